@@ -1,0 +1,12 @@
+#pragma once
+
+#include "canvas/surface.h"
+#include "explain/title_label.h"
+
+namespace trevanos {
+
+// Clears the explanation box and explains the figure of the code: its Spanish
+// text, its title in the title label and, for two figures, a small diagram.
+void texto(Surface& caja, TitleLabel& label1, int figura);
+
+}  // namespace trevanos

@@ -1,0 +1,77 @@
+#include "figures/figures.h"
+
+namespace trevanos {
+
+namespace {
+
+// A solid square is painted as vertical lines one twip apart, x .. x + p inclusive.
+void paint(Surface& s, Int16 x, Int16 y, Int16 p, Rgb colour)
+{
+    const float top = static_cast<float>((y - p).value());
+    const float bottom = static_cast<float>(y.value());
+    const Int16 last = x + p;
+    for (Int16 i = x; i <= last; i += 1)
+        s.line(static_cast<float>(i.value()), bottom, static_cast<float>(i.value()), top, colour);
+}
+
+}  // namespace
+
+void alfombra(Surface& s, Int16 p, Int16 q)
+{
+    const Int16 x = 1260;
+    const Int16 y = 6005;
+
+    const float top = static_cast<float>((Int16(6005) - p).value());
+    const Int16 last = Int16(1260) + p;
+    for (Int16 i = 1260; i <= last; i += 1)
+        s.line(static_cast<float>(i.value()), 6005, static_cast<float>(i.value()), top);
+
+    if (q == 1) {
+        // Twice the truncated third, not (2p)/3: the lines fall at 3260 and 5260.
+        const Int16 t = p / 3;
+        const auto fx = [](Int16 v) { return static_cast<float>((Int16(1260) + v).value()); };
+        const auto fy = [](Int16 v) { return static_cast<float>((Int16(6005) - v).value()); };
+        s.setDrawWidth(2);
+        s.line(fx(t), 6005, fx(t), top, kCeleste);
+        s.line(fx(t * 2), 6005, fx(t * 2), top, kCeleste);
+        s.line(1260, fy(t), fx(p), fy(t), kCeleste);
+        s.line(1260, fy(t * 2), fx(p), fy(t * 2), kCeleste);
+        s.setDrawWidth(1);
+    }
+    if (q > 0)
+        cuadradopb(s, x, y, p, q);
+}
+
+void cuadradob(Surface& s, Int16 x, Int16 y, Int16 p, Int16 q)
+{
+    if (q <= 0)
+        return;
+    paint(s, x, y, p, kBlanco);
+}
+
+// Punches the centre ninth of the square and, below the last level, the holes of
+// its eight other ninths: bottom row, middle row, top row, each left to right.
+// Sub-squares are anchored at the bottom-left corner, so what the truncated
+// thirds lose gathers at the right and top edges.
+void cuadradopb(Surface& s, Int16 x, Int16 y, Int16 p, Int16 q)
+{
+    const Int16 t = p / 3;
+    if (q == 1) {
+        const Int16 last = x + t * 2;
+        const float top = static_cast<float>((y - t * 2).value());
+        const float bottom = static_cast<float>((y - t).value());
+        for (Int16 i = x + t; i <= last; i += 1)
+            s.line(static_cast<float>(i.value()), bottom, static_cast<float>(i.value()), top, kBlanco);
+        return;
+    }
+    const Int16 k = q - 1;
+    for (Int16 j = 0; j <= 2; j += 1)
+        cuadradopb(s, x + j * t, y, t, k);
+    cuadradopb(s, x, y - t, t, k);
+    cuadradob(s, x + t, y - t, t, k);
+    cuadradopb(s, x + t * 2, y - t, t, k);
+    for (Int16 j = 0; j <= 2; j += 1)
+        cuadradopb(s, x + j * t, y - t * 2, t, k);
+}
+
+}  // namespace trevanos

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "canvas/surface.h"
+#include "common/int16.h"
+#include "explain/title_label.h"
+
+namespace trevanos {
+
+// The window's state and its click handlers, without any widget: the figure
+// canvas, the explanation box and the title label are handed in. The level's
+// real store between events is the caption of the level display, as the user
+// sees it; the handlers read it back from there every time.
+class WindowLogic {
+public:
+    WindowLogic(Surface& picture1, Surface& caja, TitleLabel& label1);
+
+    void ocopo_Click() { optionClick(0); }
+    void oAnticopo_Click() { optionClick(1); }
+    void osierpinski_Click() { optionClick(2); }
+    void odragon_Click() { optionClick(3); }
+    void oHilbert_Click() { optionClick(4); }
+    void omandelbrot_Click() { optionClick(5); }
+    void oarbol_Click() { optionClick(6); }
+    void oalfombra_Click() { optionClick(7); }
+    void optionClick(int code);
+    void aumentar_Click();
+    void disminuir_Click();
+
+    void dibujo();
+    static float fnmax(int x);
+
+    // Shows a figure at a level without its explanation, as if it had been chosen
+    // and "+" pressed until that level: for pictures made without a window.
+    void redrawAt(int figura, Int16 nivel);
+
+    int figura() const { return figura_; }
+    Int16 nivel() const { return nivel_; }
+    Int16 rumbo() const { return rumbo_; }
+    const std::string& levelCaption() const { return tnivel_; }
+
+    // Told every time a handler writes the level display, even with the same text.
+    std::function<void(std::string_view)> onLevelCaption;
+
+private:
+    void writeCaption();
+
+    Surface& picture1_;
+    Surface& caja_;
+    TitleLabel& label1_;
+    int figura_ = 0;
+    Int16 nivel_ = 0;
+    Int16 rumbo_ = 0;
+    std::string tnivel_ = "1";
+};
+
+}  // namespace trevanos

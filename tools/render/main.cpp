@@ -1,0 +1,60 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <memory>
+#include <QStringList>
+#include <cstdio>
+#include <exception>
+
+#include "render_modes.h"
+#include "render_request.h"
+
+using namespace trevanos;
+
+namespace {
+
+int run(const RenderRequest& r)
+{
+    switch (r.mode) {
+    case RenderRequest::Mode::Figure:
+        return r.trace ? traceFigure(r) : renderFigureImage(r);
+    case RenderRequest::Mode::Explain:
+        return r.trace ? traceExplanation(r) : renderExplanationImage(r);
+    case RenderRequest::Mode::Window:
+        return renderWindowImage(r);
+    }
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("trevanos-render"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TREVANOS_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedArguments parsed = parseRenderArguments(arguments);
+    if (!parsed.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", parsed.error.toLocal8Bit().constData());
+        return 2;
+    }
+    // A trace needs no GUI; pictures need fonts and the window needs widgets, all
+    // without a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (parsed.request.trace) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    try {
+        return run(parsed.request);
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "trevanos-render: %s\n", e.what());
+        return 1;
+    }
+}

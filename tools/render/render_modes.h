@@ -1,0 +1,15 @@
+#pragma once
+
+#include "render_request.h"
+
+// Each kind of output of trevanos-render. They return the process's exit code
+// and, on failure, have printed one line on stderr and left no file behind.
+namespace trevanos {
+
+int traceFigure(const RenderRequest& r);
+int traceExplanation(const RenderRequest& r);
+int renderFigureImage(const RenderRequest& r);
+int renderExplanationImage(const RenderRequest& r);
+int renderWindowImage(const RenderRequest& r);
+
+}  // namespace trevanos

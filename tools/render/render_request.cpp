@@ -1,0 +1,134 @@
+#include "render_request.h"
+
+#include <QCommandLineParser>
+
+#include "figures/figure_table.h"
+
+namespace trevanos {
+
+namespace {
+
+QString figureNames()
+{
+    QStringList names;
+    for (const Figure& f : kFiguras)
+        names << QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size()));
+    return names.join(QStringLiteral(", "));
+}
+
+// A figure is its code 0..7 or its driver's name.
+const Figure* parseFigure(const QString& text)
+{
+    bool isNumber = false;
+    const int code = text.toInt(&isNumber);
+    if (isNumber)
+        return figureByCode(code);
+    return figureByName(text.toStdString());
+}
+
+}  // namespace
+
+ParsedArguments parseRenderArguments(const QStringList& arguments)
+{
+    ParsedArguments result;
+    RenderRequest& r = result.request;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Draws the figures of Morvela without opening its window: as a trace of the\n"
+        "drawing calls, as a PNG or SVG picture, or the whole window as a PNG."));
+    const QCommandLineOption figureOpt(QStringLiteral("figure"),
+        QStringLiteral("Figure: its code 0..7 or one of %1.").arg(figureNames()), QStringLiteral("F"));
+    const QCommandLineOption levelOpt(QStringLiteral("level"),
+        QStringLiteral("Level as shown in the window, 1..the figure's maximum (default 1)."),
+        QStringLiteral("L"));
+    const QCommandLineOption traceOpt(QStringLiteral("trace"),
+        QStringLiteral("Write the drawing calls on standard output, one per line."));
+    const QCommandLineOption outputOpt(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write a picture to FILE (.png or .svg)."), QStringLiteral("FILE"));
+    const QCommandLineOption scaleOpt(QStringLiteral("scale"),
+        QStringLiteral("Pixels per logical pixel in a PNG, 1..8 (default 1)."), QStringLiteral("N"));
+    const QCommandLineOption explainOpt(QStringLiteral("explain"),
+        QStringLiteral("Draw the explanation box of figure F instead of the figure."), QStringLiteral("F"));
+    const QCommandLineOption windowOpt(QStringLiteral("window"),
+        QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
+    parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
+    const QCommandLineOption helpOpt = parser.addHelpOption();
+    const QCommandLineOption versionOpt = parser.addVersionOption();
+
+    const auto fail = [&](const QString& message) {
+        result.error = QStringLiteral("trevanos-render: ") + message;
+        return result;
+    };
+
+    if (!parser.parse(arguments))
+        return fail(parser.errorText() + QStringLiteral("; see --help for the options"));
+    if (parser.isSet(helpOpt) || parser.isSet(versionOpt)) {
+        if (parser.isSet(helpOpt))
+            parser.showHelp(0);
+        parser.showVersion();
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument '%1'; options only, see --help")
+                        .arg(parser.positionalArguments().first()));
+
+    const bool window = parser.isSet(windowOpt);
+    const bool explain = parser.isSet(explainOpt);
+    if (window && explain)
+        return fail(QStringLiteral("--window and --explain exclude each other; choose one"));
+    r.mode = window ? RenderRequest::Mode::Window
+                    : explain ? RenderRequest::Mode::Explain : RenderRequest::Mode::Figure;
+
+    const Figure* figure = nullptr;
+    if (explain || parser.isSet(figureOpt)) {
+        if (explain && parser.isSet(figureOpt))
+            return fail(QStringLiteral("--explain takes the figure itself; drop --figure"));
+        const QString text = parser.value(explain ? explainOpt : figureOpt);
+        figure = parseFigure(text);
+        if (!figure)
+            return fail(QStringLiteral("unknown figure '%1'; allowed: 0..7 or %2").arg(text, figureNames()));
+        r.figure = figure->code;
+    } else if (!window) {
+        return fail(QStringLiteral("no figure chosen; use --figure F with F 0..7 or %1").arg(figureNames()));
+    }
+
+    if (parser.isSet(levelOpt)) {
+        if (explain)
+            return fail(QStringLiteral("--explain has no level; drop --level"));
+        const QString text = parser.value(levelOpt);
+        const int maximum = figure ? figure->maximum : kFiguras[0].maximum;
+        const QString allowed = QStringLiteral("allowed: 1..%1%2").arg(maximum)
+            .arg(figure ? QStringLiteral(" for ") + QString::fromUtf8(figure->name.data(),
+                              static_cast<qsizetype>(figure->name.size()))
+                        : QString());
+        bool isNumber = false;
+        const int level = text.toInt(&isNumber);
+        if (!isNumber)
+            return fail(QStringLiteral("level '%1' is not a whole number; %2").arg(text, allowed));
+        if (level < 1 || level > maximum)
+            return fail(QStringLiteral("level %1 is out of range; %2").arg(level).arg(allowed));
+        r.level = level;
+    } else if (!window) {
+        r.level = 1;
+    }
+
+    if (parser.isSet(scaleOpt)) {
+        bool isNumber = false;
+        const QString text = parser.value(scaleOpt);
+        r.scale = text.toInt(&isNumber);
+        if (!isNumber || r.scale < 1 || r.scale > 8)
+            return fail(QStringLiteral("scale '%1' is not allowed; allowed: a whole number 1..8").arg(text));
+    }
+
+    r.trace = parser.isSet(traceOpt);
+    r.output = parser.value(outputOpt);
+    if (r.trace && !r.output.isEmpty())
+        return fail(QStringLiteral("--trace and -o exclude each other; choose one output"));
+    if (!r.trace && r.output.isEmpty())
+        return fail(QStringLiteral("no output chosen; use --trace or -o FILE (.png or .svg)"));
+    if (window && r.trace)
+        return fail(QStringLiteral("--window makes a picture only; use -o FILE.png"));
+    return result;
+}
+
+}  // namespace trevanos

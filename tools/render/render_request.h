@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace trevanos {
+
+// What one run of trevanos-render is asked to make.
+struct RenderRequest {
+    enum class Mode { Figure, Explain, Window };
+
+    Mode mode = Mode::Figure;
+    int figure = -1;       // code 0..7; -1 where none was given (window mode)
+    int level = 0;         // level shown to the user, 1..maximum; 0 where none was given
+    bool trace = false;    // write the calls as text on stdout
+    QString output;        // -o FILE, a .png or .svg
+    int scale = 1;         // pixels per logical pixel in a PNG
+};
+
+struct ParsedArguments {
+    RenderRequest request;
+    QString error;  // one line naming what is wrong and what is allowed; empty when fine
+    bool exitNow = false;  // --help or --version was answered
+};
+
+// Reads the command line (program name first). Never exits the process itself
+// except to answer --help and --version.
+ParsedArguments parseRenderArguments(const QStringList& arguments);
+
+}  // namespace trevanos

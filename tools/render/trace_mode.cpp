@@ -1,0 +1,50 @@
+#include <cstdio>
+
+#include "canvas/null_surface.h"
+#include "canvas/trace_surface.h"
+#include "explain/texto.h"
+#include "render_modes.h"
+#include "window/window_logic.h"
+
+namespace trevanos {
+
+namespace {
+
+class TraceTitle : public TitleLabel {
+public:
+    explicit TraceTitle(TraceWriter& out) : out_(out) {}
+    void setCaption(std::string_view caption) override { out_.word("title").quoted(caption).endLine(); }
+
+private:
+    TraceWriter& out_;
+};
+
+class SilentTitle : public TitleLabel {
+public:
+    void setCaption(std::string_view) override {}
+};
+
+}  // namespace
+
+int traceFigure(const RenderRequest& r)
+{
+    TraceWriter out(stdout);
+    TraceSurface picture1(out, kRojo);
+    NullSurface caja;
+    SilentTitle label1;
+    WindowLogic window(picture1, caja, label1);
+    window.redrawAt(r.figure, r.level);
+    return 0;
+}
+
+// The box as the first explanation after start-up leaves it: default pen colour.
+int traceExplanation(const RenderRequest& r)
+{
+    TraceWriter out(stdout);
+    TraceSurface caja(out, kNegro);
+    TraceTitle label1(out);
+    texto(caja, label1, r.figure);
+    return 0;
+}
+
+}  // namespace trevanos

@@ -5,12 +5,21 @@
 #include <cstdio>
 #include <exception>
 
+#include "canvas/fonts.h"
 #include "render_modes.h"
 #include "render_request.h"
 
 using namespace trevanos;
 
 namespace {
+
+// Qt's own chatter (a missing runtime directory, font cache notes) would break
+// the promise of one line on stderr; only real failures get through.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "trevanos-render: %s\n", message.toLocal8Bit().constData());
+}
 
 int run(const RenderRequest& r)
 {
@@ -32,6 +41,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("trevanos-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TREVANOS_VERSION));
 
+    qInstallMessageHandler(quietQtMessages);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -49,6 +59,7 @@ int main(int argc, char* argv[])
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
+        installFontSubstitutes();
     }
     try {
         return run(parsed.request);

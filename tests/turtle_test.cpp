@@ -1,1 +1,96 @@
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+#include "support/recorder.h"
+#include "turtle/turtle.h"
+
+using namespace trevanos;
+using trevanos::test::Recorder;
+
+TEST(Turtle, DegreeIsTheProgramsOwnNotExactPi)
+{
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(kGrado), 0x3F91DF46C362A8E3u);
+}
+
+struct Move {
+    int rumbo;
+    bool forward;
+    int n;
+    float dx;
+    float dy;
+};
+
+class TurtleMove : public testing::TestWithParam<Move> {};
+
+TEST_P(TurtleMove, RoundsEachComponentOnItsOwn)
+{
+    const Move m = GetParam();
+    Recorder canvas;
+    Int16 rumbo = m.rumbo;
+    Turtle t(canvas, rumbo);
+    canvas.pset(1000, 1000);
+    m.forward ? t.Av(m.n) : t.re(m.n);
+    ASSERT_EQ(canvas.strokes.size(), 1u);
+    const auto& s = canvas.strokes[0];
+    EXPECT_TRUE(s.relative);
+    EXPECT_FALSE(s.given);
+    EXPECT_EQ(s.to.x - s.from.x, m.dx);
+    EXPECT_EQ(s.to.y - s.from.y, m.dy);
+    EXPECT_EQ(rumbo.value(), m.rumbo) << "a move never turns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, TurtleMove, testing::Values(
+    Move{0, true, 100, 100, 0}, Move{90, true, 100, 0, -100}, Move{180, true, 100, -100, 0},
+    Move{270, true, 100, 0, 100}, Move{-90, true, 100, 0, 100}, Move{60, true, 100, 50, -87},
+    Move{120, true, 100, -50, -87}, Move{-120, true, 100, -50, 87}, Move{45, true, 100, 71, -71},
+    // Equivalent headings need not round alike.
+    Move{30, true, 1, 1, -1}, Move{-330, true, 1, 1, 0},
+    Move{60, false, 100, -50, 87}));
+
+TEST(Turtle, BackwardUndoesForwardAtTheSameHeading)
+{
+    for (int heading = -359; heading <= 359; heading += 7) {
+        Recorder canvas;
+        Int16 rumbo = heading;
+        Turtle t(canvas, rumbo);
+        canvas.pset(5000, 5000);
+        t.Av(1333);
+        t.re(1333);
+        EXPECT_EQ(canvas.currentX(), 5000) << heading;
+        EXPECT_EQ(canvas.currentY(), 5000) << heading;
+    }
+}
+
+TEST(Turtle, HeadingIsASignedRemainder)
+{
+    Recorder canvas;
+    Int16 rumbo = 90;
+    Turtle t(canvas, rumbo);
+    for (int i = 0; i < 3; ++i)
+        t.gd(120);
+    EXPECT_EQ(rumbo.value(), -270);
+
+    rumbo = 0;
+    t.gd(120);
+    EXPECT_EQ(rumbo.value(), -120);
+    rumbo = -300;
+    t.gi(90);
+    EXPECT_EQ(rumbo.value(), -210);
+    EXPECT_TRUE(canvas.strokes.empty());
+}
+
+TEST(Turtle, TurnOrMovePastSixteenBitsRaises)
+{
+    Recorder canvas;
+    Int16 rumbo = 300;
+    Turtle t(canvas, rumbo);
+    EXPECT_THROW(t.gi(32767), Overflow);
+    EXPECT_THROW(t.gd(-32767), Overflow);
+    rumbo = 0;
+    canvas.pset(0, 0);
+    EXPECT_NO_THROW(t.Av(32767));
+    rumbo = 180;
+    EXPECT_THROW(t.re(-32768), Overflow) << "32768 twips do not fit";
+}

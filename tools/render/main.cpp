@@ -46,6 +46,10 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const ParsedArguments parsed = parseRenderArguments(arguments);
+    if (parsed.exitNow) {
+        std::fputs(parsed.message.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (!parsed.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", parsed.error.toLocal8Bit().constData());
         return 2;

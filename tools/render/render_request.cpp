@@ -1,6 +1,7 @@
 #include "render_request.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "figures/figure_table.h"
 
@@ -36,7 +37,14 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Draws the figures of Morvela without opening its window: as a trace of the\n"
-        "drawing calls, as a PNG or SVG picture, or the whole window as a PNG."));
+        "drawing calls, as a PNG or SVG picture, or the whole window as a PNG.\n"
+        "\n"
+        "Examples:\n"
+        "  trevanos-render --figure dragon --level 10 -o dragon.png\n"
+        "  trevanos-render --figure alfombra --level 4 -o alfombra.svg\n"
+        "  trevanos-render --figure hilbert --level 3 --trace\n"
+        "  trevanos-render --explain dragon -o caja.png\n"
+        "  trevanos-render --window --figure copo --level 4 -o ventana.png"));
     const QCommandLineOption figureOpt(QStringLiteral("figure"),
         QStringLiteral("Figure: its code 0..7 or one of %1.").arg(figureNames()), QStringLiteral("F"));
     const QCommandLineOption levelOpt(QStringLiteral("level"),
@@ -63,10 +71,18 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
 
     if (!parser.parse(arguments))
         return fail(parser.errorText() + QStringLiteral("; see --help for the options"));
-    if (parser.isSet(helpOpt) || parser.isSet(versionOpt)) {
-        if (parser.isSet(helpOpt))
-            parser.showHelp(0);
-        parser.showVersion();
+    // Answered here rather than by the parser, which would exit the process and,
+    // before the application object exists, not know the program's name.
+    if (parser.isSet(helpOpt) || parser.isSet(QStringLiteral("help-all"))) {
+        result.exitNow = true;
+        result.message = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                   QStringLiteral("trevanos-render"));
+        return result;
+    }
+    if (parser.isSet(versionOpt)) {
+        result.exitNow = true;
+        result.message = QStringLiteral("trevanos-render %1\n").arg(QCoreApplication::applicationVersion());
+        return result;
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument '%1'; options only, see --help")

@@ -20,11 +20,11 @@ struct RenderRequest {
 struct ParsedArguments {
     RenderRequest request;
     QString error;  // one line naming what is wrong and what is allowed; empty when fine
-    bool exitNow = false;  // --help or --version was answered
+    bool exitNow = false;  // --help or --version: print message and stop
+    QString message;
 };
 
-// Reads the command line (program name first). Never exits the process itself
-// except to answer --help and --version.
+// Reads the command line (program name first). Never exits the process.
 ParsedArguments parseRenderArguments(const QStringList& arguments);
 
 }  // namespace trevanos

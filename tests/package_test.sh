@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and runs the render
+# command from there; checks the desktop entry and the AppStream metadata too.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)
+deb=$(ls "$scratch"/pkg/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6core6 libqt6gui6 qt6-qpa-plugins fonts-liberation; do
+  grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends"; exit 1; }
+done
+
+dpkg-deb -x "$deb" "$scratch/root"
+lines=$("$scratch/root/usr/bin/trevanos-render" --figure dragon --level 5 --trace | wc -l)
+[ "$lines" -eq 34 ] || { echo "dragon level 5 traced $lines lines, not 34"; exit 1; }
+if [ -e "$build/trevanos" ]; then
+  [ -x "$scratch/root/usr/bin/trevanos" ] || { echo "the program is not in the package"; exit 1; }
+fi
+
+desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$scratch"/root/usr/share/metainfo/*.metainfo.xml >/dev/null
+test -s "$scratch"/root/usr/share/icons/hicolor/scalable/apps/io.trevanos.Morvela.svg
+echo "package ok: $(basename "$deb")"

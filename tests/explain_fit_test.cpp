@@ -1,0 +1,141 @@
+// The explanations measured in the box's own font. The box never wraps, so a
+// line that is too long is cut off at the right edge, and beside a diagram it
+// runs into the drawing; these tests are where such a line shows up.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringDecoder>
+
+#include "canvas/fonts.h"
+#include "explain/texto.h"
+#include "explain_box.h"
+
+namespace trevanos::testing {
+namespace {
+
+constexpr float kBoxWidth = 11400.0f;
+constexpr float kBoxHeight = 2020.0f;
+constexpr float kDiagramLeft = 8400.0f;
+constexpr double kTwipsPerPixel = 15.0;  // at 96 dpi
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The box's font measured on a 96 dpi device, whatever the screen is.
+QFontMetricsF boxMetrics()
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    return QFontMetricsF(boxFont(), &device);
+}
+
+class MeasuredBox : public BoxRecorder {
+public:
+    explicit MeasuredBox(const QFontMetricsF& metrics) : metrics_(metrics) {}
+
+protected:
+    float textWidth(std::string_view text) const override
+    {
+        return static_cast<float>(metrics_.horizontalAdvance(fromUtf8(text)) * kTwipsPerPixel);
+    }
+    // The full line spacing, leading included: the larger of the two heights a
+    // platform may step by.
+    float lineHeight() const override { return static_cast<float>(metrics_.lineSpacing() * kTwipsPerPixel); }
+
+private:
+    QFontMetricsF metrics_;
+};
+
+class ExplanationFit : public ::testing::TestWithParam<int> {};
+
+TEST(ExplanationFont, IsArialOrItsMetricTwin)
+{
+    const QString family = QFontInfo(boxFont()).family();
+    EXPECT_TRUE(family == QStringLiteral("Arial") || family == QStringLiteral("Liberation Sans"))
+        << "the box's font resolved to " << family.toStdString()
+        << ", so the widths below are not the box's";
+}
+
+TEST_P(ExplanationFit, EveryLineEndsInsideItsRoom)
+{
+    const int figura = GetParam();
+    const float limit = (figura == 3 || figura == 5) ? kDiagramLeft : kBoxWidth;
+    MeasuredBox caja(boxMetrics());
+    TitleRecorder label1;
+    texto(caja, label1, figura);
+
+    ASSERT_FALSE(caja.pieces.empty());
+    for (const auto& piece : caja.pieces) {
+        EXPECT_LE(piece.right, limit) << "line " << piece.line << " of figure " << figura << " ends at "
+                                      << piece.right << " twips: \"" << caja.lineText(piece.line) << "\"";
+    }
+}
+
+TEST_P(ExplanationFit, IsWrittenAsTheBoxNeedsIt)
+{
+    const int figura = GetParam();
+    BoxRecorder caja;
+    TitleRecorder label1;
+    texto(caja, label1, figura);
+
+    for (const auto& piece : caja.pieces) {
+        SCOPED_TRACE("\"" + piece.text + "\"");
+        // A piece joins the one before it with a word gap, or keeps a margin
+        // at the start of a line.
+        ASSERT_FALSE(piece.text.empty());
+        EXPECT_EQ(piece.text.front(), ' ');
+        EXPECT_NE(piece.text.back(), '-') << "the box breaks lines between words, never with a hyphen";
+
+        QStringDecoder decode(QStringDecoder::Utf8);
+        const QString text = decode(QByteArray::fromStdString(piece.text));
+        EXPECT_FALSE(decode.hasError()) << "not UTF-8";
+        EXPECT_FALSE(text.trimmed().contains(QStringLiteral("  "))) << "a double blank inside the text";
+    }
+
+    // Signs that open and close must pair up within the explanation, even when
+    // the pair spans a line break. Numbered steps ("1)", "2)") close alone.
+    QString all;
+    for (const auto& piece : caja.pieces)
+        all += fromUtf8(piece.text);
+    all.remove(QRegularExpression(QStringLiteral("(?<=\\s)\\d\\)")));
+    const std::pair<QChar, QChar> pairs[] = {{u'¿', u'?'}, {u'«', u'»'}, {u'(', u')'}};
+    for (const auto& [open, close] : pairs)
+        EXPECT_EQ(all.count(open), all.count(close)) << "unpaired " << QString(open).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, ExplanationFit, ::testing::Range(0, 8));
+
+TEST(ExplanationFit, SnowflakeFillsEightLinesWithinTheBoxHeight)
+{
+    MeasuredBox caja(boxMetrics());
+    TitleRecorder label1;
+    texto(caja, label1, 0);
+
+    ASSERT_EQ(caja.lineCount, 8);
+    float bottom = 0.0f;
+    for (const auto& piece : caja.pieces)
+        bottom = std::max(bottom, piece.top + static_cast<float>(boxMetrics().lineSpacing() * kTwipsPerPixel));
+    EXPECT_LE(bottom, kBoxHeight);
+}
+
+}  // namespace
+}  // namespace trevanos::testing
+
+int main(int argc, char** argv)
+{
+    // Fonts need a GUI application, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    trevanos::installFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,236 @@
+// The explanations as the box receives them: the order of their steps, the
+// colour every piece is printed in, and what one call leaves for the next.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "canvas/trace_surface.h"
+#include "explain/diagrams.h"
+#include "explain/texto.h"
+#include "explain_box.h"
+
+namespace trevanos::testing {
+namespace {
+
+// The pen a box has before any explanation has set one: the platform's default
+// text colour. It is not black here, so that the pieces that keep it show up.
+constexpr Rgb kDefaultPen{0, 0, 128};
+
+std::string traceOf(int figura, std::string* diagramTrace = nullptr, void (*diagram)(Surface&) = nullptr)
+{
+    std::string text;
+    {
+        TraceWriter out(text);
+        TraceSurface caja(out, kNegro);
+        TraceTitle label1(out);
+        texto(caja, label1, figura);
+    }
+    if (diagram && diagramTrace) {
+        TraceWriter out(*diagramTrace);
+        TraceSurface caja(out, kNegro);
+        diagram(caja);
+    }
+    return text;
+}
+
+// One token per call: C clear, . the corner dot in the pen colour, R and K the
+// pen turning red and black, _ a blank line, s and e a piece that stays on its
+// line or ends it, T the title. Anything else shows up whole.
+std::string shapeOf(const std::string& trace)
+{
+    std::istringstream lines(trace);
+    std::string line, shape;
+    while (std::getline(lines, line)) {
+        std::string token;
+        if (line == "cls")
+            token = "C";
+        else if (line == "pset 0 0")
+            token = ".";
+        else if (line == "forecolor #FF0000")
+            token = "R";
+        else if (line == "forecolor #000000")
+            token = "K";
+        else if (line == "print end")
+            token = "_";
+        else if (line.starts_with("print stay \""))
+            token = "s";
+        else if (line.starts_with("print end \""))
+            token = "e";
+        else if (line.starts_with("title \""))
+            token = "T";
+        else
+            token = "[" + line + "]";
+        shape += shape.empty() ? token : " " + token;
+    }
+    return shape;
+}
+
+// The colour of each printed piece, in order: D the box's default pen, R red,
+// K black.
+std::string coloursOf(const BoxRecorder& caja)
+{
+    std::string colours;
+    for (const auto& piece : caja.pieces)
+        colours += piece.colour == kRojo ? 'R' : piece.colour == kNegro ? 'K' : piece.colour == kDefaultPen ? 'D' : '?';
+    return colours;
+}
+
+struct Explained {
+    int figura;
+    const char* title;
+    const char* shape;                  // without the diagram's calls
+    void (*diagram)(Surface&);          // drawn after the text, or nullptr
+    const char* colours;                // as the first explanation after start-up
+    std::vector<std::string> redWords;  // quoted exactly, blanks included
+};
+
+const Explained kExplained[] = {
+    {0, "CRISTAL DE NIEVE", "C . R s K e e e e e e e e T", nullptr, "RKKKKKKKK",
+     {"   La curva de Koch o cristal de nieve"}},
+    {1, "ANTICRISTAL DE NIEVE", "C . T _ R s K e e", nullptr, "RKK", {"    La curva anticristal de nieve"}},
+    {2, "CURVA DE SIERPINSKI", "C . T _ R _ s K e e e e", nullptr, "RKKKK", {"      La curva de Sierpinski"}},
+    {3, "CURVA DE DRAGÓN", "C . T _ R s K e e e e e e", dpdra, "RKKKKKK", {"   La curva dragón"}},
+    {4, "CURVA DE HILBERT", "C . T _ R s K e e e e e", nullptr, "RKKKKK", {"     La curva de Hilbert"}},
+    {5, "CURVA DE MANDELBROT", "C . T e e e e s R s K e e e", dpm, "DDDDDRKKK", {" fractal de Mandelbrot"}},
+    {6, "ÁRBOL", "C . T _ e e e e", nullptr, "DDDD", {}},
+    {7, "ALFOMBRA DE SIERPINSKI", "C . T _ e s R e e K", nullptr, "DDRR", {" la alfombra de ", " Sierpinski."}},
+};
+
+class Explanation : public ::testing::TestWithParam<Explained> {};
+
+TEST_P(Explanation, TakesItsStepsInOrder)
+{
+    const Explained& e = GetParam();
+    std::string diagram;
+    std::string trace = traceOf(e.figura, &diagram, e.diagram);
+    if (e.diagram) {
+        ASSERT_FALSE(diagram.empty());
+        ASSERT_TRUE(trace.ends_with(diagram)) << trace;
+        trace.resize(trace.size() - diagram.size());
+    }
+    EXPECT_EQ(shapeOf(trace), e.shape) << trace;
+    EXPECT_NE(trace.find("title \"" + std::string(e.title) + "\"\n"), std::string::npos) << trace;
+}
+
+TEST_P(Explanation, PrintsEachPieceInItsColour)
+{
+    const Explained& e = GetParam();
+    BoxRecorder caja(kDefaultPen);
+    TitleRecorder label1;
+    texto(caja, label1, e.figura);
+
+    EXPECT_EQ(coloursOf(caja), e.colours);
+    std::vector<std::string> red;
+    for (const auto& piece : caja.pieces)
+        if (piece.colour == kRojo)
+            red.push_back(piece.text);
+    EXPECT_EQ(red, e.redWords);
+    EXPECT_EQ(label1.caption, e.title);
+    EXPECT_EQ(label1.sets, 1);
+    // Only the tree leaves the pen as it found it.
+    EXPECT_EQ(caja.foreColor(), e.figura == 6 ? kDefaultPen : kNegro);
+}
+
+TEST_P(Explanation, ShowsItsTextOnceWhenChosenTwice)
+{
+    const Explained& e = GetParam();
+    BoxRecorder once, twice;
+    TitleRecorder label1;
+    texto(once, label1, e.figura);
+    texto(twice, label1, e.figura);
+    texto(twice, label1, e.figura);
+
+    ASSERT_EQ(twice.pieces.size(), once.pieces.size());
+    for (std::size_t i = 0; i < once.pieces.size(); ++i)
+        EXPECT_EQ(twice.pieces[i].text, once.pieces[i].text);
+    EXPECT_EQ(twice.strokes.size(), once.strokes.size());
+    EXPECT_EQ(twice.lineCount, once.lineCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, Explanation, ::testing::ValuesIn(kExplained),
+                         [](const auto& info) { return "code" + std::to_string(info.param.figura); });
+
+TEST(ExplanationAfterAnother, TreeKeepsTheBlackLeftByTheDragon)
+{
+    BoxRecorder caja(kDefaultPen);
+    TitleRecorder label1;
+    texto(caja, label1, 3);
+    texto(caja, label1, 6);
+
+    EXPECT_EQ(coloursOf(caja), "KKKK");
+    EXPECT_EQ(caja.foreColor(), kNegro);
+}
+
+TEST(ExplanationAfterAnother, CornerDotTakesThePenColour)
+{
+    BoxRecorder caja(kDefaultPen);
+    TitleRecorder label1;
+    texto(caja, label1, 6);
+    ASSERT_FALSE(caja.strokes.empty());
+    EXPECT_EQ(caja.strokes.front().colour, kDefaultPen);
+
+    texto(caja, label1, 0);
+    texto(caja, label1, 1);
+    ASSERT_FALSE(caja.strokes.empty());
+    const auto& dot = caja.strokes.front();
+    EXPECT_EQ(dot.colour, kNegro);
+    EXPECT_EQ(dot.width, 1);
+    EXPECT_EQ(dot.x1, 0.0f);
+    EXPECT_EQ(dot.y1, 0.0f);
+}
+
+TEST(CarpetExplanation, EndsWithTheSurnameAloneOnTheFourthLine)
+{
+    BoxRecorder caja;
+    TitleRecorder label1;
+    texto(caja, label1, 7);
+
+    ASSERT_EQ(caja.lineCount, 4);
+    EXPECT_EQ(caja.lineText(3), " Sierpinski.");
+    EXPECT_TRUE(caja.lineText(2).ends_with(" la alfombra de "));
+    const auto& last = caja.pieces.back();
+    EXPECT_EQ(last.line, 3);
+    EXPECT_EQ(last.colour, kRojo);
+}
+
+TEST(MandelbrotExplanation, HighlightsItsNameInTheMiddleOfTheFifthLine)
+{
+    BoxRecorder caja(kDefaultPen);
+    TitleRecorder label1;
+    texto(caja, label1, 5);
+
+    std::vector<BoxRecorder::Piece> fifth;
+    for (const auto& piece : caja.pieces)
+        if (piece.line == 4)
+            fifth.push_back(piece);
+    ASSERT_EQ(fifth.size(), 3u);
+    EXPECT_EQ(fifth[0].text, " encuentra el");
+    EXPECT_EQ(fifth[0].colour, kDefaultPen);
+    EXPECT_EQ(fifth[1].text, " fractal de Mandelbrot");
+    EXPECT_EQ(fifth[1].colour, kRojo);
+    EXPECT_EQ(fifth[2].colour, kNegro);
+}
+
+class CodeOutOfRange : public ::testing::TestWithParam<int> {};
+
+TEST_P(CodeOutOfRange, LeavesOnlyTheDotAndKeepsTheTitle)
+{
+    EXPECT_EQ(traceOf(GetParam()), "cls\npset 0 0\n");
+
+    BoxRecorder caja;
+    TitleRecorder label1;
+    texto(caja, label1, 3);
+    texto(caja, label1, GetParam());
+    EXPECT_TRUE(caja.pieces.empty());
+    EXPECT_EQ(caja.strokes.size(), 1u);
+    EXPECT_EQ(label1.caption, "CURVA DE DRAGÓN");
+    EXPECT_EQ(label1.sets, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeOutOfRange, ::testing::Values(-1, 8, 9, INT_MIN, INT_MAX));
+
+}  // namespace
+}  // namespace trevanos::testing

@@ -1,1 +1,103 @@
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/recorder.h"
+#include "window/window_logic.h"
+
+using namespace trevanos;
+using namespace trevanos::test;
+
+namespace {
+
+// Everything the handlers do to the window, in the order they do it. A canvas
+// keeps only the strokes drawn since it was last cleared.
+struct Journal {
+    std::vector<std::string> entries;
+};
+
+class JournalSurface : public Recorder {
+public:
+    JournalSurface(Journal& j, std::string name, Rgb pen) : Recorder(pen), journal_(j), name_(std::move(name)) {}
+
+protected:
+    void onClear() override
+    {
+        Recorder::onClear();
+        strokes.clear();
+        dots.clear();
+        journal_.entries.push_back(name_ + " cls");
+    }
+
+private:
+    Journal& journal_;
+    std::string name_;
+};
+
+class JournalTitle : public TitleLabel {
+public:
+    explicit JournalTitle(Journal& j) : journal_(j) {}
+    void setCaption(std::string_view caption) override { journal_.entries.push_back("title " + std::string(caption)); }
+
+private:
+    Journal& journal_;
+};
+
+struct Window {
+    Journal journal;
+    JournalSurface picture1{journal, "Picture1", kRojo};
+    JournalSurface caja{journal, "caja", kNegro};
+    JournalTitle label1{journal};
+    WindowLogic logic{picture1, caja, label1};
+
+    Window()
+    {
+        logic.onLevelCaption = [this](std::string_view c) { journal.entries.push_back("tnivel '" + std::string(c) + "'"); };
+    }
+};
+
+}  // namespace
+
+TEST(WindowLogic, StartsWithNothingChosenAndTheDesignTimeCaption)
+{
+    Window w;
+    EXPECT_EQ(w.logic.figura(), 0);
+    EXPECT_EQ(w.logic.nivel().value(), 0);
+    EXPECT_EQ(w.logic.rumbo().value(), 0);
+    EXPECT_EQ(w.logic.levelCaption(), "1");
+    EXPECT_TRUE(w.journal.entries.empty());
+}
+
+// The explanation comes first, then the level display, then the figure.
+TEST(WindowLogic, AChoiceExplainsThenResetsTheLevelThenRedraws)
+{
+    Window w;
+    w.logic.aumentar_Click();
+    w.journal.entries.clear();
+    w.logic.oHilbert_Click();
+    ASSERT_GE(w.journal.entries.size(), 3u);
+    EXPECT_EQ(w.journal.entries.front(), "caja cls");
+    const std::vector<std::string> tail(w.journal.entries.end() - 2, w.journal.entries.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"tnivel ' 1'", "Picture1 cls"}));
+    EXPECT_EQ(w.picture1.strokes.size(), drawn(4, 1).strokes.size());
+}
+
+// fnmax of every figure, seen where it acts: a level above it is lowered to it,
+// the caption rewritten, and the figure drawn at the maximum.
+TEST(WindowLogic, EveryFigureIsDrawnAtMostAtItsMaximum)
+{
+    const int maxima[] = {7, 7, 8, 14, 9, 5, 9, 7};
+    for (int code = 0; code < 8; ++code) {
+        Window w;
+        EXPECT_EQ(WindowLogic::fnmax(code), static_cast<float>(maxima[code]));
+        w.logic.redrawAt(code, maxima[code] + 1);
+        const std::string max = " " + std::to_string(maxima[code]);
+        const std::string above = " " + std::to_string(maxima[code] + 1);
+        EXPECT_EQ(w.journal.entries,
+                  (std::vector<std::string>{"tnivel '" + above + "'", "Picture1 cls", "tnivel '" + max + "'"}))
+            << code;
+        EXPECT_EQ(w.logic.nivel().value(), maxima[code]);
+        EXPECT_EQ(w.picture1.strokes.size(), drawn(code, maxima[code]).strokes.size()) << code;
+    }
+}

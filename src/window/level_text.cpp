@@ -1,7 +1,6 @@
 #include "window/level_text.h"
 
-#include <cctype>
-#include <cmath>
+#include <charconv>
 
 namespace trevanos {
 
@@ -13,27 +12,41 @@ std::string writeLevel(Int16 nivel)
     return text;
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// The number is gathered without its blanks, then converted in one go, so a
+// decimal fraction is read exactly as written before it is rounded.
 Int16 readLevel(std::string_view caption)
 {
+    std::string number;
     std::size_t i = 0;
-    while (i < caption.size() && (caption[i] == ' ' || caption[i] == '\t'))
-        ++i;
-    double sign = 1.0;
+    const auto skipBlanks = [&] {
+        while (i < caption.size() && isBlank(caption[i]))
+            ++i;
+    };
+    skipBlanks();
     if (i < caption.size() && (caption[i] == '-' || caption[i] == '+')) {
-        sign = caption[i] == '-' ? -1.0 : 1.0;
+        if (caption[i] == '-')
+            number += '-';
         ++i;
+    }
+    bool point = false;
+    for (skipBlanks(); i < caption.size(); ++i, skipBlanks()) {
+        if (isDigit(caption[i]))
+            number += caption[i];
+        else if (caption[i] == '.' && !point)
+            number += caption[i], point = true;
+        else
+            break;
     }
     double value = 0.0;
-    while (i < caption.size() && std::isdigit(static_cast<unsigned char>(caption[i])))
-        value = value * 10 + (caption[i++] - '0');
-    if (i < caption.size() && caption[i] == '.') {
-        double scale = 0.1;
-        for (++i; i < caption.size() && std::isdigit(static_cast<unsigned char>(caption[i])); ++i) {
-            value += (caption[i] - '0') * scale;
-            scale /= 10;
-        }
-    }
-    return Int16::fromDouble(sign * value);  // nearbyint: halves go to the even neighbour
+    std::from_chars(number.data(), number.data() + number.size(), value);  // no digits: stays 0
+    return Int16::fromDouble(value);  // halves go to the even neighbour
 }
 
 }  // namespace trevanos

@@ -1,14 +1,44 @@
+#include <QAbstractButton>
+#include <QImage>
+#include <QPainter>
 #include <cstdio>
 
+#include "picture_file.h"
 #include "render_modes.h"
+#include "window/main_window.h"
 
 namespace trevanos {
 
-// FIXME: not written yet.
-int renderWindowImage(const RenderRequest&)
+// The window as a new user sees it after choosing the figure and pressing "+"
+// up to the level, made by the same clicks on the same widgets. It is painted
+// as QWidget::grab() would, but into an image of the asked scale, so the
+// canvases are drawn at that scale rather than enlarged.
+int renderWindowImage(const RenderRequest& r)
 {
-    std::fprintf(stderr, "trevanos-render: --window is not available in this build; use --trace\n");
-    return 2;
+    if (pictureKind(r.output) != PictureKind::Png) {
+        std::fprintf(stderr, "trevanos-render: --window makes a PNG only; name the output FILE.png, not '%s'\n",
+                     r.output.toLocal8Bit().constData());
+        return 2;
+    }
+    useWindowLook();
+    MainWindow window(r.scale);
+    window.show();
+    if (r.figure >= 0)
+        window.optionButton(r.figure)->click();
+    for (int level = 1; level < r.level; ++level)
+        window.plusButton()->click();
+
+    QImage image(window.size() * r.scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(r.scale);
+    image.fill(window.palette().window().color());
+    window.render(&image);
+
+    QString error;
+    if (!savePng(image, r.output, error)) {
+        std::fprintf(stderr, "trevanos-render: %s\n", error.toLocal8Bit().constData());
+        return 2;  // the output path is part of the arguments
+    }
+    return 0;
 }
 
 }  // namespace trevanos

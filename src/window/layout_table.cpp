@@ -1,0 +1,69 @@
+#include "window/layout_table.h"
+
+namespace trevanos {
+
+// In tab order. Picture1 starts 360 twips left of the client area, so its
+// leftmost strip is never seen; Label4 runs 240 twips past the right edge and
+// is cut off there.
+const std::array<ControlPlace, 17> kLayout{{
+    {"Picture1", ControlKind::FigureCanvas, "", -360, 0, 8535, 6100, 0,
+     ControlFont::Window, kGrisLienzo, kRojo},
+    {"disminuir", ControlKind::PushButton, "-", 9360, 4800, 375, 375, 1, ControlFont::Buttons},
+    {"aumentar", ControlKind::PushButton, "+", 10800, 4800, 375, 375, 2, ControlFont::Buttons},
+    {"ocopo", ControlKind::OptionButton, "&Cristal de nieve", 9000, 600, 1695, 290, 3,
+     ControlFont::Window, {}, {}, 0},
+    {"oAnticopo", ControlKind::OptionButton, "&Anticristal", 9000, 960, 1695, 290, 4,
+     ControlFont::Window, {}, {}, 1},
+    {"osierpinski", ControlKind::OptionButton, "Curvas de &Sierpinski", 9000, 1320, 1815, 290, 5,
+     ControlFont::Window, {}, {}, 2},
+    {"odragon", ControlKind::OptionButton, "Curva dragó&n", 9000, 2520, 1695, 495, 6,
+     ControlFont::Window, {}, {}, 3},
+    {"oHilbert", ControlKind::OptionButton, "Curva de &Hilbert", 9000, 2160, 1695, 290, 7,
+     ControlFont::Window, {}, {}, 4},
+    {"caja", ControlKind::ExplanationBox, "", 120, 6240, 11400, 2020, 8,
+     ControlFont::Box, kBlanco, kNegro},
+    {"Label1", ControlKind::TitleLabel, "       Seleccione opción", 8640, 4200, 2775, 255, 9,
+     ControlFont::Title, {}, kRojo},
+    {"Label2", ControlKind::Label, "Nivel", 8520, 4920, 600, 240, 10},
+    {"tnivel", ControlKind::Label, "1", 10080, 4920, 255, 255, 11},
+    {"Label3", ControlKind::Label, "Quendral", 8760, 5400, 2235, 420, 12,
+     ControlFont::Collection, {}, {}, -1, true},
+    {"Label4", ControlKind::Label,
+     "Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.",
+     8280, 5880, 3585, 240, 13, ControlFont::Credit},
+    {"Omandelbrot", ControlKind::OptionButton, "Curva de &Mandelbrot", 9000, 3120, 1905, 290, 14,
+     ControlFont::Window, {}, {}, 5},
+    {"Oarbol", ControlKind::OptionButton, "Á&rbol", 9000, 120, 1215, 290, 15,
+     ControlFont::Window, {}, {}, 6},
+    {"oalfombra", ControlKind::OptionButton, "A&lfombra de Sierpinski", 9000, 1680, 1935, 375, 16,
+     ControlFont::Window, {}, {}, 7},
+}};
+
+FontSpec fontSpec(ControlFont font)
+{
+    switch (font) {
+    case ControlFont::Window:
+        return {"MS Sans Serif", 8.25};
+    case ControlFont::Buttons:
+        return {"MS Sans Serif", 12.0};
+    case ControlFont::Title:
+        return {"MS Sans Serif", 8.25, true};
+    case ControlFont::Collection:
+        return {"Book Antiqua", 8.25, false, true};
+    case ControlFont::Credit:
+        return {"Times New Roman", 6.75};
+    case ControlFont::Box:
+        return {"Arial", 9.0};
+    }
+    return {"MS Sans Serif", 8.25};
+}
+
+const ControlPlace* controlNamed(std::string_view name)
+{
+    for (const ControlPlace& c : kLayout)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+}  // namespace trevanos

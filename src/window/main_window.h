@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QWidget>
+#include <memory>
+
+#include "window/window_logic.h"
+
+class QAbstractButton;
+class QLabel;
+
+namespace trevanos {
+
+class CanvasWidget;
+class FigureTitleLabel;
+class SurfaceTee;
+struct ControlPlace;
+
+// The window "Morvela", built from the layout table. The widgets only pass
+// their clicks to WindowLogic, which keeps the state and does the drawing, and
+// show what it leaves on the two canvases and the labels.
+class MainWindow : public QWidget {
+public:
+    // canvasScale is device pixels per logical pixel on the canvases; 0 takes the
+    // screen's. A figureTap, if given, is sent every call on the figure canvas too.
+    explicit MainWindow(double canvasScale = 0.0, Surface* figureTap = nullptr);
+    ~MainWindow() override;
+
+    WindowLogic& logic() { return *logic_; }
+    CanvasWidget& figureCanvas() { return *picture1_; }
+    CanvasWidget& explanationBox() { return *caja_; }
+    QAbstractButton* optionButton(int figure) const { return options_.button(figure); }
+    QAbstractButton* plusButton() const { return aumentar_; }
+    QAbstractButton* minusButton() const { return disminuir_; }
+    QLabel* levelDisplay() const { return tnivel_; }
+
+private:
+    QWidget* build(const ControlPlace& control, double canvasScale);
+    void connectHandlers();
+    void showDrawing();
+
+    QButtonGroup options_;
+    CanvasWidget* picture1_ = nullptr;
+    CanvasWidget* caja_ = nullptr;
+    FigureTitleLabel* label1_ = nullptr;
+    QLabel* tnivel_ = nullptr;
+    QAbstractButton* aumentar_ = nullptr;
+    QAbstractButton* disminuir_ = nullptr;
+    std::unique_ptr<SurfaceTee> tee_;
+    std::unique_ptr<WindowLogic> logic_;
+};
+
+// The look the layout was made for, the same on every system: the Fusion style
+// and the fonts of the design or their metric-compatible stand-ins. Call once
+// the application object exists, before the window is made.
+void useWindowLook();
+
+}  // namespace trevanos

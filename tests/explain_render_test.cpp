@@ -1,1 +1,95 @@
+// trevanos-render --explain: the box as a trace and as a picture.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Result {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result render(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(TREVANOS_RENDER), arguments);
+    p.waitForFinished(60000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+TEST(ExplainTrace, IsTheFirstExplanationAfterStartUp)
+{
+    const Result r = render({"--explain", "3", "--trace"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QByteArray> lines = r.out.split('\n');
+    const QList<QByteArray> head = {"cls", "pset 0 0", "title \"CURVA DE DRAGÓN\"", "print end",
+                                    "forecolor #FF0000", "print stay \"   La curva dragón\"",
+                                    "forecolor #000000"};
+    EXPECT_EQ(lines.mid(0, head.size()), head);
+    EXPECT_EQ(lines.at(lines.size() - 2), "drawwidth 1") << "the dragon's drawing comes last";
+}
+
+class ExplainPicture : public testing::TestWithParam<int> {};
+
+TEST_P(ExplainPicture, IsTheWhiteBoxAtEachScale)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString code = QString::number(GetParam());
+    const struct {
+        const char* scale;
+        QSize size;  // 11400 x 2020 twips at 15 twips a pixel, times the scale
+    } cases[] = {{"1", {760, 135}}, {"2", {1520, 269}}};
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("box%1x%2.png").arg(code, c.scale));
+        const Result r = render({"--explain", code, "-o", path, "--scale", c.scale});
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << path.toStdString();
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, ExplainPicture, testing::Range(0, 8));
+
+struct Refused {
+    const char* what;
+    const char* file;  // inside a fresh directory
+    const char* mentions;
+};
+
+class ExplainPictureRefused : public testing::TestWithParam<Refused> {};
+
+TEST_P(ExplainPictureRefused, WithOneLineAndNoFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QString::fromUtf8(GetParam().file));
+    const Result r = render({"--explain", "5", "-o", path});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+    EXPECT_TRUE(r.err.contains(GetParam().mentions)) << r.err.constData();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
+        << "something was left in " << dir.path().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExplainPictureRefused, testing::Values(
+    Refused{"vector output", "box.svg", ".png"},
+    Refused{"unknown kind", "box.jpg", ".png"},
+    Refused{"missing folder", "missing/box.png", "missing/box.png"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+}  // namespace

@@ -27,7 +27,7 @@ constexpr Step kCopo[] = {
     pen(kNegro),
     end(" fue ideada en 1904 por Helge von Koch (1870–1924) como límite de una sucesión de curvas definidas"),
     end(" por recurrencia del modo siguiente: 1) la curva C1 es un triángulo equilátero de lado unidad; 2) cada lado del triángulo se divide en tres"),
-    end(" partes iguales, sobre cada una de las partes centrales se construye hacia fuera un nuevo triángulo equilátero, cuya base se suprime;"),
+    end(" partes iguales y sobre cada una de las partes centrales se construye hacia fuera un nuevo triángulo equilátero, cuya base se suprime;"),
     end(" así se obtiene un polígono C2 de 12 lados; 3) cada uno de estos doce lados se divide, a su vez, en tres partes iguales y de nuevo"),
     end(" se construyen hacia fuera triángulos equiláteros sobre la parte central de cada uno, se suprimen sus bases y se obtiene un nuevo"),
     end(" polígono C3 de 48 lados; repitiendo el proceso indefinidamente se obtiene una curva cerrada y continua, no derivable en ninguno de"),
@@ -112,7 +112,7 @@ constexpr Step kArbol[] = {
     blank(),
     end("     Las figuras fractales no son necesariamente simétricas en el sentido al que estamos acostumbrados; sin embargo,"),
     end(" presentan una gran armonía, ya que toda figura fractal contiene infinitas copias de sí misma; es decir, dado un fragmento"),
-    end(" de cualquier parte de un fractal, por pequeño que sea ese fragmento, siempre contiene una figura que, con el cambio de"),
+    end(" de cualquier parte de un fractal, por pequeño que sea ese fragmento, siempre hay en él una figura que, con el cambio de"),
     end(" escala adecuado, es idéntica a toda la figura."),
 };
 
@@ -121,7 +121,7 @@ constexpr Step kArbol[] = {
 constexpr Step kAlfombra[] = {
     title(),
     blank(),
-    end("    Se parte de un cuadrado, que se divide en nueve partes iguales, y se suprime el cuadrado central del cuadrado inicial; el"),
+    end("    Se parte de un cuadrado, que se divide en nueve cuadrados iguales, y se suprime el cuadrado central; a continuación, el"),
     stay(" proceso se repite con los ocho cuadrados restantes, y así hasta el infinito; la parte del cuadrado inicial que queda es"),
     pen(kRojo),
     end(" la alfombra de "),

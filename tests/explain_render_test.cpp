@@ -1,6 +1,9 @@
 // trevanos-render --explain: the box as a trace and as a picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -55,6 +58,37 @@ TEST_P(ExplainPicture, IsTheWhiteBoxAtEachScale)
         ASSERT_FALSE(image.isNull()) << path.toStdString();
         EXPECT_EQ(image.size(), c.size);
         EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255));
+    }
+}
+
+TEST_P(ExplainPicture, ShowsBlackTextAndRedOnlyWhereTheExplanationHasIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("box.png"));
+    ASSERT_EQ(render({"--explain", QString::number(GetParam()), "-o", path}).exitCode, 0);
+    const QImage image(path);
+    ASSERT_FALSE(image.isNull());
+
+    bool red = false, black = false;
+    int rightmostInk = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            red = red || (qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80);
+            black = black || (qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80);
+            if (c != qRgb(255, 255, 255))
+                rightmostInk = std::max(rightmostInk, x);
+        }
+    }
+    EXPECT_TRUE(black);
+    // The tree's explanation is the only one without a red word.
+    EXPECT_EQ(red, GetParam() != 6);
+    // The snowflake's first line nearly fills the box; in a wrong font it would
+    // stop far short of the edge or be cut off at it.
+    if (GetParam() == 0) {
+        EXPECT_GT(rightmostInk, 700);
+        EXPECT_LT(rightmostInk, 759);
     }
 }
 

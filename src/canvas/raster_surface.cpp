@@ -1,40 +1,219 @@
 #include "canvas/raster_surface.h"
 
+#include <QPainter>
+#include <QString>
+#include <algorithm>
 #include <cmath>
+
+#include "canvas/raster_line.h"
 
 namespace trevanos {
 
-// FIXME: a placeholder until the rasteriser is written; it only clears.
+namespace {
+
+constexpr std::uint32_t packed(Rgb c)
+{
+    return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+int pixelsFor(int twips, double scale)
+{
+    return std::max(1, static_cast<int>(std::lround(twips * scale / RasterSurface::kTwipsPerPixel)));
+}
+
+}  // namespace
+
 RasterSurface::RasterSurface(int widthTwips, int heightTwips, double scale, Rgb background, Rgb foreColor)
     : Surface(foreColor),
-      width_(static_cast<int>(std::lround(widthTwips / 15.0 * scale))),
-      height_(static_cast<int>(std::lround(heightTwips / 15.0 * scale))),
+      width_(pixelsFor(widthTwips, scale)),
+      height_(pixelsFor(heightTwips, scale)),
       scale_(scale),
-      background_(background),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+      perTwip_(scale / kTwipsPerPixel),
+      dotsPerMeter_(static_cast<int>(std::lround(96.0 * scale / 0.0254))),
+      background_(packed(background)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_)
 {
-    onClear();
+    onDrawWidth(drawWidth());
 }
 
 QImage RasterSurface::image() const
 {
-    return QImage(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * 4,
-                  QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * 4,
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeter_);
+    image.setDotsPerMeterY(dotsPerMeter_);
+    return image;
 }
 
-void RasterSurface::setFont(const QFont& font) { font_ = font; }
+Rgb RasterSurface::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return kNegro;
+    const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+            static_cast<std::uint8_t>(p)};
+}
+
+void RasterSurface::setFont(const QFont& font)
+{
+    font_ = font;
+    metrics_.reset();
+}
 
 void RasterSurface::onClear()
 {
-    const std::uint32_t bg = 0xFF000000u | (std::uint32_t{background_.r} << 16) |
-                             (std::uint32_t{background_.g} << 8) | background_.b;
-    std::fill(pixels_.begin(), pixels_.end(), bg);
+    std::fill(pixels_.begin(), pixels_.end(), background_);
+    forgetRun();
 }
 
-void RasterSurface::onDot(float, float, Ink) {}
-void RasterSurface::onLine(float, float, float, float, Ink) {}
-void RasterSurface::onPrint(std::string_view, PrintMode) {}
-float RasterSurface::textWidth(std::string_view) const { return 0.0f; }
-float RasterSurface::lineHeight() const { return 0.0f; }
+void RasterSurface::onDrawWidth(int pixels)
+{
+    pen_ = raster::RoundPen(static_cast<int>(std::lround(pixels * scale_)));
+    penShift_ = (pen_.size() - 1) / 2.0;
+}
+
+void RasterSurface::onDot(float x, float y, Ink ink)
+{
+    forgetRun();
+    setPen(raster::pixelOf(device(x) - penShift_), raster::pixelOf(device(y) - penShift_),
+           packed(ink.colour));
+}
+
+void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
+{
+    const std::uint32_t colour = packed(ink.colour);
+    const double ax = device(x1) - penShift_;
+    const double ay = device(y1) - penShift_;
+    const double bx = device(x2) - penShift_;
+    const double by = device(y2) - penShift_;
+    if (drawStyle() != kDotted) {
+        if (x1 == x2) {
+            const int from = raster::pixelOf(ay);
+            const int to = raster::pixelOf(by);
+            drawRun({true, raster::pixelOf(ax), std::min(from, to), std::max(from, to), colour, pen_.size()});
+            return;
+        }
+        if (y1 == y2) {
+            const int from = raster::pixelOf(ax);
+            const int to = raster::pixelOf(bx);
+            drawRun({false, raster::pixelOf(ay), std::min(from, to), std::max(from, to), colour, pen_.size()});
+            return;
+        }
+    }
+    forgetRun();
+    drawLine(ax, ay, bx, by, colour);
+}
+
+// The pen swept along a row or column covers, in its k-th column (row), the
+// run of the pen's k-th row (column) stretched over the whole length.
+void RasterSurface::drawRun(const Run& run)
+{
+    if (run == last_)
+        return;
+    last_ = run;
+    for (int k = 0; k < pen_.size(); ++k) {
+        const raster::RoundPen::Run r = pen_.run(k);
+        if (run.vertical)
+            fillColumn(run.across + k, run.from + r.from, run.to + r.to, run.colour);
+        else
+            fillRow(run.across + k, run.from + r.from, run.to + r.to, run.colour);
+    }
+}
+
+void RasterSurface::drawLine(double ax, double ay, double bx, double by, std::uint32_t colour)
+{
+    const int size = pen_.size();
+    const bool dotted = drawStyle() == kDotted;
+    if (size == 1 && !dotted) {
+        std::uint32_t* const pixels = pixels_.data();
+        const int stride = width_;
+        raster::walkLine(ax, ay, bx, by, {0, 0, width_ - 1, height_ - 1},
+                         [=](int x, int y, int) { pixels[static_cast<std::size_t>(y) * stride + x] = colour; });
+        return;
+    }
+    // Pen positions whose footprint can still reach the buffer.
+    const raster::ClipBox reach{1 - size, 1 - size, width_ - 1, height_ - 1};
+    raster::walkLine(ax, ay, bx, by, reach, [&](int x, int y, int step) {
+        if (dotted && (step / size) % 2 != 0)
+            return;
+        setPen(x, y, colour);
+    });
+}
+
+void RasterSurface::setPen(int x, int y, std::uint32_t colour)
+{
+    for (int k = 0; k < pen_.size(); ++k) {
+        const raster::RoundPen::Run r = pen_.run(k);
+        fillRow(y + k, x + r.from, x + r.to, colour);
+    }
+}
+
+void RasterSurface::fillRow(int y, int from, int to, std::uint32_t colour)
+{
+    if (y < 0 || y >= height_)
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, width_ - 1);
+    if (from > to)
+        return;
+    std::fill_n(pixels_.data() + static_cast<std::size_t>(y) * width_ + from, to - from + 1, colour);
+}
+
+void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
+{
+    if (x < 0 || x >= width_)
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, height_ - 1);
+    if (from > to)
+        return;
+    std::uint32_t* p = pixels_.data() + static_cast<std::size_t>(from) * width_ + x;
+    for (int y = from; y <= to; ++y, p += width_)
+        *p = colour;
+}
+
+// A QImage over the buffer itself: QPainter writes straight into our pixels.
+QImage RasterSurface::wrap()
+{
+    QImage image(reinterpret_cast<uchar*>(pixels_.data()), width_, height_, width_ * 4, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeter_);
+    image.setDotsPerMeterY(dotsPerMeter_);
+    return image;
+}
+
+void RasterSurface::onPrint(std::string_view text, PrintMode)
+{
+    forgetRun();
+    if (text.empty())
+        return;
+    QImage canvas = wrap();
+    QPainter painter(&canvas);
+    const Rgb c = foreColor();
+    painter.setPen(QColor(c.r, c.g, c.b));
+    painter.setFont(font_);
+    const QPointF baseline(currentX() * perTwip_, currentY() * perTwip_ + metrics().ascent());
+    painter.drawText(baseline, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// Metrics at the buffer's own resolution, so that a 9-point font is 12 logical
+// pixels high as on a 96-dpi screen (a bare QImage would say 72 dpi).
+const QFontMetricsF& RasterSurface::metrics() const
+{
+    if (!metrics_) {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        probe.setDotsPerMeterX(dotsPerMeter_);
+        probe.setDotsPerMeterY(dotsPerMeter_);
+        metrics_.emplace(font_, &probe);
+    }
+    return *metrics_;
+}
+
+float RasterSurface::textWidth(std::string_view text) const
+{
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return static_cast<float>(metrics().horizontalAdvance(s) / perTwip_);
+}
+
+float RasterSurface::lineHeight() const { return static_cast<float>(metrics().lineSpacing() / perTwip_); }
 
 }  // namespace trevanos

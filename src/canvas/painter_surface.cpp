@@ -1,0 +1,117 @@
+#include "canvas/painter_surface.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPen>
+#include <QString>
+#include <cmath>
+
+namespace trevanos {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPaintDevice& device, QSizeF canvasTwips, double unitsPerTwip,
+                               Rgb background, Rgb foreColor)
+    : Surface(foreColor),
+      device_(device),
+      painter_(&device),
+      unitsPerTwip_(unitsPerTwip),
+      area_(0, 0, canvasTwips.width() * unitsPerTwip, canvasTwips.height() * unitsPerTwip),
+      background_(toQColor(background))
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setBrush(Qt::NoBrush);
+    onClear();
+}
+
+PainterSurface::~PainterSurface() { finish(); }
+
+void PainterSurface::finish()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void PainterSurface::setFont(const QFont& font) { font_ = font; }
+
+void PainterSurface::onClear()
+{
+    if (painter_.isActive())
+        painter_.fillRect(area_, background_);
+}
+
+double PainterSurface::penUnits() const
+{
+    return std::max(1.0, std::round(drawWidth() * kTwipsPerPixel * unitsPerTwip_));
+}
+
+void PainterSurface::usePen(Rgb colour, bool dotted)
+{
+    const double width = penUnits();
+    if (colour == penColour_ && width == penWidth_ && dotted == penDotted_)
+        return;
+    penColour_ = colour;
+    penWidth_ = width;
+    penDotted_ = dotted;
+    QPen pen(toQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (dotted) {
+        // One pen width on, one off; flat ends keep the dots apart.
+        pen.setDashPattern({1.0, 1.0});
+        pen.setCapStyle(Qt::FlatCap);
+    }
+    painter_.setPen(pen);
+}
+
+void PainterSurface::onDot(float x, float y, Ink ink)
+{
+    if (!painter_.isActive())
+        return;
+    usePen(ink.colour, false);
+    const double w = penWidth_;
+    const QPointF p = device(x, y);
+    const auto centre = [w](double v) { return std::floor(v - (w - 1) / 2) + w / 2; };
+    painter_.drawPoint(QPointF(centre(p.x()), centre(p.y())));
+}
+
+void PainterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
+{
+    if (!painter_.isActive())
+        return;
+    usePen(ink.colour, drawStyle() == kDotted);
+    painter_.drawLine(device(x1, y1), device(x2, y2));
+}
+
+void PainterSurface::onPrint(std::string_view text, PrintMode)
+{
+    if (!painter_.isActive() || text.empty())
+        return;
+    painter_.setFont(font_);
+    const Rgb c = foreColor();
+    painter_.setPen(toQColor(c));
+    penWidth_ = -1;  // the text pen replaced the drawing pen
+    const QFontMetricsF metrics(font_, &device_);
+    const QPointF topLeft = device(currentX(), currentY());
+    painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), toQString(text));
+}
+
+float PainterSurface::textWidth(std::string_view text) const
+{
+    const QFontMetricsF metrics(font_, &device_);
+    return static_cast<float>(metrics.horizontalAdvance(toQString(text)) / unitsPerTwip_);
+}
+
+float PainterSurface::lineHeight() const
+{
+    const QFontMetricsF metrics(font_, &device_);
+    return static_cast<float>(metrics.lineSpacing() / unitsPerTwip_);
+}
+
+}  // namespace trevanos

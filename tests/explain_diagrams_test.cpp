@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "canvas/trace_surface.h"
@@ -94,6 +95,8 @@ struct Drawing {
     void (*draw)(Surface&);
     float endX, endY;
 };
+
+void PrintTo(const Drawing& d, std::ostream* os) { *os << d.name; }
 
 class Diagram : public ::testing::TestWithParam<Drawing> {};
 

@@ -3,6 +3,8 @@
 // runs into the drawing; these tests are where such a line shows up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include <QDir>
@@ -99,6 +100,8 @@ struct Refused {
     const char* file;  // inside a fresh directory
     const char* mentions;
 };
+
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.what; }
 
 class ExplainPictureRefused : public testing::TestWithParam<Refused> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ const Explained kExplained[] = {
     {6, "ÁRBOL", "C . T _ e e e e", nullptr, "DDDD", {}},
     {7, "ALFOMBRA DE SIERPINSKI", "C . T _ e s R e e K", nullptr, "DDRR", {" la alfombra de ", " Sierpinski."}},
 };
+
+void PrintTo(const Explained& e, std::ostream* os) { *os << "code " << e.figura; }
 
 class Explanation : public ::testing::TestWithParam<Explained> {};
 

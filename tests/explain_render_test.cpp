@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
@@ -95,6 +96,22 @@ TEST_P(ExplainPicture, ShowsBlackTextAndRedOnlyWhereTheExplanationHasIt)
 
 INSTANTIATE_TEST_SUITE_P(Figures, ExplainPicture, testing::Range(0, 8));
 
+TEST(ExplainVectorPicture, CarriesTheTitleAndTheTextAsText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("box.svg"));
+    const Result r = render({"--explain", "5", "-o", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 11400 2020\""));
+    EXPECT_TRUE(svg.contains("<title>CURVA DE MANDELBROT</title>"));
+    EXPECT_TRUE(svg.contains("> fractal de Mandelbrot<")) << "each piece is one text, its blank kept";
+    EXPECT_TRUE(svg.contains("font-family=\"Arial\" font-size=\"180\"")) << "Arial 9 pt is 180 twips";
+}
+
 struct Refused {
     const char* what;
     const char* file;  // inside a fresh directory
@@ -120,9 +137,9 @@ TEST_P(ExplainPictureRefused, WithOneLineAndNoFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExplainPictureRefused, testing::Values(
-    Refused{"vector output", "box.svg", ".png"},
-    Refused{"unknown kind", "box.jpg", ".png"},
-    Refused{"missing folder", "missing/box.png", "missing/box.png"}),
+    Refused{"unknown kind", "box.jpg", ".png or .svg"},
+    Refused{"missing folder for a PNG", "missing/box.png", "missing/box.png"},
+    Refused{"missing folder for an SVG", "missing/box.svg", "missing/box.svg"}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');

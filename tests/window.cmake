@@ -1,1 +1,19 @@
-# Tests of this subsystem are added here.
+# The window's widgets, clicked for real on the offscreen platform.
+add_executable(window_tests
+  window_test_main.cpp
+  window_clicks_test.cpp
+  window_model_test.cpp
+  window_layout_test.cpp
+  window_app_test.cpp
+)
+target_link_libraries(window_tests PRIVATE
+  trevanos_window trevanos_test_support Qt6::Test GTest::gtest)
+target_compile_definitions(window_tests PRIVATE TREVANOS_APP="$<TARGET_FILE:trevanos>")
+add_dependencies(window_tests trevanos)
+gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 30)
+
+# The built program on a real X server, found and clicked with xdotool.
+add_test(NAME window_smoke_xvfb
+  COMMAND xvfb-run -a -s "-screen 0 1024x768x24"
+          ${CMAKE_CURRENT_SOURCE_DIR}/window_smoke.sh $<TARGET_FILE:trevanos>)
+set_tests_properties(window_smoke_xvfb PROPERTIES TIMEOUT 120)

@@ -87,17 +87,23 @@ TEST(WindowLogic, AChoiceExplainsThenResetsTheLevelThenRedraws)
 // the caption rewritten, and the figure drawn at the maximum.
 TEST(WindowLogic, EveryFigureIsDrawnAtMostAtItsMaximum)
 {
-    const int maxima[] = {7, 7, 8, 14, 9, 5, 9, 7};
+    struct Bound {
+        int maximum;
+        const char* above;
+        const char* max;
+    };
+    const Bound bounds[] = {{7, " 8", " 7"}, {7, " 8", " 7"}, {8, " 9", " 8"}, {14, " 15", " 14"},
+                            {9, " 10", " 9"}, {5, " 6", " 5"}, {9, " 10", " 9"}, {7, " 8", " 7"}};
     for (int code = 0; code < 8; ++code) {
+        const Bound& b = bounds[code];
         Window w;
-        EXPECT_EQ(WindowLogic::fnmax(code), static_cast<float>(maxima[code]));
-        w.logic.redrawAt(code, maxima[code] + 1);
-        const std::string max = " " + std::to_string(maxima[code]);
-        const std::string above = " " + std::to_string(maxima[code] + 1);
-        EXPECT_EQ(w.journal.entries,
-                  (std::vector<std::string>{"tnivel '" + above + "'", "Picture1 cls", "tnivel '" + max + "'"}))
+        EXPECT_EQ(WindowLogic::fnmax(code), static_cast<float>(b.maximum));
+        w.logic.redrawAt(code, b.maximum + 1);
+        EXPECT_EQ(w.journal.entries, (std::vector<std::string>{std::string("tnivel '") + b.above + "'",
+                                                               "Picture1 cls",
+                                                               std::string("tnivel '") + b.max + "'"}))
             << code;
-        EXPECT_EQ(w.logic.nivel().value(), maxima[code]);
-        EXPECT_EQ(w.picture1.strokes.size(), drawn(code, maxima[code]).strokes.size()) << code;
+        EXPECT_EQ(w.logic.nivel().value(), b.maximum);
+        EXPECT_EQ(w.picture1.strokes.size(), drawn(code, b.maximum).strokes.size()) << code;
     }
 }

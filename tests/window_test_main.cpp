@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "window/main_window.h"
+
+// The window's tests click real widgets, on the offscreen platform so that they
+// run the same with or without a display.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    trevanos::useWindowLook();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

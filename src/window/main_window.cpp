@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "canvas/fonts.h"
@@ -60,11 +61,11 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     // first choice; after that one option is always selected.
     options_.setExclusive(true);
 
-    std::vector<const ControlPlace*> byTab;
-    std::vector<QWidget*> focusable;
-    for (const ControlPlace& c : kLayout)
-        byTab.push_back(&c);
+    std::array<const ControlPlace*, kLayout.size()> byTab{};
+    std::ranges::transform(kLayout, byTab.begin(), [](const ControlPlace& c) { return &c; });
     std::ranges::sort(byTab, {}, &ControlPlace::tabIndex);
+    std::vector<QWidget*> focusable;
+    focusable.reserve(byTab.size());
     for (const ControlPlace* c : byTab) {
         QWidget* w = build(*c, canvasScale);
         if (w->focusPolicy() & Qt::TabFocus)

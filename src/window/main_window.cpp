@@ -144,23 +144,24 @@ void MainWindow::connectHandlers()
 {
     logic_->onLevelCaption = [this](std::string_view caption) { tnivel_->setText(fromUtf8(caption)); };
     // A click on the option already selected is reported too, and restarts its figure at 1.
-    connect(&options_, &QButtonGroup::idClicked, this, [this](int figure) {
-        logic_->optionClick(figure);
-        showDrawing();
-    });
-    connect(aumentar_, &QAbstractButton::clicked, this, [this] {
-        logic_->aumentar_Click();
-        showDrawing();
-    });
-    connect(disminuir_, &QAbstractButton::clicked, this, [this] {
-        logic_->disminuir_Click();
-        showDrawing();
-    });
+    connect(&options_, &QButtonGroup::idClicked, this,
+            [this](int figure) { handle([&] { logic_->optionClick(figure); }); });
+    connect(aumentar_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->aumentar_Click(); }); });
+    connect(disminuir_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->disminuir_Click(); }); });
 }
 
-// The handlers have drawn into the canvases' buffers; the screen catches up.
-void MainWindow::showDrawing()
+// No level the user can reach overflows the 16-bit arithmetic; should one, it is
+// a run-time error that ends the program, said in one line rather than thrown
+// through Qt's event loop, which does not carry exceptions.
+template <typename Handler>
+void MainWindow::handle(Handler handler)
 {
+    try {
+        handler();
+    } catch (const Overflow& e) {
+        qFatal("trevanos: %s", e.what());
+    }
+    // The handler has drawn into the canvases' buffers; the screen catches up.
     picture1_->update();
     caja_->update();
 }

@@ -37,7 +37,8 @@ public:
 private:
     QWidget* build(const ControlPlace& control, double canvasScale);
     void connectHandlers();
-    void showDrawing();
+    template <typename Handler>
+    void handle(Handler handler);
 
     QButtonGroup options_;
     CanvasWidget* picture1_ = nullptr;

@@ -96,8 +96,26 @@ TEST(WindowLayout, TabOrderFollowsTheTabIndexAndFocusStartsOnTheCanvas)
             order << at->objectName();
         at = at->nextInFocusChain();
     } while (at != &w.window.figureCanvas());
-    EXPECT_EQ(order, (QStringList{"Picture1", "disminuir", "aumentar", "ocopo", "oAnticopo", "osierpinski",
-                                  "odragon", "oHilbert", "caja", "Omandelbrot", "Oarbol", "oalfombra"}));
+    EXPECT_EQ(order.join(u' ').toStdString(),
+              "Picture1 disminuir aumentar ocopo oAnticopo osierpinski odragon oHilbert caja Omandelbrot Oarbol "
+              "oalfombra");
+
+    // The Tab key stops once in the option group: at its first option in tab
+    // order while none is selected, then at the selected one, in its own place.
+    const auto tabbing = [&] {
+        w.window.figureCanvas().setFocus();
+        QStringList stops;
+        for (int i = 0; i < 6; ++i) {
+            stops << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return stops.join(u' ').toStdString();
+    };
+    EXPECT_EQ(tabbing(), "Picture1 disminuir aumentar ocopo caja Picture1");
+    press(w.window, {Click::Option, 4});
+    EXPECT_EQ(tabbing(), "Picture1 disminuir aumentar oHilbert caja Picture1");
+    press(w.window, {Click::Option, 6});
+    EXPECT_EQ(tabbing(), "Picture1 disminuir aumentar caja Oarbol Picture1");
 }
 
 struct AccessKey {

@@ -14,6 +14,7 @@ fail() { echo "window smoke test: $*" >&2; exit 1; }
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvela$' | head -n1) ||
   fail "no window captioned Morvela appeared"
+sleep 0.5  # mapped is not yet ready for clicks
 eval "$(xdotool getwindowgeometry --shell "$wid")"  # X Y WIDTH HEIGHT of the client area
 [ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq 573 ] || fail "client area ${WIDTH}x$HEIGHT, not 775x573"
 

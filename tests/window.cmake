@@ -8,8 +8,9 @@ add_executable(window_tests
 )
 target_link_libraries(window_tests PRIVATE
   trevanos_window trevanos_test_support Qt6::Test GTest::gtest)
-target_compile_definitions(window_tests PRIVATE TREVANOS_APP="$<TARGET_FILE:trevanos>")
-add_dependencies(window_tests trevanos)
+target_compile_definitions(window_tests PRIVATE
+  TREVANOS_APP="$<TARGET_FILE:trevanos>" TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
+add_dependencies(window_tests trevanos trevanos-render)
 gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 30)
 
 # The built program on a real X server, found and clicked with xdotool.

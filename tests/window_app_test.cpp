@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "window_fixture.h"
+
+using namespace trevanos::test;
 
 namespace {
 
@@ -41,4 +48,76 @@ TEST(WindowApp, WithoutADisplaySaysHowToGetThePicture)
         EXPECT_TRUE(r.err.contains("needs a display")) << r.err.constData();
         EXPECT_TRUE(r.err.contains("trevanos-render --window")) << r.err.constData();
     }
+}
+
+namespace {
+
+struct Rendered {
+    int exitCode;
+    QByteArray err;
+    QImage image;
+};
+
+Rendered renderWindow(const QStringList& arguments, const QString& output)
+{
+    QProcess p;
+    p.start(QStringLiteral(TREVANOS_RENDER), QStringList{QStringLiteral("--window")} + arguments +
+                                                 QStringList{QStringLiteral("-o"), output});
+    p.waitForFinished(60000);
+    return {p.exitCode(), p.readAllStandardError(), QImage(output)};
+}
+
+}  // namespace
+
+// The picture is the window after the same clicks on the same widgets.
+TEST(WindowApp, RenderTheWindowAfterChoosingAndPressingPlus)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ventana.png"));
+    const Rendered r = renderWindow({"--figure", "hilbert", "--level", "3"}, file);
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+
+    ShownWindow w;
+    press(w.window, option(4));
+    press(w.window, kPlus);
+    press(w.window, kPlus);
+    EXPECT_EQ(w.levelText(), QStringLiteral(" 3"));
+    EXPECT_EQ(r.image.convertToFormat(QImage::Format_RGB32),
+              w.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(WindowApp, RenderTheWindowAtStartAndAtAScale)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("inicio.png"));
+    const Rendered plain = renderWindow({}, file);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.constData();
+    ShownWindow w;
+    EXPECT_EQ(plain.image.convertToFormat(QImage::Format_RGB32),
+              w.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    const Rendered twice = renderWindow({"--scale", "2"}, file);
+    ASSERT_EQ(twice.exitCode, 0) << twice.err.constData();
+    EXPECT_EQ(twice.image.size(), QSize(1550, 1146));
+}
+
+TEST(WindowApp, RenderTheWindowRefusesWhatItCannotWrite)
+{
+    QTemporaryDir dir;
+    const struct {
+        QString output;
+        const char* mentions;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("ventana.svg")), "PNG only"},
+        {dir.filePath(QStringLiteral("no-such-folder/ventana.png")), "no-such-folder"},
+    };
+    for (const auto& c : cases) {
+        const Rendered r = renderWindow({}, c.output);
+        EXPECT_EQ(r.exitCode, 2) << c.output.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+        EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.constData();
+        EXPECT_FALSE(QFileInfo::exists(c.output));
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing half-written";
 }

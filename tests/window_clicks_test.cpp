@@ -7,10 +7,6 @@ using namespace trevanos::test;
 
 namespace {
 
-constexpr Press kPlus{Click::Plus};
-constexpr Press kMinus{Click::Minus};
-constexpr Press option(int code) { return {Click::Option, code}; }
-
 struct Sequence {
     const char* what;
     std::vector<Press> before;

@@ -118,6 +118,10 @@ struct Press {
     int code = -1;  // the option's figure
 };
 
+inline constexpr Press kPlus{Click::Plus};
+inline constexpr Press kMinus{Click::Minus};
+constexpr Press option(int code) { return {Click::Option, code}; }
+
 inline void press(MainWindow& w, Press p)
 {
     QAbstractButton* b = p.what == Click::Option ? w.optionButton(p.code)

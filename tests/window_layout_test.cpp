@@ -112,9 +112,9 @@ TEST(WindowLayout, TabOrderFollowsTheTabIndexAndFocusStartsOnTheCanvas)
         return stops.join(u' ').toStdString();
     };
     EXPECT_EQ(tabbing(), "Picture1 disminuir aumentar ocopo caja Picture1");
-    press(w.window, {Click::Option, 4});
+    press(w.window, option(4));
     EXPECT_EQ(tabbing(), "Picture1 disminuir aumentar oHilbert caja Picture1");
-    press(w.window, {Click::Option, 6});
+    press(w.window, option(6));
     EXPECT_EQ(tabbing(), "Picture1 disminuir aumentar caja Oarbol Picture1");
 }
 

@@ -1,1 +1,16 @@
-# Tests of this subsystem are added here.
+# The raster surface, its QPainter reference and the picture output of the
+# render command; they need a GUI application, run on the offscreen platform.
+add_executable(pixels_tests
+  pixels_main.cpp
+  pixels_support.cpp
+  pixels_reference_test.cpp
+  pixels_lines_test.cpp
+  pixels_surface_test.cpp
+  pixels_figures_test.cpp
+  pixels_render_test.cpp
+)
+target_link_libraries(pixels_tests PRIVATE
+  trevanos_pixels trevanos_explain trevanos_core trevanos_test_support Qt6::Svg GTest::gtest)
+target_compile_definitions(pixels_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
+add_dependencies(pixels_tests trevanos-render)
+gtest_discover_tests(pixels_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -18,13 +18,13 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 }  // namespace
 
-PainterSurface::PainterSurface(QPaintDevice& device, QSizeF canvasTwips, double unitsPerTwip,
+PainterSurface::PainterSurface(QPaintDevice& device, QSizeF canvasTwips, double twipsPerUnit,
                                Rgb background, Rgb foreColor)
     : Surface(foreColor),
       device_(device),
       painter_(&device),
-      unitsPerTwip_(unitsPerTwip),
-      area_(0, 0, canvasTwips.width() * unitsPerTwip, canvasTwips.height() * unitsPerTwip),
+      twipsPerUnit_(twipsPerUnit),
+      area_(0, 0, canvasTwips.width() / twipsPerUnit, canvasTwips.height() / twipsPerUnit),
       background_(toQColor(background))
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -50,7 +50,7 @@ void PainterSurface::onClear()
 
 double PainterSurface::penUnits() const
 {
-    return std::max(1.0, std::round(drawWidth() * kTwipsPerPixel * unitsPerTwip_));
+    return std::max(1.0, std::round(drawWidth() * kTwipsPerPixel / twipsPerUnit_));
 }
 
 void PainterSurface::usePen(Rgb colour, bool dotted)
@@ -77,6 +77,11 @@ void PainterSurface::onDot(float x, float y, Ink ink)
     usePen(ink.colour, false);
     const double w = penWidth_;
     const QPointF p = device(x, y);
+    if (w == 1) {
+        // QPainter would round a one-unit point to the nearest unit, not take the one it lies in.
+        painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1), toQColor(ink.colour));
+        return;
+    }
     const auto centre = [w](double v) { return std::floor(v - (w - 1) / 2) + w / 2; };
     painter_.drawPoint(QPointF(centre(p.x()), centre(p.y())));
 }
@@ -105,13 +110,13 @@ void PainterSurface::onPrint(std::string_view text, PrintMode)
 float PainterSurface::textWidth(std::string_view text) const
 {
     const QFontMetricsF metrics(font_, &device_);
-    return static_cast<float>(metrics.horizontalAdvance(toQString(text)) / unitsPerTwip_);
+    return static_cast<float>(metrics.horizontalAdvance(toQString(text)) * twipsPerUnit_);
 }
 
 float PainterSurface::lineHeight() const
 {
     const QFontMetricsF metrics(font_, &device_);
-    return static_cast<float>(metrics.lineSpacing() / unitsPerTwip_);
+    return static_cast<float>(metrics.lineSpacing() * twipsPerUnit_);
 }
 
 }  // namespace trevanos

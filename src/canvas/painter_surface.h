@@ -13,14 +13,14 @@ namespace trevanos {
 
 // The drawing vocabulary through QPainter, on any paint device: a QImage (the
 // reference the raster surface is checked against), a QSvgGenerator laid out in
-// twips, a printer. unitsPerTwip maps twips to the device's units: scale / 15
+// twips, a printer. twipsPerUnit maps twips to the device's units: 15 / scale
 // for an image at 96 dpi times scale, 1 for an SVG whose view box is in twips.
 // A pen DrawWidth pixels wide is DrawWidth * 15 twips wide, in device units
 // rounded to whole ones, with round ends; a dot is that pen set down once, its
 // centre moved onto the device's grid so that it covers whole units.
 class PainterSurface final : public Surface {
 public:
-    PainterSurface(QPaintDevice& device, QSizeF canvasTwips, double unitsPerTwip, Rgb background,
+    PainterSurface(QPaintDevice& device, QSizeF canvasTwips, double twipsPerUnit, Rgb background,
                    Rgb foreColor);
     ~PainterSurface() override;
 
@@ -37,13 +37,15 @@ protected:
     float lineHeight() const override;
 
 private:
-    QPointF device(float x, float y) const { return {x * unitsPerTwip_, y * unitsPerTwip_}; }
+    // Divided, not multiplied by an inverse: 2760 / 15 must be 184 exactly, since
+    // QPainter cuts coordinates to 1/64 pixel and 183.99999 would move a line.
+    QPointF device(float x, float y) const { return {x / twipsPerUnit_, y / twipsPerUnit_}; }
     double penUnits() const;
     void usePen(Rgb colour, bool dotted);
 
     QPaintDevice& device_;
     QPainter painter_;
-    double unitsPerTwip_;
+    double twipsPerUnit_;
     QRectF area_;
     QColor background_;
     QFont font_;

@@ -27,6 +27,7 @@ void walkMajor(double au, double av, double bu, double bv, const ClipBox& box, P
     const int vLo = Steep ? box.left : box.top;
     const int vHi = Steep ? box.right : box.bottom;
 
+    const double start = au;
     const bool reversed = bu < au;
     if (reversed) {
         std::swap(au, bu);
@@ -34,20 +35,21 @@ void walkMajor(double au, double av, double bu, double bv, const ClipBox& box, P
     }
     const int c0 = pixelOf(au);
     const int c1 = pixelOf(bu);
-    const int rMin = std::min(pixelOf(av), pixelOf(bv));
-    const int rMax = std::max(pixelOf(av), pixelOf(bv));
-    if (c1 < uLo || c0 > uHi || rMax < vLo || rMin > vHi)
+    // A sampled pixel lies at most one row beyond the end pixels.
+    if (c1 < uLo || c0 > uHi || std::max(pixelOf(av), pixelOf(bv)) + 1 < vLo ||
+        std::min(pixelOf(av), pixelOf(bv)) - 1 > vHi)
         return;
 
     const int first = std::max(c0, uLo);
     const int last = std::min(c1, uHi);
     const double slope = bu > au ? (bv - av) / (bu - au) : 0.0;
-    double v = av + (first + 0.5 - au) * slope;
+    const double sampleAt = slope > 0 ? 0.5 : 0.0;
+    double v = av + (first + sampleAt - au) * slope;
     for (int c = first; c <= last; ++c, v += slope) {
-        const int r = std::clamp(pixelOf(v), rMin, rMax);
+        const int r = pixelOf(v);
         if (r < vLo || r > vHi)
             continue;
-        const int step = reversed ? c1 - c : c - c0;
+        const int step = reversed ? pixelOf(start - (c + 0.5)) : pixelOf(c + 0.5 - start);
         if constexpr (Steep)
             plot(r, c, step);
         else
@@ -57,19 +59,26 @@ void walkMajor(double au, double av, double bu, double bv, const ClipBox& box, P
 
 }  // namespace detail
 
-// The one-pixel line from a to b, in device pixels. Each column of a flat line
-// (each row of a steep one) takes the pixel that the line crosses at the
-// column's centre, held between the rows of the two end pixels; both end
-// pixels belong to the line. QPainter's aliased lines follow the same rule, so
-// the two agree pixel for pixel but for ties. plot(x, y, step) is called for
-// each pixel inside box, step counting pixels along the major axis from a.
+// The one-pixel line from a to b, in device pixels. It covers the columns of
+// its two end pixels and those between (rows, if it is steep), and in each
+// takes the pixel that the line, extended if need be, crosses at the column's
+// centre; where the line falls as it goes right (or down), at the column's left
+// (top) edge instead, so that a line and its mirror image look alike. At an end
+// that pixel may lie one row beside the end's own pixel, but lines that meet at
+// a point still touch. QPainter's aliased lines follow the same rule, so the
+// two agree pixel for pixel but for ties. plot(x, y, step) is called for
+// each pixel inside box; step is the whole number of pixels from a to the
+// pixel's centre along the major axis (-1 for a first pixel whose centre lies
+// before a).
 // The walk is bounded by the box, however far off the ends lie.
 template <typename Plot>
 void walkLine(double ax, double ay, double bx, double by, const ClipBox& box, Plot&& plot)
 {
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return;
-    if (std::abs(bx - ax) >= std::abs(by - ay))
+    // A 45-degree line is flat; the allowance keeps rounding in the conversion
+    // to pixels from making some of them steep.
+    if (std::abs(bx - ax) >= std::abs(by - ay) - 1e-9)
         detail::walkMajor<false>(ax, ay, bx, by, box, plot);
     else
         detail::walkMajor<true>(ay, ax, by, bx, box, plot);

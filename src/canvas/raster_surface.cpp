@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "canvas/raster_line.h"
+#include "canvas/raster_stroke.h"
 
 namespace trevanos {
 
@@ -82,21 +83,18 @@ void RasterSurface::onDot(float x, float y, Ink ink)
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
     const std::uint32_t colour = packed(ink.colour);
-    const double ax = device(x1) - penShift_;
-    const double ay = device(y1) - penShift_;
-    const double bx = device(x2) - penShift_;
-    const double by = device(y2) - penShift_;
+    const double ax = device(x1);
+    const double ay = device(y1);
+    const double bx = device(x2);
+    const double by = device(y2);
     if (drawStyle() != kDotted) {
+        const auto at = [this](double d) { return raster::pixelOf(d - penShift_); };
         if (x1 == x2) {
-            const int from = raster::pixelOf(ay);
-            const int to = raster::pixelOf(by);
-            drawRun({true, raster::pixelOf(ax), std::min(from, to), std::max(from, to), colour, pen_.size()});
+            drawRun({true, at(ax), std::min(at(ay), at(by)), std::max(at(ay), at(by)), colour, pen_.size()});
             return;
         }
         if (y1 == y2) {
-            const int from = raster::pixelOf(ax);
-            const int to = raster::pixelOf(bx);
-            drawRun({false, raster::pixelOf(ay), std::min(from, to), std::max(from, to), colour, pen_.size()});
+            drawRun({false, at(ay), std::min(at(ax), at(bx)), std::max(at(ax), at(bx)), colour, pen_.size()});
             return;
         }
     }
@@ -123,21 +121,32 @@ void RasterSurface::drawRun(const Run& run)
 void RasterSurface::drawLine(double ax, double ay, double bx, double by, std::uint32_t colour)
 {
     const int size = pen_.size();
-    const bool dotted = drawStyle() == kDotted;
-    if (size == 1 && !dotted) {
+    if (drawStyle() == kDotted) {
+        // The pen set down along the line through its top-left pixels, on for a
+        // pen's width and off for as long, counted from the line's start.
+        const raster::ClipBox reach{1 - size, 1 - size, width_ - 1, height_ - 1};
+        const int period = 2 * size;
+        raster::walkLine(ax - penShift_, ay - penShift_, bx - penShift_, by - penShift_, reach,
+                         [&](int x, int y, int step) {
+                             if ((step % period + period) % period < size)
+                                 setPen(x, y, colour);
+                         });
+        return;
+    }
+    if (size == 1) {
         std::uint32_t* const pixels = pixels_.data();
         const int stride = width_;
         raster::walkLine(ax, ay, bx, by, {0, 0, width_ - 1, height_ - 1},
                          [=](int x, int y, int) { pixels[static_cast<std::size_t>(y) * stride + x] = colour; });
         return;
     }
-    // Pen positions whose footprint can still reach the buffer.
-    const raster::ClipBox reach{1 - size, 1 - size, width_ - 1, height_ - 1};
-    raster::walkLine(ax, ay, bx, by, reach, [&](int x, int y, int step) {
-        if (dotted && (step / size) % 2 != 0)
-            return;
-        setPen(x, y, colour);
-    });
+    if (ax == bx && ay == by) {
+        setPen(raster::pixelOf(ax - penShift_), raster::pixelOf(ay - penShift_), colour);
+        return;
+    }
+    raster::strokeLine(ax, ay, bx, by, size, {0, 0, width_ - 1, height_ - 1},
+                       [&](int x, int from, int to) { fillColumn(x, from, to, colour); },
+                       [&](int y, int from, int to) { fillRow(y, from, to, colour); });
 }
 
 void RasterSurface::setPen(int x, int y, std::uint32_t colour)

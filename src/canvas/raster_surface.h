@@ -18,9 +18,12 @@ namespace trevanos {
 // same buffer. image() wraps the buffer without copying it.
 //
 // Pixel rules: a twip coordinate t lies in device pixel floor(t * scale / 15).
-// A pen is DrawWidth * scale pixels wide (rounded, at least one) and round; a
-// line is the one-pixel line of raster_line.h swept by that pen, and a dot is
-// the pen set down once. A dotted line sets the pen down on every other step.
+// A pen is DrawWidth * scale pixels wide (rounded, at least one) and round. A
+// one-pixel line is walked as in raster_line.h; a wider one covers the pixels
+// within half the width of the segment (raster_stroke.h), except that a
+// horizontal or vertical line is the pen swept along it. A dot is the pen set
+// down once on whole pixels, so it is exactly as wide as the pen. A dotted
+// line sets the pen down on every other pixel step.
 class RasterSurface final : public Surface {
 public:
     static constexpr double kTwipsPerPixel = 15.0;  // 96 dots per inch

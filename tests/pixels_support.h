@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <ostream>
+#include <string>
+
+#include "canvas/rgb.h"
+#include "canvas/surface.h"
+
+namespace trevanos {
+
+// Colours in failure messages as RGB(r, g, b).
+inline void PrintTo(Rgb c, std::ostream* os)
+{
+    *os << "RGB(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+}
+
+}  // namespace trevanos
+
+namespace trevanos::test {
+
+// The figure canvas of the window, in twips.
+inline constexpr int kCanvasWidth = 8535;
+inline constexpr int kCanvasHeight = 6100;
+
+// A figure at a level as the window's redraw puts it on a cleared canvas.
+void drawFigureAt(Surface& canvas, int code, int level);
+
+// The colour of one pixel of an image.
+Rgb colourAt(const QImage& image, int x, int y);
+
+// How two renderings of the same calls differ. A pixel counts as painted when
+// either rendering shows something other than the background there; it is
+// stray when one rendering paints it in a colour that the other shows nowhere
+// within one pixel of it, as a missing or misplaced stroke would leave it.
+struct Difference {
+    long painted = 0;
+    long differing = 0;
+    long stray = 0;
+    double share() const { return painted ? static_cast<double>(differing) / painted : 0.0; }
+};
+Difference compareImages(const QImage& a, const QImage& b, Rgb background);
+
+// Rows of '#' (any colour but the background) and '.', for exact small pictures.
+std::string asciiArt(const QImage& image, Rgb background);
+
+}  // namespace trevanos::test

@@ -1,0 +1,163 @@
+#include <QFont>
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+#include "canvas/fonts.h"
+#include "canvas/raster_surface.h"
+#include "pixels_support.h"
+
+// The raster surface as the window uses it: its state, its buffer, its text.
+namespace trevanos {
+namespace {
+
+int countOf(const RasterSurface& s, Rgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < s.heightPixels(); ++y)
+        for (int x = 0; x < s.widthPixels(); ++x)
+            n += s.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+TEST(RasterSurface, SizeIsFifteenTwipsToThePixelTimesTheScale)
+{
+    const struct {
+        double scale;
+        int width;
+        int height;
+    } cases[] = {{1.0, 569, 407}, {2.0, 1138, 813}, {1.25, 711, 508}};
+    for (const auto& c : cases) {
+        RasterSurface s(8535, 6100, c.scale, kGrisLienzo, kRojo);
+        EXPECT_EQ(s.widthPixels(), c.width) << c.scale;
+        EXPECT_EQ(s.heightPixels(), c.height) << c.scale;
+        EXPECT_EQ(s.image().size(), QSize(c.width, c.height));
+        EXPECT_EQ(countOf(s, kGrisLienzo), c.width * c.height) << "a new surface shows its background";
+    }
+}
+
+TEST(RasterSurface, ImageSharesTheBufferAndSeesLaterDrawing)
+{
+    RasterSurface s(150, 150, 1.0, kBlanco, kNegro);
+    const QImage before = s.image();
+    EXPECT_EQ(before.constBits(), s.image().constBits()) << "no copy per call";
+    s.pset(75, 75);
+    EXPECT_EQ(test::colourAt(before, 5, 5), kNegro);
+}
+
+TEST(RasterSurface, ClearingShowsTheBackgroundAndKeepsThePen)
+{
+    RasterSurface s(300, 300, 1.0, kBlanco, kRojo);
+    s.setForeColor(kCeleste);
+    s.setDrawWidth(3);
+    s.setDrawStyle(Surface::kDotted);
+    s.line(0, 0, 300, 300);
+    s.cls();
+    EXPECT_EQ(countOf(s, kBlanco), 20 * 20);
+    EXPECT_EQ(s.foreColor(), kCeleste);
+    EXPECT_EQ(s.drawWidth(), 3);
+    EXPECT_EQ(s.drawStyle(), Surface::kDotted);
+    s.pset(150, 150);
+    EXPECT_EQ(countOf(s, kCeleste), 9) << "the dot after clearing is still three pixels wide";
+}
+
+TEST(RasterSurface, ExplicitColourLeavesThePenColour)
+{
+    RasterSurface s(150, 150, 1.0, kBlanco, kRojo);
+    s.line(0, 15, 150, 15, kNegro);
+    s.line(0, 45, 150, 45);
+    EXPECT_EQ(s.pixel(3, 1), kNegro);
+    EXPECT_EQ(s.pixel(3, 3), kRojo);
+    EXPECT_EQ(s.foreColor(), kRojo);
+}
+
+// A line is skipped when it would repaint exactly the pixels of the line just
+// before it. These are the cases where a line looks the same but is not.
+TEST(RasterSurface, RepaintingTheSameColumnStillDrawsWhatChanged)
+{
+    RasterSurface s(150, 150, 1.0, kBlanco, kRojo);
+    const float x = 60;  // pixel column 4, as are x = 61 .. 74
+    s.line(x, 0, x, 149);
+
+    s.line(x + 1, 0, x + 1, 149, kNegro);  // same pixels, another colour
+    EXPECT_EQ(s.pixel(4, 5), kNegro);
+
+    s.pset(x, 75, kBlanco);  // something else drawn in between
+    s.line(x + 2, 0, x + 2, 149, kNegro);
+    EXPECT_EQ(s.pixel(4, 5), kNegro);
+
+    s.line(x + 3, 0, x + 3, 80, kNegro);  // a shorter run in between
+    s.line(x + 4, 0, x + 4, 149, kRojo);
+    EXPECT_EQ(s.pixel(4, 9), kRojo);
+
+    s.setDrawWidth(2);  // a wider pen
+    s.line(x + 5, 0, x + 5, 149, kRojo);
+    EXPECT_EQ(s.pixel(3, 5), kRojo);
+
+    s.setDrawWidth(1);
+    s.line(x + 6, 0, x + 6, 149, kNegro);
+    s.cls();  // clearing in between
+    s.line(x + 7, 0, x + 7, 149, kNegro);
+    EXPECT_EQ(s.pixel(4, 5), kNegro);
+
+    s.line(0, 75, 149, 75, kCeleste);  // a row, then a column with the same numbers
+    s.line(75, 0, 75, 149, kCeleste);
+    EXPECT_EQ(s.pixel(5, 2), kCeleste);
+}
+
+// Text goes through QPainter into the same pixels, at 96 dots per inch.
+class RasterText : public ::testing::Test {
+protected:
+    static QFont pixelSized(int pixels)
+    {
+        QFont f = boxFont();
+        f.setPixelSize(pixels);
+        return f;
+    }
+};
+
+TEST_F(RasterText, NinePointsAreTwelvePixelsAtEveryScale)
+{
+    for (double scale : {1.0, 2.0}) {
+        RasterSurface s(3000, 600, scale, kBlanco, kNegro);
+        s.setFont(boxFont());
+        const QFontMetricsF twelve(pixelSized(static_cast<int>(12 * scale)));
+        s.print("Cristal de nieve", PrintMode::End);
+        EXPECT_NEAR(s.currentY(), twelve.lineSpacing() * 15 / scale, 15 / scale) << scale;
+        EXPECT_EQ(s.currentX(), 0.0f);
+    }
+}
+
+TEST_F(RasterText, PrintDrawsAtTheCurrentPointOverTheBackgroundAndMovesOn)
+{
+    RasterSurface s(3000, 600, 1.0, kBlanco, kNegro);
+    s.setFont(boxFont());
+    // A red field under the text: the text must not paint its own background.
+    s.setDrawWidth(1);
+    for (int y = 300; y < 600; y += 15)
+        s.line(0, y, 2999, y, kRojo);
+    s.pset(600, 300, kRojo);  // sets the print position
+    const int red = countOf(s, kRojo);
+    s.print("Hilbert", PrintMode::Stay);
+    const float width = s.currentX() - 600;
+    EXPECT_GT(width, 0.0f);
+    EXPECT_EQ(s.currentY(), 300.0f);
+
+    int left = s.widthPixels(), right = -1, top = s.heightPixels(), black = 0;
+    for (int y = 0; y < s.heightPixels(); ++y)
+        for (int x = 0; x < s.widthPixels(); ++x)
+            if (s.pixel(x, y) != kRojo && s.pixel(x, y) != kBlanco) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                ++black;
+            }
+    EXPECT_GT(black, 20);
+    EXPECT_GE(left, 600 / 15);
+    EXPECT_GE(top, 300 / 15);
+    EXPECT_LE(right, static_cast<int>((600 + width) / 15) + 1);
+    EXPECT_GT(countOf(s, kRojo), red - black - 1) << "only glyph pixels replace the red";
+    EXPECT_EQ(countOf(s, kBlanco), s.widthPixels() * 20) << "nothing painted above the text";
+}
+
+}  // namespace
+}  // namespace trevanos

@@ -140,4 +140,5 @@ TEST_P(WindowAccessKeys, AltAndTheUnderlinedLetterChooseTheFigure)
 
 INSTANTIATE_TEST_SUITE_P(Options, WindowAccessKeys, testing::Values(
     AccessKey{Qt::Key_C, 0}, AccessKey{Qt::Key_A, 1}, AccessKey{Qt::Key_S, 2}, AccessKey{Qt::Key_N, 3},
-    AccessKey{Qt::Key_H, 4}, AccessKey{Qt::Key_M, 5}, AccessKey{Qt::Key_R, 6}, AccessKey{Qt::Key_L, 7}));
+    AccessKey{Qt::Key_H, 4}, AccessKey{Qt::Key_M, 5}, AccessKey{Qt::Key_R, 6}, AccessKey{Qt::Key_L, 7}),
+    [](const testing::TestParamInfo<AccessKey>& info) { return std::string(kFiguras[info.param.figure].name); });

@@ -1,13 +1,16 @@
-# The window's widgets, clicked for real on the offscreen platform.
+# The window's widgets, clicked for real on the offscreen platform; the figure's
+# print command is answered with a PDF printer.
+find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
 add_executable(window_tests
   window_test_main.cpp
   window_clicks_test.cpp
   window_model_test.cpp
   window_layout_test.cpp
   window_app_test.cpp
+  window_classroom_export_test.cpp
 )
 target_link_libraries(window_tests PRIVATE
-  trevanos_window trevanos_test_support Qt6::Test GTest::gtest)
+  trevanos_window trevanos_test_support Qt6::Test Qt6::Svg Qt6::PrintSupport GTest::gtest)
 target_compile_definitions(window_tests PRIVATE
   TREVANOS_APP="$<TARGET_FILE:trevanos>" TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
 add_dependencies(window_tests trevanos trevanos-render)

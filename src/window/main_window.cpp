@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "canvas/fonts.h"
+#include "window/accessible_names.h"
 #include "window/canvas_widget.h"
+#include "window/figure_actions.h"
 #include "window/figure_title_label.h"
 #include "window/layout_table.h"
 #include "window/surface_tee.h"
@@ -79,7 +81,10 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
         tee_ = std::make_unique<SurfaceTee>(picture1_->surface(), *figureTap);
     logic_ = std::make_unique<WindowLogic>(tee_ ? static_cast<Surface&>(*tee_) : picture1_->surface(),
                                            caja_->surface(), *label1_);
+    actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
     connectHandlers();
+    nameControls(*this);
+    followState();
 }
 
 MainWindow::~MainWindow() = default;
@@ -145,7 +150,12 @@ void MainWindow::connectHandlers()
     logic_->onLevelCaption = [this](std::string_view caption) { tnivel_->setText(fromUtf8(caption)); };
     // A click on the option already selected is reported too, and restarts its figure at 1.
     connect(&options_, &QButtonGroup::idClicked, this,
-            [this](int figure) { handle([&] { logic_->optionClick(figure); }); });
+            [this](int figure) {
+                handle([&] {
+                    logic_->optionClick(figure);
+                    explained_ = true;
+                });
+            });
     connect(aumentar_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->aumentar_Click(); }); });
     connect(disminuir_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->disminuir_Click(); }); });
 }
@@ -164,6 +174,13 @@ void MainWindow::handle(Handler handler)
     // The handler has drawn into the canvases' buffers; the screen catches up.
     picture1_->update();
     caja_->update();
+    followState();
+}
+
+void MainWindow::followState()
+{
+    actions_->follow();
+    describeState(*this, *logic_, explained_);
 }
 
 void useWindowLook()

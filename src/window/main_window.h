@@ -12,6 +12,7 @@ class QLabel;
 namespace trevanos {
 
 class CanvasWidget;
+class FigureActions;
 class FigureTitleLabel;
 class SurfaceTee;
 struct ControlPlace;
@@ -33,12 +34,14 @@ public:
     QAbstractButton* plusButton() const { return aumentar_; }
     QAbstractButton* minusButton() const { return disminuir_; }
     QLabel* levelDisplay() const { return tnivel_; }
+    FigureActions& figureActions() { return *actions_; }
 
 private:
     QWidget* build(const ControlPlace& control, double canvasScale);
     void connectHandlers();
     template <typename Handler>
     void handle(Handler handler);
+    void followState();
 
     QButtonGroup options_;
     CanvasWidget* picture1_ = nullptr;
@@ -49,6 +52,8 @@ private:
     QAbstractButton* disminuir_ = nullptr;
     std::unique_ptr<SurfaceTee> tee_;
     std::unique_ptr<WindowLogic> logic_;
+    std::unique_ptr<FigureActions> actions_;
+    bool explained_ = false;  // an option has been chosen, so the box shows its text
 };
 
 // The look the layout was made for, the same on every system: the Fusion style

@@ -52,6 +52,7 @@ void WindowLogic::dibujo()
     }
     if (const Figure* f = figureByCode(figura_))
         drawFigure(*f, picture1_, rumbo_, nivel_);
+    drawn_ = true;
 }
 
 void WindowLogic::redrawAt(int figura, Int16 nivel)

@@ -41,6 +41,8 @@ public:
     Int16 nivel() const { return nivel_; }
     Int16 rumbo() const { return rumbo_; }
     const std::string& levelCaption() const { return tnivel_; }
+    // Whether the canvas has shown a figure yet: after the first redraw, and for good.
+    bool drawn() const { return drawn_; }
 
     // Told every time a handler writes the level display, even with the same text.
     std::function<void(std::string_view)> onLevelCaption;
@@ -55,6 +57,7 @@ private:
     Int16 nivel_ = 0;
     Int16 rumbo_ = 0;
     std::string tnivel_ = "1";
+    bool drawn_ = false;
 };
 
 }  // namespace trevanos

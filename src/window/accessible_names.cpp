@@ -1,0 +1,86 @@
+#include "window/accessible_names.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <string_view>
+
+#include "explain/explanation_table.h"
+#include "window/figure_names.h"
+#include "window/layout_table.h"
+#include "window/window_logic.h"
+
+namespace trevanos {
+
+namespace {
+
+struct FixedName {
+    std::string_view control;
+    const char* name;
+};
+
+// The labels "Nivel", "Quendral" and the credit line are read as they stand.
+constexpr std::array kFixedNames{
+    FixedName{"disminuir", "Nivel anterior"},
+    FixedName{"aumentar", "Nivel siguiente"},
+    FixedName{"tnivel", "Nivel"},
+    FixedName{"caja", "Explicación"},
+};
+
+QWidget* control(QWidget& window, std::string_view name)
+{
+    return window.findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+// What the box shows, as running text: the pieces of each line joined, the
+// lines joined by a blank, the margins of blanks dropped.
+QString explanationText(int figura)
+{
+    QString text;
+    if (const Explanation* e = explanationFor(figura))
+        for (const Step& step : e->steps)
+            if (step.kind == Step::Kind::Stay || step.kind == Step::Kind::End)
+                text += QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size())) +
+                        (step.kind == Step::Kind::End ? QStringLiteral(" ") : QString());
+    return text.simplified();
+}
+
+}  // namespace
+
+void nameControls(QWidget& window)
+{
+    for (const FixedName& f : kFixedNames)
+        if (QWidget* w = control(window, f.control))
+            w->setAccessibleName(QString::fromUtf8(f.name));
+    for (const ControlPlace& c : kLayout)
+        if (c.kind == ControlKind::OptionButton)
+            if (QWidget* w = control(window, c.name))
+                w->setAccessibleName(figureName(c.figure));
+}
+
+void describeState(QWidget& window, const WindowLogic& logic, bool explained)
+{
+    if (QWidget* canvas = control(window, "Picture1")) {
+        if (logic.drawn()) {
+            const auto maximum = static_cast<int>(WindowLogic::fnmax(logic.figura()));
+            canvas->setAccessibleName(figureAndLevel(logic.figura(), logic.nivel()));
+            canvas->setAccessibleDescription(
+                QStringLiteral("Nivel %1 de %2. El menú de la figura la guarda, la copia o la imprime.")
+                    .arg(logic.nivel().value())
+                    .arg(maximum));
+        } else {
+            canvas->setAccessibleName(QStringLiteral("Figura"));
+            canvas->setAccessibleDescription(
+                QStringLiteral("Todavía no hay figura: elija una opción o pulse «Nivel siguiente»."));
+        }
+    }
+    if (auto* level = qobject_cast<QLabel*>(control(window, "tnivel")))
+        level->setAccessibleDescription(level->text().trimmed());
+    if (auto* title = qobject_cast<QLabel*>(control(window, "Label1")))
+        title->setAccessibleName(title->text().trimmed());
+    if (QWidget* box = control(window, "caja"))
+        box->setAccessibleDescription(explained ? explanationText(logic.figura())
+                                                : QStringLiteral("Vacía hasta que se elija una figura."));
+}
+
+}  // namespace trevanos

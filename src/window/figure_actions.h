@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "window/figure_dialogs.h"
+
+namespace trevanos {
+
+class WindowLogic;
+
+// "Guardar imagen…", "Copiar" and "Imprimir…": the figure on the canvas saved
+// as a PNG or SVG, put on the clipboard as an image, or printed on one page.
+// They live in the canvas's context menu and answer Ctrl+S, Ctrl+C and Ctrl+P
+// anywhere in its window. The window logic's figure and level say what to
+// draw; nothing is taken from the screen's pixels.
+class FigureActions : public QObject {
+public:
+    FigureActions(QWidget& canvas, const WindowLogic& logic);
+    ~FigureActions() override;
+
+    QAction* saveAction() { return &save_; }
+    QAction* copyAction() { return &copy_; }
+    QAction* printAction() { return &print_; }
+
+    // Enables the commands once the canvas has shown a figure.
+    void follow();
+    void setDialogs(std::unique_ptr<FigureDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+    void saveImage();
+    void copyImage();
+    void printFigure();
+
+private:
+    QWidget& canvas_;
+    const WindowLogic& logic_;
+    std::unique_ptr<FigureDialogs> dialogs_;
+    QAction save_;
+    QAction copy_;
+    QAction print_;
+    QString folder_;  // where the last picture went, to suggest it again
+};
+
+}  // namespace trevanos

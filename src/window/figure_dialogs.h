@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace trevanos {
+
+// The questions the figure's commands put to the user, behind one interface so
+// that the commands run in tests without a dialog waiting for an answer.
+class FigureDialogs {
+public:
+    virtual ~FigureDialogs() = default;
+
+    // Where to save the picture, starting from the suggested path; the answer
+    // ends in .png or .svg by the format chosen. Empty when the user gives up.
+    virtual QString askSavePath(QWidget* parent, const QString& suggested) = 0;
+    // Lets the user choose and set up the printer; false when the user gives up.
+    virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;
+    virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
+};
+
+// Qt's file dialog, print dialog and message box.
+std::unique_ptr<FigureDialogs> standardFigureDialogs();
+
+}  // namespace trevanos

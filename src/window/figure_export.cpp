@@ -1,0 +1,122 @@
+#include "window/figure_export.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "canvas/null_surface.h"
+#include "canvas/painter_surface.h"
+#include "canvas/raster_surface.h"
+#include "window/figure_names.h"
+#include "window/window_logic.h"
+
+namespace trevanos {
+
+namespace {
+
+class NoTitle : public TitleLabel {
+public:
+    void setCaption(std::string_view) override {}
+};
+
+// Why a file could not be written, in words a pupil can act on. Qt's own
+// reason is the system's, in English, so it only follows in brackets.
+QString reason(const QString& path, const QSaveFile& file)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    QString why;
+    if (!folder.exists())
+        why = QStringLiteral("la carpeta «%1» no existe").arg(QDir::toNativeSeparators(folder.filePath()));
+    else if (target.isDir())
+        why = QStringLiteral("ya hay una carpeta con ese nombre");
+    else if (!folder.isWritable() || (target.exists() && !target.isWritable()))
+        why = QStringLiteral("no hay permiso para escribir allí");
+    else if (file.error() == QFileDevice::ResourceError)
+        why = QStringLiteral("no queda sitio en el disco");
+    else
+        why = QStringLiteral("no se pudo escribir el archivo");
+    if (!file.errorString().isEmpty())
+        why += QStringLiteral(" (%1)").arg(file.errorString());
+    return why;
+}
+
+QString writeWhole(const QByteArray& bytes, const QString& path)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    file.cancelWriting();
+    return QStringLiteral("No se pudo guardar la imagen en «%1»: %2.")
+        .arg(QDir::toNativeSeparators(path), reason(path, file));
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel)
+{
+    NullSurface caja;
+    NoTitle label1;
+    WindowLogic logic(picture1, caja, label1);
+    logic.redrawAt(figura, nivel);
+}
+
+QImage figureImage(int figura, Int16 nivel)
+{
+    RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    drawFigureAsShown(picture1, figura, nivel);
+    return picture1.image().copy();  // the surface's own pixels go with it
+}
+
+// In twips, 1440 to the inch, so that the picture has the canvas's size on
+// paper and a pixel of the screen is 15 units.
+QByteArray figureSvg(int figura, Int16 nivel)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(kFigureCanvasWidth, kFigureCanvasHeight));
+    svg.setViewBox(QRect(0, 0, kFigureCanvasWidth, kFigureCanvasHeight));
+    svg.setResolution(1440);
+    svg.setTitle(figureAndLevel(figura, nivel));
+    {
+        PainterSurface picture1(svg, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), 1.0, kGrisLienzo, kRojo);
+        drawFigureAsShown(picture1, figura, nivel);
+    }
+    return bytes;
+}
+
+QString withPictureEnding(const QString& path, PictureFormat format)
+{
+    const QString wanted = format == PictureFormat::Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    const QString other = format == PictureFormat::Svg ? QStringLiteral(".png") : QStringLiteral(".svg");
+    if (path.endsWith(wanted, Qt::CaseInsensitive))
+        return path;
+    if (path.endsWith(other, Qt::CaseInsensitive))
+        return path.chopped(other.size()) + wanted;
+    return path + wanted;
+}
+
+QString saveFigure(int figura, Int16 nivel, const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return writeWhole(pngBytes(figureImage(figura, nivel)), path);
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return writeWhole(figureSvg(figura, nivel), path);
+    return QStringLiteral("No se pudo guardar la imagen en «%1»: el nombre debe terminar en .png o en .svg.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+}  // namespace trevanos

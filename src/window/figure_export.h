@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include "canvas/surface.h"
+#include "common/int16.h"
+
+namespace trevanos {
+
+// The figure canvas as a picture file, the whole 8535 x 6100 twips of it. The
+// figure is drawn again by a window logic of its own, through the same drivers
+// as on screen, so a picture shows exactly the strokes the window shows for
+// that figure and level, and the same pixels as `trevanos-render -o`.
+inline constexpr int kFigureCanvasWidth = 8535;
+inline constexpr int kFigureCanvasHeight = 6100;
+
+// Draws what the window's redraw draws for that figure and level on a surface
+// that stands for the figure canvas. A window logic of its own does it, so the
+// window's state is left alone; the drivers set the heading they start from,
+// so a fresh logic draws the same strokes as the window's.
+void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel);
+
+// One pixel for every 15 twips, on the canvas's light grey.
+QImage figureImage(int figura, Int16 nivel);
+
+// An SVG whose view box is the canvas in twips, titled with the figure and level.
+QByteArray figureSvg(int figura, Int16 nivel);
+
+enum class PictureFormat { Png, Svg };
+
+// The path with the ending of the format chosen: one already there is kept, a
+// name with none gets it, and the other format's ending is replaced.
+QString withPictureEnding(const QString& path, PictureFormat format);
+
+// Writes the figure as a PNG or an SVG, by the path's ending. The file appears
+// whole or not at all. Returns an empty string when it was written, or else a
+// Spanish sentence naming the path and the reason.
+QString saveFigure(int figura, Int16 nivel, const QString& path);
+
+}  // namespace trevanos

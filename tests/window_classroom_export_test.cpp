@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include "window/figure_export.h"
+#include "window/figure_names.h"
+#include "window_classroom_support.h"
+
+using namespace trevanos;
+using namespace trevanos::test;
+
+namespace {
+
+// Counts the strokes a figure makes, the way an SVG writes one polyline each.
+class LineCount : public Surface {
+public:
+    int lines = 0;
+
+protected:
+    void onClear() override { lines = 0; }
+    void onDot(float, float, Ink) override {}
+    void onLine(float, float, float, float, Ink) override { ++lines; }
+    void onPrint(std::string_view, PrintMode) override {}
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(FigureNames, FileStemsAndSpokenNamesComeFromTheOptionCaptions)
+{
+    const struct {
+        int figura;
+        int nivel;
+        const char* stem;
+        const char* spoken;
+    } cases[] = {
+        {3, 10, "curva-dragon-nivel-10", "Curva dragón, nivel 10"},
+        {6, 3, "arbol-nivel-3", "Árbol, nivel 3"},
+        {2, 8, "curvas-de-sierpinski-nivel-8", "Curvas de Sierpinski, nivel 8"},
+        {0, 1, "cristal-de-nieve-nivel-1", "Cristal de nieve, nivel 1"},
+        {7, 7, "alfombra-de-sierpinski-nivel-7", "Alfombra de Sierpinski, nivel 7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(figureFileStem(c.figura, c.nivel), QString::fromUtf8(c.stem));
+        EXPECT_EQ(figureAndLevel(c.figura, c.nivel), QString::fromUtf8(c.spoken));
+    }
+}
+
+TEST(FigureNames, TheChosenFormatDecidesTheEnding)
+{
+    const struct {
+        const char* path;
+        PictureFormat format;
+        const char* expected;
+    } cases[] = {
+        {"/tmp/arbol-nivel-3.png", PictureFormat::Png, "/tmp/arbol-nivel-3.png"},
+        {"/tmp/arbol-nivel-3.png", PictureFormat::Svg, "/tmp/arbol-nivel-3.svg"},
+        {"/tmp/arbol-nivel-3.SVG", PictureFormat::Png, "/tmp/arbol-nivel-3.png"},
+        {"/tmp/arbol", PictureFormat::Svg, "/tmp/arbol.svg"},
+        {"/tmp/arbol.v2", PictureFormat::Png, "/tmp/arbol.v2.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withPictureEnding(QString::fromUtf8(c.path), c.format), QString::fromUtf8(c.expected)) << c.path;
+}
+
+class SaveFromTheWindow : public testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    QTemporaryDir dir;
+    ClassroomWindow w;
+};
+
+// The mandelbrot island is pressed past its top level: the window lowers it to
+// 5, and the picture is of 5 too.
+TEST_F(SaveFromTheWindow, PngIsTheSameFileAsTrevanosRender)
+{
+    const struct {
+        std::initializer_list<Press> presses;
+        int figure;
+        int level;
+        const char* name;
+    } cases[] = {
+        {{option(3), kPlus, kPlus, kPlus}, 3, 4, "curva-dragon-nivel-4.png"},
+        {{option(5), kPlus, kPlus, kPlus, kPlus, kPlus, kPlus}, 5, 5, "curva-de-mandelbrot-nivel-5.png"},
+        {{kPlus}, 0, 2, "cristal-de-nieve-nivel-2.png"},
+    };
+    for (const auto& c : cases) {
+        ClassroomWindow window;
+        window.pressAll(c.presses);
+        window.answers.savePath = path("guardada.png");
+        window.actions().saveAction()->trigger();
+
+        ASSERT_EQ(window.answers.suggested.size(), 1);
+        EXPECT_EQ(QFileInfo(window.answers.suggested[0]).fileName(), QString::fromLatin1(c.name));
+        EXPECT_TRUE(window.answers.errors.empty());
+        const QByteArray expected = renderedPicture(c.figure, c.level, path("esperada.png"));
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(readAll(path("guardada.png")), expected) << c.name;
+    }
+}
+
+TEST_F(SaveFromTheWindow, SvgParsesAndHoldsOneLinePerStroke)
+{
+    for (const int level : {1, 3}) {
+        ClassroomWindow window;
+        window.pressAll({option(4)});
+        for (int i = 1; i < level; ++i)
+            window.pressAll({kPlus});
+        window.answers.savePath = path("hilbert.svg");
+        window.actions().saveAction()->trigger();
+        ASSERT_TRUE(window.answers.errors.empty());
+
+        QSvgRenderer svg(path("hilbert.svg"));
+        ASSERT_TRUE(svg.isValid());
+        EXPECT_EQ(svg.viewBox(), QRect(0, 0, kFigureCanvasWidth, kFigureCanvasHeight));
+        LineCount strokes;
+        drawFigureAsShown(strokes, 4, level);
+        const QByteArray text = readAll(path("hilbert.svg"));
+        EXPECT_EQ(text.count("<polyline"), strokes.lines) << "level " << level;
+        EXPECT_TRUE(text.contains(figureAndLevel(4, level).toUtf8())) << "the title names the figure";
+    }
+}
+
+TEST_F(SaveFromTheWindow, CopyPutsTheSamePictureOnTheClipboard)
+{
+    w.pressAll({option(6), kPlus});
+    QGuiApplication::clipboard()->clear();
+    w.actions().copyAction()->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    const QImage expected = QImage::fromData(renderedPicture(6, 2, path("arbol.png")));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+// A file that cannot be written is said in Spanish, with the path and the
+// reason; nothing is left behind and the window shows what it showed.
+TEST_F(SaveFromTheWindow, AFileThatCannotBeWrittenLeavesNothing)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ocupado.png")));
+    w.pressAll({option(3), kPlus});
+    const QImage before = w.window.figureCanvas().surface().image().copy();
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {path("no-existe/dragon.png"), "no existe"},
+        {path("no-existe/dragon.svg"), "no existe"},
+        {path("ocupado.png"), "ya hay una carpeta"},
+    };
+    for (const auto& c : cases) {
+        w.answers.errors.clear();
+        w.answers.savePath = c.path;
+        w.actions().saveAction()->trigger();
+        ASSERT_EQ(w.answers.errors.size(), 1u) << c.path.toStdString();
+        const auto& [title, message] = w.answers.errors[0];
+        EXPECT_EQ(title, QStringLiteral("No se pudo guardar la imagen"));
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(c.path))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.reason))) << message.toStdString();
+        EXPECT_EQ(files(), QStringList{QStringLiteral("ocupado.png")});
+    }
+    EXPECT_TRUE(QDir(path("ocupado.png")).isEmpty());
+    EXPECT_EQ(w.window.figureCanvas().surface().image(), before);
+    EXPECT_EQ(w.levelText(), QStringLiteral(" 2"));
+    EXPECT_EQ(w.window.logic().figura(), 3);
+}
+
+TEST_F(SaveFromTheWindow, GivingUpOrAnUnknownEndingWritesNothing)
+{
+    w.pressAll({option(1)});
+    w.answers.savePath.clear();
+    w.actions().saveAction()->trigger();
+    EXPECT_EQ(w.answers.suggested.size(), 1);
+    EXPECT_TRUE(w.answers.errors.empty());
+
+    const QString error = saveFigure(1, 1, path("anticristal.bmp"));
+    EXPECT_TRUE(error.contains(QStringLiteral(".png o en .svg"))) << error.toStdString();
+    EXPECT_TRUE(files().isEmpty());
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "window/figure_actions.h"
+#include "window/figure_dialogs.h"
+#include "window_fixture.h"
+
+namespace trevanos::test {
+
+// Answers the figure commands' questions as a test says, and remembers them.
+struct Answers {
+    QString savePath;                           // empty: the user gives up
+    std::function<bool(QPrinter&)> setPrinter;  // none: the user gives up
+    QStringList suggested;                      // every path offered to save to
+    int printerAsked = 0;
+    std::vector<std::pair<QString, QString>> errors;  // title and message of each shown
+};
+
+class ScriptedDialogs final : public FigureDialogs {
+public:
+    explicit ScriptedDialogs(Answers& answers) : a_(answers) {}
+
+    QString askSavePath(QWidget*, const QString& suggested) override
+    {
+        a_.suggested << suggested;
+        return a_.savePath;
+    }
+    bool askPrinter(QWidget*, QPrinter& printer) override
+    {
+        ++a_.printerAsked;
+        return a_.setPrinter && a_.setPrinter(printer);
+    }
+    void showError(QWidget*, const QString& title, const QString& message) override
+    {
+        a_.errors.emplace_back(title, message);
+    }
+
+private:
+    Answers& a_;
+};
+
+// The window, shown, whose figure commands ask the scripted dialogs.
+struct ClassroomWindow : ShownWindow {
+    Answers answers;
+
+    ClassroomWindow() { window.figureActions().setDialogs(std::make_unique<ScriptedDialogs>(answers)); }
+
+    FigureActions& actions() { return window.figureActions(); }
+    void pressAll(std::initializer_list<Press> presses)
+    {
+        for (const Press p : presses)
+            press(window, p);
+    }
+};
+
+// The bytes of the picture trevanos-render -o makes of a figure at a level.
+inline QByteArray renderedPicture(int figure, int level, const QString& output)
+{
+    QProcess p;
+    p.start(QStringLiteral(TREVANOS_RENDER), {QStringLiteral("--figure"), QString::number(figure),
+                                             QStringLiteral("--level"), QString::number(level),
+                                             QStringLiteral("-o"), output});
+    p.waitForFinished(120000);
+    if (p.exitCode() != 0)
+        return {};
+    QFile file(output);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace trevanos::test

@@ -62,6 +62,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(previousHandler);
 
     trevanos::useWindowLook();
+    trevanos::useSpanishDialogs();
     trevanos::MainWindow window;
     window.show();
     return app.exec();

@@ -8,6 +8,9 @@ add_executable(window_tests
   window_layout_test.cpp
   window_app_test.cpp
   window_classroom_export_test.cpp
+  window_classroom_actions_test.cpp
+  window_classroom_access_test.cpp
+  window_classroom_print_test.cpp
 )
 target_link_libraries(window_tests PRIVATE
   trevanos_window trevanos_test_support Qt6::Test Qt6::Svg Qt6::PrintSupport GTest::gtest)

@@ -40,7 +40,7 @@ public:
         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        const QString path = dialog.selectedFiles().constFirst();
+        QString path = dialog.selectedFiles().constFirst();
         if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ||
             path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
             return path;

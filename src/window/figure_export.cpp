@@ -21,8 +21,9 @@ public:
     void setCaption(std::string_view) override {}
 };
 
-// Why a file could not be written, in words a pupil can act on. Qt's own
-// reason is the system's, in English, so it only follows in brackets.
+// Why a file could not be written, in words a pupil can act on. The system's
+// own words follow in brackets: Spanish where Qt's translations are installed,
+// and often more exact, but not always the plainest.
 QString reason(const QString& path, const QSaveFile& file)
 {
     const QFileInfo target(path);

@@ -61,7 +61,12 @@ QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel)
     painter.save();
     painter.setClipRect(layout.figure);  // strokes past the canvas's edge are cut, as on screen
     painter.translate(layout.figure.topLeft());
-    painter.scale(layout.figure.width() / kFigureCanvasWidth, layout.figure.height() / kFigureCanvasHeight);
+    // A picture plays back enlarged by the page's dots per inch over its own,
+    // as if it had been drawn in points on a screen; that is taken out again.
+    const double dpiX = double(figure.logicalDpiX()) / page.logicalDpiX();
+    const double dpiY = double(figure.logicalDpiY()) / page.logicalDpiY();
+    painter.scale(layout.figure.width() / kFigureCanvasWidth * dpiX,
+                  layout.figure.height() / kFigureCanvasHeight * dpiY);
     painter.drawPicture(0, 0, figure);
     painter.restore();
 

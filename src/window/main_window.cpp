@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -188,6 +191,14 @@ void useWindowLook()
     installFontSubstitutes();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
+}
+
+void useSpanishDialogs()
+{
+    static QTranslator qtWords;
+    if (qtWords.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtWords);
 }
 
 }  // namespace trevanos

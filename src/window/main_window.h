@@ -61,4 +61,8 @@ private:
 // the application object exists, before the window is made.
 void useWindowLook();
 
+// Qt's own words in the file, print and message dialogs in Spanish, where
+// Qt's translations are installed; otherwise they stay as Qt has them.
+void useSpanishDialogs();
+
 }  // namespace trevanos

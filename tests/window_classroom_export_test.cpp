@@ -78,7 +78,6 @@ protected:
     QStringList files() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
     QTemporaryDir dir;
-    ClassroomWindow w;
 };
 
 // The mandelbrot island is pressed past its top level: the window lowers it to
@@ -134,6 +133,7 @@ TEST_F(SaveFromTheWindow, SvgParsesAndHoldsOneLinePerStroke)
 
 TEST_F(SaveFromTheWindow, CopyPutsTheSamePictureOnTheClipboard)
 {
+    ClassroomWindow w;
     w.pressAll({option(6), kPlus});
     QGuiApplication::clipboard()->clear();
     w.actions().copyAction()->trigger();
@@ -147,6 +147,7 @@ TEST_F(SaveFromTheWindow, CopyPutsTheSamePictureOnTheClipboard)
 // reason; nothing is left behind and the window shows what it showed.
 TEST_F(SaveFromTheWindow, AFileThatCannotBeWrittenLeavesNothing)
 {
+    ClassroomWindow w;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ocupado.png")));
     w.pressAll({option(3), kPlus});
     const QImage before = w.window.figureCanvas().surface().image().copy();
@@ -177,6 +178,7 @@ TEST_F(SaveFromTheWindow, AFileThatCannotBeWrittenLeavesNothing)
 
 TEST_F(SaveFromTheWindow, GivingUpOrAnUnknownEndingWritesNothing)
 {
+    ClassroomWindow w;
     w.pressAll({option(1)});
     w.answers.savePath.clear();
     w.actions().saveAction()->trigger();

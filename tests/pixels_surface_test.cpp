@@ -102,6 +102,35 @@ TEST(RasterSurface, RepaintingTheSameColumnStillDrawsWhatChanged)
     s.line(0, 75, 149, 75, kCeleste);  // a row, then a column with the same numbers
     s.line(75, 0, 75, 149, kCeleste);
     EXPECT_EQ(s.pixel(5, 2), kCeleste);
+
+    s.line(x, 0, x, 149, kNegro);  // a row across the column, then the column again
+    s.line(0, 75, 149, 75, kRojo);
+    s.line(x + 1, 0, x + 1, 149, kNegro);
+    EXPECT_EQ(s.pixel(4, 5), kNegro);
+}
+
+// The same for slanted lines, which the tree draws forward and back.
+TEST(RasterSurface, RetracingALineStillDrawsWhatChanged)
+{
+    for (int width : {1, 2}) {
+        RasterSurface s(150, 150, 1.0, kBlanco, kRojo);
+        s.setDrawWidth(width);
+        s.line(0, 0, 149, 149);
+        s.line(149, 149, 0, 0, kNegro);  // back, in another colour
+        EXPECT_EQ(s.pixel(5, 5), kNegro) << width;
+
+        s.line(0, 149, 149, 0, kCeleste);  // across it, then back along it
+        s.line(149, 149, 0, 0, kNegro);
+        EXPECT_EQ(s.pixel(5, 5), kNegro) << width;
+
+        s.line(0, 75, 149, 75, kCeleste);  // a row across it, then it again
+        s.line(149, 149, 0, 0, kNegro);
+        EXPECT_EQ(s.pixel(5, 5), kNegro) << width;
+
+        s.pset(75, 75, kBlanco);  // a dot on it, then it again
+        s.line(0, 0, 149, 149, kNegro);
+        EXPECT_EQ(s.pixel(5, 5), kNegro) << width;
+    }
 }
 
 // Text goes through QPainter into the same pixels, at 96 dots per inch.

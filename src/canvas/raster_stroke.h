@@ -30,21 +30,23 @@ void strokeSlices(double au, double aw, double bu, double bw, double r, const Cl
     const double dw = bw - aw;
     const double length = std::sqrt(du * du + dw * dw);
     const double squared = du * du + dw * dw;
+    // du is not 0, since the stroke is longer along u than across it.
+    const double perDu = 1 / du;
+    const double perDw = dw != 0 ? 1 / dw : 0.0;
     const int first = std::max(uLo, pixelOf(std::min(au, bu) - r));
     const int last = std::min(uHi, pixelOf(std::max(au, bu) + r));
     for (int k = first; k <= last; ++k) {
         const double u = k + 0.5;
         Interval slice;
         // The body: within r of the line and between the perpendiculars at its ends.
-        // du is not 0, since the stroke is longer along u than across it.
         const double across = (u - au) * dw;
-        double lo = aw + (across - r * length) / du;
-        double hi = aw + (across + r * length) / du;
+        double lo = aw + (across - r * length) * perDu;
+        double hi = aw + (across + r * length) * perDu;
         if (lo > hi)
             std::swap(lo, hi);
         if (dw != 0) {
-            double from = aw + (0 - (u - au) * du) / dw;
-            double to = aw + (squared - (u - au) * du) / dw;
+            double from = aw - (u - au) * du * perDw;
+            double to = aw + (squared - (u - au) * du) * perDw;
             if (from > to)
                 std::swap(from, to);
             lo = std::max(lo, from);
@@ -85,6 +87,11 @@ void strokeLine(double ax, double ay, double bx, double by, double width, const 
 {
     if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
         return;
+    // The same pixels whichever way round the stroke is drawn.
+    if (bx < ax || (bx == ax && by < ay)) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+    }
     const double r = width / 2;
     if (std::abs(bx - ax) >= std::abs(by - ay)) {
         if (bx == ax)

@@ -12,11 +12,6 @@ namespace trevanos {
 
 namespace {
 
-constexpr std::uint32_t packed(Rgb c)
-{
-    return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-}
-
 int pixelsFor(int twips, double scale)
 {
     return std::max(1, static_cast<int>(std::lround(twips * scale / RasterSurface::kTwipsPerPixel)));
@@ -30,6 +25,7 @@ RasterSurface::RasterSurface(int widthTwips, int heightTwips, double scale, Rgb 
       height_(pixelsFor(heightTwips, scale)),
       scale_(scale),
       perTwip_(scale / kTwipsPerPixel),
+      twipsPer_(kTwipsPerPixel / scale),
       dotsPerMeter_(static_cast<int>(std::lround(96.0 * scale / 0.0254))),
       background_(packed(background)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_)
@@ -64,24 +60,50 @@ void RasterSurface::setFont(const QFont& font)
 void RasterSurface::onClear()
 {
     std::fill(pixels_.begin(), pixels_.end(), background_);
-    forgetRun();
+    forgetLastLine();
 }
 
 void RasterSurface::onDrawWidth(int pixels)
 {
     pen_ = raster::RoundPen(static_cast<int>(std::lround(pixels * scale_)));
     penShift_ = (pen_.size() - 1) / 2.0;
+    forgetLastLine();
 }
+
+void RasterSurface::onDrawStyle(int) { forgetLastLine(); }
 
 void RasterSurface::onDot(float x, float y, Ink ink)
 {
-    forgetRun();
+    forgetLastLine();
     setPen(raster::pixelOf(device(x) - penShift_), raster::pixelOf(device(y) - penShift_),
            packed(ink.colour));
 }
 
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
+    const LastColumn& c = column_;
+    if (x1 == x2 && y1 == c.y1 && y2 == c.y2 && colourBits(ink) == c.colour) {
+        if (x1 < c.xFrom || x1 > c.xTo)
+            drawColumn(x1, packed(ink.colour));
+        return;
+    }
+    onNewLine(x1, y1, x2, y2, ink);
+}
+
+// A vertical line in the rows of the last one.
+void RasterSurface::drawColumn(float x, std::uint32_t colour)
+{
+    const int column = raster::pixelOf(device(x) - penShift_);
+    drawRun({true, column, column_.from, column_.to, colour, pen_.size()});
+    // A ten-thousandth of a pixel inside the column's edges, whatever the rounding.
+    column_.xFrom = static_cast<float>((column + penShift_ + 1e-4) * twipsPer_);
+    column_.xTo = static_cast<float>((column + penShift_ + 1 - 1e-4) * twipsPer_);
+}
+
+// Kept out of onLine, so that a skipped line costs only the comparisons there.
+void RasterSurface::onNewLine(float x1, float y1, float x2, float y2, Ink ink)
+{
+    column_ = LastColumn{};
     const std::uint32_t colour = packed(ink.colour);
     const double ax = device(x1);
     const double ay = device(y1);
@@ -90,15 +112,22 @@ void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
     if (drawStyle() != kDotted) {
         const auto at = [this](double d) { return raster::pixelOf(d - penShift_); };
         if (x1 == x2) {
-            drawRun({true, at(ax), std::min(at(ay), at(by)), std::max(at(ay), at(by)), colour, pen_.size()});
+            stroke_ = Stroke{};
+            column_.y1 = y1;
+            column_.y2 = y2;
+            column_.colour = colourBits(ink);
+            column_.from = std::min(at(ay), at(by));
+            column_.to = std::max(at(ay), at(by));
+            drawColumn(x1, colour);
             return;
         }
         if (y1 == y2) {
+            stroke_ = Stroke{};
             drawRun({false, at(ay), std::min(at(ax), at(bx)), std::max(at(ax), at(bx)), colour, pen_.size()});
             return;
         }
     }
-    forgetRun();
+    run_ = Run{};
     drawLine(ax, ay, bx, by, colour);
 }
 
@@ -106,9 +135,16 @@ void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 // run of the pen's k-th row (column) stretched over the whole length.
 void RasterSurface::drawRun(const Run& run)
 {
-    if (run == last_)
+    if (run == run_)
         return;
-    last_ = run;
+    // Field by field: a block copy of the run just built on the stack would
+    // wait for its separate stores to land, the costliest step of a new line.
+    run_.vertical = run.vertical;
+    run_.across = run.across;
+    run_.from = run.from;
+    run_.to = run.to;
+    run_.colour = run.colour;
+    run_.pen = run.pen;
     for (int k = 0; k < pen_.size(); ++k) {
         const raster::RoundPen::Run r = pen_.run(k);
         if (run.vertical)
@@ -122,6 +158,7 @@ void RasterSurface::drawLine(double ax, double ay, double bx, double by, std::ui
 {
     const int size = pen_.size();
     if (drawStyle() == kDotted) {
+        stroke_ = Stroke{};  // its dots are counted from where it starts
         // The pen set down along the line through its top-left pixels, on for a
         // pen's width and off for as long, counted from the line's start.
         const raster::ClipBox reach{1 - size, 1 - size, width_ - 1, height_ - 1};
@@ -133,6 +170,10 @@ void RasterSurface::drawLine(double ax, double ay, double bx, double by, std::ui
                          });
         return;
     }
+    const Stroke stroke{ax, ay, bx, by, colour};
+    if (stroke.sameAs(stroke_))
+        return;
+    stroke_ = stroke;
     if (size == 1) {
         std::uint32_t* const pixels = pixels_.data();
         const int stride = width_;
@@ -192,7 +233,7 @@ QImage RasterSurface::wrap()
 
 void RasterSurface::onPrint(std::string_view text, PrintMode)
 {
-    forgetRun();
+    forgetLastLine();
     if (text.empty())
         return;
     QImage canvas = wrap();

@@ -3,7 +3,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -44,16 +47,26 @@ protected:
     void onClear() override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    // The turtle's lines, without a second virtual call.
+    void onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink) override
+    {
+        RasterSurface::onLine(x1, y1, x2, y2, ink);
+    }
     void onDrawWidth(int pixels) override;
+    void onDrawStyle(int style) override;
     void onPrint(std::string_view text, PrintMode mode) override;
     float textWidth(std::string_view text) const override;
     float lineHeight() const override;
 
 private:
-    // An axis-parallel run of pen positions, as last drawn. The carpet paints
-    // each pixel column with up to 15 identical lines, one twip apart; a line
-    // whose run equals the last one would only repaint the same pixels in the
-    // same colour, so it is skipped. Anything else drawn forgets the run.
+    // Redrawing starts from nothing, and some figures paint the same pixels
+    // over and over: the carpet fills each pixel column with up to 15 lines one
+    // twip apart, the tree draws every branch forward and back. A line whose
+    // pixels and colour are exactly those of the line just before it would
+    // change nothing, so it is skipped; anything else drawn in between forgets
+    // the last line. Three kinds of last line are kept.
+
+    // An axis-parallel run of pen positions, as drawn.
     struct Run {
         bool vertical = false;
         int across = 0;  // the column of a vertical run, the row of a horizontal one
@@ -64,13 +77,66 @@ private:
         bool operator==(const Run&) const = default;
     };
 
+    // The last vertical line, as given. A vertical line with the same ends and
+    // colour lies in the same rows; if its x is also in [xFrom, xTo], twips
+    // that surely fall in the same pixel column, it is skipped before any
+    // conversion to pixels. Lines near a column's edge take the longer way
+    // through drawRun, which compares pixels. y1 is NaN when there is none.
+    struct LastColumn {
+        float xFrom = 0.0f;
+        float xTo = -1.0f;
+        float y1 = std::numeric_limits<float>::quiet_NaN();
+        float y2 = 0.0f;
+        std::uint32_t colour = 0;  // colourBits()
+        int from = 0;  // its rows of pen positions
+        int to = -1;
+    };
+
+    // Any other solid line, in device pixels; the same segment drawn the other
+    // way round has the same pixels. ax is NaN when there is none.
+    struct Stroke {
+        double ax = std::numeric_limits<double>::quiet_NaN();
+        double ay = 0;
+        double bx = 0;
+        double by = 0;
+        std::uint32_t colour = 0;
+        bool sameAs(const Stroke& s) const
+        {
+            return colour == s.colour && ((ax == s.ax && ay == s.ay && bx == s.bx && by == s.by) ||
+                                          (ax == s.bx && ay == s.by && bx == s.ax && by == s.ay));
+        }
+    };
+
+    // An ink's colour as one integer, taken from the register it arrives in:
+    // comparing Rgb values byte by byte made the compiler store them and read
+    // them back, which stalls.
+    static std::uint32_t colourBits(Ink ink)
+    {
+        static_assert(sizeof(Ink) == 4 && offsetof(Ink, given) == 3);
+        constexpr std::uint32_t colourBytes = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+        return std::bit_cast<std::uint32_t>(ink) & colourBytes;
+    }
+
+    // The buffer's pixel for a colour.
+    static std::uint32_t packed(Rgb c)
+    {
+        return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    }
+
     double device(float twips) const { return twips * perTwip_ + kBoundaryNudge; }
+    void onNewLine(float x1, float y1, float x2, float y2, Ink ink);
+    void drawColumn(float x, std::uint32_t colour);
     void drawRun(const Run& run);
     void drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);
     void fillColumn(int x, int from, int to, std::uint32_t colour);
-    void forgetRun() { last_ = Run{}; }
+    void forgetLastLine()
+    {
+        run_ = Run{};
+        column_ = LastColumn{};
+        stroke_ = Stroke{};
+    }
     QImage wrap();
     const QFontMetricsF& metrics() const;
 
@@ -83,11 +149,14 @@ private:
     int height_;
     double scale_;
     double perTwip_;        // device pixels per twip
+    double twipsPer_;       // and its inverse
     int dotsPerMeter_;      // 96 dpi times the scale, for text
     std::uint32_t background_;
     raster::RoundPen pen_;
     double penShift_ = 0;   // from a pen's centre to its top-left pixel
-    Run last_;
+    Run run_;
+    LastColumn column_;
+    Stroke stroke_;
     std::vector<std::uint32_t> pixels_;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;

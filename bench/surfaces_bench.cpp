@@ -3,7 +3,9 @@
 // the raster surface and QPainter on an image of the same size. After the runs
 // a table gives raster / discard and QPainter / raster for each figure, with
 // the goals: the carpet's raster drawing within 3x of discarding and 20x faster
-// than QPainter; every figure's raster drawing 10x faster than QPainter.
+// than QPainter; every figure's raster drawing 10x faster than QPainter. A last
+// ratio leaves out the figure's own work, which the discarding run measures:
+// how much faster the raster surface is than QPainter at the drawing calls.
 //
 // Heap allocations are counted by replacing operator new; the raster surface
 // must make none while it draws.
@@ -121,8 +123,8 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-11s %12s %12s %12s %10s %12s  %s\n", "figure", "discard", "raster", "qpainter",
-                    "raster/dsc", "qpainter/ras", "goals");
+        std::printf("\n%-11s %12s %12s %12s %11s %13s %13s  %s\n", "figure", "discard", "raster", "qpainter",
+                    "raster/dsc", "qpainter/ras", "surface only", "goals");
         for (const Figure& f : kFiguras) {
             const std::string name(f.name);
             auto& t = times_[name];
@@ -130,10 +132,13 @@ public:
                 continue;
             const double slowdown = t["raster"] / t["discard"];
             const double speedup = t["qpainter"] / t["raster"];
+            // The drawing calls alone, without the figure's own work (for the
+            // turtle's figures mostly its sine and cosine), which both include.
+            const double surfaces = (t["qpainter"] - t["discard"]) / (t["raster"] - t["discard"]);
             const bool carpet = f.code == 7;
             const bool met = speedup >= (carpet ? 20.0 : 10.0) && (!carpet || slowdown <= 3.0);
-            std::printf("%-11s %9.3f ms %9.3f ms %9.3f ms %9.2fx %11.1fx  %s\n", name.c_str(), t["discard"],
-                        t["raster"], t["qpainter"], slowdown, speedup, met ? "met" : "MISSED");
+            std::printf("%-11s %9.3f ms %9.3f ms %9.3f ms %10.2fx %12.1fx %12.1fx  %s\n", name.c_str(), t["discard"],
+                        t["raster"], t["qpainter"], slowdown, speedup, surfaces, met ? "met" : "missed");
         }
     }
 

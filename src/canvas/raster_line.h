@@ -33,12 +33,11 @@ void walkMajor(double au, double av, double bu, double bv, const ClipBox& box, P
         std::swap(au, bu);
         std::swap(av, bv);
     }
+    // A sampled pixel lies at most one row beyond the end pixels.
+    if (bu < uLo || au >= uHi + 1 || std::max(av, bv) < vLo - 1 || std::min(av, bv) >= vHi + 2)
+        return;
     const int c0 = pixelOf(au);
     const int c1 = pixelOf(bu);
-    // A sampled pixel lies at most one row beyond the end pixels.
-    if (c1 < uLo || c0 > uHi || std::max(pixelOf(av), pixelOf(bv)) + 1 < vLo ||
-        std::min(pixelOf(av), pixelOf(bv)) - 1 > vHi)
-        return;
 
     const int first = std::max(c0, uLo);
     const int last = std::min(c1, uHi);

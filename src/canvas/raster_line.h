@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "canvas/raster_pen.h"
 
@@ -59,17 +58,18 @@ void walkMajor(double au, double av, double bu, double bv, const ClipBox& box, P
 }  // namespace detail
 
 // The one-pixel line from a to b, in device pixels. It covers the columns of
-// its two end pixels and those between (rows, if it is steep), and in each
+// its two end pixels and those between (the rows, if it is steep). In each it
 // takes the pixel that the line, extended if need be, crosses at the column's
-// centre; where the line falls as it goes right (or down), at the column's left
-// (top) edge instead, so that a line and its mirror image look alike. At an end
-// that pixel may lie one row beside the end's own pixel, but lines that meet at
-// a point still touch. QPainter's aliased lines follow the same rule, so the
-// two agree pixel for pixel but for ties. plot(x, y, step) is called for
-// each pixel inside box; step is the whole number of pixels from a to the
-// pixel's centre along the major axis (-1 for a first pixel whose centre lies
-// before a).
-// The walk is bounded by the box, however far off the ends lie.
+// centre when y grows with x, at the column's left edge when y shrinks (for a
+// steep line the same with x and y exchanged). That is QPainter's rule for
+// aliased lines, followed so that the two agree pixel for pixel but for ties.
+// At an end the pixel may lie one row beside the end's own pixel, but lines
+// that meet at a point still touch.
+//
+// plot(x, y, step) is called for each pixel inside box; step is the whole
+// number of pixels from a to the pixel's centre along the major axis (-1 for a
+// first pixel whose centre lies before a). The walk is bounded by the box,
+// however far off the ends lie.
 template <typename Plot>
 void walkLine(double ax, double ay, double bx, double by, const ClipBox& box, Plot&& plot)
 {

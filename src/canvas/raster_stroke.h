@@ -28,8 +28,8 @@ void strokeSlices(double au, double aw, double bu, double bw, double r, const Cl
     const int uHi = Steep ? box.bottom : box.right;
     const double du = bu - au;
     const double dw = bw - aw;
-    const double length = std::sqrt(du * du + dw * dw);
     const double squared = du * du + dw * dw;
+    const double length = std::sqrt(squared);
     // du is not 0, since the stroke is longer along u than across it.
     const double perDu = 1 / du;
     const double perDw = dw != 0 ? 1 / dw : 0.0;

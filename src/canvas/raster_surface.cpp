@@ -103,7 +103,7 @@ void RasterSurface::drawColumn(float x, std::uint32_t colour)
 // Kept out of onLine, so that a skipped line costs only the comparisons there.
 void RasterSurface::onNewLine(float x1, float y1, float x2, float y2, Ink ink)
 {
-    column_ = LastColumn{};
+    forgetColumn();
     const std::uint32_t colour = packed(ink.colour);
     const double ax = device(x1);
     const double ay = device(y1);
@@ -112,7 +112,7 @@ void RasterSurface::onNewLine(float x1, float y1, float x2, float y2, Ink ink)
     if (drawStyle() != kDotted) {
         const auto at = [this](double d) { return raster::pixelOf(d - penShift_); };
         if (x1 == x2) {
-            stroke_ = Stroke{};
+            forgetStroke();
             column_.y1 = y1;
             column_.y2 = y2;
             column_.colour = colourBits(ink);
@@ -122,12 +122,12 @@ void RasterSurface::onNewLine(float x1, float y1, float x2, float y2, Ink ink)
             return;
         }
         if (y1 == y2) {
-            stroke_ = Stroke{};
+            forgetStroke();
             drawRun({false, at(ay), std::min(at(ax), at(bx)), std::max(at(ax), at(bx)), colour, pen_.size()});
             return;
         }
     }
-    run_ = Run{};
+    forgetRun();
     drawLine(ax, ay, bx, by, colour);
 }
 
@@ -158,7 +158,7 @@ void RasterSurface::drawLine(double ax, double ay, double bx, double by, std::ui
 {
     const int size = pen_.size();
     if (drawStyle() == kDotted) {
-        stroke_ = Stroke{};  // its dots are counted from where it starts
+        forgetStroke();  // its dots are counted from where it starts
         // The pen set down along the line through its top-left pixels, on for a
         // pen's width and off for as long, counted from the line's start.
         const raster::ClipBox reach{1 - size, 1 - size, width_ - 1, height_ - 1};
@@ -217,8 +217,11 @@ void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
     to = std::min(to, height_ - 1);
     if (from > to)
         return;
-    std::uint32_t* p = pixels_.data() + static_cast<std::size_t>(from) * width_ + x;
-    for (int y = from; y <= to; ++y, p += width_)
+    // The stride is read once: the compiler must assume a store to a pixel
+    // could change width_ and would read it again after each one.
+    const std::ptrdiff_t stride = width_;
+    std::uint32_t* p = pixels_.data() + from * stride + x;
+    for (int y = from; y <= to; ++y, p += stride)
         *p = colour;
 }
 

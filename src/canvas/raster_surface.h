@@ -131,11 +131,16 @@ private:
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);
     void fillColumn(int x, int from, int to, std::uint32_t colour);
+    // Each kind is forgotten with one store that no real line can match: a run
+    // drawn with no pen, ends that are NaN.
+    void forgetRun() { run_.pen = 0; }
+    void forgetColumn() { column_.y1 = std::numeric_limits<float>::quiet_NaN(); }
+    void forgetStroke() { stroke_.ax = std::numeric_limits<double>::quiet_NaN(); }
     void forgetLastLine()
     {
-        run_ = Run{};
-        column_ = LastColumn{};
-        stroke_ = Stroke{};
+        forgetRun();
+        forgetColumn();
+        forgetStroke();
     }
     QImage wrap();
     const QFontMetricsF& metrics() const;

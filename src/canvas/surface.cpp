@@ -53,6 +53,7 @@ void Surface::rline(float dx, float dy, Rgb colour)
 void Surface::setForeColor(Rgb colour)
 {
     fore_ = colour;
+    pen_ = {colour, false};
     onForeColor(colour);
 }
 

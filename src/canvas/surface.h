@@ -40,7 +40,7 @@ public:
     static constexpr int kDotted = 2;
 
 protected:
-    explicit Surface(Rgb foreColor = kNegro) : fore_(foreColor) {}
+    explicit Surface(Rgb foreColor = kNegro) : fore_(foreColor), pen_{foreColor, false} {}
 
     // The colour a stroke is drawn in, and whether the call named it.
     struct Ink {
@@ -69,11 +69,12 @@ protected:
     virtual float lineHeight() const { return 0.0f; }
 
 private:
-    Ink pen() const { return {fore_, false}; }
+    Ink pen() const { return pen_; }
 
     float cx_ = 0.0f;
     float cy_ = 0.0f;
     Rgb fore_;
+    Ink pen_;  // kept whole: built afresh on every call it costs a store-forwarding stall
     int width_ = 1;
     int style_ = kSolid;
 };

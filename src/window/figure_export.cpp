@@ -1,13 +1,11 @@
 #include "window/figure_export.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "canvas/null_surface.h"
 #include "canvas/painter_surface.h"
+#include "canvas/picture_file.h"
 #include "canvas/raster_surface.h"
 #include "window/figure_names.h"
 #include "window/window_logic.h"
@@ -24,7 +22,7 @@ public:
 // Why a file could not be written, in words a pupil can act on. The system's
 // own words follow in brackets: Spanish where Qt's translations are installed,
 // and often more exact, but not always the plainest.
-QString reason(const QString& path, const QSaveFile& file)
+QString reason(const QString& path, const WriteResult& file)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
@@ -35,32 +33,22 @@ QString reason(const QString& path, const QSaveFile& file)
         why = QStringLiteral("ya hay una carpeta con ese nombre");
     else if (!folder.isWritable() || (target.exists() && !target.isWritable()))
         why = QStringLiteral("no hay permiso para escribir allí");
-    else if (file.error() == QFileDevice::ResourceError)
+    else if (file.error == QFileDevice::ResourceError)
         why = QStringLiteral("no queda sitio en el disco");
     else
         why = QStringLiteral("no se pudo escribir el archivo");
-    if (!file.errorString().isEmpty())
-        why += QStringLiteral(" (%1)").arg(file.errorString());
+    if (!file.reason.isEmpty())
+        why += QStringLiteral(" (%1)").arg(file.reason);
     return why;
 }
 
-QString writeWhole(const QByteArray& bytes, const QString& path)
+QString save(const QByteArray& bytes, const QString& path)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const WriteResult result = writeWhole(bytes, path);
+    if (result.written)
         return {};
-    file.cancelWriting();
     return QStringLiteral("No se pudo guardar la imagen en «%1»: %2.")
-        .arg(QDir::toNativeSeparators(path), reason(path, file));
-}
-
-QByteArray pngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+        .arg(QDir::toNativeSeparators(path), reason(path, result));
 }
 
 }  // namespace
@@ -73,30 +61,17 @@ void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel)
     logic.redrawAt(figura, nivel);
 }
 
-QImage figureImage(int figura, Int16 nivel)
+QImage figureImage(int figura, Int16 nivel, double scale)
 {
-    RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
     drawFigureAsShown(picture1, figura, nivel);
     return picture1.image().copy();  // the surface's own pixels go with it
 }
 
-// In twips, 1440 to the inch, so that the picture has the canvas's size on
-// paper and a pixel of the screen is 15 units.
 QByteArray figureSvg(int figura, Int16 nivel)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(kFigureCanvasWidth, kFigureCanvasHeight));
-    svg.setViewBox(QRect(0, 0, kFigureCanvasWidth, kFigureCanvasHeight));
-    svg.setResolution(1440);
-    svg.setTitle(figureAndLevel(figura, nivel));
-    {
-        PainterSurface picture1(svg, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), 1.0, kGrisLienzo, kRojo);
-        drawFigureAsShown(picture1, figura, nivel);
-    }
-    return bytes;
+    return svgInTwips(QSize(kFigureCanvasWidth, kFigureCanvasHeight), figureAndLevel(figura, nivel),
+                      kGrisLienzo, kRojo, [&](Surface& picture1) { drawFigureAsShown(picture1, figura, nivel); });
 }
 
 QString withPictureEnding(const QString& path, PictureFormat format)
@@ -113,9 +88,9 @@ QString withPictureEnding(const QString& path, PictureFormat format)
 QString saveFigure(int figura, Int16 nivel, const QString& path)
 {
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return writeWhole(pngBytes(figureImage(figura, nivel)), path);
+        return save(pngBytes(figureImage(figura, nivel)), path);
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return writeWhole(figureSvg(figura, nivel), path);
+        return save(figureSvg(figura, nivel), path);
     return QStringLiteral("No se pudo guardar la imagen en «%1»: el nombre debe terminar en .png o en .svg.")
         .arg(QDir::toNativeSeparators(path));
 }

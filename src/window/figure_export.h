@@ -22,10 +22,10 @@ inline constexpr int kFigureCanvasHeight = 6100;
 // so a fresh logic draws the same strokes as the window's.
 void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel);
 
-// One pixel for every 15 twips, on the canvas's light grey.
-QImage figureImage(int figura, Int16 nivel);
+// One pixel for every 15 twips, times the scale, on the canvas's light grey.
+QImage figureImage(int figura, Int16 nivel, double scale = 1.0);
 
-// An SVG whose view box is the canvas in twips, titled with the figure and level.
+// An SVG in twips, titled with the figure and level.
 QByteArray figureSvg(int figura, Int16 nivel);
 
 enum class PictureFormat { Png, Svg };

@@ -1,14 +1,10 @@
-#include <QBuffer>
-#include <QByteArray>
-#include <QSvgGenerator>
-#include <cstdio>
-
 #include "canvas/fonts.h"
 #include "canvas/painter_surface.h"
+#include "canvas/picture_file.h"
 #include "canvas/raster_surface.h"
 #include "explain/explanation_table.h"
 #include "explain/texto.h"
-#include "picture_file.h"
+#include "output_file.h"
 #include "render_modes.h"
 
 namespace trevanos {
@@ -27,63 +23,36 @@ public:
 
 // The box as the first explanation after start-up leaves it: white, in Arial
 // 9 pt, with the platform's default text colour (black) on the pen.
-void explainInto(Surface& caja, const RenderRequest& r)
+void explainInto(Surface& caja, int figura)
 {
     UnshownTitle label1;
-    texto(caja, label1, r.figure);
+    texto(caja, label1, figura);
 }
 
-bool writePng(const RenderRequest& r, QString& error)
+QImage boxImage(int figura, double scale)
 {
-    RasterSurface caja(kCajaWidth, kCajaHeight, r.scale, kBlanco, kNegro);
+    RasterSurface caja(kCajaWidth, kCajaHeight, scale, kBlanco, kNegro);
     caja.setFont(boxFont());
-    explainInto(caja, r);
-    return savePng(caja.image(), r.output, error);
+    explainInto(caja, figura);
+    return caja.image().copy();
 }
 
-// A vector picture in twips, 1440 to the inch, titled with the figure's title.
-bool writeSvg(const RenderRequest& r, QString& error)
+QByteArray boxSvg(int figura)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(kCajaWidth, kCajaHeight));
-    svg.setViewBox(QRect(0, 0, kCajaWidth, kCajaHeight));
-    svg.setResolution(1440);
-    if (const Explanation* e = explanationFor(r.figure))
-        svg.setTitle(QString::fromUtf8(e->title.data(), static_cast<qsizetype>(e->title.size())));
-    {
-        PainterSurface caja(svg, QSizeF(kCajaWidth, kCajaHeight), 1.0, kBlanco, kNegro);
+    const Explanation* e = explanationFor(figura);
+    const QString title = e ? QString::fromUtf8(e->title.data(), static_cast<qsizetype>(e->title.size())) : QString();
+    return svgInTwips(QSize(kCajaWidth, kCajaHeight), title, kBlanco, kNegro, [&](PainterSurface& caja) {
         caja.setFont(boxFont());
-        explainInto(caja, r);
-    }
-    return saveBytes(bytes, r.output, error);
+        explainInto(caja, figura);
+    });
 }
 
 }  // namespace
 
 int renderExplanationImage(const RenderRequest& r)
 {
-    QString error;
-    bool written = false;
-    switch (pictureKind(r.output)) {
-    case PictureKind::Png:
-        written = writePng(r, error);
-        break;
-    case PictureKind::Svg:
-        written = writeSvg(r, error);
-        break;
-    case PictureKind::Unknown:
-        error = QStringLiteral("cannot tell the kind of picture '%1'; allowed: a file name ending in .png or .svg")
-                    .arg(r.output);
-        break;
-    }
-    if (!written) {
-        std::fprintf(stderr, "trevanos-render: %s\n", error.toLocal8Bit().constData());
-        return 2;
-    }
-    return 0;
+    return writePicture(
+        r.output, [&] { return boxImage(r.figure, r.scale); }, [&] { return boxSvg(r.figure); });
 }
 
 }  // namespace trevanos

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "picture_file.h"
+#include "output_file.h"
 #include "render_modes.h"
 #include "window/main_window.h"
 

@@ -1,0 +1,54 @@
+#include "output_file.h"
+
+#include <cstdio>
+
+#include "canvas/picture_file.h"
+
+namespace trevanos {
+
+PictureKind pictureKind(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return PictureKind::Png;
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return PictureKind::Svg;
+    return PictureKind::Unknown;
+}
+
+bool savePng(const QImage& image, const QString& path, QString& error)
+{
+    return saveBytes(pngBytes(image), path, error);
+}
+
+bool saveBytes(const QByteArray& bytes, const QString& path, QString& error)
+{
+    const WriteResult result = writeWhole(bytes, path);
+    if (!result.written)
+        error = QStringLiteral("cannot write '%1': %2").arg(path, result.reason);
+    return result.written;
+}
+
+int writePicture(const QString& path, const std::function<QImage()>& png,
+                 const std::function<QByteArray()>& svg)
+{
+    QString error;
+    bool written = false;
+    switch (pictureKind(path)) {
+    case PictureKind::Png:
+        written = savePng(png(), path, error);
+        break;
+    case PictureKind::Svg:
+        written = saveBytes(svg(), path, error);
+        break;
+    case PictureKind::Unknown:
+        error = QStringLiteral("cannot tell the kind of picture '%1'; allowed: a file name ending in .png or .svg")
+                    .arg(path);
+        break;
+    }
+    if (written)
+        return 0;
+    std::fprintf(stderr, "trevanos-render: %s\n", error.toLocal8Bit().constData());
+    return 2;
+}
+
+}  // namespace trevanos

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace trevanos {
+
+enum class PictureKind { Png, Svg, Unknown };
+
+// By the file name's ending, case-insensitive.
+PictureKind pictureKind(const QString& path);
+
+// Both leave no partial file on failure; they return false and set error to one
+// line naming the path and the reason.
+bool savePng(const QImage& image, const QString& path, QString& error);
+bool saveBytes(const QByteArray& bytes, const QString& path, QString& error);
+
+// Writes the picture that the path's ending asks for, made by png or svg, and
+// returns the exit code: 0, or 2 after one line on stderr.
+int writePicture(const QString& path, const std::function<QImage()>& png,
+                 const std::function<QByteArray()>& svg);
+
+}  // namespace trevanos

@@ -13,7 +13,7 @@ target_link_libraries(explain_fit_tests PRIVATE
 gtest_discover_tests(explain_fit_tests)
 
 add_executable(explain_render_tests explain_render_test.cpp)
-target_link_libraries(explain_render_tests PRIVATE Qt6::Gui GTest::gtest_main)
+target_link_libraries(explain_render_tests PRIVATE trevanos_test_support Qt6::Gui GTest::gtest_main)
 target_compile_definitions(explain_render_tests PRIVATE
   TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
 add_dependencies(explain_render_tests trevanos-render)

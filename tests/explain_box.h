@@ -7,6 +7,7 @@
 #include "canvas/surface.h"
 #include "canvas/trace_writer.h"
 #include "explain/title_label.h"
+#include "explain/trace_title.h"
 
 namespace trevanos::testing {
 
@@ -75,17 +76,6 @@ private:
     }
 
     int line_ = 0;
-};
-
-// The title label as a line of the trace, so that the trace shows when the
-// title is set among the box's calls.
-class TraceTitle : public TitleLabel {
-public:
-    explicit TraceTitle(TraceWriter& out) : out_(out) {}
-    void setCaption(std::string_view caption) override { out_.word("title").quoted(caption).endLine(); }
-
-private:
-    TraceWriter& out_;
 };
 
 // Keeps the last caption; a label that nobody has set keeps its start text.

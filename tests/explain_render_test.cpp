@@ -1,6 +1,8 @@
 // trevanos-render --explain: the box as a trace and as a picture.
 #include <gtest/gtest.h>
 
+#include "support/run_render.h"
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -14,19 +16,8 @@
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result render(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(TREVANOS_RENDER), arguments);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
+using trevanos::test::render;
+using Result = trevanos::test::RenderResult;
 
 TEST(ExplainTrace, IsTheFirstExplanationAfterStartUp)
 {

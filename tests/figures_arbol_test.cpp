@@ -44,11 +44,7 @@ TEST_P(TreeLevels, BranchesExtentEndAndPen)
     const auto strokes = r.penStrokes();
     ASSERT_EQ(strokes.size(), 2 * k.branches) << "every branch is walked out and back";
     EXPECT_TRUE(std::all_of(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.width == 2; }));
-    const Extent e = extentOf(r.penPath());
-    EXPECT_EQ(e.minX, k.extent.minX);
-    EXPECT_EQ(e.maxX, k.extent.maxX);
-    EXPECT_EQ(e.minY, k.extent.minY);
-    EXPECT_EQ(e.maxY, k.extent.maxY);
+    EXPECT_EQ(extentOf(r.penPath()), k.extent);
     EXPECT_EQ(r.penPath().back(), k.end);
     EXPECT_EQ(r.drawWidth(), 1);
     EXPECT_EQ(rumbo.value(), 90);

@@ -58,11 +58,7 @@ TEST_P(DragonLevels, StrokesLengthExtentAndEnd)
     ASSERT_EQ(strokes.size(), k.strokes);
     for (const Stroke& s : strokes)
         ASSERT_NEAR(s.length(), k.length, 0.75);
-    const Extent e = extentOf(r.penPath());
-    EXPECT_EQ(e.minX, k.extent.minX);
-    EXPECT_EQ(e.maxX, k.extent.maxX);
-    EXPECT_EQ(e.minY, k.extent.minY);
-    EXPECT_EQ(e.maxY, k.extent.maxY);
+    EXPECT_EQ(extentOf(r.penPath()), k.extent);
     EXPECT_EQ(r.penPath().back(), k.end);
 }
 

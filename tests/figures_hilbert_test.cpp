@@ -95,11 +95,7 @@ TEST_P(HilbertLevels, StepGridStartEndAndExtent)
         ASSERT_EQ(s.length(), k.s);
     EXPECT_EQ(r.penPath().front(), k.start);
     EXPECT_EQ(r.penPath().back(), k.end);
-    const Extent e = extentOf(r.penPath());
-    EXPECT_EQ(e.minX, k.extent.minX);
-    EXPECT_EQ(e.maxX, k.extent.maxX);
-    EXPECT_EQ(e.minY, k.extent.minY);
-    EXPECT_EQ(e.maxY, k.extent.maxY);
+    EXPECT_EQ(extentOf(r.penPath()), k.extent);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByLevel, HilbertLevels, testing::Values(

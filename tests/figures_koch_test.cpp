@@ -57,11 +57,7 @@ TEST_P(SnowflakeLevels, StrokesLengthExtentAndEnd)
         for (const Stroke& s : strokes)
             ASSERT_NEAR(s.length(), k.length, 0.75) << code;
         const Extent want = code == 0 ? k.snow : k.anti;
-        const Extent got = extentOf(r.penPath());
-        EXPECT_EQ(got.minX, want.minX) << code;
-        EXPECT_EQ(got.maxX, want.maxX) << code;
-        EXPECT_EQ(got.minY, want.minY) << code;
-        EXPECT_EQ(got.maxY, want.maxY) << code;
+        EXPECT_EQ(extentOf(r.penPath()), want) << code;
         EXPECT_EQ(r.penPath().back(), code == 0 ? k.snowEnd : k.antiEnd) << code;
         EXPECT_EQ(r.dots.size(), 1u);
         EXPECT_TRUE(std::all_of(r.strokes.begin(), r.strokes.end(),

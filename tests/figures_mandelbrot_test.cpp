@@ -36,11 +36,7 @@ TEST_P(QuadraticKochLevels, StrokesLengthExtentAndClosure)
     ASSERT_EQ(strokes.size(), k.strokes);
     for (const Stroke& s : strokes)
         ASSERT_EQ(s.length(), k.length);
-    const Extent e = extentOf(r.penPath());
-    EXPECT_EQ(e.minX, k.extent.minX);
-    EXPECT_EQ(e.maxX, k.extent.maxX);
-    EXPECT_EQ(e.minY, k.extent.minY);
-    EXPECT_EQ(e.maxY, k.extent.maxY);
+    EXPECT_EQ(extentOf(r.penPath()), k.extent);
     EXPECT_EQ(r.penPath().back(), (Point{2460, 4800}));
 }
 

@@ -62,11 +62,7 @@ TEST_P(SierpinskiLevels, StepStartExtentAndClosure)
         const bool straight = (dx == 2 * k.h && dy == 0) || (dx == 0 && dy == 2 * k.h);
         ASSERT_TRUE(diagonal || straight) << dx << "," << dy;
     }
-    const Extent e = extentOf(r.penPath());
-    EXPECT_EQ(e.minX, k.extent.minX);
-    EXPECT_EQ(e.maxX, k.extent.maxX);
-    EXPECT_EQ(e.minY, k.extent.minY);
-    EXPECT_EQ(e.maxY, k.extent.maxY);
+    EXPECT_EQ(extentOf(r.penPath()), k.extent);
     EXPECT_EQ(r.penPath().back(), k.start);
 }
 

@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/run_render.h"
+
 #include <QProcess>
 #include <QStringList>
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result render(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(TREVANOS_RENDER), arguments);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
+using trevanos::test::render;
+using Result = trevanos::test::RenderResult;
 
 struct BadArguments {
     const char* what;

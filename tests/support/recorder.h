@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "canvas/surface.h"
@@ -14,6 +15,7 @@ struct Point {
     float x;
     float y;
     friend bool operator==(Point, Point) = default;
+    friend std::ostream& operator<<(std::ostream& os, Point p) { return os << "(" << p.x << ", " << p.y << ")"; }
 };
 
 struct Stroke {
@@ -82,6 +84,11 @@ protected:
 
 struct Extent {
     float minX, maxX, minY, maxY;
+    friend bool operator==(const Extent&, const Extent&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Extent& e)
+    {
+        return os << "x " << e.minX << ".." << e.maxX << ", y " << e.minY << ".." << e.maxY;
+    }
 };
 
 inline Extent extentOf(const std::vector<Point>& points)

@@ -3,21 +3,13 @@
 #include "canvas/null_surface.h"
 #include "canvas/trace_surface.h"
 #include "explain/texto.h"
+#include "explain/trace_title.h"
 #include "render_modes.h"
 #include "window/window_logic.h"
 
 namespace trevanos {
 
 namespace {
-
-class TraceTitle : public TitleLabel {
-public:
-    explicit TraceTitle(TraceWriter& out) : out_(out) {}
-    void setCaption(std::string_view caption) override { out_.word("title").quoted(caption).endLine(); }
-
-private:
-    TraceWriter& out_;
-};
 
 class SilentTitle : public TitleLabel {
 public:

@@ -20,7 +20,8 @@ const std::array<Direction, 2 * kHeadings + 1> kDirections = [] {
     std::array<Direction, 2 * kHeadings + 1> table{};
     for (int h = -kHeadings; h <= kHeadings; ++h) {
         const double theta = h * kGrado;
-        table[static_cast<std::size_t>(h + kHeadings)] = {std::cos(theta), std::sin(theta)};
+        const int index = h + kHeadings;
+        table[static_cast<std::size_t>(index)] = {std::cos(theta), std::sin(theta)};
     }
     return table;
 }();
@@ -28,8 +29,10 @@ const std::array<Direction, 2 * kHeadings + 1> kDirections = [] {
 Direction direction(Int16 rumbo)
 {
     const int h = rumbo.value();
-    if (h >= -kHeadings && h <= kHeadings)
-        return kDirections[static_cast<std::size_t>(h + kHeadings)];
+    if (h >= -kHeadings && h <= kHeadings) {
+        const int index = h + kHeadings;
+        return kDirections[static_cast<std::size_t>(index)];
+    }
     const double theta = h * kGrado;  // a heading set directly, never turned
     return {std::cos(theta), std::sin(theta)};
 }

@@ -1,6 +1,12 @@
+#include <QRect>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas/raster_surface.h"
+#include "figures/figure_table.h"
 #include "pixels_support.h"
 
 // The figures as they look on the window's canvas, checked at pixels whose
@@ -67,7 +73,12 @@ TEST_F(FigurePixels, CarpetLevelOneIsRedWithAWhiteCentreAndCelesteLinesTwoPixels
     EXPECT_EQ(canvas.pixel(216, row), kCeleste);
     EXPECT_EQ(canvas.pixel(217, row), kCeleste);
     EXPECT_EQ(canvas.pixel(218, row), kRojo);
-    EXPECT_EQ(at(4260, 4005), kBlanco) << "the centre painted over the dividing lines";
+    // The white lines end at y = 4005, the top edge of pixel row 267, so they
+    // paint row 266 over the lower dividing line and leave it row 267, the
+    // half of it that lies below the centre.
+    const int column = 4260 / 15;
+    EXPECT_EQ(canvas.pixel(column, 266), kBlanco) << "the centre painted over the dividing line";
+    EXPECT_EQ(canvas.pixel(column, 267), kCeleste);
     EXPECT_EQ(canvas.drawWidth(), 1);
 }
 
@@ -108,17 +119,98 @@ TEST_F(FigurePixels, CurvesRunningOffTheCanvasAreClipped)
 {
     // The Sierpinski curve at 8 reaches 133 twips above the canvas; the
     // Hilbert curve at 9 ends 138 twips below it. Both are drawn up to the edge.
+    const auto redIn = [this](int row) {
+        int red = 0;
+        for (int x = 0; x < canvas.widthPixels(); ++x)
+            red += canvas.pixel(x, row) == kRojo ? 1 : 0;
+        return red;
+    };
     draw(2, 8);
-    EXPECT_EQ(at(4000, 0), kRojo);
+    EXPECT_GT(redIn(0), 0) << "the curve over the frame's top side";
     EXPECT_EQ(at(8000, 3000), kGrisLienzo) << "right of the curve";
     EXPECT_EQ(at(4000, 6080), kGrisLienzo) << "below the frame";
     draw(4, 9);
-    int bottomRow = 0;
-    for (int x = 0; x < canvas.widthPixels(); ++x)
-        bottomRow += canvas.pixel(x, canvas.heightPixels() - 1) == kRojo ? 1 : 0;
-    EXPECT_GT(bottomRow, 0);
+    EXPECT_GT(redIn(canvas.heightPixels() - 1), 0);
     EXPECT_EQ(at(8000, 3000), kGrisLienzo);
 }
+
+// The frame of the Sierpinski and Hilbert curves is four relative lines. Each
+// leaves out the pixel it ends in; the next one starts from it, but at the
+// bottom right corner the two touch only diagonally, and the corner is filled.
+TEST_F(FigurePixels, FramesAreClosedWithTheirFourCorners)
+{
+    for (int code : {2, 4}) {
+        draw(code, 1);
+        for (const auto& [x, y] : {std::pair{1260, 5}, {7260, 5}, {7260, 6005}, {1260, 6005}})
+            EXPECT_EQ(at(x, y), kNegro) << "figure " << code << ", corner " << x << "," << y;
+    }
+    draw(2, 1);
+    EXPECT_EQ(test::piecesOf(canvas.image(), kNegro), 1) << "the Sierpinski curve's frame, which nothing crosses";
+}
+
+// The carpet's holes keep their height in proportion: a white line paints only
+// the rows whose centres it passes, so a hole 2 twips high is painted in about
+// 2 cases of 15. Their width does not: a line is a pixel wide wherever it lies
+// in its column, so every hole is painted at least a column wide. The share of
+// red in the carpet's square (pixels 84 to 483 across, 0 to 399 down) thus
+// stays below the true share (8/9)^level, but not far: where the holes are
+// under two pixels wide (sides 24, 8 and 2 twips, from level 5 on), those of
+// neighbouring squares merge into bands across, and each such depth takes
+// about a third of what is left instead of a ninth, leaving (2/3) / (8/9) =
+// 3/4 of the share. While every line painted its end pixels, level 7 was white.
+TEST_F(FigurePixels, CarpetKeepsItsShareOfRed)
+{
+    const QRect square(84, 0, 400, 400);
+    const struct {
+        int level;
+        int narrowDepths;  // depths whose holes are under two pixels wide
+    } cases[] = {{5, 1}, {6, 2}, {7, 3}};
+    for (const auto& c : cases) {
+        draw(7, c.level);
+        const double share = test::shareOf(canvas.image(), square, kRojo);
+        const double truth = std::pow(8.0 / 9.0, c.level);
+        EXPECT_LE(share, truth + 0.01) << "level " << c.level;
+        EXPECT_GE(share, truth * std::pow(0.75, c.narrowDepths)) << "level " << c.level;
+    }
+}
+
+// Each curve is one polyline in the pen colour, and its pixels are one piece at
+// every level while it stays on the canvas (the Sierpinski curve leaves it from
+// level 7, the Hilbert curve at 9). Drawn one by one, as QPainter draws them,
+// the same lines fall apart where short strokes turn: the Sierpinski curve into
+// 3 pieces at level 1 and 2172 at 6, the snowflake into 177 at 7.
+struct CurveCase {
+    int code;
+    int level;
+};
+
+std::vector<CurveCase> curvesOnTheCanvas()
+{
+    const struct {
+        int code;
+        int highest;
+    } curves[] = {{0, 7}, {1, 7}, {2, 6}, {3, 14}, {4, 8}, {5, 5}};
+    std::vector<CurveCase> cases;
+    for (const auto& c : curves)
+        for (int level = 1; level <= c.highest; ++level)
+            cases.push_back({c.code, level});
+    return cases;
+}
+
+class CurvePixels : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(CurvePixels, AreOnePiece)
+{
+    RasterSurface canvas(kCanvasWidth, kCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    test::drawFigureAt(canvas, GetParam().code, GetParam().level);
+    EXPECT_EQ(test::piecesOf(canvas.image(), kRojo), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CurvePixels, ::testing::ValuesIn(curvesOnTheCanvas()),
+                         [](const auto& info) {
+                             return std::string(figureByCode(info.param.code)->name) + "_" +
+                                    std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace trevanos

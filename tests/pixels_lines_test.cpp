@@ -2,8 +2,10 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "canvas/painter_surface.h"
 #include "canvas/raster_surface.h"
 #include "pixels_support.h"
 
@@ -24,12 +26,32 @@ std::string drawn(int widthPx, int heightPx, const Drawing& draw)
     return test::asciiArt(s.image(), kBlanco);
 }
 
+std::string drawnByQPainter(int widthPx, int heightPx, const Drawing& draw)
+{
+    QImage image(widthPx, heightPx, QImage::Format_RGB32);
+    {
+        PainterSurface s(image, QSizeF(widthPx * 15, heightPx * 15), 15.0, kBlanco, kNegro);
+        draw(s);
+    }
+    return test::asciiArt(image, kBlanco);
+}
+
 Drawing line(float x1, float y1, float x2, float y2, int width = 1, int style = Surface::kSolid)
 {
     return [=](Surface& s) {
         s.setDrawWidth(width);
         s.setDrawStyle(style);
         s.line(x1 * kPx, y1 * kPx, x2 * kPx, y2 * kPx);
+    };
+}
+
+// A dot, then relative moves from it.
+Drawing path(float x, float y, std::vector<std::pair<float, float>> moves)
+{
+    return [=](Surface& s) {
+        s.pset(x * kPx, y * kPx);
+        for (const auto& [dx, dy] : moves)
+            s.rline(dx * kPx, dy * kPx);
     };
 }
 
@@ -41,10 +63,16 @@ Drawing dot(float x, float y, int width)
     };
 }
 
+enum class QPainterDraws { TheSame, Otherwise };
+
 struct Picture {
     const char* what;
     Drawing draw;
     const char* expected;  // 10 x 10
+    // Whether QPainter, through the painter surface, paints the same pixels:
+    // the raster surface follows its rules for single lines and dots; it also
+    // joins the lines of a polyline, which QPainter draws one by one.
+    QPainterDraws qpainter = QPainterDraws::TheSame;
 };
 
 class TinyPicture : public ::testing::TestWithParam<Picture> {};
@@ -52,14 +80,19 @@ class TinyPicture : public ::testing::TestWithParam<Picture> {};
 TEST_P(TinyPicture, HasExactlyThesePixels)
 {
     // The expected picture starts on the line after R"( for legibility.
-    EXPECT_EQ(drawn(10, 10, GetParam().draw), std::string(GetParam().expected).substr(1)) << GetParam().what;
+    const std::string expected = std::string(GetParam().expected).substr(1);
+    EXPECT_EQ(drawn(10, 10, GetParam().draw), expected) << GetParam().what;
+    if (GetParam().qpainter == QPainterDraws::TheSame) {
+        EXPECT_EQ(drawnByQPainter(10, 10, GetParam().draw), expected) << GetParam().what << ", by QPainter";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
-    Picture{"horizontal, both end pixels", line(1, 2, 8, 2), R"(
+    Picture{"horizontal from corner to corner: the pixels whose centres it passes, not the one it ends in",
+            line(1, 2, 8, 2), R"(
 ..........
 ..........
-.########.
+.#######..
 ..........
 ..........
 ..........
@@ -68,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
 ..........
 ..........
 )"},
-    Picture{"vertical drawn upward, a fraction inside its pixels", line(3.4f, 8.9f, 3.4f, 1.2f), R"(
+    Picture{"vertical drawn upward: the rows whose centres lie between its ends", line(3.4f, 8.9f, 3.4f, 1.2f), R"(
 ..........
 ...#......
 ...#......
@@ -80,22 +113,26 @@ INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
 ...#......
 ..........
 )"},
-    Picture{"falling shallow line: each column where the line crosses its centre", line(2, 2, 8, 5), R"(
+    Picture{"falling shallow line: in each column the pixel it crosses at the column's centre; the column "
+            "it ends in is not reached",
+            line(2, 2, 8, 5), R"(
 ..........
 ..........
 ..##......
 ....##....
 ......##..
-........#.
+..........
 ..........
 ..........
 ..........
 ..........
 )"},
-    Picture{"rising shallow line: each column where the line crosses its left edge", line(2, 5, 8, 2), R"(
+    Picture{"rising shallow line: the pixel it crosses at each column's left edge; it ends at column 8's "
+            "edge, short of its centre",
+            line(2, 5, 8, 2), R"(
 ..........
 ..........
-.......##.
+.......#..
 .....##...
 ...##.....
 ..#.......
@@ -104,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
 ..........
 ..........
 )"},
-    Picture{"steep line, the same rule by rows", line(3, 1, 6, 8), R"(
+    Picture{"steep line, the same rule by rows: row 8 is not reached", line(3, 1, 6, 8), R"(
 ..........
 ...#......
 ...#......
@@ -113,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
 ....#.....
 .....#....
 .....#....
-......#...
+..........
 ..........
 )"},
-    Picture{"45 degrees, one pixel per column", line(0, 9, 9, 0), R"(
-.........#
+    Picture{"45 degrees, one pixel per column, short of the one it ends in", line(0, 9, 9, 0), R"(
+..........
 ........#.
 .......#..
 ......#...
@@ -128,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
 .#........
 #.........
 )"},
-    Picture{"zero length: one pixel", line(4.5f, 4.5f, 4.5f, 4.5f), R"(
+    Picture{"zero length: a dot, the pixel it lies in", line(4.5f, 4.5f, 4.5f, 4.5f), R"(
 ..........
 ..........
 ..........
@@ -137,6 +174,48 @@ INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
 ..........
 ..........
 ..........
+..........
+..........
+)"},
+    Picture{"shorter than a pixel and passing no pixel's centre, either way round: nothing",
+            [](Surface& s) {
+                line(1.2f, 4.2f, 1.4f, 4.3f)(s);
+                line(6.4f, 4.3f, 6.2f, 4.2f)(s);
+                line(7.5f, 7.3f, 7.5f, 6.7f)(s);
+            },
+            R"(
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+)"},
+    Picture{"shorter than a pixel and passing a centre: that pixel", line(1.2f, 4.2f, 1.6f, 4.3f), R"(
+..........
+..........
+..........
+..........
+.#........
+..........
+..........
+..........
+..........
+..........
+)"},
+    Picture{"vertical, 1.6 pixels long: the two rows whose centres it passes", line(1.5f, 6.2f, 1.5f, 7.8f), R"(
+..........
+..........
+..........
+..........
+..........
+..........
+.#........
+.#........
 ..........
 ..........
 )"},
@@ -201,6 +280,40 @@ INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
 ..........
 )"}));
 
+// Lines drawn each from where the last one ended. QPainter draws them one by
+// one and may leave the gaps and notches that the raster surface fills.
+INSTANTIATE_TEST_SUITE_P(Polylines, TinyPicture, ::testing::Values(
+    Picture{"a closed outline: every corner painted, though the bottom side's first pixel touches the right "
+            "side's last only at a corner",
+            path(1, 1, {{7, 0}, {0, 7}, {-7, 0}, {0, -7}}), R"(
+..........
+.########.
+.#......#.
+.#......#.
+.#......#.
+.#......#.
+.#......#.
+.#......#.
+.########.
+..........
+)",
+            QPainterDraws::Otherwise},
+    Picture{"a staircase of strokes that each pass no pixel's centre, from a dot to a longer line: the "
+            "pixels between are painted",
+            path(0.9f, 0.55f, {{0.85f, 0.9f}, {0.72f, 0.63f}, {0.33f, 0.41f}, {0.65f, 0.61f}, {5.05f, 0}}), R"(
+#.........
+.#........
+..#.......
+...######.
+..........
+..........
+..........
+..........
+..........
+..........
+)",
+            QPainterDraws::Otherwise}));
+
 INSTANTIATE_TEST_SUITE_P(Dots, TinyPicture, ::testing::Values(
     Picture{"one pixel: the pixel the point lies in", dot(6.9f, 2.1f, 1), R"(
 ..........
@@ -251,34 +364,53 @@ INSTANTIATE_TEST_SUITE_P(Dots, TinyPicture, ::testing::Values(
 ..........
 )"}));
 
-// Consecutive relative lines join without a gap: every pixel of a turtle's
-// path touches the next, whatever the angles.
-TEST(RasterLines, RelativeLinesMeetWithoutGaps)
+// Consecutive relative lines join without a gap: the pixels of a turtle's path
+// are one piece, whatever the angles and however short the strokes.
+struct Walk {
+    const char* name;
+    std::vector<std::pair<float, float>> moves;  // in twips, from (301, 217)
+};
+
+// Rows of zigzags at 45 degrees, strokes of a fifth of a pixel to a pixel,
+// across the canvas and back, one row three pixels below the last: every
+// stroke turns back the way the last one came, where the pixels of strokes
+// drawn one by one may not meet.
+std::vector<std::pair<float, float>> zigzags()
+{
+    std::vector<std::pair<float, float>> moves{{-271, -197}};  // to (30, 20)
+    float x = 30;
+    int k = 0;
+    for (int row = 0; row < 9; ++row) {
+        const float way = row % 2 == 0 ? 1.0f : -1.0f;
+        for (float up = -1; x > 20 && x < 580; up = -up, ++k) {
+            const float length = static_cast<float>(3 + k % 13);
+            moves.emplace_back(way * length, up * length);
+            x += way * length;
+        }
+        moves.emplace_back(0, 45);
+        x -= way;  // back inside, so the next row turns
+        moves.emplace_back(-way, 0);
+    }
+    return moves;
+}
+
+class RelativeLines : public ::testing::TestWithParam<Walk> {};
+
+TEST_P(RelativeLines, MeetWithoutGaps)
 {
     RasterSurface s(40 * 15, 30 * 15, 1.0, kBlanco, kNegro);
     s.pset(301, 217);
-    const float moves[][2] = {{95, -37}, {-12, 120}, {-143, -8}, {71, 71}, {0, -150}, {38, 121}, {-200, 31}};
-    for (const auto& m : moves)
-        s.rline(m[0], m[1]);
-    const QImage image = s.image();
-    // Flood the drawn pixels from the first one; every drawn pixel must be reached.
-    std::vector<char> seen(40 * 30, 0);
-    std::vector<std::pair<int, int>> todo{{301 / 15, 217 / 15}};
-    int reached = 0;
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
-        if (x < 0 || y < 0 || x >= 40 || y >= 30 || seen[y * 40 + x] || test::colourAt(image, x, y) != kNegro)
-            continue;
-        seen[y * 40 + x] = 1;
-        ++reached;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                todo.push_back({x + dx, y + dy});
-    }
-    const std::string art = test::asciiArt(image, kBlanco);
-    EXPECT_EQ(reached, std::count(art.begin(), art.end(), '#')) << art;
+    for (const auto& [dx, dy] : GetParam().moves)
+        s.rline(dx, dy);
+    EXPECT_EQ(test::piecesOf(s.image(), kNegro), 1) << test::asciiArt(s.image(), kBlanco);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, RelativeLines,
+    ::testing::Values(
+        Walk{"LongStrokesAtManyAngles", {{95, -37}, {-12, 120}, {-143, -8}, {71, 71}, {0, -150}, {38, 121}, {-200, 31}}},
+        Walk{"ZigzagsOfShortStrokes", zigzags()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Clipping is cropping: what lands on a small canvas is exactly the matching
 // part of the same drawing on a larger one, for lines that leave it on every

@@ -61,7 +61,10 @@ void PainterSurface::usePen(Rgb colour, bool dotted)
     penColour_ = colour;
     penWidth_ = width;
     penDotted_ = dotted;
-    QPen pen(toQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // A pen one unit wide has flat ends, so that a line covers the pixels whose
+    // centres it passes and one shorter than a pixel may cover none, as on the
+    // raster surface; wider pens are round.
+    QPen pen(toQColor(colour), width, Qt::SolidLine, width == 1 ? Qt::FlatCap : Qt::RoundCap, Qt::RoundJoin);
     if (dotted) {
         // One pen width on, one off; flat ends keep the dots apart.
         pen.setDashPattern({1.0, 1.0});
@@ -90,7 +93,13 @@ void PainterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
     if (!painter_.isActive())
         return;
-    usePen(ink.colour, drawStyle() == kDotted);
+    const bool dotted = drawStyle() == kDotted;
+    if (!dotted && x1 == x2 && y1 == y2 && penUnits() == 1) {
+        // QPainter would set a flat pen down at the nearest unit, not the one the point lies in.
+        onDot(x1, y1, ink);
+        return;
+    }
+    usePen(ink.colour, dotted);
     painter_.drawLine(device(x1, y1), device(x2, y2));
 }
 

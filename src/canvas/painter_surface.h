@@ -16,8 +16,10 @@ namespace trevanos {
 // twips, a printer. twipsPerUnit maps twips to the device's units: 15 / scale
 // for an image at 96 dpi times scale, 1 for an SVG whose view box is in twips.
 // A pen DrawWidth pixels wide is DrawWidth * 15 twips wide, in device units
-// rounded to whole ones, with round ends; a dot is that pen set down once, its
-// centre moved onto the device's grid so that it covers whole units.
+// rounded to whole ones, with round ends, or flat ones when it is one unit
+// wide; a dot is that pen set down once, its centre moved onto the device's
+// grid so that it covers whole units. A solid line of no length with a pen one
+// unit wide is such a dot.
 class PainterSurface final : public Surface {
 public:
     PainterSurface(QPaintDevice& device, QSizeF canvasTwips, double twipsPerUnit, Rgb background,

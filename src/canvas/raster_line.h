@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 #include "canvas/raster_pen.h"
 
@@ -15,11 +18,86 @@ struct ClipBox {
     int bottom;
 };
 
+struct Pixel {
+    int x;
+    int y;
+};
+
+// How far a one-pixel line reaches along its major axis (x for a flat line, y
+// for a steep one).
+enum class Cap {
+    // Only the pixels whose centres lie past its lower end and up to its upper
+    // end: a line shorter than a pixel that passes no centre covers nothing.
+    Flat,
+    // Half a pixel further at each end: the pixels that hold its two ends, and
+    // every one between.
+    Square,
+};
+
+// The first and the last pixel a line covers, in the order it is drawn, whether
+// or not they lie inside the box. Four ints and no more, so that it travels in
+// registers: a line that covers no pixel has a first x no pixel can have.
+struct LineEnds {
+    static constexpr int kNone = std::numeric_limits<int>::min();
+    Pixel first{kNone, 0};
+    Pixel last{kNone, 0};
+    bool any() const { return first.x != kNone; }
+};
+
+// The pixels first..last along one axis that a line from a to b covers; none
+// when first > last. Pixel c is covered when its centre c + 1/2 lies past the
+// lower end and up to the upper one, each moved out by half a pixel with
+// Cap::Square.
+struct Span {
+    int first;
+    int last;
+};
+
+inline Span covered(double a, double b, Cap cap)
+{
+    const double reach = cap == Cap::Square ? 0.5 : 0.0;
+    return {pixelOf(std::min(a, b) - reach - 0.5) + 1, pixelOf(std::max(a, b) + reach - 0.5)};
+}
+
 namespace detail {
 
-// Walks along the major axis u from the lower end; v is the minor axis.
+// A line along its major axis u, from its lower end; v is the minor axis.
+struct Walk {
+    double au, av, bu, bv;
+    bool reversed;
+    Span along;  // the major-axis pixels it covers
+    double slope;
+    double sampleAt;
+
+    // The minor-axis pixel in major-axis pixel c. Computed afresh for each c,
+    // not stepped, so that the ends reported agree with the pixels walked.
+    int across(int c) const { return pixelOf(av + (c + sampleAt - au) * slope); }
+
+    template <bool Steep>
+    LineEnds ends() const
+    {
+        if (along.first > along.last)
+            return {};
+        const auto at = [](int c, int r) { return Steep ? Pixel{r, c} : Pixel{c, r}; };
+        const Pixel low = at(along.first, across(along.first));
+        const Pixel high = at(along.last, across(along.last));
+        return reversed ? LineEnds{high, low} : LineEnds{low, high};
+    }
+};
+
+inline Walk walkFrom(double au, double av, double bu, double bv, Cap cap)
+{
+    const bool reversed = bu < au;
+    if (reversed) {
+        std::swap(au, bu);
+        std::swap(av, bv);
+    }
+    const double slope = bu > au ? (bv - av) / (bu - au) : 0.0;
+    return {au, av, bu, bv, reversed, covered(au, bu, cap), slope, slope > 0 ? 0.5 : 0.0};
+}
+
 template <bool Steep, typename Plot>
-void walkMajor(double au, double av, double bu, double bv, const ClipBox& box, Plot& plot)
+LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const ClipBox& box, Plot& plot)
 {
     const int uLo = Steep ? box.top : box.left;
     const int uHi = Steep ? box.bottom : box.right;
@@ -27,60 +105,79 @@ void walkMajor(double au, double av, double bu, double bv, const ClipBox& box, P
     const int vHi = Steep ? box.right : box.bottom;
 
     const double start = au;
-    const bool reversed = bu < au;
-    if (reversed) {
-        std::swap(au, bu);
-        std::swap(av, bv);
-    }
+    const Walk w = walkFrom(au, av, bu, bv, cap);
+    const LineEnds ends = w.ends<Steep>();
     // A sampled pixel lies at most one row beyond the end pixels.
-    if (bu < uLo || au >= uHi + 1 || std::max(av, bv) < vLo - 1 || std::min(av, bv) >= vHi + 2)
-        return;
-    const int c0 = pixelOf(au);
-    const int c1 = pixelOf(bu);
+    if (w.bu < uLo || w.au >= uHi + 1 || std::max(w.av, w.bv) < vLo - 1 || std::min(w.av, w.bv) >= vHi + 2)
+        return ends;
 
-    const int first = std::max(c0, uLo);
-    const int last = std::min(c1, uHi);
-    const double slope = bu > au ? (bv - av) / (bu - au) : 0.0;
-    const double sampleAt = slope > 0 ? 0.5 : 0.0;
-    double v = av + (first + sampleAt - au) * slope;
-    for (int c = first; c <= last; ++c, v += slope) {
-        const int r = pixelOf(v);
+    const int first = std::max(w.along.first, uLo);
+    const int last = std::min(w.along.last, uHi);
+    for (int c = first; c <= last; ++c) {
+        const int r = w.across(c);
         if (r < vLo || r > vHi)
             continue;
-        const int step = reversed ? pixelOf(start - (c + 0.5)) : pixelOf(c + 0.5 - start);
+        const int step = w.reversed ? pixelOf(start - (c + 0.5)) : pixelOf(c + 0.5 - start);
         if constexpr (Steep)
             plot(r, c, step);
         else
             plot(c, r, step);
     }
+    return ends;
+}
+
+// Whether a line rises more than it runs. QPainter measures both in whole 64ths
+// of a pixel, cut toward zero, and so does this for lines near the canvas: at
+// exactly 45 degrees that decides which pixel a stroke shorter than a pixel
+// takes, and the Sierpinski curve at its top level is made of such strokes.
+inline bool isSteep(double ax, double ay, double bx, double by)
+{
+    constexpr double kNear = 1e12;
+    if (std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by)}) >= kNear)
+        return std::abs(bx - ax) < std::abs(by - ay);
+    const auto sixtyFourths = [](double d) { return static_cast<std::int64_t>(d * 64); };
+    return std::abs(sixtyFourths(bx) - sixtyFourths(ax)) < std::abs(sixtyFourths(by) - sixtyFourths(ay));
+}
+
+inline bool finite(double ax, double ay, double bx, double by)
+{
+    return std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
 }
 
 }  // namespace detail
 
-// The one-pixel line from a to b, in device pixels. It covers the columns of
-// its two end pixels and those between (the rows, if it is steep). In each it
-// takes the pixel that the line, extended if need be, crosses at the column's
-// centre when y grows with x, at the column's left edge when y shrinks (for a
-// steep line the same with x and y exchanged). That is QPainter's rule for
-// aliased lines, followed so that the two agree pixel for pixel but for ties.
-// At an end the pixel may lie one row beside the end's own pixel, but lines
-// that meet at a point still touch.
+// The one-pixel line from a to b, in device pixels. Along its major axis it
+// covers the pixels that `cap` gives; in each of them it takes the pixel that
+// the line, extended if need be, crosses at the pixel's centre when the minor
+// coordinate grows with the major one, at its left edge (top edge, for a steep
+// line) when it shrinks. That is QPainter's rule for aliased lines a pixel
+// wide, Cap::Flat for a flat-capped pen and Cap::Square for a round or square
+// one, followed so that the two agree pixel for pixel but for ties. Near an end
+// the pixel may lie one row beside the end's own pixel.
 //
 // plot(x, y, step) is called for each pixel inside box; step is the whole
 // number of pixels from a to the pixel's centre along the major axis (-1 for a
 // first pixel whose centre lies before a). The walk is bounded by the box,
-// however far off the ends lie.
+// however far off the ends lie. Returns the line's end pixels, inside the box
+// or not.
 template <typename Plot>
-void walkLine(double ax, double ay, double bx, double by, const ClipBox& box, Plot&& plot)
+LineEnds walkLine(double ax, double ay, double bx, double by, Cap cap, const ClipBox& box, Plot&& plot)
 {
-    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
-        return;
-    // A 45-degree line is flat; the allowance keeps rounding in the conversion
-    // to pixels from making some of them steep.
-    if (std::abs(bx - ax) >= std::abs(by - ay) - 1e-9)
-        detail::walkMajor<false>(ax, ay, bx, by, box, plot);
-    else
-        detail::walkMajor<true>(ay, ax, by, bx, box, plot);
+    if (!detail::finite(ax, ay, bx, by))
+        return {};
+    if (detail::isSteep(ax, ay, bx, by))
+        return detail::walkMajor<true>(ay, ax, by, bx, cap, box, plot);
+    return detail::walkMajor<false>(ax, ay, bx, by, cap, box, plot);
+}
+
+// The end pixels walkLine would report, without walking.
+inline LineEnds lineEnds(double ax, double ay, double bx, double by, Cap cap)
+{
+    if (!detail::finite(ax, ay, bx, by))
+        return {};
+    if (detail::isSteep(ax, ay, bx, by))
+        return detail::walkFrom(ay, ax, by, bx, cap).ends<true>();
+    return detail::walkFrom(ax, ay, bx, by, cap).ends<false>();
 }
 
 }  // namespace trevanos::raster

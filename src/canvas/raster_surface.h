@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "canvas/raster_line.h"
 #include "canvas/raster_pen.h"
 #include "canvas/surface.h"
 
@@ -22,11 +23,22 @@ namespace trevanos {
 //
 // Pixel rules: a twip coordinate t lies in device pixel floor(t * scale / 15).
 // A pen is DrawWidth * scale pixels wide (rounded, at least one) and round. A
-// one-pixel line is walked as in raster_line.h; a wider one covers the pixels
-// within half the width of the segment (raster_stroke.h), except that a
-// horizontal or vertical line is the pen swept along it. A dot is the pen set
-// down once on whole pixels, so it is exactly as wide as the pen. A dotted
-// line sets the pen down on every other pixel step.
+// solid one-pixel line has flat ends (raster_line.h): it covers the pixels
+// whose centres it passes, so a line shorter than a pixel may cover none and
+// fine detail keeps its proportions; a line of no length is a dot. A wider line
+// covers the pixels within half the width of the segment (raster_stroke.h),
+// except that a horizontal or vertical line is the pen swept along it. A dot is
+// the pen set down once on whole pixels, so it is exactly as wide as the pen.
+// A dotted line sets the pen down on every other pixel step.
+//
+// Solid one-pixel lines drawn one after another, each from where the last one
+// ended, form a polyline, and its pixels touch: where a line's first pixel
+// would not touch the last pixel painted before it, the pixels between are
+// painted too; where two horizontal or vertical lines, each at least two
+// pixels long, meet at a corner and touch only diagonally, the corner's pixel
+// is painted. A one-pixel dot starts a polyline; anything else drawn, printed
+// or set in between ends it. QPainter draws each line by itself and leaves
+// those gaps and notches.
 class RasterSurface final : public Surface {
 public:
     static constexpr double kTwipsPerPixel = 15.0;  // 96 dots per inch
@@ -107,6 +119,16 @@ private:
         }
     };
 
+    // The polyline that the next solid one-pixel line may continue. x is NaN
+    // when there is none.
+    struct Chain {
+        float x = std::numeric_limits<float>::quiet_NaN();  // where it ends, in twips
+        float y = 0.0f;
+        bool painted = false;  // whether it has painted a pixel, the last one at `last`
+        raster::Pixel last{};
+        bool corner = false;   // its last line could turn a corner (see join) and painted `last`
+    };
+
     // An ink's colour as one integer, taken from the register it arrives in:
     // comparing Rgb values byte by byte made the compiler store them and read
     // them back, which stalls.
@@ -125,9 +147,13 @@ private:
 
     double device(float twips) const { return twips * perTwip_ + kBoundaryNudge; }
     void onNewLine(float x1, float y1, float x2, float y2, Ink ink);
-    void drawColumn(float x, std::uint32_t colour);
+    int drawColumn(float x, std::uint32_t colour);
     void drawRun(const Run& run);
-    void drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
+    raster::LineEnds drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
+    void join(float x1, float y1, float x2, float y2, raster::LineEnds line, bool cornerSide,
+              std::uint32_t colour);
+    void bridge(raster::Pixel from, raster::Pixel to, std::uint32_t colour);
+    void setPixel(int x, int y, std::uint32_t colour);
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);
     void fillColumn(int x, int from, int to, std::uint32_t colour);
@@ -136,11 +162,13 @@ private:
     void forgetRun() { run_.pen = 0; }
     void forgetColumn() { column_.y1 = std::numeric_limits<float>::quiet_NaN(); }
     void forgetStroke() { stroke_.ax = std::numeric_limits<double>::quiet_NaN(); }
+    void forgetChain() { chain_.x = std::numeric_limits<float>::quiet_NaN(); }
     void forgetLastLine()
     {
         forgetRun();
         forgetColumn();
         forgetStroke();
+        forgetChain();
     }
     QImage wrap();
     const QFontMetricsF& metrics() const;
@@ -162,6 +190,7 @@ private:
     Run run_;
     LastColumn column_;
     Stroke stroke_;
+    Chain chain_;
     std::vector<std::uint32_t> pixels_;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;

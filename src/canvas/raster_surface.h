@@ -39,6 +39,10 @@ namespace trevanos {
 // is painted. A one-pixel dot starts a polyline; anything else drawn, printed
 // or set in between ends it. QPainter draws each line by itself and leaves
 // those gaps and notches.
+//
+// FIXME: Where DrawWidth 1 comes to more than one pixel (scale 2 and up), a
+// line keeps its round ends, so a line shorter than a pixel still paints the
+// whole pen and the carpet at level 7 turns white again.
 class RasterSurface final : public Surface {
 public:
     static constexpr double kTwipsPerPixel = 15.0;  // 96 dots per inch

@@ -45,7 +45,7 @@ RasterSurface::RasterSurface(int widthTwips, int heightTwips, double scale, Rgb 
 
 QImage RasterSurface::image() const
 {
-    QImage image(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, width_ * 4,
+    QImage image(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, qsizetype{width_} * 4,
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMeter_);
     image.setDotsPerMeterY(dotsPerMeter_);
@@ -317,7 +317,7 @@ void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
 // A QImage over the buffer itself: QPainter writes straight into our pixels.
 QImage RasterSurface::wrap()
 {
-    QImage image(reinterpret_cast<uchar*>(pixels_.data()), width_, height_, width_ * 4, QImage::Format_RGB32);
+    QImage image(reinterpret_cast<uchar*>(pixels_.data()), width_, height_, qsizetype{width_} * 4, QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMeter_);
     image.setDotsPerMeterY(dotsPerMeter_);
     return image;

@@ -36,11 +36,11 @@ QFont qtFont(ControlFont which)
 {
     if (which == ControlFont::Box)
         return boxFont();
-    const FontSpec spec = fontSpec(which);
-    QFont font(fromUtf8(spec.family));
-    font.setPixelSize(qRound(spec.points * 96.0 / 72.0));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    const FontSpec wanted = fontSpec(which);
+    QFont font(fromUtf8(wanted.family));
+    font.setPixelSize(qRound(wanted.points * 96.0 / 72.0));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 

@@ -13,18 +13,13 @@ using namespace trevanos;
 
 namespace {
 
-class NoTitle : public TitleLabel {
-public:
-    void setCaption(std::string_view) override {}
-};
-
 constexpr int kWidth = 8535;
 constexpr int kHeight = 6100;
 
 QImage drawnOn(RasterSurface& canvas, int figura, int nivel)
 {
     NullSurface caja;
-    NoTitle label1;
+    UnshownTitle label1;
     WindowLogic window(canvas, caja, label1);
     window.redrawAt(figura, nivel);
     return canvas.image().copy();

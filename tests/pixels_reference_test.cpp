@@ -136,16 +136,11 @@ INSTANTIATE_TEST_SUITE_P(EveryFigure, FigureAgainstQPainter, ::testing::ValuesIn
 // two and three pixels wide, dotted lines.
 class ExplanationAgainstQPainter : public ::testing::TestWithParam<int> {};
 
-class NoTitle : public TitleLabel {
-public:
-    void setCaption(std::string_view) override {}
-};
-
 TEST_P(ExplanationAgainstQPainter, Agrees)
 {
     constexpr int kCajaWidth = 11400;
     constexpr int kCajaHeight = 2020;
-    NoTitle label1;
+    UnshownTitle label1;
     RasterSurface raster(kCajaWidth, kCajaHeight, 1.0, kBlanco, kNegro);
     raster.setFont(boxFont());
     texto(raster, label1, GetParam());

@@ -12,4 +12,10 @@ public:
     virtual void setCaption(std::string_view caption) = 0;
 };
 
+// For a box drawn on its own, where no title label is shown.
+class UnshownTitle : public TitleLabel {
+public:
+    void setCaption(std::string_view) override {}
+};
+
 }  // namespace trevanos

@@ -14,11 +14,6 @@ namespace trevanos {
 
 namespace {
 
-class NoTitle : public TitleLabel {
-public:
-    void setCaption(std::string_view) override {}
-};
-
 // Why a file could not be written, in words a pupil can act on. The system's
 // own words follow in brackets: Spanish where Qt's translations are installed,
 // and often more exact, but not always the plainest.
@@ -56,7 +51,7 @@ QString save(const QByteArray& bytes, const QString& path)
 void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel)
 {
     NullSurface caja;
-    NoTitle label1;
+    UnshownTitle label1;
     WindowLogic logic(picture1, caja, label1);
     logic.redrawAt(figura, nivel);
 }

@@ -15,12 +15,6 @@ namespace {
 constexpr int kCajaWidth = 11400;
 constexpr int kCajaHeight = 2020;
 
-// A picture of the box alone has no title label to show the caption in.
-class UnshownTitle : public TitleLabel {
-public:
-    void setCaption(std::string_view) override {}
-};
-
 // The box as the first explanation after start-up leaves it: white, in Arial
 // 9 pt, with the platform's default text colour (black) on the pen.
 void explainInto(Surface& caja, int figura)

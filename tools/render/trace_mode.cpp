@@ -1,31 +1,19 @@
 #include <cstdio>
 
-#include "canvas/null_surface.h"
 #include "canvas/trace_surface.h"
 #include "explain/texto.h"
 #include "explain/trace_title.h"
 #include "render_modes.h"
-#include "window/window_logic.h"
+#include "window/figure_export.h"
 
 namespace trevanos {
 
-namespace {
-
-class SilentTitle : public TitleLabel {
-public:
-    void setCaption(std::string_view) override {}
-};
-
-}  // namespace
-
+// What the window's redraw issues on the figure canvas, starting with its clear.
 int traceFigure(const RenderRequest& r)
 {
     TraceWriter out(stdout);
     TraceSurface picture1(out, kRojo);
-    NullSurface caja;
-    SilentTitle label1;
-    WindowLogic window(picture1, caja, label1);
-    window.redrawAt(r.figure, r.level);
+    drawFigureAsShown(picture1, r.figure, r.level);
     return 0;
 }
 

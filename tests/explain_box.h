@@ -72,7 +72,7 @@ protected:
 private:
     void stroke(float x1, float y1, float x2, float y2, Ink ink)
     {
-        strokes.push_back({x1, y1, x2, y2, ink.colour, drawWidth(), drawStyle()});
+        strokes.push_back({x1, y1, x2, y2, ink.colour(), drawWidth(), drawStyle()});
     }
 
     int line_ = 0;

@@ -19,11 +19,11 @@ void drawFigureAt(Surface& canvas, int code, int level)
 LinesOneByOne::LinesOneByOne(Surface& target) : Surface(target.foreColor()), target_(target) {}
 
 void LinesOneByOne::onClear() { target_.cls(); }
-void LinesOneByOne::onDot(float x, float y, Ink ink) { target_.pset(x, y, ink.colour); }
+void LinesOneByOne::onDot(float x, float y, Ink ink) { target_.pset(x, y, ink.colour()); }
 
 void LinesOneByOne::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
-    target_.line(x1, y1, x2, y2, ink.colour);
+    target_.line(x1, y1, x2, y2, ink.colour());
     target_.print("", PrintMode::Stay);
 }
 

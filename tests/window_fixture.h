@@ -44,8 +44,8 @@ protected:
     {
         mix('r', {x1, y1, x2, y2}, ink);
     }
-    void onDrawWidth(int pixels) override { mix('w', {static_cast<float>(pixels)}, {}); }
-    void onDrawStyle(int style) override { mix('s', {static_cast<float>(style)}, {}); }
+    void onDrawWidth(int pixels) override { mix('w', {static_cast<float>(pixels)}, {kNegro, false}); }
+    void onDrawStyle(int style) override { mix('s', {static_cast<float>(style)}, {kNegro, false}); }
     void onPrint(std::string_view, PrintMode) override {}
 
 private:
@@ -59,10 +59,10 @@ private:
             for (int i = 0; i < 8; ++i)
                 byte(static_cast<std::uint64_t>(whole >> (8 * i)) & 0xFF);
         }
-        byte(ink.given);
-        byte(ink.colour.r);
-        byte(ink.colour.g);
-        byte(ink.colour.b);
+        byte(ink.given());
+        byte(ink.colour().r);
+        byte(ink.colour().g);
+        byte(ink.colour().b);
     }
 
     Print print_;

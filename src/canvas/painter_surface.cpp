@@ -77,12 +77,12 @@ void PainterSurface::onDot(float x, float y, Ink ink)
 {
     if (!painter_.isActive())
         return;
-    usePen(ink.colour, false);
+    usePen(ink.colour(), false);
     const double w = penWidth_;
     const QPointF p = device(x, y);
     if (w == 1) {
         // QPainter would round a one-unit point to the nearest unit, not take the one it lies in.
-        painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1), toQColor(ink.colour));
+        painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1), toQColor(ink.colour()));
         return;
     }
     const auto centre = [w](double v) { return std::floor(v - (w - 1) / 2) + w / 2; };
@@ -99,7 +99,7 @@ void PainterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
         onDot(x1, y1, ink);
         return;
     }
-    usePen(ink.colour, dotted);
+    usePen(ink.colour(), dotted);
     painter_.drawLine(device(x1, y1), device(x2, y2));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 #include "canvas/raster_pen.h"
 
@@ -106,7 +107,16 @@ LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const Cl
 
     const double start = au;
     const Walk w = walkFrom(au, av, bu, bv, cap);
-    const LineEnds ends = w.ends<Steep>();
+    if (w.along.first > w.along.last)
+        return {};
+    // The end pixels are the walk's first and last; most lines of the finest
+    // levels cover one or two pixels, so they are worked out once, not again.
+    const int acrossFirst = w.across(w.along.first);
+    const int acrossLast = w.along.last == w.along.first ? acrossFirst : w.across(w.along.last);
+    const auto at = [](int c, int r) { return Steep ? Pixel{r, c} : Pixel{c, r}; };
+    const Pixel low = at(w.along.first, acrossFirst);
+    const Pixel high = at(w.along.last, acrossLast);
+    const LineEnds ends = w.reversed ? LineEnds{high, low} : LineEnds{low, high};
     // A sampled pixel lies at most one row beyond the end pixels.
     if (w.bu < uLo || w.au >= uHi + 1 || std::max(w.av, w.bv) < vLo - 1 || std::min(w.av, w.bv) >= vHi + 2)
         return ends;
@@ -114,14 +124,15 @@ LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const Cl
     const int first = std::max(w.along.first, uLo);
     const int last = std::min(w.along.last, uHi);
     for (int c = first; c <= last; ++c) {
-        const int r = w.across(c);
+        const int r = c == w.along.first ? acrossFirst : c == w.along.last ? acrossLast : w.across(c);
         if (r < vLo || r > vHi)
             continue;
-        const int step = w.reversed ? pixelOf(start - (c + 0.5)) : pixelOf(c + 0.5 - start);
-        if constexpr (Steep)
-            plot(r, c, step);
+        const int x = Steep ? r : c;
+        const int y = Steep ? c : r;
+        if constexpr (std::is_invocable_v<Plot&, int, int, int>)
+            plot(x, y, w.reversed ? pixelOf(start - (c + 0.5)) : pixelOf(c + 0.5 - start));
         else
-            plot(c, r, step);
+            plot(x, y);
     }
     return ends;
 }
@@ -157,7 +168,7 @@ inline bool finite(double ax, double ay, double bx, double by)
 //
 // plot(x, y, step) is called for each pixel inside box; step is the whole
 // number of pixels from a to the pixel's centre along the major axis (-1 for a
-// first pixel whose centre lies before a). The walk is bounded by the box,
+// first pixel whose centre lies before a). A plot(x, y) is spared the step. The walk is bounded by the box,
 // however far off the ends lie. Returns the line's end pixels, inside the box
 // or not.
 template <typename Plot>

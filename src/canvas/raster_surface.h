@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "canvas/raster_line.h"
 #include "canvas/raster_pen.h"
+#include "canvas/raster_twips.h"
 #include "canvas/surface.h"
 
 namespace trevanos {
@@ -63,11 +65,7 @@ protected:
     void onClear() override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
-    // The turtle's lines, without a second virtual call.
-    void onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink) override
-    {
-        RasterSurface::onLine(x1, y1, x2, y2, ink);
-    }
+    void onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink) override;
     void onDrawWidth(int pixels) override;
     void onDrawStyle(int style) override;
     void onPrint(std::string_view text, PrintMode mode) override;
@@ -103,7 +101,7 @@ private:
         float xTo = -1.0f;
         float y1 = std::numeric_limits<float>::quiet_NaN();
         float y2 = 0.0f;
-        std::uint32_t colour = 0;  // colourBits()
+        std::uint32_t colour = 0;  // packed()
         int from = 0;  // its rows of pen positions
         int to = -1;
     };
@@ -133,16 +131,8 @@ private:
         bool corner = false;   // its last line could turn a corner (see join) and painted `last`
     };
 
-    // An ink's colour as one integer, taken from the register it arrives in:
-    // comparing Rgb values byte by byte made the compiler store them and read
-    // them back, which stalls.
-    static std::uint32_t colourBits(Ink ink)
-    {
-        static_assert(sizeof(Ink) == 4 && offsetof(Ink, given) == 3);
-        constexpr std::uint32_t colourBytes = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
-        return std::bit_cast<std::uint32_t>(ink) & colourBytes;
-    }
-
+    // The buffer's pixel for an ink.
+    static std::uint32_t packed(Ink ink) { return 0xFF000000u | ink.rgb(); }
     // The buffer's pixel for a colour.
     static std::uint32_t packed(Rgb c)
     {
@@ -150,8 +140,24 @@ private:
     }
 
     double device(float twips) const { return twips * perTwip_ + kBoundaryNudge; }
+    // Whether a coordinate is a whole twip near enough for integer walks; if so,
+    // sets i to it.
+    static bool wholeTwip(float t, int& i)
+    {
+        constexpr auto kLimit = static_cast<float>(raster::kTwipLimit);
+        if (!(t > -kLimit && t < kLimit))
+            return false;
+        i = static_cast<int>(t);
+        return static_cast<float>(i) == t;
+    }
+    // Whether no pixel centre lies in (min(a, b), max(a, b)].
+    static bool passesNoCentre(double a, double b)
+    {
+        return raster::pixelOf(std::min(a, b) - 0.5) == raster::pixelOf(std::max(a, b) - 0.5);
+    }
     void onNewLine(float x1, float y1, float x2, float y2, Ink ink);
     int drawColumn(float x, std::uint32_t colour);
+    bool thinWholeLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     void drawRun(const Run& run);
     raster::LineEnds drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
     void join(float x1, float y1, float x2, float y2, raster::LineEnds line, bool cornerSide,
@@ -186,6 +192,8 @@ private:
     int height_;
     double scale_;
     double perTwip_;        // device pixels per twip
+    bool wholeTwips_;       // a pixel is 15 twips: lines between whole twips walk in integers
+    bool thinWholeTwips_ = false;  // and the pen is solid and one pixel wide
     double twipsPer_;       // and its inverse
     int dotsPerMeter_;      // 96 dpi times the scale, for text
     std::uint32_t background_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "canvas/rgb.h"
@@ -18,13 +19,15 @@ class Surface {
 public:
     virtual ~Surface() = default;
 
-    void cls();
-    void pset(float x, float y);
-    void pset(float x, float y, Rgb colour);
-    void line(float x1, float y1, float x2, float y2);
-    void line(float x1, float y1, float x2, float y2, Rgb colour);
-    void rline(float dx, float dy);
-    void rline(float dx, float dy, Rgb colour);
+    void cls() { onClear(); }
+    // The drawing calls are the hot path of every figure: defined here, so that
+    // each costs the caller one virtual call and nothing more.
+    void pset(float x, float y) { passDot(x, y, pen_); }
+    void pset(float x, float y, Rgb colour) { passDot(x, y, named(colour)); }
+    void line(float x1, float y1, float x2, float y2) { passLine(x1, y1, x2, y2, pen_); }
+    void line(float x1, float y1, float x2, float y2, Rgb colour) { passLine(x1, y1, x2, y2, named(colour)); }
+    void rline(float dx, float dy) { passRelativeLine(dx, dy, pen_); }
+    void rline(float dx, float dy, Rgb colour) { passRelativeLine(dx, dy, named(colour)); }
     void setForeColor(Rgb colour);
     void setDrawWidth(int pixels);
     void setDrawStyle(int style);
@@ -42,10 +45,28 @@ public:
 protected:
     explicit Surface(Rgb foreColor = kNegro) : fore_(foreColor), pen_{foreColor, false} {}
 
-    // The colour a stroke is drawn in, and whether the call named it.
-    struct Ink {
-        Rgb colour;
-        bool given;
+    // The colour a stroke is drawn in, and whether the call named it, in one
+    // integer that travels in a register: as a struct of bytes it was stored
+    // byte by byte and read back whole on every call, which stalls.
+    class Ink {
+    public:
+        constexpr Ink(Rgb colour, bool given)
+            : bits_(std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b |
+                    (given ? kGiven : 0u))
+        {
+        }
+        constexpr Rgb colour() const
+        {
+            return {static_cast<std::uint8_t>(bits_ >> 16), static_cast<std::uint8_t>(bits_ >> 8),
+                    static_cast<std::uint8_t>(bits_)};
+        }
+        constexpr bool given() const { return (bits_ & kGiven) != 0; }
+        // 0xRRGGBB
+        constexpr std::uint32_t rgb() const { return bits_ & 0xFFFFFFu; }
+
+    private:
+        static constexpr std::uint32_t kGiven = 1u << 24;
+        std::uint32_t bits_;
     };
 
     virtual void onClear() = 0;
@@ -69,12 +90,33 @@ protected:
     virtual float lineHeight() const { return 0.0f; }
 
 private:
-    Ink pen() const { return pen_; }
+    static Ink named(Rgb colour) { return {colour, true}; }
+
+    void passDot(float x, float y, Ink ink)
+    {
+        onDot(x, y, ink);
+        cx_ = x;
+        cy_ = y;
+    }
+    void passLine(float x1, float y1, float x2, float y2, Ink ink)
+    {
+        onLine(x1, y1, x2, y2, ink);
+        cx_ = x2;
+        cy_ = y2;
+    }
+    void passRelativeLine(float dx, float dy, Ink ink)
+    {
+        const float x = cx_ + dx;
+        const float y = cy_ + dy;
+        onRelativeLine(cx_, cy_, dx, dy, x, y, ink);
+        cx_ = x;
+        cy_ = y;
+    }
 
     float cx_ = 0.0f;
     float cy_ = 0.0f;
     Rgb fore_;
-    Ink pen_;  // kept whole: built afresh on every call it costs a store-forwarding stall
+    Ink pen_;
     int width_ = 1;
     int style_ = kSolid;
 };

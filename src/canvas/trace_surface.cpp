@@ -4,8 +4,8 @@ namespace trevanos {
 
 void TraceSurface::ink(Ink ink)
 {
-    if (ink.given)
-        out_.colour(ink.colour);
+    if (ink.given())
+        out_.colour(ink.colour());
     out_.endLine();
 }
 

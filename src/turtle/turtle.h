@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cmath>
+
 #include "canvas/surface.h"
 #include "common/int16.h"
 
@@ -11,19 +14,69 @@ inline constexpr double kGrado = 0.017453294444444444;
 
 // A heading in whole degrees over the canvas's current point. The turtle has no
 // position of its own: every move is a relative line from wherever the pen is.
+// Moves are defined here: the figures make hundreds of thousands of them.
 class Turtle {
 public:
     Turtle(Surface& canvas, Int16& rumbo) : canvas(canvas), rumbo(rumbo) {}
 
-    void Av(Int16 n);  // forward, drawing
-    void re(Int16 n);  // backward, drawing; undoes Av(n) at the same heading
-    void gi(Int16 n);  // turn left (counter-clockwise on screen)
-    void gd(Int16 n);  // turn right
+    // Forward, drawing. Each component is rounded on its own with
+    // floor(v + 0.5), and the sine term is rounded before it is negated for the
+    // downward y axis. Errors accumulate.
+    void Av(Int16 n)
+    {
+        const Direction d = direction(rumbo);
+        const Int16 dx = roundHalfUp(d.cos * n.value());
+        const Int16 dy = -roundHalfUp(d.sin * n.value());
+        canvas.rline(static_cast<float>(dx.value()), static_cast<float>(dy.value()));
+    }
+
+    // Backward, drawing; undoes Av(n) at the same heading.
+    void re(Int16 n)
+    {
+        const Direction d = direction(rumbo);
+        const Int16 dx = -roundHalfUp(n.value() * d.cos);
+        const Int16 dy = roundHalfUp(n.value() * d.sin);
+        canvas.rline(static_cast<float>(dx.value()), static_cast<float>(dy.value()));
+    }
+
+    void gi(Int16 n) { rumbo = (rumbo + n) % 360; }  // turn left (counter-clockwise on screen)
+    void gd(Int16 n) { rumbo = (rumbo - n) % 360; }  // turn right
 
     Surface& canvas;
     // 0 points right, 90 up the screen. Kept as a signed remainder in -359..359,
     // never normalised: -270 and 90 point alike but round differently.
     Int16& rumbo;
+
+    struct Direction {
+        double cos;
+        double sin;
+    };
+
+    // After any turn the heading lies in -359..359, so the cosine and sine of
+    // every such heading are worked out once, by the same functions as on the
+    // spot: the same bits, without a sincos for each move.
+    static constexpr int kHeadings = 359;
+    static const std::array<Direction, 2 * kHeadings + 1> kDirections;
+
+    static Direction direction(Int16 rumbo)
+    {
+        const int h = rumbo.value();
+        if (h >= -kHeadings && h <= kHeadings) [[likely]]
+            return kDirections[static_cast<std::size_t>(h + kHeadings)];
+        return exactly(h);  // a heading set directly, never turned
+    }
+    static Direction exactly(int heading);
+
+    // floor(v + 0.5) as a 16-bit value; whole numbers convert without a
+    // library floor. Out of range (or not a number) it overflows.
+    static Int16 roundHalfUp(double v)
+    {
+        const double r = v + 0.5;
+        if (!(r >= -32768.0 && r < 32768.0)) [[unlikely]]
+            return Int16::fromDouble(std::floor(r));
+        const int i = static_cast<int>(r);  // toward zero
+        return i - (static_cast<double>(i) > r ? 1 : 0);
+    }
 };
 
 }  // namespace trevanos

@@ -14,18 +14,18 @@ void SurfaceTee::onClear()
 
 void SurfaceTee::onDot(float x, float y, Ink ink)
 {
-    both([&](Surface& s) { ink.given ? s.pset(x, y, ink.colour) : s.pset(x, y); });
+    both([&](Surface& s) { ink.given() ? s.pset(x, y, ink.colour()) : s.pset(x, y); });
 }
 
 void SurfaceTee::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
-    both([&](Surface& s) { ink.given ? s.line(x1, y1, x2, y2, ink.colour) : s.line(x1, y1, x2, y2); });
+    both([&](Surface& s) { ink.given() ? s.line(x1, y1, x2, y2, ink.colour()) : s.line(x1, y1, x2, y2); });
 }
 
 // The targets' current points are where this one's is, so a relative line stays relative.
 void SurfaceTee::onRelativeLine(float, float, float dx, float dy, float, float, Ink ink)
 {
-    both([&](Surface& s) { ink.given ? s.rline(dx, dy, ink.colour) : s.rline(dx, dy); });
+    both([&](Surface& s) { ink.given() ? s.rline(dx, dy, ink.colour()) : s.rline(dx, dy); });
 }
 
 void SurfaceTee::onForeColor(Rgb colour)

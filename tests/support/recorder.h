@@ -70,14 +70,14 @@ public:
 
 protected:
     void onClear() override { ++clears; }
-    void onDot(float x, float y, Ink ink) override { dots.push_back({{x, y}, ink.colour, ink.given, drawWidth()}); }
+    void onDot(float x, float y, Ink ink) override { dots.push_back({{x, y}, ink.colour(), ink.given(), drawWidth()}); }
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override
     {
-        strokes.push_back({{x1, y1}, {x2, y2}, ink.colour, ink.given, false, drawWidth()});
+        strokes.push_back({{x1, y1}, {x2, y2}, ink.colour(), ink.given(), false, drawWidth()});
     }
     void onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink) override
     {
-        strokes.push_back({{x1, y1}, {x2, y2}, ink.colour, ink.given, true, drawWidth()});
+        strokes.push_back({{x1, y1}, {x2, y2}, ink.colour(), ink.given(), true, drawWidth()});
     }
     void onPrint(std::string_view, PrintMode) override {}
 };

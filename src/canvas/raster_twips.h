@@ -1,0 +1,139 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "canvas/raster_line.h"
+
+namespace trevanos::raster {
+
+// The one-pixel flat-capped line of walkLine for the common case of whole twips
+// at 15 twips to the pixel, worked out in integers: every figure's coordinates
+// are whole twips, and at the finest levels most lines cover a pixel or none,
+// so the cost of a line is its setting up, which in integers is a few
+// multiplications where the general walk needs conversions and divisions.
+//
+// The pixels are exactly those of the rule walkLine follows, computed without
+// rounding; walkLine, in floating point, may take the other pixel where the
+// line crosses a pixel's edge exactly at the sampled point. Coordinates must
+// lie within +-kTwipLimit, so that no product below overflows.
+inline constexpr int kTwipLimit = 1 << 20;
+
+inline constexpr int kTwipsPer = 15;  // twips per pixel
+
+namespace detail {
+
+inline constexpr int kTwips = kTwipsPer;
+
+// Floor division and remainder for a positive divisor.
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t q = a / b;
+    return q - ((a % b) < 0 ? 1 : 0);
+}
+
+// A coordinate in whole 64ths of a pixel, cut toward zero, as walkLine sees
+// it: t / 15 plus its millionth of a pixel, times 64. The millionth lifts a
+// negative whole pixel (where 64 t is a multiple of 15) over the cut.
+inline int sixtyFourths(int t)
+{
+    const int s = 64 * t;
+    const int q = s / kTwips;
+    return q + (s < 0 && q * kTwips == s ? 1 : 0);
+}
+
+template <bool Steep, typename Plot>
+LineEnds walkTwipMajor(int au, int av, int bu, int bv, const ClipBox& box, Plot& plot)
+{
+    const bool reversed = bu < au;
+    if (reversed) {
+        std::swap(au, bu);
+        std::swap(av, bv);
+    }
+    // Pixel c is covered when its centre, at twip 15 c + 7.5, lies in (au, bu]:
+    // in half twips 30 c + 15, never equal to the even 2 au.
+    const int first = static_cast<int>(floorDiv(2 * au - kTwips, 2 * kTwips)) + 1;
+    const int last = static_cast<int>(floorDiv(2 * bu - kTwips, 2 * kTwips));
+    if (first > last)
+        return {};
+    // In pixel c the line is sampled at c + 1/2 when it rises along u, at c
+    // when it falls; the minor pixel is the floor of
+    //   av / 15 + (c + s - au / 15) dv / du,
+    // which over 30 du is  2 av du + (30 c + 30 s - 2 au) dv.
+    const std::int64_t du = bu - au;  // > 0: a slanted line runs along u
+    const std::int64_t dv = bv - av;
+    const std::int64_t den = 2 * kTwips * du;
+    const std::int64_t sample = dv > 0 ? kTwips : 0;
+    const auto numerator = [&](int c) {
+        return 2 * av * du + (2 * kTwips * std::int64_t{c} + sample - 2 * au) * dv;
+    };
+    const auto across = [&](int c) { return static_cast<int>(floorDiv(numerator(c), den)); };
+    const int acrossFirst = across(first);
+    const int acrossLast = last == first ? acrossFirst : across(last);
+    const auto at = [](int c, int r) { return Steep ? Pixel{r, c} : Pixel{c, r}; };
+    const Pixel low = at(first, acrossFirst);
+    const Pixel high = at(last, acrossLast);
+    const LineEnds ends = reversed ? LineEnds{high, low} : LineEnds{low, high};
+
+    const int uLo = Steep ? box.top : box.left;
+    const int uHi = Steep ? box.bottom : box.right;
+    const int vLo = Steep ? box.left : box.top;
+    const int vHi = Steep ? box.right : box.bottom;
+    const int from = std::max(first, uLo);
+    const int to = std::min(last, uHi);
+    if (from > to || std::max(acrossFirst, acrossLast) < vLo || std::min(acrossFirst, acrossLast) > vHi)
+        return ends;
+    // The minor pixel stepped exactly: quotient and remainder of the numerator,
+    // which grows by 30 dv a pixel.
+    const std::int64_t n = numerator(from);
+    std::int64_t q = floorDiv(n, den);
+    std::int64_t rem = n - q * den;
+    const std::int64_t step = 2 * kTwips * dv;
+    const std::int64_t stepQ = floorDiv(step, den);
+    const std::int64_t stepRem = step - stepQ * den;
+    for (int c = from; c <= to; ++c) {
+        const int r = static_cast<int>(q);
+        if (r >= vLo && r <= vHi) {
+            if constexpr (Steep)
+                plot(r, c);
+            else
+                plot(c, r);
+        }
+        q += stepQ;
+        rem += stepRem;
+        if (rem >= den) {
+            rem -= den;
+            ++q;
+        }
+    }
+    return ends;
+}
+
+}  // namespace detail
+
+// The pixel that holds twip t.
+inline int twipPixel(int t) { return static_cast<int>(detail::floorDiv(t, kTwipsPer)); }
+
+// The pixels along one axis that a flat-capped line from twip a to twip b
+// covers (a != b): those whose centres, at 15 c + 7.5, lie in (min, max].
+inline Span twipSpan(int a, int b)
+{
+    using detail::floorDiv;
+    return {static_cast<int>(floorDiv(2 * std::min(a, b) - kTwipsPer, 2 * kTwipsPer)) + 1,
+            static_cast<int>(floorDiv(2 * std::max(a, b) - kTwipsPer, 2 * kTwipsPer))};
+}
+
+// The slanted one-pixel line from (x1, y1) to (x2, y2), in twips at 15 to the
+// pixel, with flat ends; x1 != x2 and y1 != y2. plot(x, y) is called for each
+// pixel inside box. Returns the end pixels, inside the box or not.
+template <typename Plot>
+LineEnds walkTwipLine(int x1, int y1, int x2, int y2, const ClipBox& box, Plot&& plot)
+{
+    using detail::sixtyFourths;
+    if (std::abs(sixtyFourths(x2) - sixtyFourths(x1)) < std::abs(sixtyFourths(y2) - sixtyFourths(y1)))
+        return detail::walkTwipMajor<true>(y1, x1, y2, x2, box, plot);
+    return detail::walkTwipMajor<false>(x1, y1, x2, y2, box, plot);
+}
+
+}  // namespace trevanos::raster

@@ -5,6 +5,7 @@ add_executable(pixels_tests
   pixels_support.cpp
   pixels_reference_test.cpp
   pixels_lines_test.cpp
+  pixels_twips_test.cpp
   pixels_surface_test.cpp
   pixels_figures_test.cpp
   pixels_render_test.cpp

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+#include <random>
+#include <cctype>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "canvas/raster_line.h"
+#include "canvas/raster_twips.h"
+
+// Lines between whole twips at 15 twips to the pixel are walked in integers;
+// the general walk, in floating point, must see the same pixels. The two may
+// part only where a line crosses a pixel's edge exactly at the sampled point,
+// which the integer walk settles one way and floating point either way.
+namespace trevanos::raster {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+struct Walked {
+    Pixels pixels;
+    LineEnds ends;
+};
+
+constexpr ClipBox kBox{0, 0, 39, 29};
+
+Walked inIntegers(int x1, int y1, int x2, int y2)
+{
+    Walked w;
+    w.ends = walkTwipLine(x1, y1, x2, y2, kBox, [&](int x, int y) { w.pixels.insert({x, y}); });
+    return w;
+}
+
+// As the raster surface converts twips: times the pixels per twip, plus a
+// millionth of a pixel.
+Walked inFloatingPoint(int x1, int y1, int x2, int y2)
+{
+    const auto device = [](int t) { return t * (1.0 / 15.0) + 1e-6; };
+    Walked w;
+    w.ends = walkLine(device(x1), device(y1), device(x2), device(y2), Cap::Flat, kBox,
+                      [&](int x, int y) { w.pixels.insert({x, y}); });
+    return w;
+}
+
+bool sameEnds(const LineEnds& a, const LineEnds& b)
+{
+    return a.first.x == b.first.x && a.first.y == b.first.y && a.last.x == b.last.x && a.last.y == b.last.y;
+}
+
+TEST(WholeTwipLines, WalkThePixelsOfTheGeneralWalk)
+{
+    std::mt19937 random(1504);
+    const auto between = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
+    int lines = 0;
+    int parted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        // Short strokes like the finest levels', long ones, and some that run
+        // far off the 40 x 30 pixel box on either side.
+        const int reach = i % 3 == 0 ? 20 : i % 3 == 1 ? 200 : 2000;
+        const int x1 = between(-300, 900);
+        const int y1 = between(-300, 750);
+        const int x2 = x1 + between(-reach, reach);
+        const int y2 = y1 + between(-reach, reach);
+        if (x1 == x2 || y1 == y2)
+            continue;
+        const Walked ours = inIntegers(x1, y1, x2, y2);
+        const Walked general = inFloatingPoint(x1, y1, x2, y2);
+        ++lines;
+        if (ours.pixels == general.pixels && sameEnds(ours.ends, general.ends))
+            continue;
+        ++parted;
+        // At a tie one pixel moves by one across the line; none is added or lost.
+        EXPECT_EQ(ours.pixels.size(), general.pixels.size()) << x1 << "," << y1 << " to " << x2 << "," << y2;
+        EXPECT_EQ(ours.ends.any(), general.ends.any()) << x1 << "," << y1 << " to " << x2 << "," << y2;
+    }
+    EXPECT_LE(parted, lines / 1000) << parted << " of " << lines << " lines part";
+}
+
+// Exact cases: the covered pixels of flat ends, and the pixel a falling and a
+// rising line take in each column.
+struct TwipCase {
+    const char* what;
+    int x1, y1, x2, y2;
+    Pixels pixels;
+};
+
+class WholeTwipLine : public ::testing::TestWithParam<TwipCase> {};
+
+TEST_P(WholeTwipLine, CoversExactlyThesePixels)
+{
+    const TwipCase& c = GetParam();
+    EXPECT_EQ(inIntegers(c.x1, c.y1, c.x2, c.y2).pixels, c.pixels);
+    EXPECT_EQ(inFloatingPoint(c.x1, c.y1, c.x2, c.y2).pixels, c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WholeTwipLine,
+    ::testing::Values(
+        TwipCase{"short of the first centre", 0, 0, 7, 3, {}},
+        TwipCase{"reaching the first centre", 0, 0, 8, 3, {{0, 0}}},
+        TwipCase{"short of the second centre", 7, 0, 22, 3, {{0, 0}}},
+        TwipCase{"reaching the second centre", 7, 0, 23, 3, {{0, 0}, {1, 0}}},
+        TwipCase{"rising across three columns", 0, 44, 45, 1, {{0, 2}, {1, 1}, {2, 1}}},
+        TwipCase{"falling across three columns", 0, 1, 45, 44, {{0, 0}, {1, 1}, {2, 2}}},
+        TwipCase{"steep, down two rows", 5, 0, 9, 30, {{0, 0}, {0, 1}}},
+        TwipCase{"backwards, the same pixels", 45, 44, 0, 1, {{0, 0}, {1, 1}, {2, 2}}},
+        TwipCase{"off the box to the left", -100, 10, -40, 12, {}}),
+    [](const ::testing::TestParamInfo<TwipCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+}  // namespace
+}  // namespace trevanos::raster

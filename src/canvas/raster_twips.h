@@ -26,11 +26,19 @@ namespace detail {
 
 inline constexpr int kTwips = kTwipsPer;
 
-// Floor division and remainder for a positive divisor.
+// Floor division for a positive divisor.
 inline std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
     const std::int64_t q = a / b;
-    return q - ((a % b) < 0 ? 1 : 0);
+    return q - (q * b > a ? 1 : 0);
+}
+
+// The same by a constant, in 32 bits: a multiply and a shift.
+template <int D>
+int floorBy(int a)
+{
+    const int q = a / D;
+    return q - (q * D > a ? 1 : 0);
 }
 
 // A coordinate in whole 64ths of a pixel, cut toward zero, as walkLine sees
@@ -53,8 +61,8 @@ LineEnds walkTwipMajor(int au, int av, int bu, int bv, const ClipBox& box, Plot&
     }
     // Pixel c is covered when its centre, at twip 15 c + 7.5, lies in (au, bu]:
     // in half twips 30 c + 15, never equal to the even 2 au.
-    const int first = static_cast<int>(floorDiv(2 * au - kTwips, 2 * kTwips)) + 1;
-    const int last = static_cast<int>(floorDiv(2 * bu - kTwips, 2 * kTwips));
+    const int first = floorBy<2 * kTwips>(2 * au - kTwips) + 1;
+    const int last = floorBy<2 * kTwips>(2 * bu - kTwips);
     if (first > last)
         return {};
     // In pixel c the line is sampled at c + 1/2 when it rises along u, at c
@@ -113,15 +121,15 @@ LineEnds walkTwipMajor(int au, int av, int bu, int bv, const ClipBox& box, Plot&
 }  // namespace detail
 
 // The pixel that holds twip t.
-inline int twipPixel(int t) { return static_cast<int>(detail::floorDiv(t, kTwipsPer)); }
+inline int twipPixel(int t) { return detail::floorBy<kTwipsPer>(t); }
 
 // The pixels along one axis that a flat-capped line from twip a to twip b
 // covers (a != b): those whose centres, at 15 c + 7.5, lie in (min, max].
 inline Span twipSpan(int a, int b)
 {
-    using detail::floorDiv;
-    return {static_cast<int>(floorDiv(2 * std::min(a, b) - kTwipsPer, 2 * kTwipsPer)) + 1,
-            static_cast<int>(floorDiv(2 * std::max(a, b) - kTwipsPer, 2 * kTwipsPer))};
+    using detail::floorBy;
+    return {floorBy<2 * kTwipsPer>(2 * std::min(a, b) - kTwipsPer) + 1,
+            floorBy<2 * kTwipsPer>(2 * std::max(a, b) - kTwipsPer)};
 }
 
 // The slanted one-pixel line from (x1, y1) to (x2, y2), in twips at 15 to the

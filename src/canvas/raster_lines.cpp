@@ -32,14 +32,43 @@ void RasterSurface::onRelativeLine(float x1, float y1, float, float, float x2, f
 
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
+    // Tested whole, in one branch each: the carpet's runs of skipped lines
+    // are easy to predict, but not which test ends them.
     const LastColumn& c = column_;
-    if (x1 == x2 && y1 == c.y1 && y2 == c.y2 && packed(ink) == c.colour) {
-        if (x1 < c.xFrom || x1 > c.xTo)
-            drawColumn(x1, packed(ink));
+    if ((x1 == x2) & (y1 == c.y1) & (y2 == c.y2) & (packed(ink) == c.colour)) {
+        if ((x1 < c.xFrom) | (x1 > c.xTo))
+            nextColumn(x1, packed(ink));
         return;
     }
-    if (!(thinWholeTwips_ && thinWholeLine(x1, y1, x2, y2, packed(ink))))
-        onNewLine(x1, y1, x2, y2, ink);
+    if (thinWholeTwips_) {
+        if (x1 == x2 ? thinWholeColumn(x1, y1, y2, packed(ink)) : thinWholeLine(x1, y1, x2, y2, packed(ink)))
+            return;
+    }
+    onNewLine(x1, y1, x2, y2, ink);
+}
+
+// thinWholeLine() for a vertical line, the carpet's every line: the same, in
+// fewer steps.
+bool RasterSurface::thinWholeColumn(float x, float y1, float y2, std::uint32_t colour)
+{
+    int i = 0;
+    int j1 = 0;
+    int j2 = 0;
+    if (!(wholeTwip(x, i) & wholeTwip(y1, j1) & wholeTwip(y2, j2)) || j1 == j2)
+        return false;
+    forgetRun();
+    forgetStroke();
+    const raster::Span rows = raster::twipSpan(j1, j2);
+    const int column = raster::twipPixel(i);
+    column_ = {static_cast<float>(column * raster::kTwipsPer),
+               static_cast<float>(column * raster::kTwipsPer + raster::kTwipsPer - 1), y1, y2, colour, rows.first,
+               rows.last};
+    if (rows.first == rows.last)
+        put(column, rows.first, colour);
+    else if (rows.first < rows.last)
+        fillColumn(column, rows.first, rows.last, colour);
+    join(x, y1, x, y2, axisEnds(true, column, rows, j1 <= j2), rows.last > rows.first, colour);
+    return true;
 }
 
 // A solid one-pixel line between whole twips at 15 twips to the pixel, the line
@@ -85,6 +114,23 @@ bool RasterSurface::thinWholeLine(float x1, float y1, float x2, float y2, std::u
     }
     join(x1, y1, x2, y2, ends, cornerSide, colour);
     return true;
+}
+
+// A vertical line in the rows of the last one, but in another pixel column.
+void RasterSurface::nextColumn(float x, std::uint32_t colour)
+{
+    int i = 0;
+    if (!thinWholeTwips_ || !wholeTwip(x, i)) {
+        drawColumn(x, colour);
+        return;
+    }
+    const int column = raster::twipPixel(i);
+    column_.xFrom = static_cast<float>(column * raster::kTwipsPer);
+    column_.xTo = static_cast<float>(column * raster::kTwipsPer + raster::kTwipsPer - 1);
+    if (column_.from == column_.to)
+        put(column, column_.from, colour);
+    else
+        fillColumn(column, column_.from, column_.to, colour);
 }
 
 // A vertical line in the rows of the last one; returns its column.

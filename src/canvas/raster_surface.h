@@ -158,6 +158,16 @@ private:
     void onNewLine(float x1, float y1, float x2, float y2, Ink ink);
     int drawColumn(float x, std::uint32_t colour);
     bool thinWholeLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
+    bool thinWholeColumn(float x, float y1, float y2, std::uint32_t colour);
+    void nextColumn(float x, std::uint32_t colour);
+    // Sets pixel (x, y) if it lies in the image.
+    void put(int x, int y, std::uint32_t colour)
+    {
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(height_))
+            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
+                colour;
+    }
     void drawRun(const Run& run);
     raster::LineEnds drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
     void join(float x1, float y1, float x2, float y2, raster::LineEnds line, bool cornerSide,

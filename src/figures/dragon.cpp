@@ -23,10 +23,11 @@ void dralado(Turtle& t, Int16 p, Int16 q, Int16 r)
         return;
     }
     const Int16 k = q - 1;
+    const Int16 s = Turtle::roundHalfUp(p.value() / std::sqrt(2.0));
     t.gd(r * 45);
-    dralado(t, Int16::fromDouble(std::floor(p.value() / std::sqrt(2.0) + 0.5)), k, 1);
+    dralado(t, s, k, 1);
     t.gi(r * 90);
-    dralado(t, Int16::fromDouble(std::floor(p.value() / std::sqrt(2.0) + 0.5)), k, -1);
+    dralado(t, s, k, -1);
     t.gd(r * 45);
 }
 

@@ -32,14 +32,19 @@ void RasterSurface::onRelativeLine(float x1, float y1, float, float, float x2, f
 
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
-    // Tested whole, in one branch each: the carpet's runs of skipped lines
-    // are easy to predict, but not which test ends them.
+    // Kept this short, and tested whole in one branch each: most of the
+    // carpet's lines end here, and the rest go on in a call of their own.
     const LastColumn& c = column_;
-    if ((x1 == x2) & (y1 == c.y1) & (y2 == c.y2) & (packed(ink) == c.colour)) {
+    if ((x1 == x2) & (LastColumn::key(y1, y2) == c.rows) & (packed(ink) == c.colour)) {
         if ((x1 < c.xFrom) | (x1 > c.xTo))
             nextColumn(x1, packed(ink));
         return;
     }
+    onOtherLine(x1, y1, x2, y2, ink);
+}
+
+void RasterSurface::onOtherLine(float x1, float y1, float x2, float y2, Ink ink)
+{
     if (thinWholeTwips_) {
         if (x1 == x2 ? thinWholeColumn(x1, y1, y2, packed(ink)) : thinWholeLine(x1, y1, x2, y2, packed(ink)))
             return;
@@ -60,9 +65,14 @@ bool RasterSurface::thinWholeColumn(float x, float y1, float y2, std::uint32_t c
     forgetStroke();
     const raster::Span rows = raster::twipSpan(j1, j2);
     const int column = raster::twipPixel(i);
-    column_ = {static_cast<float>(column * raster::kTwipsPer),
-               static_cast<float>(column * raster::kTwipsPer + raster::kTwipsPer - 1), y1, y2, colour, rows.first,
-               rows.last};
+    // Field by field: a block copy of a column built on the stack would wait
+    // for its separate stores to land.
+    column_.xFrom = static_cast<float>(column * raster::kTwipsPer);
+    column_.xTo = static_cast<float>(column * raster::kTwipsPer + raster::kTwipsPer - 1);
+    column_.rows = LastColumn::key(y1, y2);
+    column_.colour = colour;
+    column_.from = rows.first;
+    column_.to = rows.last;
     if (rows.first == rows.last)
         put(column, rows.first, colour);
     else if (rows.first < rows.last)
@@ -92,9 +102,12 @@ bool RasterSurface::thinWholeLine(float x1, float y1, float x2, float y2, std::u
         // Also kept as the last column, so that its like can be skipped.
         const raster::Span rows = raster::twipSpan(j1, j2);
         const int column = raster::twipPixel(i1);
-        column_ = {static_cast<float>(column * raster::kTwipsPer),
-                   static_cast<float>(column * raster::kTwipsPer + raster::kTwipsPer - 1), y1, y2, colour,
-                   rows.first, rows.last};
+        column_.xFrom = static_cast<float>(column * raster::kTwipsPer);
+        column_.xTo = static_cast<float>(column * raster::kTwipsPer + raster::kTwipsPer - 1);
+        column_.rows = LastColumn::key(y1, y2);
+        column_.colour = colour;
+        column_.from = rows.first;
+        column_.to = rows.last;
         fillColumn(column, rows.first, rows.last, colour);
         ends = axisEnds(true, column, rows, j1 <= j2);
         cornerSide = rows.last > rows.first;
@@ -181,8 +194,7 @@ void RasterSurface::onNewLine(float x1, float y1, float x2, float y2, Ink ink)
                                                   : raster::Span{std::min(at(a), at(b)), std::max(at(a), at(b))};
         int across;
         if (vertical) {
-            column_.y1 = y1;
-            column_.y2 = y2;
+            column_.rows = LastColumn::key(y1, y2);
             column_.colour = packed(ink);
             column_.from = along.first;
             column_.to = along.last;

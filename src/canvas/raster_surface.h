@@ -95,15 +95,20 @@ private:
     // colour lies in the same rows; if its x is also in [xFrom, xTo], twips
     // that surely fall in the same pixel column, it is skipped before any
     // conversion to pixels. Lines near a column's edge take the longer way
-    // through drawRun, which compares pixels. y1 is NaN when there is none.
+    // through drawRun, which compares pixels. The ends are compared by their
+    // bits, both in one integer: a -0 that equals 0 only takes the longer
+    // way, and no line matches a forgotten column, whose colour no ink has.
     struct LastColumn {
         float xFrom = 0.0f;
         float xTo = -1.0f;
-        float y1 = std::numeric_limits<float>::quiet_NaN();
-        float y2 = 0.0f;
-        std::uint32_t colour = 0;  // packed()
+        std::uint64_t rows = 0;    // key(y1, y2)
+        std::uint32_t colour = 0;  // packed(), or 0 when there is none
         int from = 0;  // its rows of pen positions
         int to = -1;
+        static std::uint64_t key(float y1, float y2)
+        {
+            return std::uint64_t{std::bit_cast<std::uint32_t>(y1)} << 32 | std::bit_cast<std::uint32_t>(y2);
+        }
     };
 
     // Any other solid line, in device pixels; the same segment drawn the other
@@ -155,6 +160,7 @@ private:
     {
         return raster::pixelOf(std::min(a, b) - 0.5) == raster::pixelOf(std::max(a, b) - 0.5);
     }
+    void onOtherLine(float x1, float y1, float x2, float y2, Ink ink);
     void onNewLine(float x1, float y1, float x2, float y2, Ink ink);
     int drawColumn(float x, std::uint32_t colour);
     bool thinWholeLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
@@ -178,9 +184,9 @@ private:
     void fillRow(int y, int from, int to, std::uint32_t colour);
     void fillColumn(int x, int from, int to, std::uint32_t colour);
     // Each kind is forgotten with one store that no real line can match: a run
-    // drawn with no pen, ends that are NaN.
+    // drawn with no pen, a column with no colour, ends that are NaN.
     void forgetRun() { run_.pen = 0; }
-    void forgetColumn() { column_.y1 = std::numeric_limits<float>::quiet_NaN(); }
+    void forgetColumn() { column_.colour = 0; }
     void forgetStroke() { stroke_.ax = std::numeric_limits<double>::quiet_NaN(); }
     void forgetChain() { chain_.x = std::numeric_limits<float>::quiet_NaN(); }
     void forgetLastLine()

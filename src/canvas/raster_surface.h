@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -150,7 +151,7 @@ private:
     static bool wholeTwip(float t, int& i)
     {
         constexpr auto kLimit = static_cast<float>(raster::kTwipLimit);
-        if (!(t > -kLimit && t < kLimit))
+        if (!(std::fabs(t) < kLimit))
             return false;
         i = static_cast<int>(t);
         return static_cast<float>(i) == t;

@@ -33,12 +33,13 @@ inline std::int64_t floorDiv(std::int64_t a, std::int64_t b)
     return q - (q * b > a ? 1 : 0);
 }
 
-// The same by a constant, in 32 bits: a multiply and a shift.
+// The same by a constant, for |a| < 2^22: moved up by a multiple of D to a
+// positive number, whose quotient is a multiply and a shift.
 template <int D>
 int floorBy(int a)
 {
-    const int q = a / D;
-    return q - (q * D > a ? 1 : 0);
+    constexpr unsigned kBias = D * ((1u << 22) / D + 1);
+    return static_cast<int>((static_cast<unsigned>(a) + kBias) / D) - static_cast<int>(kBias / D);
 }
 
 // A coordinate in whole 64ths of a pixel, cut toward zero, as walkLine sees

@@ -33,23 +33,23 @@ inline std::int64_t floorDiv(std::int64_t a, std::int64_t b)
     return q - (q * b > a ? 1 : 0);
 }
 
-// The same by a constant, for |a| < 2^22: moved up by a multiple of D to a
+// The same by a constant, for |a| < 2^27: moved up by a multiple of D to a
 // positive number, whose quotient is a multiply and a shift.
 template <int D>
 int floorBy(int a)
 {
-    constexpr unsigned kBias = D * ((1u << 22) / D + 1);
+    constexpr unsigned kBias = D * ((1u << 27) / D + 1);
     return static_cast<int>((static_cast<unsigned>(a) + kBias) / D) - static_cast<int>(kBias / D);
 }
 
 // A coordinate in whole 64ths of a pixel, cut toward zero, as walkLine sees
-// it: t / 15 plus its millionth of a pixel, times 64. The millionth lifts a
-// negative whole pixel (where 64 t is a multiple of 15) over the cut.
+// it: t / 15 plus its millionth of a pixel, times 64. Cut toward zero, a
+// negative s / 15 rounds up, and the millionth lifts a whole one by one more:
+// floor((s + 15) / 15) in both cases.
 inline int sixtyFourths(int t)
 {
     const int s = 64 * t;
-    const int q = s / kTwips;
-    return q + (s < 0 && q * kTwips == s ? 1 : 0);
+    return floorBy<kTwips>(s < 0 ? s + kTwips : s);
 }
 
 template <bool Steep, typename Plot>

@@ -89,6 +89,15 @@ LineEnds walkTwipMajor(int au, int av, int bu, int bv, const ClipBox& box, Plot&
     const int uHi = Steep ? box.bottom : box.right;
     const int vLo = Steep ? box.left : box.top;
     const int vHi = Steep ? box.right : box.bottom;
+    if (last - first <= 1) {
+        // One pixel or two, as most lines of the finest levels: their ends.
+        const auto inside = [&](int c, int r) { return c >= uLo && c <= uHi && r >= vLo && r <= vHi; };
+        if (inside(first, acrossFirst))
+            plot(low.x, low.y);
+        if (last != first && inside(last, acrossLast))
+            plot(high.x, high.y);
+        return ends;
+    }
     const int from = std::max(first, uLo);
     const int to = std::min(last, uHi);
     if (from > to || std::max(acrossFirst, acrossLast) < vLo || std::min(acrossFirst, acrossLast) > vHi)

@@ -46,14 +46,20 @@ void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 void RasterSurface::onOtherLine(float x1, float y1, float x2, float y2, Ink ink)
 {
     if (thinWholeTwips_) {
-        if (x1 == x2 ? thinWholeColumn(x1, y1, y2, packed(ink)) : thinWholeLine(x1, y1, x2, y2, packed(ink)))
+        if (x1 == x2 ? thinWholeColumn(x1, y1, y2, packed(ink))
+            : y1 == y2 ? thinWholeRow(y1, x1, x2, packed(ink))
+                       : thinWholeLine(x1, y1, x2, y2, packed(ink)))
             return;
     }
     onNewLine(x1, y1, x2, y2, ink);
 }
 
-// thinWholeLine() for a vertical line, the carpet's every line: the same, in
-// fewer steps.
+// Solid one-pixel lines between whole twips at 15 twips to the pixel, the lines
+// of every figure on a screen of ordinary density, take the ways below: their
+// pixels and ends are those of the general walk, worked out in integers. Each
+// returns false, having done nothing, for ends off whole twips or a line of
+// no length. A vertical line, the carpet's every line, is also kept as the
+// last column.
 bool RasterSurface::thinWholeColumn(float x, float y1, float y2, std::uint32_t colour)
 {
     int i = 0;
@@ -81,51 +87,44 @@ bool RasterSurface::thinWholeColumn(float x, float y1, float y2, std::uint32_t c
     return true;
 }
 
-// A solid one-pixel line between whole twips at 15 twips to the pixel, the line
-// of every figure on a screen of ordinary density: the pixels and the ends of
-// the general walk, in integers. Returns false, having done nothing, for a
-// line of no length or ends off whole twips.
+// A horizontal line.
+bool RasterSurface::thinWholeRow(float y, float x1, float x2, std::uint32_t colour)
+{
+    int j = 0;
+    int i1 = 0;
+    int i2 = 0;
+    if (!(wholeTwip(y, j) & wholeTwip(x1, i1) & wholeTwip(x2, i2)) || i1 == i2)
+        return false;
+    forgetRun();
+    forgetStroke();
+    forgetColumn();
+    const raster::Span columns = raster::twipSpan(i1, i2);
+    const int row = raster::twipPixel(j);
+    if (columns.first == columns.last)
+        put(columns.first, row, colour);
+    else if (columns.first < columns.last)
+        fillRow(row, columns.first, columns.last, colour);
+    join(x1, y, x2, y, axisEnds(false, row, columns, i1 <= i2), columns.last > columns.first, colour);
+    return true;
+}
+
+// A slanted line.
 bool RasterSurface::thinWholeLine(float x1, float y1, float x2, float y2, std::uint32_t colour)
 {
     int i1 = 0;
     int j1 = 0;
     int i2 = 0;
     int j2 = 0;
-    if (!wholeTwip(x1, i1) || !wholeTwip(y1, j1) || !wholeTwip(x2, i2) || !wholeTwip(y2, j2) ||
-        (i1 == i2 && j1 == j2))
+    if (!(wholeTwip(x1, i1) & wholeTwip(y1, j1) & wholeTwip(x2, i2) & wholeTwip(y2, j2)))
         return false;
     forgetRun();
     forgetStroke();
-    raster::LineEnds ends;
-    bool cornerSide = false;
-    if (i1 == i2) {
-        // Also kept as the last column, so that its like can be skipped.
-        const raster::Span rows = raster::twipSpan(j1, j2);
-        const int column = raster::twipPixel(i1);
-        column_.xFrom = static_cast<float>(column * raster::kTwipsPer);
-        column_.xTo = static_cast<float>(column * raster::kTwipsPer + raster::kTwipsPer - 1);
-        column_.rows = LastColumn::key(y1, y2);
-        column_.colour = colour;
-        column_.from = rows.first;
-        column_.to = rows.last;
-        fillColumn(column, rows.first, rows.last, colour);
-        ends = axisEnds(true, column, rows, j1 <= j2);
-        cornerSide = rows.last > rows.first;
-    } else if (j1 == j2) {
-        forgetColumn();
-        const raster::Span columns = raster::twipSpan(i1, i2);
-        const int row = raster::twipPixel(j1);
-        fillRow(row, columns.first, columns.last, colour);
-        ends = axisEnds(false, row, columns, i1 <= i2);
-        cornerSide = columns.last > columns.first;
-    } else {
-        forgetColumn();
-        std::uint32_t* const pixels = pixels_.data();
-        const std::ptrdiff_t stride = width_;
-        ends = raster::walkTwipLine(i1, j1, i2, j2, {0, 0, width_ - 1, height_ - 1},
-                                    [=](int x, int y) { pixels[y * stride + x] = colour; });
-    }
-    join(x1, y1, x2, y2, ends, cornerSide, colour);
+    forgetColumn();
+    std::uint32_t* const pixels = pixels_.data();
+    const std::ptrdiff_t stride = width_;
+    const raster::LineEnds ends = raster::walkTwipLine(i1, j1, i2, j2, {0, 0, width_ - 1, height_ - 1},
+                                                       [=](int x, int y) { pixels[y * stride + x] = colour; });
+    join(x1, y1, x2, y2, ends, false, colour);
     return true;
 }
 

@@ -166,6 +166,7 @@ private:
     int drawColumn(float x, std::uint32_t colour);
     bool thinWholeLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     bool thinWholeColumn(float x, float y1, float y2, std::uint32_t colour);
+    bool thinWholeRow(float y, float x1, float x2, std::uint32_t colour);
     void nextColumn(float x, std::uint32_t colour);
     // Sets pixel (x, y) if it lies in the image.
     void put(int x, int y, std::uint32_t colour)

@@ -57,8 +57,10 @@ TEST(WholeTwipLines, WalkThePixelsOfTheGeneralWalk)
         // Short strokes like the finest levels', long ones, and some that run
         // far off the 40 x 30 pixel box on either side.
         const int reach = i % 3 == 0 ? 20 : i % 3 == 1 ? 200 : 2000;
-        const int x1 = between(-300, 900);
-        const int y1 = between(-300, 750);
+        // Every seventh starts anywhere in the range the integer walk takes.
+        const int far = kTwipLimit - 3000;
+        const int x1 = i % 7 == 0 ? between(-far, far) : between(-300, 900);
+        const int y1 = i % 7 == 0 ? between(-far, far) : between(-300, 750);
         const int x2 = x1 + between(-reach, reach);
         const int y2 = y1 + between(-reach, reach);
         if (x1 == x2 || y1 == y2)
@@ -74,6 +76,27 @@ TEST(WholeTwipLines, WalkThePixelsOfTheGeneralWalk)
         EXPECT_EQ(ours.ends.any(), general.ends.any()) << x1 << "," << y1 << " to " << x2 << "," << y2;
     }
     EXPECT_LE(parted, lines / 1000) << parted << " of " << lines << " lines part";
+}
+
+// Straight lines take the covered pixels of the general walk, one axis at a
+// time; far-off twips as well, where a floor of a negative quotient could slip.
+TEST(WholeTwipLines, StraightOnesCoverThePixelsOfTheGeneralWalk)
+{
+    const auto device = [](int t) { return t * (1.0 / 15.0) + 1e-6; };
+    std::mt19937 random(1505);
+    const auto between = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
+    for (int i = 0; i < 20000; ++i) {
+        const int limit = i % 2 == 0 ? 3000 : kTwipLimit - 1;
+        const int a = between(-limit, limit);
+        const int b = i % 4 == 0 ? a + between(-40, 40) : between(-limit, limit);
+        EXPECT_EQ(twipPixel(a), pixelOf(device(a))) << a;
+        if (a == b)
+            continue;
+        const Span ours = twipSpan(a, b);
+        const Span general = covered(device(a), device(b), Cap::Flat);
+        EXPECT_EQ(ours.first, general.first) << a << " to " << b;
+        EXPECT_EQ(ours.last, general.last) << a << " to " << b;
+    }
 }
 
 // Exact cases: the covered pixels of flat ends, and the pixel a falling and a

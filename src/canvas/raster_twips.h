@@ -72,10 +72,11 @@ LineEnds walkTwipMajor(int au, int av, int bu, int bv, const ClipBox& box, Plot&
     // which over 30 du is  2 av du + (30 c + 30 s - 2 au) dv.
     const std::int64_t du = bu - au;  // > 0: a slanted line runs along u
     const std::int64_t dv = bv - av;
-    const std::int64_t den = 2 * kTwips * du;
+    constexpr std::int64_t kHalfTwips = std::int64_t{2} * kTwips;  // per pixel
+    const std::int64_t den = kHalfTwips * du;
     const std::int64_t sample = dv > 0 ? kTwips : 0;
     const auto numerator = [&](int c) {
-        return 2 * av * du + (2 * kTwips * std::int64_t{c} + sample - 2 * au) * dv;
+        return 2 * std::int64_t{av} * du + (kHalfTwips * c + sample - 2 * std::int64_t{au}) * dv;
     };
     const auto across = [&](int c) { return static_cast<int>(floorDiv(numerator(c), den)); };
     const int acrossFirst = across(first);
@@ -107,7 +108,7 @@ LineEnds walkTwipMajor(int au, int av, int bu, int bv, const ClipBox& box, Plot&
     const std::int64_t n = numerator(from);
     std::int64_t q = floorDiv(n, den);
     std::int64_t rem = n - q * den;
-    const std::int64_t step = 2 * kTwips * dv;
+    const std::int64_t step = kHalfTwips * dv;
     const std::int64_t stepQ = floorDiv(step, den);
     const std::int64_t stepRem = step - stepQ * den;
     for (int c = from; c <= to; ++c) {

@@ -4,8 +4,10 @@ namespace trevanos {
 
 const std::array<Turtle::Direction, 2 * Turtle::kHeadings + 1> Turtle::kDirections = [] {
     std::array<Direction, 2 * kHeadings + 1> table{};
-    for (int h = -kHeadings; h <= kHeadings; ++h)
-        table[static_cast<std::size_t>(h + kHeadings)] = exactly(h);
+    for (int h = -kHeadings; h <= kHeadings; ++h) {
+        const int index = h + kHeadings;
+        table[static_cast<std::size_t>(index)] = exactly(h);
+    }
     return table;
 }();
 

@@ -61,8 +61,10 @@ public:
     static Direction direction(Int16 rumbo)
     {
         const int h = rumbo.value();
-        if (h >= -kHeadings && h <= kHeadings) [[likely]]
-            return kDirections[static_cast<std::size_t>(h + kHeadings)];
+        if (h >= -kHeadings && h <= kHeadings) [[likely]] {
+            const int index = h + kHeadings;
+            return kDirections[static_cast<std::size_t>(index)];
+        }
         return exactly(h);  // a heading set directly, never turned
     }
     static Direction exactly(int heading);

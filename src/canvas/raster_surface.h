@@ -32,7 +32,10 @@ namespace trevanos {
 // covers the pixels within half the width of the segment (raster_stroke.h),
 // except that a horizontal or vertical line is the pen swept along it. A dot is
 // the pen set down once on whole pixels, so it is exactly as wide as the pen.
-// A dotted line sets the pen down on every other pixel step.
+// A dotted line sets the pen down on every other pixel step. At 15 twips to
+// the pixel a solid one-pixel line between whole twips, as every figure's
+// is, finds the same pixels by an integer walk (raster_twips.h), several
+// times cheaper.
 //
 // Solid one-pixel lines drawn one after another, each from where the last one
 // ended, form a polyline, and its pixels touch: where a line's first pixel

@@ -107,16 +107,7 @@ LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const Cl
 
     const double start = au;
     const Walk w = walkFrom(au, av, bu, bv, cap);
-    if (w.along.first > w.along.last)
-        return {};
-    // The end pixels are the walk's first and last; most lines of the finest
-    // levels cover one or two pixels, so they are worked out once, not again.
-    const int acrossFirst = w.across(w.along.first);
-    const int acrossLast = w.along.last == w.along.first ? acrossFirst : w.across(w.along.last);
-    const auto at = [](int c, int r) { return Steep ? Pixel{r, c} : Pixel{c, r}; };
-    const Pixel low = at(w.along.first, acrossFirst);
-    const Pixel high = at(w.along.last, acrossLast);
-    const LineEnds ends = w.reversed ? LineEnds{high, low} : LineEnds{low, high};
+    const LineEnds ends = w.ends<Steep>();
     // A sampled pixel lies at most one row beyond the end pixels.
     if (w.bu < uLo || w.au >= uHi + 1 || std::max(w.av, w.bv) < vLo - 1 || std::min(w.av, w.bv) >= vHi + 2)
         return ends;
@@ -124,7 +115,7 @@ LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const Cl
     const int first = std::max(w.along.first, uLo);
     const int last = std::min(w.along.last, uHi);
     for (int c = first; c <= last; ++c) {
-        const int r = c == w.along.first ? acrossFirst : c == w.along.last ? acrossLast : w.across(c);
+        const int r = w.across(c);
         if (r < vLo || r > vHi)
             continue;
         const int x = Steep ? r : c;
@@ -168,9 +159,9 @@ inline bool finite(double ax, double ay, double bx, double by)
 //
 // plot(x, y, step) is called for each pixel inside box; step is the whole
 // number of pixels from a to the pixel's centre along the major axis (-1 for a
-// first pixel whose centre lies before a). A plot(x, y) is spared the step. The walk is bounded by the box,
-// however far off the ends lie. Returns the line's end pixels, inside the box
-// or not.
+// first pixel whose centre lies before a); a plot(x, y) is spared the step. The
+// walk is bounded by the box, however far off the ends lie. Returns the line's
+// end pixels, inside the box or not.
 template <typename Plot>
 LineEnds walkLine(double ax, double ay, double bx, double by, Cap cap, const ClipBox& box, Plot&& plot)
 {

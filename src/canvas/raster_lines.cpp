@@ -80,7 +80,7 @@ bool RasterSurface::thinWholeColumn(float x, float y1, float y2, std::uint32_t c
     column_.from = rows.first;
     column_.to = rows.last;
     if (rows.first == rows.last)
-        put(column, rows.first, colour);
+        setPixel(column, rows.first, colour);
     else if (rows.first < rows.last)
         fillColumn(column, rows.first, rows.last, colour);
     join(x, y1, x, y2, axisEnds(true, column, rows, j1 <= j2), rows.last > rows.first, colour);
@@ -101,7 +101,7 @@ bool RasterSurface::thinWholeRow(float y, float x1, float x2, std::uint32_t colo
     const raster::Span columns = raster::twipSpan(i1, i2);
     const int row = raster::twipPixel(j);
     if (columns.first == columns.last)
-        put(columns.first, row, colour);
+        setPixel(columns.first, row, colour);
     else if (columns.first < columns.last)
         fillRow(row, columns.first, columns.last, colour);
     join(x1, y, x2, y, axisEnds(false, row, columns, i1 <= i2), columns.last > columns.first, colour);
@@ -140,7 +140,7 @@ void RasterSurface::nextColumn(float x, std::uint32_t colour)
     column_.xFrom = static_cast<float>(column * raster::kTwipsPer);
     column_.xTo = static_cast<float>(column * raster::kTwipsPer + raster::kTwipsPer - 1);
     if (column_.from == column_.to)
-        put(column, column_.from, colour);
+        setPixel(column, column_.from, colour);
     else
         fillColumn(column, column_.from, column_.to, colour);
 }
@@ -171,16 +171,6 @@ void RasterSurface::onNewLine(float x1, float y1, float x2, float y2, Ink ink)
         return;
     }
     const bool thin = pen_.size() == 1;
-    if (thin && x1 != x2 && y1 != y2 && passesNoCentre(ax, bx) && passesNoCentre(ay, by)) {
-        // Most slanted strokes of the finest levels are shorter than a pixel;
-        // one that passes no pixel centre either way paints nothing, whichever
-        // axis leads, and only carries its polyline on. (Straight ones go on
-        // to be remembered, so that the carpet can skip their like.)
-        forgetRun();
-        forgetStroke();
-        join(x1, y1, x2, y2, {}, false, colour);
-        return;
-    }
     if (x1 == x2 || y1 == y2) {
         forgetStroke();
         const auto at = [this](double d) { return raster::pixelOf(d - penShift_); };
@@ -323,12 +313,6 @@ raster::LineEnds RasterSurface::drawLine(double ax, double ay, double bx, double
                        [&](int x, int from, int to) { fillColumn(x, from, to, colour); },
                        [&](int y, int from, int to) { fillRow(y, from, to, colour); });
     return {};
-}
-
-void RasterSurface::setPixel(int x, int y, std::uint32_t colour)
-{
-    if (x >= 0 && y >= 0 && x < width_ && y < height_)
-        pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
 }
 
 void RasterSurface::setPen(int x, int y, std::uint32_t colour)

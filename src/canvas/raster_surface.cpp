@@ -65,13 +65,14 @@ void RasterSurface::onDrawWidth(int pixels)
 {
     pen_ = raster::RoundPen(static_cast<int>(std::lround(pixels * scale_)));
     penShift_ = (pen_.size() - 1) / 2.0;
-    thinWholeTwips_ = wholeTwips_ && pen_.size() == 1 && drawStyle() != kDotted;
-    forgetLastLine();
+    penChanged();
 }
 
-void RasterSurface::onDrawStyle(int style)
+void RasterSurface::onDrawStyle(int) { penChanged(); }
+
+void RasterSurface::penChanged()
 {
-    thinWholeTwips_ = wholeTwips_ && pen_.size() == 1 && style != kDotted;
+    thinWholeTwips_ = wholeTwips_ && pen_.size() == 1 && drawStyle() != kDotted;
     forgetLastLine();
 }
 

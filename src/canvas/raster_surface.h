@@ -159,11 +159,7 @@ private:
         i = static_cast<int>(t);
         return static_cast<float>(i) == t;
     }
-    // Whether no pixel centre lies in (min(a, b), max(a, b)].
-    static bool passesNoCentre(double a, double b)
-    {
-        return raster::pixelOf(std::min(a, b) - 0.5) == raster::pixelOf(std::max(a, b) - 0.5);
-    }
+    void penChanged();
     void onOtherLine(float x1, float y1, float x2, float y2, Ink ink);
     void onNewLine(float x1, float y1, float x2, float y2, Ink ink);
     int drawColumn(float x, std::uint32_t colour);
@@ -171,20 +167,20 @@ private:
     bool thinWholeColumn(float x, float y1, float y2, std::uint32_t colour);
     bool thinWholeRow(float y, float x1, float x2, std::uint32_t colour);
     void nextColumn(float x, std::uint32_t colour);
-    // Sets pixel (x, y) if it lies in the image.
-    void put(int x, int y, std::uint32_t colour)
+    void drawRun(const Run& run);
+    raster::LineEnds drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
+    void join(float x1, float y1, float x2, float y2, raster::LineEnds line, bool cornerSide,
+              std::uint32_t colour);
+    void bridge(raster::Pixel from, raster::Pixel to, std::uint32_t colour);
+    // Sets pixel (x, y) if it lies in the image. Defined here: most lines of
+    // the finest levels set one pixel or none.
+    void setPixel(int x, int y, std::uint32_t colour)
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
             static_cast<unsigned>(y) < static_cast<unsigned>(height_))
             pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
                 colour;
     }
-    void drawRun(const Run& run);
-    raster::LineEnds drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
-    void join(float x1, float y1, float x2, float y2, raster::LineEnds line, bool cornerSide,
-              std::uint32_t colour);
-    void bridge(raster::Pixel from, raster::Pixel to, std::uint32_t colour);
-    void setPixel(int x, int y, std::uint32_t colour);
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);
     void fillColumn(int x, int from, int to, std::uint32_t colour);

@@ -94,3 +94,34 @@ TEST(Turtle, TurnOrMovePastSixteenBitsRaises)
     rumbo = 180;
     EXPECT_THROW(t.re(-32768), Overflow) << "32768 twips do not fit";
 }
+
+// Moves are remembered by heading and length; a move must come out the same
+// whatever moves came before it, among them ones whose headings share a slot
+// (64 apart), lengths of opposite sign and a heading set far outside a turn's.
+TEST(Turtle, AMoveDoesNotDependOnTheMovesBeforeIt)
+{
+    const int headings[] = {0, 64, -64, 90, 154, -270, 30, 94, -330, 359, -359, 400, -32768};
+    const int lengths[] = {1, 7, -7, 100, 1333, -1333, 30000};
+    Recorder canvas;
+    Int16 rumbo = 0;
+    Turtle t(canvas, rumbo);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const int n : lengths) {
+            for (const int h : headings) {
+                for (const bool forward : {true, false}) {
+                    Recorder fresh;
+                    Int16 freshRumbo = h;
+                    Turtle once(fresh, freshRumbo);
+                    fresh.pset(0, 0);
+                    forward ? once.Av(n) : once.re(n);
+
+                    rumbo = h;
+                    canvas.pset(0, 0);
+                    forward ? t.Av(n) : t.re(n);
+                    EXPECT_EQ(canvas.currentX(), fresh.currentX()) << h << " " << n << " " << forward;
+                    EXPECT_EQ(canvas.currentY(), fresh.currentY()) << h << " " << n << " " << forward;
+                }
+            }
+        }
+    }
+}

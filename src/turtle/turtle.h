@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "canvas/surface.h"
 #include "common/int16.h"
@@ -24,19 +25,17 @@ public:
     // downward y axis. Errors accumulate.
     void Av(Int16 n)
     {
-        const Direction d = direction(rumbo);
-        const Int16 dx = roundHalfUp(d.cos * n.value());
-        const Int16 dy = -roundHalfUp(d.sin * n.value());
-        canvas.rline(static_cast<float>(dx.value()), static_cast<float>(dy.value()));
+        const Step s = step(n);
+        const Int16 dy = -Int16(s.sin);
+        canvas.rline(static_cast<float>(s.cos), static_cast<float>(dy.value()));
     }
 
     // Backward, drawing; undoes Av(n) at the same heading.
     void re(Int16 n)
     {
-        const Direction d = direction(rumbo);
-        const Int16 dx = -roundHalfUp(n.value() * d.cos);
-        const Int16 dy = roundHalfUp(n.value() * d.sin);
-        canvas.rline(static_cast<float>(dx.value()), static_cast<float>(dy.value()));
+        const Step s = step(n);
+        const Int16 dx = -Int16(s.cos);
+        canvas.rline(static_cast<float>(dx.value()), static_cast<float>(s.sin));
     }
 
     void gi(Int16 n) { rumbo = (rumbo + n) % 360; }  // turn left (counter-clockwise on screen)
@@ -79,6 +78,46 @@ public:
         const int i = static_cast<int>(r);  // toward zero
         return i - (static_cast<double>(i) > r ? 1 : 0);
     }
+
+private:
+    // The rounded components of a move of n at the current heading,
+    // floor(cos * n + 0.5) and floor(sin * n + 0.5), signs not yet applied.
+    struct Step {
+        std::int16_t cos;
+        std::int16_t sin;
+    };
+
+    // A figure moves the same few lengths at the same few headings thousands
+    // of times, so the last move worked out at each heading is kept, in one of
+    // 64 slots chosen by the heading. The key holds the heading and the length.
+    Step step(Int16 n)
+    {
+        const auto h = static_cast<std::uint16_t>(rumbo.value());
+        const std::uint32_t key = std::uint32_t{h} << 16 | static_cast<std::uint16_t>(n.value());
+        Kept& kept = kept_[h % kKept];
+        if (kept.key != key) [[unlikely]] {
+            const Direction d = direction(rumbo);
+            // Worked out before anything is kept: an overflow keeps nothing.
+            const Step s{static_cast<std::int16_t>(roundHalfUp(d.cos * n.value()).value()),
+                         static_cast<std::int16_t>(roundHalfUp(d.sin * n.value()).value())};
+            kept.key = key;
+            kept.step = s;
+        }
+        return kept.step;
+    }
+
+    struct Kept {
+        std::uint32_t key;
+        Step step;
+    };
+    static constexpr std::uint16_t kKept = 64;
+    // An empty slot holds the key of a heading that never falls in it.
+    std::array<Kept, kKept> kept_ = [] {
+        std::array<Kept, kKept> empty{};
+        for (std::uint16_t i = 0; i < kKept; ++i)
+            empty[i].key = std::uint32_t{static_cast<std::uint16_t>(i + 1)} << 16;
+        return empty;
+    }();
 };
 
 }  // namespace trevanos

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <random>
+#include <vector>
 #include <cctype>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "canvas/raster_line.h"
+#include "canvas/raster_short_lines.h"
 #include "canvas/raster_twips.h"
 
 // Lines between whole twips at 15 twips to the pixel are walked in integers;
@@ -135,6 +139,73 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+
+// Short lines are remembered by their shape and moved by whole pixels. Every
+// shape, slanted or along an axis, from each twip of a pixel, is drawn at two
+// places in turn (the second finds it remembered) and must give the pixels of
+// the integer walk there, in the line's order, with its ends.
+TEST(ShortTwipLines, PaintTheWalksPixelsWhereverTheShapeLies)
+{
+    const auto walked = [](int x1, int y1, int x2, int y2) {
+        std::vector<std::pair<int, int>> pixels;
+        const ClipBox anywhere{-kTwipLimit, -kTwipLimit, kTwipLimit, kTwipLimit};
+        LineEnds ends;
+        if (x1 != x2 && y1 != y2) {
+            ends = walkTwipLine(x1, y1, x2, y2, anywhere, [&](int x, int y) { pixels.emplace_back(x, y); });
+        } else {
+            const bool vertical = x1 == x2;
+            const Span along = vertical ? twipSpan(y1, y2) : twipSpan(x1, x2);
+            const int across = twipPixel(vertical ? x1 : y1);
+            for (int k = along.first; k <= along.last; ++k)
+                pixels.push_back(vertical ? std::pair{across, k} : std::pair{k, across});
+            const bool forward = vertical ? y1 < y2 : x1 < x2;
+            if (!pixels.empty()) {
+                const auto [fx, fy] = forward ? pixels.front() : pixels.back();
+                const auto [lx, ly] = forward ? pixels.back() : pixels.front();
+                ends = {{fx, fy}, {lx, ly}};
+            }
+        }
+        std::sort(pixels.begin(), pixels.end());
+        return std::pair{pixels, ends};
+    };
+    ShortTwipLines lines;
+    const int reach = ShortTwipLines::kReach - 1;
+    // At the canvas's origin, well inside it, and near the far limit.
+    const std::pair<int, int> places[] = {{0, 0}, {37 * 15, 21 * 15}, {kTwipLimit - 200, kTwipLimit - 700}};
+    int shapes = 0;
+    int wrong = 0;
+    for (int start = 0; start < 15 * 15; start += 1) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (const auto& [px, py] : places) {
+                    const int x1 = px + start % 15 + (dx < 0 ? 45 : 0);
+                    const int y1 = py + start / 15 + (dy < 0 ? 45 : 0);
+                    const int x2 = x1 + dx;
+                    const int y2 = y1 + dy;
+                    if ((dx == 0 && dy == 0) || !ShortTwipLines::fits(x1, y1, x2, y2))
+                        continue;
+                    std::vector<std::pair<int, int>> pixels;
+                    const LineEnds ends = lines.walk(x1, y1, x2, y2, [&](int x, int y) { pixels.emplace_back(x, y); });
+                    const auto expected = walked(x1, y1, x2, y2);
+                    // In the line's order: the first pixel handed over is its first end.
+                    const bool ordered = pixels.empty() || (pixels.front().first == ends.first.x &&
+                                                            pixels.front().second == ends.first.y);
+                    std::sort(pixels.begin(), pixels.end());
+                    ++shapes;
+                    if (pixels != expected.first || !sameEnds(ends, expected.second) || !ordered) {
+                        if (++wrong < 10)
+                            ADD_FAILURE() << x1 << "," << y1 << " to " << x2 << "," << y2;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "of " << shapes;
+    EXPECT_FALSE(ShortTwipLines::fits(-1, 0, 5, 5)) << "left of 0 the walk's rule changes";
+    EXPECT_FALSE(ShortTwipLines::fits(100, 100, 132, 110)) << "32 twips is too far";
+    EXPECT_TRUE(ShortTwipLines::fits(100, 100, 69, 131));
+}
 
 }  // namespace
 }  // namespace trevanos::raster

@@ -120,6 +120,12 @@ bool RasterSurface::thinWholeLine(float x1, float y1, float x2, float y2, std::u
     forgetRun();
     forgetStroke();
     forgetColumn();
+    if (raster::ShortTwipLines::fits(i1, j1, i2, j2)) {
+        const raster::LineEnds ends =
+            shortLines_.walk(i1, j1, i2, j2, [this, colour](int x, int y) { setPixel(x, y, colour); });
+        join(x1, y1, x2, y2, ends, false, colour);
+        return true;
+    }
     std::uint32_t* const pixels = pixels_.data();
     const std::ptrdiff_t stride = width_;
     const raster::LineEnds ends = raster::walkTwipLine(i1, j1, i2, j2, {0, 0, width_ - 1, height_ - 1},

@@ -14,6 +14,7 @@
 
 #include "canvas/raster_line.h"
 #include "canvas/raster_pen.h"
+#include "canvas/raster_short_lines.h"
 #include "canvas/raster_twips.h"
 #include "canvas/surface.h"
 
@@ -220,6 +221,7 @@ private:
     LastColumn column_;
     Stroke stroke_;
     Chain chain_;
+    raster::ShortTwipLines shortLines_;
     std::vector<std::uint32_t> pixels_;
     QFont font_;
     mutable std::optional<QFontMetricsF> metrics_;

@@ -30,6 +30,82 @@ void RasterSurface::onRelativeLine(float x1, float y1, float, float, float x2, f
     RasterSurface::onLine(x1, y1, x2, y2, ink);
 }
 
+// The figures' runs of relative lines: most are short solid one-pixel lines
+// between whole twips, drawn in shortRun without a call each; the rest as
+// single lines.
+void RasterSurface::onRelativeLines(float x, float y, const Move* moves, int count, Ink ink)
+{
+    int k = 0;
+    while (k < count) {
+        if (thinWholeTwips_) {
+            const int drawn = shortRun(x, y, moves + k, count - k, packed(ink));
+            if (drawn > 0) {
+                k += drawn;
+                x = moves[k - 1].x;
+                y = moves[k - 1].y;
+                if (k == count)
+                    break;
+            }
+        }
+        const Move& m = moves[k];
+        RasterSurface::onLine(x, y, m.x, m.y, ink);
+        x = m.x;
+        y = m.y;
+        ++k;
+    }
+}
+
+// Draws the lines from (x, y) on while each is short, has a length and lies
+// between whole twips, as thinWholeLine, thinWholeColumn and thinWholeRow
+// would, joining them as join does with the polyline held in locals. Returns
+// how many it drew.
+int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std::uint32_t colour)
+{
+    int i1 = 0;
+    int j1 = 0;
+    if (!(wholeTwip(x, i1) & wholeTwip(y, j1)))
+        return 0;
+    bool painted = chain_.painted && x == chain_.x && y == chain_.y;
+    bool corner = chain_.corner;
+    raster::Pixel last = chain_.last;
+    const auto plot = [this, colour](int px, int py) { setPixel(px, py, colour); };
+    int k = 0;
+    for (; k < count; ++k) {
+        int i2 = 0;
+        int j2 = 0;
+        if (!(wholeTwip(moves[k].x, i2) & wholeTwip(moves[k].y, j2)) || (i1 == i2 && j1 == j2) ||
+            !raster::ShortTwipLines::fits(i1, j1, i2, j2))
+            break;
+        const raster::LineEnds ends = shortLines_.walk(i1, j1, i2, j2, plot);
+        // Two lines along axes, each two pixels long or more, may touch only
+        // at a corner.
+        const bool cornerSide = (i1 == i2 || j1 == j2) && ends.any() &&
+                                (ends.first.x != ends.last.x || ends.first.y != ends.last.y);
+        if (ends.any()) {
+            if (painted) {
+                const int dx = std::abs(ends.first.x - last.x);
+                const int dy = std::abs(ends.first.y - last.y);
+                if (dx > 1 || dy > 1)
+                    bridge(last, ends.first, colour);
+                else if (dx == 1 && dy == 1 && cornerSide && corner)
+                    setPixel(raster::twipPixel(i1), raster::twipPixel(j1), colour);
+            }
+            painted = true;
+            last = ends.last;
+        }
+        corner = cornerSide;
+        i1 = i2;
+        j1 = j2;
+    }
+    if (k > 0) {
+        forgetRun();
+        forgetStroke();
+        forgetColumn();
+        chain_ = {moves[k - 1].x, moves[k - 1].y, painted, last, corner};
+    }
+    return k;
+}
+
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
     // Kept this short, and tested whole in one branch each: most of the

@@ -29,10 +29,16 @@ RasterSurface::RasterSurface(int widthTwips, int heightTwips, double scale, Rgb 
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_)
 {
     onDrawWidth(drawWidth());
+    holdRelativeLines();
 }
+
+// Held lines are part of the drawing as issued; a surface holds lines only
+// after a non-const call, so it was not defined const.
+void RasterSurface::drawHeld() const { const_cast<RasterSurface*>(this)->flush(); }
 
 QImage RasterSurface::image() const
 {
+    drawHeld();
     QImage image(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, qsizetype{width_} * 4,
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMeter_);
@@ -42,6 +48,7 @@ QImage RasterSurface::image() const
 
 Rgb RasterSurface::pixel(int x, int y) const
 {
+    drawHeld();
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return kNegro;
     const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];

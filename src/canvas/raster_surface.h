@@ -56,6 +56,7 @@ public:
 
     RasterSurface(int widthTwips, int heightTwips, double scale, Rgb background, Rgb foreColor);
 
+    // Both draw what is held back first (Surface::flush).
     QImage image() const;  // valid until the surface is destroyed
     int widthPixels() const { return width_; }
     int heightPixels() const { return height_; }
@@ -71,6 +72,7 @@ protected:
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
     void onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink) override;
+    void onRelativeLines(float x, float y, const Move* moves, int count, Ink ink) override;
     void onDrawWidth(int pixels) override;
     void onDrawStyle(int style) override;
     void onPrint(std::string_view text, PrintMode mode) override;
@@ -160,6 +162,7 @@ private:
         i = static_cast<int>(t);
         return static_cast<float>(i) == t;
     }
+    void drawHeld() const;
     void penChanged();
     void onOtherLine(float x1, float y1, float x2, float y2, Ink ink);
     void onNewLine(float x1, float y1, float x2, float y2, Ink ink);
@@ -168,6 +171,7 @@ private:
     bool thinWholeColumn(float x, float y1, float y2, std::uint32_t colour);
     bool thinWholeRow(float y, float x1, float x2, std::uint32_t colour);
     void nextColumn(float x, std::uint32_t colour);
+    int shortRun(float x, float y, const Move* moves, int count, std::uint32_t colour);
     void drawRun(const Run& run);
     raster::LineEnds drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
     void join(float x1, float y1, float x2, float y2, raster::LineEnds line, bool cornerSide,

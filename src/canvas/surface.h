@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -19,7 +20,11 @@ class Surface {
 public:
     virtual ~Surface() = default;
 
-    void cls() { onClear(); }
+    void cls()
+    {
+        flush();
+        onClear();
+    }
     // The drawing calls are the hot path of every figure: defined here, so that
     // each costs the caller one virtual call and nothing more.
     void pset(float x, float y) { passDot(x, y, pen_); }
@@ -32,6 +37,15 @@ public:
     void setDrawWidth(int pixels);
     void setDrawStyle(int style);
     void print(std::string_view text, PrintMode mode);
+
+    // Draws the relative lines a surface holds back (see holdRelativeLines).
+    // Every other call does so first; a surface that shows what it drew does
+    // before it shows it.
+    void flush()
+    {
+        if (heldCount_ != 0)
+            release();
+    }
 
     float currentX() const { return cx_; }
     float currentY() const { return cy_; }
@@ -63,6 +77,7 @@ protected:
         constexpr bool given() const { return (bits_ & kGiven) != 0; }
         // 0xRRGGBB
         constexpr std::uint32_t rgb() const { return bits_ & 0xFFFFFFu; }
+        friend constexpr bool operator==(Ink, Ink) = default;
 
     private:
         static constexpr std::uint32_t kGiven = 1u << 24;
@@ -80,6 +95,21 @@ protected:
         (void)dy;
         onLine(x1, y1, x2, y2, ink);
     }
+    // A relative line, as held back: how far it goes and where it ends.
+    struct Move {
+        float dx;
+        float dy;
+        float x;
+        float y;
+    };
+    // Asks for relative lines in runs: consecutive ones in one ink, the first
+    // from (x, y) and each from where the last ended, up to kHeld at a time.
+    // They reach onRelativeLines before any other call reaches the surface, in
+    // the order they were drawn. A surface whose lines cost less in a run than
+    // one call each asks this in its constructor.
+    void holdRelativeLines() { holds_ = true; }
+    static constexpr int kHeld = 64;
+    virtual void onRelativeLines(float x, float y, const Move* moves, int count, Ink ink);
     virtual void onForeColor(Rgb) {}
     virtual void onDrawWidth(int) {}
     virtual void onDrawStyle(int) {}
@@ -94,12 +124,14 @@ private:
 
     void passDot(float x, float y, Ink ink)
     {
+        flush();
         onDot(x, y, ink);
         cx_ = x;
         cy_ = y;
     }
     void passLine(float x1, float y1, float x2, float y2, Ink ink)
     {
+        flush();
         onLine(x1, y1, x2, y2, ink);
         cx_ = x2;
         cy_ = y2;
@@ -108,10 +140,28 @@ private:
     {
         const float x = cx_ + dx;
         const float y = cy_ + dy;
-        onRelativeLine(cx_, cy_, dx, dy, x, y, ink);
+        if (holds_)
+            hold({dx, dy, x, y}, ink);
+        else
+            onRelativeLine(cx_, cy_, dx, dy, x, y, ink);
         cx_ = x;
         cy_ = y;
     }
+    void hold(const Move& move, Ink ink)
+    {
+        if (heldCount_ == 0) {
+            heldX_ = cx_;
+            heldY_ = cy_;
+            heldInk_ = ink;
+        } else if (heldCount_ == kHeld || !(ink == heldInk_)) [[unlikely]] {
+            release();
+            heldX_ = cx_;
+            heldY_ = cy_;
+            heldInk_ = ink;
+        }
+        held_[static_cast<std::size_t>(heldCount_++)] = move;
+    }
+    void release();
 
     float cx_ = 0.0f;
     float cy_ = 0.0f;
@@ -119,6 +169,12 @@ private:
     Ink pen_;
     int width_ = 1;
     int style_ = kSolid;
+    bool holds_ = false;
+    int heldCount_ = 0;
+    float heldX_ = 0.0f;  // where the held run starts
+    float heldY_ = 0.0f;
+    Ink heldInk_{kNegro, false};
+    std::array<Move, kHeld> held_{};
 };
 
 }  // namespace trevanos

@@ -78,6 +78,21 @@ TEST(Turtle, HeadingIsASignedRemainder)
     rumbo = -300;
     t.gi(90);
     EXPECT_EQ(rumbo.value(), -210);
+    // Sums at and just past a whole turn, either way.
+    const struct {
+        int from;
+        int left;
+        int heading;
+    } turns[] = {{300, 59, 359}, {300, 60, 0}, {300, 61, 1}, {-300, -59, -359}, {-300, -60, 0},
+                 {-300, -61, -1}, {0, 720, 0}, {10, -1090, 0}, {32000, 767, 7}, {-32000, -768, -8}};
+    for (const auto& turn : turns) {
+        rumbo = turn.from;
+        t.gi(turn.left);
+        EXPECT_EQ(rumbo.value(), turn.heading) << turn.from << " + " << turn.left;
+        rumbo = turn.from;
+        t.gd(-turn.left);
+        EXPECT_EQ(rumbo.value(), turn.heading) << turn.from << " - " << -turn.left;
+    }
     EXPECT_TRUE(canvas.strokes.empty());
 }
 

@@ -38,8 +38,8 @@ public:
         canvas.rline(static_cast<float>(dx.value()), static_cast<float>(s.sin));
     }
 
-    void gi(Int16 n) { rumbo = (rumbo + n) % 360; }  // turn left (counter-clockwise on screen)
-    void gd(Int16 n) { rumbo = (rumbo - n) % 360; }  // turn right
+    void gi(Int16 n) { rumbo = turned(rumbo.value() + n.value()); }  // turn left (counter-clockwise on screen)
+    void gd(Int16 n) { rumbo = turned(rumbo.value() - n.value()); }  // turn right
 
     Surface& canvas;
     // 0 points right, 90 up the screen. Kept as a signed remainder in -359..359,
@@ -67,6 +67,16 @@ public:
         return exactly(h);  // a heading set directly, never turned
     }
     static Direction exactly(int heading);
+
+    // The heading after a turn: the sum, checked as a 16-bit value, then its
+    // signed remainder by 360. A sum already within -359..359 is its own
+    // remainder, which is nearly every turn a figure makes.
+    static Int16 turned(int sum)
+    {
+        if (static_cast<unsigned>(sum + kHeadings) <= 2u * kHeadings) [[likely]]
+            return Int16(sum);
+        return Int16(sum) % 360;
+    }
 
     // floor(v + 0.5) as a 16-bit value; whole numbers convert without a
     // library floor. Out of range (or not a number) it overflows.

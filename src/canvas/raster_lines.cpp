@@ -63,7 +63,7 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
 {
     int i1 = 0;
     int j1 = 0;
-    if (!(wholeTwip(x, i1) & wholeTwip(y, j1)))
+    if (!(wholeTwip(x, i1) & wholeTwip(y, j1)) || (i1 | j1) < 0)
         return 0;
     bool painted = chain_.painted && x == chain_.x && y == chain_.y;
     bool corner = chain_.corner;
@@ -73,8 +73,9 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
     for (; k < count; ++k) {
         int i2 = 0;
         int j2 = 0;
-        if (!(wholeTwip(moves[k].x, i2) & wholeTwip(moves[k].y, j2)) || (i1 == i2 && j1 == j2) ||
-            !raster::ShortTwipLines::fits(i1, j1, i2, j2))
+        // Each line starts where the last one ended, at twips already >= 0.
+        if (!(wholeTwip(moves[k].x, i2) & wholeTwip(moves[k].y, j2)) || (i2 | j2) < 0 ||
+            (i1 == i2 && j1 == j2) || !raster::ShortTwipLines::fits(i2 - i1, j2 - j1))
             break;
         const raster::LineEnds ends = shortLines_.walk(i1, j1, i2, j2, plot);
         // Two lines along axes, each two pixels long or more, may touch only

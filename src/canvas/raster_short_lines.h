@@ -26,11 +26,13 @@ public:
 
     ShortTwipLines() : kept_(kSlots, Kept{kEmpty, 0}) {}
 
-    static bool fits(int x1, int y1, int x2, int y2)
+    static bool fits(int x1, int y1, int x2, int y2) { return (x1 | y1 | x2 | y2) >= 0 && fits(x2 - x1, y2 - y1); }
+
+    // Whether a step is short enough each way.
+    static bool fits(int dx, int dy)
     {
         constexpr unsigned kSpan = 2 * kReach - 1;  // -31..31
-        return (x1 | y1 | x2 | y2) >= 0 && static_cast<unsigned>(x2 - x1 + kReach - 1) < kSpan &&
-               static_cast<unsigned>(y2 - y1 + kReach - 1) < kSpan;
+        return static_cast<unsigned>(dx + kReach - 1) < kSpan && static_cast<unsigned>(dy + kReach - 1) < kSpan;
     }
 
     // The pixels of a line that fits() and has a length, handed to plot

@@ -46,6 +46,15 @@ void Surface::onRelativeLines(float x, float y, const Move* moves, int count, In
     }
 }
 
+// A new run from the current point, after any held one.
+void Surface::startRun(Ink ink)
+{
+    flush();
+    heldX_ = cx_;
+    heldY_ = cy_;
+    heldInk_ = ink;
+}
+
 // Emptied before the surface sees the run: a surface that throws part way
 // does not see the same lines again.
 void Surface::release()

@@ -149,18 +149,11 @@ private:
     }
     void hold(const Move& move, Ink ink)
     {
-        if (heldCount_ == 0) {
-            heldX_ = cx_;
-            heldY_ = cy_;
-            heldInk_ = ink;
-        } else if (heldCount_ == kHeld || !(ink == heldInk_)) [[unlikely]] {
-            release();
-            heldX_ = cx_;
-            heldY_ = cy_;
-            heldInk_ = ink;
-        }
+        if (heldCount_ == 0 || heldCount_ == kHeld || !(ink == heldInk_)) [[unlikely]]
+            startRun(ink);
         held_[static_cast<std::size_t>(heldCount_++)] = move;
     }
+    void startRun(Ink ink);
     void release();
 
     float cx_ = 0.0f;

@@ -186,7 +186,11 @@ TEST(ShortTwipLines, PaintTheWalksPixelsWhereverTheShapeLies)
                     if ((dx == 0 && dy == 0) || !ShortTwipLines::fits(x1, y1, x2, y2))
                         continue;
                     std::vector<std::pair<int, int>> pixels;
-                    const LineEnds ends = lines.walk(x1, y1, x2, y2, [&](int x, int y) { pixels.emplace_back(x, y); });
+                    const auto [ends, cornerSide] =
+                        lines.walk(x1, y1, x2, y2, [&](int x, int y) { pixels.emplace_back(x, y); });
+                    // Along an axis and over two pixels or more.
+                    EXPECT_EQ(cornerSide, (dx == 0 || dy == 0) && pixels.size() >= 2)
+                        << x1 << "," << y1 << " to " << x2 << "," << y2;
                     const auto expected = walked(x1, y1, x2, y2);
                     // In the line's order: the first pixel handed over is its first end.
                     const bool ordered = pixels.empty() || (pixels.front().first == ends.first.x &&

@@ -35,13 +35,21 @@ public:
         return static_cast<unsigned>(dx + kReach - 1) < kSpan && static_cast<unsigned>(dy + kReach - 1) < kSpan;
     }
 
+    struct Walked {
+        LineEnds ends;
+        // Along an axis and two pixels long or more: where two such lines
+        // meet, they may touch only at a corner.
+        bool cornerSide;
+    };
+
     // The pixels of a line that fits() and has a length, handed to plot
     // unclipped and in the line's order; returns its end pixels.
     template <typename Plot>
-    LineEnds walk(int x1, int y1, int x2, int y2, Plot&& plot)
+    Walked walk(int x1, int y1, int x2, int y2, Plot&& plot)
     {
-        const int cellX = twipPixel(x1);
-        const int cellY = twipPixel(y1);
+        // Whole twips >= 0: the quotient of an unsigned division.
+        const int cellX = static_cast<int>(static_cast<unsigned>(x1) / kTwipsPer);
+        const int cellY = static_cast<int>(static_cast<unsigned>(y1) / kTwipsPer);
         const auto key = static_cast<std::uint32_t>((x1 - kTwipsPer * cellX) | (y1 - kTwipsPer * cellY) << 4 |
                                                     (x2 - x1 + kReach) << 8 | (y2 - y1 + kReach) << 14);
         Kept& kept = kept_[(key * 2654435761u) >> (32 - kSlotBits)];
@@ -52,7 +60,7 @@ public:
         const std::uint32_t pixels = kept.pixels;
         const unsigned count = pixels & 3u;
         if (count == 0)
-            return {};
+            return {{}, false};
         const auto at = [&](unsigned k) {
             const unsigned bits = pixels >> (2 + 6 * k);
             return Pixel{cellX + static_cast<int>(bits & 7u) - kMargin, cellY + static_cast<int>(bits >> 3 & 7u) - kMargin};
@@ -60,22 +68,25 @@ public:
         const Pixel first = at(0);
         plot(first.x, first.y);
         if (count == 1)
-            return {first, first};
+            return {{first, first}, false};
         const Pixel last = at(count - 1);
         if (count == 3) {
             const Pixel middle = at(1);
             plot(middle.x, middle.y);
         }
         plot(last.x, last.y);
-        return {first, last};
+        return {{first, last}, (pixels & kCornerSide) != 0};
     }
 
 private:
     struct Kept {
         std::uint32_t key;
-        std::uint32_t pixels;  // count, then (x, y) 3 bits each from the start's pixel, less kMargin
+        // The count, then (x, y) 3 bits each from the start's pixel plus
+        // kMargin, then kCornerSide.
+        std::uint32_t pixels;
     };
-    static constexpr std::uint32_t kEmpty = ~0u;  // no shape has every bit set
+    static constexpr std::uint32_t kEmpty = ~0u;
+    static constexpr std::uint32_t kCornerSide = 1u << 20;  // no shape has every bit set
     static constexpr int kSlotBits = 12;
     static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
     static constexpr int kMargin = 3;  // pixels; the shape is walked this far from 0
@@ -108,7 +119,7 @@ private:
             if (count > 1 && (ends.first.x != walked[0].x || ends.first.y != walked[0].y))
                 std::swap(walked[0], walked[count - 1]);
         }
-        std::uint32_t pixels = count;
+        std::uint32_t pixels = count | (count > 1 && (x1 == x2 || y1 == y2) ? kCornerSide : 0u);
         for (unsigned k = 0; k < count; ++k)
             pixels |= static_cast<std::uint32_t>(walked[k].x | walked[k].y << 3) << (2 + 6 * k);
         return pixels;

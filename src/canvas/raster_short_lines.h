@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "canvas/raster_line.h"
 #include "canvas/raster_twips.h"
@@ -24,7 +26,11 @@ class ShortTwipLines {
 public:
     static constexpr int kReach = 32;
 
-    ShortTwipLines() : kept_(kSlots, Kept{kEmpty, 0}) {}
+    ShortTwipLines() : kept_(static_cast<std::uint32_t*>(std::calloc(kKeys, sizeof(std::uint32_t))))
+    {
+        if (!kept_)
+            throw std::bad_alloc();
+    }
 
     static bool fits(int x1, int y1, int x2, int y2) { return (x1 | y1 | x2 | y2) >= 0 && fits(x2 - x1, y2 - y1); }
 
@@ -52,12 +58,10 @@ public:
         const int cellY = static_cast<int>(static_cast<unsigned>(y1) / kTwipsPer);
         const auto key = static_cast<std::uint32_t>((x1 - kTwipsPer * cellX) | (y1 - kTwipsPer * cellY) << 4 |
                                                     (x2 - x1 + kReach) << 8 | (y2 - y1 + kReach) << 14);
-        Kept& kept = kept_[(key * 2654435761u) >> (32 - kSlotBits)];
-        if (kept.key != key) [[unlikely]] {
-            kept.pixels = shape(key);
-            kept.key = key;
-        }
-        const std::uint32_t pixels = kept.pixels;
+        std::uint32_t& kept = kept_[key];
+        if (kept == kUnknown) [[unlikely]]
+            kept = shape(key);
+        const std::uint32_t pixels = kept;
         const unsigned count = pixels & 3u;
         if (count == 0)
             return {{}, false};
@@ -79,16 +83,14 @@ public:
     }
 
 private:
-    struct Kept {
-        std::uint32_t key;
-        // The count, then (x, y) 3 bits each from the start's pixel plus
-        // kMargin, then kCornerSide.
-        std::uint32_t pixels;
-    };
-    static constexpr std::uint32_t kEmpty = ~0u;
-    static constexpr std::uint32_t kCornerSide = 1u << 20;  // no shape has every bit set
-    static constexpr int kSlotBits = 12;
-    static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+    // A shape's word: its pixel count, then its pixels' (x, y), 3 bits each,
+    // from the start's pixel plus kMargin, then kCornerSide, and kKnown.
+    static constexpr std::uint32_t kUnknown = 0;
+    static constexpr std::uint32_t kCornerSide = 1u << 20;
+    static constexpr std::uint32_t kKnown = 1u << 31;
+    // The key: the start's twip within its pixel, x then y, 4 bits each, then
+    // the step plus kReach, x then y, 6 bits each.
+    static constexpr std::size_t kKeys = std::size_t{1} << 20;
     static constexpr int kMargin = 3;  // pixels; the shape is walked this far from 0
 
     static std::uint32_t shape(std::uint32_t key)
@@ -119,13 +121,19 @@ private:
             if (count > 1 && (ends.first.x != walked[0].x || ends.first.y != walked[0].y))
                 std::swap(walked[0], walked[count - 1]);
         }
-        std::uint32_t pixels = count | (count > 1 && (x1 == x2 || y1 == y2) ? kCornerSide : 0u);
+        std::uint32_t pixels = kKnown | count | (count > 1 && (x1 == x2 || y1 == y2) ? kCornerSide : 0u);
         for (unsigned k = 0; k < count; ++k)
             pixels |= static_cast<std::uint32_t>(walked[k].x | walked[k].y << 3) << (2 + 6 * k);
         return pixels;
     }
 
-    std::vector<Kept> kept_;
+    struct Free {
+        void operator()(std::uint32_t* p) const { std::free(p); }
+    };
+    // By key, allocated as zeros (unknown) that the system provides page by
+    // page as they are first touched: each step a figure uses fills one
+    // kilobyte of it, the 225 starts of that step side by side.
+    std::unique_ptr<std::uint32_t[], Free> kept_;
 };
 
 }  // namespace trevanos::raster

@@ -108,6 +108,14 @@ TEST(Turtle, TurnOrMovePastSixteenBitsRaises)
     EXPECT_NO_THROW(t.Av(32767));
     rumbo = 180;
     EXPECT_THROW(t.re(-32768), Overflow) << "32768 twips do not fit";
+    // Only the component that is negated overflows: up the screen, forward
+    // negates the sine's -32768, backward keeps it.
+    rumbo = 90;
+    EXPECT_THROW(t.Av(-32768), Overflow);
+    canvas.pset(0, 0);
+    EXPECT_NO_THROW(t.re(-32768));
+    EXPECT_EQ(canvas.currentY(), -32768.0f);
+    EXPECT_THROW(t.Av(-32768), Overflow) << "and again, once the move is kept";
 }
 
 // Moves are remembered by heading and length; a move must come out the same

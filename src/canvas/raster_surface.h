@@ -36,7 +36,9 @@ namespace trevanos {
 // A dotted line sets the pen down on every other pixel step. At 15 twips to
 // the pixel a solid one-pixel line between whole twips, as every figure's
 // is, finds the same pixels by an integer walk (raster_twips.h), several
-// times cheaper.
+// times cheaper; a short one, by its shape (raster_short_lines.h). Relative
+// lines are held back and drawn in runs, without a call each; image() and
+// pixel() draw what is held before they look.
 //
 // Solid one-pixel lines drawn one after another, each from where the last one
 // ended, form a polyline, and its pixels touch: where a line's first pixel
@@ -56,7 +58,6 @@ public:
 
     RasterSurface(int widthTwips, int heightTwips, double scale, Rgb background, Rgb foreColor);
 
-    // Both draw what is held back first (Surface::flush).
     QImage image() const;  // valid until the surface is destroyed
     int widthPixels() const { return width_; }
     int heightPixels() const { return height_; }

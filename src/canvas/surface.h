@@ -26,7 +26,8 @@ public:
         onClear();
     }
     // The drawing calls are the hot path of every figure: defined here, so that
-    // each costs the caller one virtual call and nothing more.
+    // each costs the caller one virtual call and nothing more, and a relative
+    // line on a surface that holds them (holdRelativeLines) not even that.
     void pset(float x, float y) { passDot(x, y, pen_); }
     void pset(float x, float y, Rgb colour) { passDot(x, y, named(colour)); }
     void line(float x1, float y1, float x2, float y2) { passLine(x1, y1, x2, y2, pen_); }

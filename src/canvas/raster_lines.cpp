@@ -63,7 +63,7 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
 {
     int i1 = 0;
     int j1 = 0;
-    if (!(wholeTwipFrom0(x, i1) & wholeTwipFrom0(y, j1)))
+    if (!(wholeTwip(x, i1) & wholeTwip(y, j1)) || (i1 | j1) < 0)
         return 0;
     bool painted = chain_.painted && x == chain_.x && y == chain_.y;
     bool corner = chain_.corner;
@@ -73,9 +73,9 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
     for (; k < count; ++k) {
         int i2 = 0;
         int j2 = 0;
-        // Each line starts where the last one ended.
-        if (!(wholeTwipFrom0(moves[k].x, i2) & wholeTwipFrom0(moves[k].y, j2)) || (i1 == i2 && j1 == j2) ||
-            !raster::ShortTwipLines::fits(i2 - i1, j2 - j1))
+        // Each line starts where the last one ended, at twips already >= 0.
+        if (!(wholeTwip(moves[k].x, i2) & wholeTwip(moves[k].y, j2)) || (i2 | j2) < 0 ||
+            (i1 == i2 && j1 == j2) || !raster::ShortTwipLines::fits(i2 - i1, j2 - j1))
             break;
         const auto [ends, cornerSide] = shortLines_.walk(i1, j1, i2, j2, plot);
         if (ends.any()) {

@@ -53,9 +53,8 @@ public:
     template <typename Plot>
     Walked walk(int x1, int y1, int x2, int y2, Plot&& plot)
     {
-        // Whole twips >= 0: the quotient of an unsigned division.
-        const int cellX = static_cast<int>(static_cast<unsigned>(x1) / kTwipsPer);
-        const int cellY = static_cast<int>(static_cast<unsigned>(y1) / kTwipsPer);
+        const int cellX = twipPixel(x1);
+        const int cellY = twipPixel(y1);
         const auto key = static_cast<std::uint32_t>((x1 - kTwipsPer * cellX) | (y1 - kTwipsPer * cellY) << 4 |
                                                     (x2 - x1 + kReach) << 8 | (y2 - y1 + kReach) << 14);
         std::uint32_t& kept = kept_[key];

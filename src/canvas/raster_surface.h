@@ -164,16 +164,6 @@ private:
         return static_cast<float>(i) == t;
     }
     void drawHeld() const;
-    // The same for a coordinate that must also be >= 0, as in a run of short
-    // lines; one test less.
-    static bool wholeTwipFrom0(float t, int& i)
-    {
-        constexpr auto kLimit = static_cast<float>(raster::kTwipLimit);
-        if (!(t >= 0.0f && t < kLimit))
-            return false;
-        i = static_cast<int>(t);
-        return static_cast<float>(i) == t;
-    }
     void penChanged();
     void onOtherLine(float x1, float y1, float x2, float y2, Ink ink);
     void onNewLine(float x1, float y1, float x2, float y2, Ink ink);

@@ -17,18 +17,6 @@ void triangle(Turtle& t, Int16 p, Int16 q)
     }
 }
 
-// A side of level 1 is one stroke, drawn in place: of the snowflake's sides
-// at level 7 three quarters are strokes, and a call for each would cost more
-// than the stroke.
-template <void (*side)(Turtle&, Int16, Int16)>
-void part(Turtle& t, Int16 p, Int16 q)
-{
-    if (q == 1)
-        t.Av(p);
-    else
-        side(t, p, q);
-}
-
 }  // namespace
 
 void copo(Turtle& t, Int16 p, Int16 q) { triangle<lado>(t, p, q); }
@@ -44,13 +32,13 @@ void lado(Turtle& t, Int16 p, Int16 q)
     }
     const Int16 s = p / 3;
     const Int16 k = q - 1;
-    part<lado>(t, s, k);
+    lado(t, s, k);
     t.gi(60);
-    part<lado>(t, s, k);
+    lado(t, s, k);
     t.gd(120);
-    part<lado>(t, s, k);
+    lado(t, s, k);
     t.gi(60);
-    part<lado>(t, s, k);
+    lado(t, s, k);
 }
 
 // The same with every turn mirrored: the tooth points into the triangle.
@@ -62,13 +50,13 @@ void antilado(Turtle& t, Int16 p, Int16 q)
     }
     const Int16 s = p / 3;
     const Int16 k = q - 1;
-    part<antilado>(t, s, k);
+    antilado(t, s, k);
     t.gd(60);
-    part<antilado>(t, s, k);
+    antilado(t, s, k);
     t.gi(120);
-    part<antilado>(t, s, k);
+    antilado(t, s, k);
     t.gd(60);
-    part<antilado>(t, s, k);
+    antilado(t, s, k);
 }
 
 }  // namespace trevanos

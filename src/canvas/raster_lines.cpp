@@ -24,6 +24,32 @@ raster::LineEnds axisEnds(bool vertical, int across, raster::Span along, bool fo
 
 }  // namespace
 
+// Continues the polyline c, which the line's first pixel must touch, with a
+// line's end pixels; meeting() gives the pixel of the point where the two
+// meet, asked for only at a corner. A polyline that the line does not
+// continue has been marked unpainted by the caller.
+template <typename Meeting>
+void RasterSurface::link(Chain& c, raster::LineEnds line, bool cornerSide, Meeting meeting, std::uint32_t colour)
+{
+    if (!line.any()) {
+        c.corner = false;
+        return;
+    }
+    if (c.painted) {
+        const int dx = std::abs(line.first.x - c.last.x);
+        const int dy = std::abs(line.first.y - c.last.y);
+        if (dx > 1 || dy > 1) {
+            bridge(c.last, line.first, colour);
+        } else if (dx == 1 && dy == 1 && cornerSide && c.corner) {
+            const raster::Pixel at = meeting();
+            setPixel(at.x, at.y, colour);
+        }
+    }
+    c.painted = true;
+    c.last = line.last;
+    c.corner = cornerSide;
+}
+
 // The turtle's lines, without a second virtual call.
 void RasterSurface::onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink)
 {
@@ -57,7 +83,7 @@ void RasterSurface::onRelativeLines(float x, float y, const Move* moves, int cou
 
 // Draws the lines from (x, y) on while each is short, has a length and lies
 // between whole twips, as thinWholeLine, thinWholeColumn and thinWholeRow
-// would, joining them as join does with the polyline held in locals. Returns
+// would, joining them as join does with the polyline held in a local. Returns
 // how many it drew.
 int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std::uint32_t colour)
 {
@@ -65,9 +91,9 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
     int j1 = 0;
     if (!(wholeTwip(x, i1) & wholeTwip(y, j1)) || (i1 | j1) < 0)
         return 0;
-    bool painted = chain_.painted && x == chain_.x && y == chain_.y;
-    bool corner = chain_.corner;
-    raster::Pixel last = chain_.last;
+    Chain chain = chain_;
+    if (x != chain.x || y != chain.y)
+        chain.painted = false;
     const auto plot = [this, colour](int px, int py) { setPixel(px, py, colour); };
     int k = 0;
     for (; k < count; ++k) {
@@ -78,19 +104,8 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
             (i1 == i2 && j1 == j2) || !raster::ShortTwipLines::fits(i2 - i1, j2 - j1))
             break;
         const auto [ends, cornerSide] = shortLines_.walk(i1, j1, i2, j2, plot);
-        if (ends.any()) {
-            if (painted) {
-                const int dx = std::abs(ends.first.x - last.x);
-                const int dy = std::abs(ends.first.y - last.y);
-                if (dx > 1 || dy > 1)
-                    bridge(last, ends.first, colour);
-                else if (dx == 1 && dy == 1 && cornerSide && corner)
-                    setPixel(raster::twipPixel(i1), raster::twipPixel(j1), colour);
-            }
-            painted = true;
-            last = ends.last;
-        }
-        corner = cornerSide;
+        link(chain, ends, cornerSide, [=] { return raster::Pixel{raster::twipPixel(i1), raster::twipPixel(j1)}; },
+             colour);
         i1 = i2;
         j1 = j2;
     }
@@ -98,7 +113,9 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
         forgetRun();
         forgetStroke();
         forgetColumn();
-        chain_ = {moves[k - 1].x, moves[k - 1].y, painted, last, corner};
+        chain.x = moves[k - 1].x;
+        chain.y = moves[k - 1].y;
+        chain_ = chain;
     }
     return k;
 }
@@ -287,23 +304,12 @@ void RasterSurface::join(float x1, float y1, float x2, float y2, raster::LineEnd
                          std::uint32_t colour)
 {
     Chain& c = chain_;
-    if (x1 != c.x || y1 != c.y) {
+    if (x1 != c.x || y1 != c.y)
         c.painted = false;
-    } else if (c.painted && line.any()) {
-        const int dx = std::abs(line.first.x - c.last.x);
-        const int dy = std::abs(line.first.y - c.last.y);
-        if (dx > 1 || dy > 1)
-            bridge(c.last, line.first, colour);
-        else if (dx == 1 && dy == 1 && cornerSide && c.corner)
-            setPixel(raster::pixelOf(device(x1)), raster::pixelOf(device(y1)), colour);
-    }
+    link(c, line, cornerSide, [&] { return raster::Pixel{raster::pixelOf(device(x1)), raster::pixelOf(device(y1))}; },
+         colour);
     c.x = x2;
     c.y = y2;
-    if (line.any()) {
-        c.painted = true;
-        c.last = line.last;
-    }
-    c.corner = line.any() && cornerSide;
 }
 
 // The pixels strictly between two pixels along the segment joining their

@@ -177,6 +177,8 @@ private:
     raster::LineEnds drawLine(double ax, double ay, double bx, double by, std::uint32_t colour);
     void join(float x1, float y1, float x2, float y2, raster::LineEnds line, bool cornerSide,
               std::uint32_t colour);
+    template <typename Meeting>
+    void link(Chain& c, raster::LineEnds line, bool cornerSide, Meeting meeting, std::uint32_t colour);
     void bridge(raster::Pixel from, raster::Pixel to, std::uint32_t colour);
     // Sets pixel (x, y) if it lies in the image. Defined here: most lines of
     // the finest levels set one pixel or none.

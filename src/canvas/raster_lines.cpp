@@ -59,26 +59,31 @@ void RasterSurface::onRelativeLine(float x1, float y1, float, float, float x2, f
 // The figures' runs of relative lines: most are short solid one-pixel lines
 // between whole twips, drawn in shortRun without a call each; the rest as
 // single lines.
-void RasterSurface::onRelativeLines(float x, float y, const Move* moves, int count, Ink ink)
+Surface::Place RasterSurface::onRelativeLines(float x, float y, const Move* moves, int count, Ink ink)
 {
     int k = 0;
     while (k < count) {
         if (thinWholeTwips_) {
             const int drawn = shortRun(x, y, moves + k, count - k, packed(ink));
             if (drawn > 0) {
+                // Where the run ended, as the sums in floats came out: whole
+                // twips well within a float's exact integers.
                 k += drawn;
-                x = moves[k - 1].x;
-                y = moves[k - 1].y;
+                x = chain_.x;
+                y = chain_.y;
                 if (k == count)
                     break;
             }
         }
         const Move& m = moves[k];
-        RasterSurface::onLine(x, y, m.x, m.y, ink);
-        x = m.x;
-        y = m.y;
+        const float x2 = x + m.dx;
+        const float y2 = y + m.dy;
+        RasterSurface::onLine(x, y, x2, y2, ink);
+        x = x2;
+        y = y2;
         ++k;
     }
+    return {x, y};
 }
 
 // Draws the lines from (x, y) on while each is short, has a length and lies
@@ -97,11 +102,16 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
     const auto plot = [this, colour](int px, int py) { setPixel(px, py, colour); };
     int k = 0;
     for (; k < count; ++k) {
-        int i2 = 0;
-        int j2 = 0;
-        // Each line starts where the last one ended, at twips already >= 0.
-        if (!(wholeTwip(moves[k].x, i2) & wholeTwip(moves[k].y, j2)) || (i2 | j2) < 0 ||
-            (i1 == i2 && j1 == j2) || !raster::ShortTwipLines::fits(i2 - i1, j2 - j1))
+        // Whole steps from whole twips in 0..kTwipLimit: the integer sums are
+        // the float ones, exactly.
+        int di = 0;
+        int dj = 0;
+        if (!(wholeTwip(moves[k].dx, di) & wholeTwip(moves[k].dy, dj)) || (di == 0 && dj == 0) ||
+            !raster::ShortTwipLines::fits(di, dj))
+            break;
+        const int i2 = i1 + di;
+        const int j2 = j1 + dj;
+        if ((static_cast<unsigned>(i2) >= raster::kTwipLimit) | (static_cast<unsigned>(j2) >= raster::kTwipLimit))
             break;
         const auto [ends, cornerSide] = shortLines_.walk(i1, j1, i2, j2, plot);
         link(chain, ends, cornerSide, [=] { return raster::Pixel{raster::twipPixel(i1), raster::twipPixel(j1)}; },
@@ -113,8 +123,8 @@ int RasterSurface::shortRun(float x, float y, const Move* moves, int count, std:
         forgetRun();
         forgetStroke();
         forgetColumn();
-        chain.x = moves[k - 1].x;
-        chain.y = moves[k - 1].y;
+        chain.x = static_cast<float>(i1);
+        chain.y = static_cast<float>(j1);
         chain_ = chain;
     }
     return k;

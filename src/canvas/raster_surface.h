@@ -73,7 +73,7 @@ protected:
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
     void onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink) override;
-    void onRelativeLines(float x, float y, const Move* moves, int count, Ink ink) override;
+    Place onRelativeLines(float x, float y, const Move* moves, int count, Ink ink) override;
     void onDrawWidth(int pixels) override;
     void onDrawStyle(int style) override;
     void onPrint(std::string_view text, PrintMode mode) override;

@@ -36,32 +36,52 @@ void Surface::print(std::string_view text, PrintMode mode)
     }
 }
 
-void Surface::onRelativeLines(float x, float y, const Move* moves, int count, Ink ink)
+Surface::Place Surface::onRelativeLines(float x, float y, const Move* moves, int count, Ink ink)
 {
     for (int k = 0; k < count; ++k) {
         const Move& m = moves[k];
-        onRelativeLine(x, y, m.dx, m.dy, m.x, m.y, ink);
-        x = m.x;
-        y = m.y;
+        const float x2 = x + m.dx;
+        const float y2 = y + m.dy;
+        onRelativeLine(x, y, m.dx, m.dy, x2, y2, ink);
+        x = x2;
+        y = y2;
     }
+    return {x, y};
 }
 
 // A new run from the current point, after any held one.
 void Surface::startRun(Ink ink)
 {
     flush();
-    heldX_ = cx_;
-    heldY_ = cy_;
     heldInk_ = ink;
 }
 
-// Emptied before the surface sees the run: a surface that throws part way
-// does not see the same lines again.
+Surface::Place Surface::heldEnd(int count) const
+{
+    Place end{cx_, cy_};
+    for (int k = 0; k < count; ++k) {
+        end.x += held_[static_cast<std::size_t>(k)].dx;
+        end.y += held_[static_cast<std::size_t>(k)].dy;
+    }
+    return end;
+}
+
+// The run is emptied before the surface sees it: a surface that throws part
+// way does not see the same lines again, and the current point still moves.
 void Surface::release()
 {
     const int count = heldCount_;
     heldCount_ = 0;
-    onRelativeLines(heldX_, heldY_, held_.data(), count, heldInk_);
+    try {
+        const Place end = onRelativeLines(cx_, cy_, held_.data(), count, heldInk_);
+        cx_ = end.x;
+        cy_ = end.y;
+    } catch (...) {
+        const Place end = heldEnd(count);
+        cx_ = end.x;
+        cy_ = end.y;
+        throw;
+    }
 }
 
 }  // namespace trevanos

@@ -48,8 +48,9 @@ public:
             release();
     }
 
-    float currentX() const { return cx_; }
-    float currentY() const { return cy_; }
+    // Lines held back have moved the current point already.
+    float currentX() const { return heldEnd(heldCount_).x; }
+    float currentY() const { return heldEnd(heldCount_).y; }
     Rgb foreColor() const { return fore_; }
     int drawWidth() const { return width_; }
     int drawStyle() const { return style_; }
@@ -96,10 +97,13 @@ protected:
         (void)dy;
         onLine(x1, y1, x2, y2, ink);
     }
-    // A relative line, as held back: how far it goes and where it ends.
+    // A relative line, as held back: how far it goes. It ends at the run's
+    // start plus its move and the moves before it, added in floats in order.
     struct Move {
         float dx;
         float dy;
+    };
+    struct Place {
         float x;
         float y;
     };
@@ -110,7 +114,8 @@ protected:
     // one call each asks this in its constructor.
     void holdRelativeLines() { holds_ = true; }
     static constexpr int kHeld = 64;
-    virtual void onRelativeLines(float x, float y, const Move* moves, int count, Ink ink);
+    // Returns where the last line ends.
+    virtual Place onRelativeLines(float x, float y, const Move* moves, int count, Ink ink);
     virtual void onForeColor(Rgb) {}
     virtual void onDrawWidth(int) {}
     virtual void onDrawStyle(int) {}
@@ -137,14 +142,18 @@ private:
         cx_ = x2;
         cy_ = y2;
     }
+    // A held line leaves the current point where the run started, to be
+    // moved when the run is drawn: the figures' long chains of moves then do
+    // not wait, move after move, for the last point to be stored and read back.
     void passRelativeLine(float dx, float dy, Ink ink)
     {
+        if (holds_) {
+            hold({dx, dy}, ink);
+            return;
+        }
         const float x = cx_ + dx;
         const float y = cy_ + dy;
-        if (holds_)
-            hold({dx, dy, x, y}, ink);
-        else
-            onRelativeLine(cx_, cy_, dx, dy, x, y, ink);
+        onRelativeLine(cx_, cy_, dx, dy, x, y, ink);
         cx_ = x;
         cy_ = y;
     }
@@ -156,8 +165,9 @@ private:
     }
     void startRun(Ink ink);
     void release();
+    Place heldEnd(int count) const;  // of the first count held lines
 
-    float cx_ = 0.0f;
+    float cx_ = 0.0f;  // while lines are held, where their run starts
     float cy_ = 0.0f;
     Rgb fore_;
     Ink pen_;
@@ -165,8 +175,6 @@ private:
     int style_ = kSolid;
     bool holds_ = false;
     int heldCount_ = 0;
-    float heldX_ = 0.0f;  // where the held run starts
-    float heldY_ = 0.0f;
     Ink heldInk_{kNegro, false};
     std::array<Move, kHeld> held_{};
 };

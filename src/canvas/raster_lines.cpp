@@ -327,6 +327,15 @@ void RasterSurface::join(float x1, float y1, float x2, float y2, raster::LineEnd
 // buffer is stepped through, however far apart the two lie.
 void RasterSurface::bridge(raster::Pixel from, raster::Pixel to, std::uint32_t colour)
 {
+    const int gapX = to.x - from.x;
+    const int gapY = to.y - from.y;
+    if (std::max(std::abs(gapX), std::abs(gapY)) == 2) {
+        // One pixel between, nearly every gap a run of short lines leaves: the
+        // halfway point rounded away from zero, as lround does below.
+        const auto half = [](int d) { return (d + (d > 0) - (d < 0)) / 2; };
+        setPixel(from.x + half(gapX), from.y + half(gapY), colour);
+        return;
+    }
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
     const int steps = static_cast<int>(std::max(std::abs(dx), std::abs(dy)));

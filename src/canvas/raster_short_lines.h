@@ -13,11 +13,12 @@ namespace trevanos::raster {
 
 // The one-pixel lines between whole twips that are shorter than kReach twips
 // each way, remembered by their shape: slanted ones as walkTwipLine walks them,
-// those along an axis covering the pixels whose centres they pass (twipSpan). At the finest levels nearly every line is
-// such a line, and its pixels depend only on where it starts within its pixel
-// and how far it goes: moved by whole pixels (15 twips), the integer walk
-// moves its pixels by as many. That holds while every coordinate is >= 0,
-// where sixtyFourths does not change its rule, so other lines take the walk.
+// those along an axis covering the pixels whose centres they pass (twipSpan).
+// At the finest levels nearly every line is such a line, and its pixels
+// depend only on where it starts within its pixel and how far it goes: moved
+// by whole pixels (15 twips), the integer walk moves its pixels by as many.
+// That holds while every coordinate is >= 0, where sixtyFourths does not
+// change its rule, so other lines take the walk.
 //
 // A line at most 31 twips long each way covers at most three pixel centres
 // along its major axis, within three pixels of the one it starts in: the

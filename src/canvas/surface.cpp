@@ -67,21 +67,14 @@ Surface::Place Surface::heldEnd(int count) const
 }
 
 // The run is emptied before the surface sees it: a surface that throws part
-// way does not see the same lines again, and the current point still moves.
+// way does not see the same lines again.
 void Surface::release()
 {
     const int count = heldCount_;
     heldCount_ = 0;
-    try {
-        const Place end = onRelativeLines(cx_, cy_, held_.data(), count, heldInk_);
-        cx_ = end.x;
-        cy_ = end.y;
-    } catch (...) {
-        const Place end = heldEnd(count);
-        cx_ = end.x;
-        cy_ = end.y;
-        throw;
-    }
+    const Place end = onRelativeLines(cx_, cy_, held_.data(), count, heldInk_);
+    cx_ = end.x;
+    cy_ = end.y;
 }
 
 }  // namespace trevanos

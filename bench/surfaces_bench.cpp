@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "canvas/null_surface.h"
-#include "canvas/painter_surface.h"
-#include "canvas/raster_surface.h"
+#include "picture/painter_surface.h"
+#include "raster/raster_surface.h"
 #include "common/int16.h"
 #include "figures/figure_table.h"
 

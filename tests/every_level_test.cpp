@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "canvas/null_surface.h"
-#include "canvas/raster_surface.h"
+#include "raster/raster_surface.h"
 #include "figures/figure_table.h"
 #include "window/window_logic.h"
 

@@ -13,7 +13,8 @@
 #include <QString>
 #include <QStringDecoder>
 
-#include "canvas/fonts.h"
+#include "canvas/twips.h"
+#include "picture/fonts.h"
 #include "explain/texto.h"
 #include "explain_box.h"
 
@@ -23,7 +24,6 @@ namespace {
 constexpr float kBoxWidth = 11400.0f;
 constexpr float kBoxHeight = 2020.0f;
 constexpr float kDiagramLeft = 8400.0f;
-constexpr double kTwipsPerPixel = 15.0;  // at 96 dpi
 
 QString fromUtf8(std::string_view text)
 {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "canvas/raster_surface.h"
+#include "raster/raster_surface.h"
 #include "figures/figure_table.h"
 #include "pixels_support.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "canvas/painter_surface.h"
-#include "canvas/raster_surface.h"
+#include "picture/painter_surface.h"
+#include "raster/raster_surface.h"
 #include "pixels_support.h"
 
 // The line rasteriser on tiny canvases, pixel for pixel. Coordinates are

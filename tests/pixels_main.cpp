@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-#include "canvas/fonts.h"
+#include "picture/fonts.h"
 
 // Text and QPainter need a GUI application; the offscreen platform needs no display.
 int main(int argc, char** argv)

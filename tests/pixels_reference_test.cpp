@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas/fonts.h"
-#include "canvas/painter_surface.h"
-#include "canvas/raster_surface.h"
+#include "picture/fonts.h"
+#include "picture/painter_surface.h"
+#include "raster/raster_surface.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
 #include "pixels_support.h"

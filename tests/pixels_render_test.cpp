@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "canvas/raster_surface.h"
+#include "raster/raster_surface.h"
 #include "pixels_support.h"
 
 // trevanos-render -o: the figure as a PNG or an SVG picture.

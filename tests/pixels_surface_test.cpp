@@ -2,8 +2,8 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
-#include "canvas/fonts.h"
-#include "canvas/raster_surface.h"
+#include "picture/fonts.h"
+#include "raster/raster_surface.h"
 #include "pixels_support.h"
 
 // The raster surface as the window uses it: its state, its buffer, its text.

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "canvas/raster_line.h"
-#include "canvas/raster_short_lines.h"
-#include "canvas/raster_twips.h"
+#include "raster/raster_line.h"
+#include "raster/raster_short_lines.h"
+#include "raster/raster_twips.h"
 
 // Lines between whole twips at 15 twips to the pixel are walked in integers;
 // the general walk, in floating point, must see the same pixels. The two may

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <memory>
 
-#include "canvas/raster_surface.h"
+#include "raster/raster_surface.h"
 
 namespace trevanos {
 

@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "canvas/null_surface.h"
-#include "canvas/painter_surface.h"
-#include "canvas/picture_file.h"
-#include "canvas/raster_surface.h"
+#include "picture/painter_surface.h"
+#include "picture/picture_file.h"
+#include "raster/raster_surface.h"
 #include "window/figure_names.h"
 #include "window/window_logic.h"
 
@@ -47,14 +46,6 @@ QString save(const QByteArray& bytes, const QString& path)
 }
 
 }  // namespace
-
-void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel)
-{
-    NullSurface caja;
-    UnshownTitle label1;
-    WindowLogic logic(picture1, caja, label1);
-    logic.redrawAt(figura, nivel);
-}
 
 QImage figureImage(int figura, Int16 nivel, double scale)
 {

@@ -5,22 +5,16 @@
 #include <QString>
 
 #include "canvas/surface.h"
+#include "canvas/twips.h"
 #include "common/int16.h"
+#include "window/window_logic.h"
 
 namespace trevanos {
 
-// The figure canvas as a picture file, the whole 8535 x 6100 twips of it. The
-// figure is drawn again by a window logic of its own, through the same drivers
-// as on screen, so a picture shows exactly the strokes the window shows for
-// that figure and level, and the same pixels as `trevanos-render -o`.
-inline constexpr int kFigureCanvasWidth = 8535;
-inline constexpr int kFigureCanvasHeight = 6100;
-
-// Draws what the window's redraw draws for that figure and level on a surface
-// that stands for the figure canvas. A window logic of its own does it, so the
-// window's state is left alone; the drivers set the heading they start from,
-// so a fresh logic draws the same strokes as the window's.
-void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel);
+// The figure canvas as a picture file, the whole of it. The figure is drawn
+// again by drawFigureAsShown, through the same drivers as on screen, so a
+// picture shows exactly the strokes the window shows for that figure and
+// level, and the same pixels as `trevanos-render -o`.
 
 // One pixel for every 15 twips, times the scale, on the canvas's light grey.
 QImage figureImage(int figura, Int16 nivel, double scale = 1.0);

@@ -6,7 +6,7 @@
 #include <QPicture>
 #include <algorithm>
 
-#include "canvas/painter_surface.h"
+#include "picture/painter_surface.h"
 #include "window/figure_export.h"
 #include "window/figure_names.h"
 

@@ -6,7 +6,7 @@ namespace trevanos {
 // leftmost strip is never seen; Label4 runs 240 twips past the right edge and
 // is cut off there.
 const std::array<ControlPlace, 17> kLayout{{
-    {"Picture1", ControlKind::FigureCanvas, "", -360, 0, 8535, 6100, 0,
+    {"Picture1", ControlKind::FigureCanvas, "", -360, 0, kFigureCanvasWidth, kFigureCanvasHeight, 0,
      ControlFont::Window, kGrisLienzo, kRojo},
     {"disminuir", ControlKind::PushButton, "-", 9360, 4800, 375, 375, 1, ControlFont::Buttons},
     {"aumentar", ControlKind::PushButton, "+", 10800, 4800, 375, 375, 2, ControlFont::Buttons},

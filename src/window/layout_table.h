@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/twips.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -38,7 +40,6 @@ struct ControlPlace {
     bool wraps = false;                            // labels: text wraps within the box
 };
 
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kClientWidthTwips = 11625;
 inline constexpr int kClientHeightTwips = 8595;
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "canvas/fonts.h"
+#include "picture/fonts.h"
 #include "window/accessible_names.h"
 #include "window/canvas_widget.h"
 #include "window/figure_actions.h"

@@ -1,5 +1,6 @@
 #include "window/window_logic.h"
 
+#include "canvas/null_surface.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
 #include "window/level_text.h"
@@ -74,6 +75,14 @@ void WindowLogic::writeCaption()
     tnivel_ = writeLevel(nivel_);
     if (onLevelCaption)
         onLevelCaption(tnivel_);
+}
+
+void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel)
+{
+    NullSurface caja;
+    UnshownTitle label1;
+    WindowLogic logic(picture1, caja, label1);
+    logic.redrawAt(figura, nivel);
 }
 
 }  // namespace trevanos

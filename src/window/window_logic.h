@@ -60,4 +60,10 @@ private:
     bool drawn_ = false;
 };
 
+// Draws what the window's redraw draws for that figure and level on a surface
+// that stands for the figure canvas. A window logic of its own does it, so the
+// window's state is left alone; the drivers set the heading they start from,
+// so a fresh logic draws the same strokes as the window's.
+void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel);
+
 }  // namespace trevanos

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "canvas/fonts.h"
+#include "picture/fonts.h"
 #include "render_modes.h"
 #include "render_request.h"
 

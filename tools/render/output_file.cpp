@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "canvas/picture_file.h"
+#include "picture/picture_file.h"
 
 namespace trevanos {
 

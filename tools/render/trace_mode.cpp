@@ -4,7 +4,7 @@
 #include "explain/texto.h"
 #include "explain/trace_title.h"
 #include "render_modes.h"
-#include "window/figure_export.h"
+#include "window/window_logic.h"
 
 namespace trevanos {
 

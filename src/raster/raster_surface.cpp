@@ -1,4 +1,4 @@
-#include "canvas/raster_surface.h"
+#include "raster/raster_surface.h"
 
 #include <QPainter>
 #include <QString>
@@ -11,7 +11,7 @@ namespace {
 
 int pixelsFor(int twips, double scale)
 {
-    return std::max(1, static_cast<int>(std::lround(twips * scale / RasterSurface::kTwipsPerPixel)));
+    return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "canvas/raster_line.h"
+#include "raster/raster_line.h"
 
 namespace trevanos::raster {
 

@@ -1,10 +1,10 @@
-#include "canvas/picture_file.h"
+#include "picture/picture_file.h"
 
 #include <QBuffer>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "canvas/painter_surface.h"
+#include "picture/painter_surface.h"
 
 namespace trevanos {
 

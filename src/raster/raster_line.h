@@ -7,7 +7,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "canvas/raster_pen.h"
+#include "raster/raster_pen.h"
 
 namespace trevanos::raster {
 

@@ -1,4 +1,6 @@
-#include "canvas/painter_surface.h"
+#include "picture/painter_surface.h"
+
+#include "canvas/twips.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -10,7 +12,6 @@ namespace trevanos {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 

@@ -1,4 +1,4 @@
-#include "canvas/fonts.h"
+#include "picture/fonts.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "canvas/raster_stroke.h"
-#include "canvas/raster_surface.h"
-#include "canvas/raster_twips.h"
+#include "raster/raster_stroke.h"
+#include "raster/raster_surface.h"
+#include "raster/raster_twips.h"
 
 // The lines of the raster surface, kept in one unit so that the calls of the
 // hot path, from the drawing call down to the pixels, can be inlined.

@@ -6,8 +6,8 @@
 #include <memory>
 #include <new>
 
-#include "canvas/raster_line.h"
-#include "canvas/raster_twips.h"
+#include "raster/raster_line.h"
+#include "raster/raster_twips.h"
 
 namespace trevanos::raster {
 

@@ -12,11 +12,12 @@
 #include <optional>
 #include <vector>
 
-#include "canvas/raster_line.h"
-#include "canvas/raster_pen.h"
-#include "canvas/raster_short_lines.h"
-#include "canvas/raster_twips.h"
+#include "raster/raster_line.h"
+#include "raster/raster_pen.h"
+#include "raster/raster_short_lines.h"
+#include "raster/raster_twips.h"
 #include "canvas/surface.h"
+#include "canvas/twips.h"
 
 namespace trevanos {
 
@@ -54,8 +55,6 @@ namespace trevanos {
 // whole pen and the carpet at level 7 turns white again.
 class RasterSurface final : public Surface {
 public:
-    static constexpr double kTwipsPerPixel = 15.0;  // 96 dots per inch
-
     RasterSurface(int widthTwips, int heightTwips, double scale, Rgb background, Rgb foreColor);
 
     QImage image() const;  // valid until the surface is destroyed

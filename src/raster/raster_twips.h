@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "canvas/raster_line.h"
+#include "raster/raster_line.h"
 
 namespace trevanos::raster {
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas/surface.h"
+
+namespace trevanos {
+
+// The calls a canvas received, in order, kept so that they can be drawn again:
+// at another resolution when the window grows, through a zoomed view, or a few
+// at a time while a construction is shown. Drawn again on a surface with the
+// same pen colour, they give exactly what the first surface was given.
+class Drawing {
+public:
+    std::size_t size() const { return calls_.size(); }
+    bool empty() const { return calls_.empty(); }
+    void clear();
+
+    // Draws calls [from, to) on the target, through its public calls.
+    void replay(Surface& target, std::size_t from, std::size_t to) const;
+    void replay(Surface& target) const { replay(target, 0, size()); }
+
+    // Whether call k draws something (a dot or a line), as opposed to setting
+    // the pen, clearing or printing.
+    bool isStroke(std::size_t k) const;
+
+private:
+    friend class RecordingSurface;
+
+    enum class Op : std::uint8_t { Clear, Dot, Line, RelativeLine, ForeColor, DrawWidth, DrawStyle, Print };
+    struct Call {
+        Op op;
+        bool given;          // the call named its colour
+        std::uint8_t mode;   // a print's PrintMode
+        Rgb colour;          // a named colour, or ForeColor's
+        std::uint32_t n = 0;  // a width, a style, or a print's text
+        float a = 0, b = 0, c = 0, d = 0;
+    };
+
+    std::vector<Call> calls_;
+    std::vector<std::string> texts_;
+};
+
+// A surface that draws nothing and keeps every call it receives in a Drawing.
+class RecordingSurface final : public Surface {
+public:
+    explicit RecordingSurface(Drawing& drawing, Rgb foreColor = kNegro) : Surface(foreColor), drawing_(drawing) {}
+
+protected:
+    void onClear() override;
+    void onDot(float x, float y, Ink ink) override;
+    void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onRelativeLine(float x1, float y1, float dx, float dy, float x2, float y2, Ink ink) override;
+    void onForeColor(Rgb colour) override;
+    void onDrawWidth(int pixels) override;
+    void onDrawStyle(int style) override;
+    void onPrint(std::string_view text, PrintMode mode) override;
+
+private:
+    void add(Drawing::Op op, Ink ink, std::uint32_t n, float a = 0, float b = 0, float c = 0, float d = 0);
+
+    Drawing& drawing_;
+};
+
+}  // namespace trevanos

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "support/full_disk.h"
 #include "window/figure_export.h"
 #include "window/figure_names.h"
 #include "window_classroom_support.h"
@@ -174,6 +175,31 @@ TEST_F(SaveFromTheWindow, AFileThatCannotBeWrittenLeavesNothing)
     EXPECT_EQ(w.window.figureCanvas().surface().image(), before);
     EXPECT_EQ(w.levelText(), QStringLiteral(" 2"));
     EXPECT_EQ(w.window.logic().figura(), 3);
+}
+
+// A full disk is said in words, for a new picture and over one that was there;
+// nothing is added and the old picture stays as it was.
+TEST(SaveOnAFullDisk, SaysThereIsNoRoomAndLeavesNothing)
+{
+    const FullDisk disk;
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why();
+    ClassroomWindow w;
+    w.pressAll({option(3), kPlus, kPlus, kPlus, kPlus, kPlus, kPlus, kPlus, kPlus, kPlus});
+    const QStringList before = disk.files();
+    for (const char* name : {"dragon.png", "dragon.svg", FullDisk::kOldName}) {
+        w.answers.errors.clear();
+        w.answers.savePath = disk.path(name);
+        w.actions().saveAction()->trigger();
+        ASSERT_EQ(w.answers.errors.size(), 1u) << name;
+        const auto& [title, message] = w.answers.errors[0];
+        EXPECT_EQ(title, QStringLiteral("No se pudo guardar la imagen"));
+        EXPECT_TRUE(message.contains(QStringLiteral("no queda sitio en el disco"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(disk.path(name)))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Unknown error"))) << message.toStdString();
+        EXPECT_EQ(disk.files(), before) << name;
+        EXPECT_EQ(disk.oldFile(), QByteArray(FullDisk::kOldBytes)) << name;
+    }
 }
 
 TEST_F(SaveFromTheWindow, GivingUpOrAnUnknownEndingWritesNothing)

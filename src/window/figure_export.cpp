@@ -38,6 +38,10 @@ QString reason(const QString& path, const WriteResult& file)
 
 QString save(const QByteArray& bytes, const QString& path)
 {
+    // A picture is never empty: its encoder failed, and an empty file would pass for it.
+    if (bytes.isEmpty())
+        return QStringLiteral("No se pudo guardar la imagen en «%1»: no se pudo preparar la imagen.")
+            .arg(QDir::toNativeSeparators(path));
     const WriteResult result = writeWhole(bytes, path);
     if (result.written)
         return {};

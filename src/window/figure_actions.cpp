@@ -50,7 +50,7 @@ QString printToPdfFile(const QPrinter& printer, int figura, Int16 nivel)
         writer.setResolution(printer.resolution());
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
-        const QString error = paintFigurePage(writer, figura, nivel);
+        QString error = paintFigurePage(writer, figura, nivel);
         if (!error.isEmpty())
             return error;
     }

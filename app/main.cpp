@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "command_line.h"
+#include "destroyed_from_outside.h"
 #include "window/main_window.h"
 
 namespace {
@@ -53,6 +56,8 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
+        return *exitCode;
     if (lacksDisplay(argc, argv)) {
         std::fprintf(stderr, kNoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set");
         return 1;
@@ -65,5 +70,7 @@ int main(int argc, char* argv[])
     trevanos::useSpanishDialogs();
     trevanos::MainWindow window;
     window.show();
+    DestroyedFromOutside watch(window);
+    app.installNativeEventFilter(&watch);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/row_name.h"
 #include "support/run_render.h"
 
 #include <QProcess>
@@ -15,6 +16,8 @@ struct BadArguments {
     QStringList arguments;
     const char* mentions;  // the stderr line names the problem or what is allowed
 };
+
+void PrintTo(const BadArguments& b, std::ostream* os) { *os << b.what; }
 
 }  // namespace
 
@@ -42,7 +45,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderRejects, testing::Values(
     BadArguments{"unknown option", {"--figure", "3", "--colour", "red", "--trace"}, "colour"},
     BadArguments{"two outputs", {"--figure", "3", "--trace", "-o", "x.png"}, "choose one"},
     BadArguments{"stray argument", {"--figure", "3", "--trace", "extra"}, "extra"},
-    BadArguments{"scale out of range", {"--figure", "3", "--scale", "0", "-o", "x.png"}, "1..8"}));
+    BadArguments{"scale out of range", {"--figure", "3", "--scale", "0", "-o", "x.png"}, "1..8"},
+    BadArguments{"unknown short option", {"-V"}, "Unknown option 'V'; see --help"},
+    BadArguments{"Qt's help, not offered", {"--help-all"}, "Unknown option 'help-all'"},
+    BadArguments{"output given twice", {"--figure", "3", "-o", "/nonexistent/a.png", "-o", "/nonexistent/b.png"},
+                 "-o is given more than once"},
+    BadArguments{"output given by both its names", {"--figure", "3", "--output", "/nonexistent/a.png", "-o",
+                 "/nonexistent/b.png"}, "--output is given more than once"},
+    BadArguments{"level given twice", {"--figure", "3", "--level", "2", "--level", "3", "--trace"},
+                 "--level is given more than once"},
+    BadArguments{"trace given twice", {"--figure", "3", "--trace", "--trace"}, "--trace is given more than once"},
+    BadArguments{"control characters in a figure", {"--figure", "co\npo\x1b[31m", "--trace"}, "'co\\npo\\x1B[31m'"},
+    BadArguments{"a newline in a file name", {"--figure", "3", "-o", "/nonexistent/a\nb.png"}, "a\\nb.png"}),
+    trevanos::test::rowName<BadArguments>);
 
 TEST(RenderTrace, StartsWithTheRedrawsClearThenTheDriver)
 {

@@ -56,6 +56,24 @@ TEST(Trace, FractionsRoundToTwoDecimalsAndWholeNumbersStayWhole)
     }
 }
 
+// A number too long for two fixed decimals in the writer's room fails the
+// trace, rather than putting whatever bytes lay there in the text.
+TEST(Trace, ANumberTooLongToWriteFailsTheTrace)
+{
+    std::string text;
+    TraceWriter out(text);
+    TraceSurface s(out, kRojo);
+    s.pset(2500, 5850);
+    EXPECT_TRUE(out.failure().empty());
+    s.pset(1e30f, 5);
+    s.pset(10, 20);
+    EXPECT_FALSE(out.finish());
+    EXPECT_NE(out.failure().find("e+30"), std::string::npos) << out.failure();
+    EXPECT_EQ(text.find("pset 10 20"), std::string::npos) << "nothing is written after the failure";
+    for (const char c : text)
+        EXPECT_TRUE(c == '\n' || (c >= ' ' && c < 127)) << "stray byte " << int(c);
+}
+
 TEST(Surface, CurrentPointFollowsEveryCallAndKeepsFractions)
 {
     std::string text;

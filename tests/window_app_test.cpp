@@ -15,9 +15,10 @@ namespace {
 struct Outcome {
     int exitCode;
     QByteArray err;
+    QByteArray out;
 };
 
-Outcome startWithDisplay(const QString& display)
+Outcome startWithDisplay(const QString& display, const QStringList& arguments = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -26,13 +27,14 @@ Outcome startWithDisplay(const QString& display)
         env.insert(QStringLiteral("DISPLAY"), display);
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TREVANOS_APP), {});
+    p.start(QStringLiteral(TREVANOS_APP), arguments);
     if (!p.waitForFinished(30000)) {
         p.kill();
         p.waitForFinished();
-        return {-1, "still running: it found a display"};
+        return {-1, "still running: it found a display", {}};
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardError()};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardError(),
+            p.readAllStandardOutput()};
 }
 
 }  // namespace
@@ -47,6 +49,38 @@ TEST(WindowApp, WithoutADisplaySaysHowToGetThePicture)
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
         EXPECT_TRUE(r.err.contains("needs a display")) << r.err.constData();
         EXPECT_TRUE(r.err.contains("trevanos-render --window")) << r.err.constData();
+    }
+}
+
+// The command line is answered before any window is asked for, so these need
+// no display; what the window does not take is one line and exit code 2.
+TEST(WindowApp, AnswersItsCommandLineWithoutADisplay)
+{
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* out;  // in stdout
+        const char* err;  // the one stderr line, when there is one
+    } cases[] = {
+        {{"--help"}, 0, "trevanos-render", nullptr},
+        {{"-h"}, 0, "--version", nullptr},
+        {{"--version"}, 0, "trevanos ", nullptr},
+        {{"--colour"}, 2, "", "Unknown option 'colour'; see --help"},
+        {{"--help-all"}, 2, "", "Unknown option 'help-all'"},
+        {{"dibujo.png"}, 2, "", "unexpected argument 'dibujo.png'"},
+        {{"-platform"}, 2, "", "Missing value after '-platform'"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = startWithDisplay(QString(), c.arguments);
+        const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.exitCode, c.exitCode) << what << ": " << r.err.constData();
+        EXPECT_TRUE(r.out.contains(c.out)) << what << ": " << r.out.constData();
+        if (c.err) {
+            EXPECT_EQ(r.err.count('\n'), 1) << what << ": " << r.err.constData();
+            EXPECT_TRUE(r.err.contains(c.err)) << what << ": " << r.err.constData();
+        } else {
+            EXPECT_TRUE(r.err.isEmpty()) << what << ": " << r.err.constData();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "support/full_disk.h"
 #include "window/figure_export.h"
 #include "window/figure_names.h"
 #include "window_classroom_support.h"
@@ -174,6 +175,47 @@ TEST_F(SaveFromTheWindow, AFileThatCannotBeWrittenLeavesNothing)
     EXPECT_EQ(w.window.figureCanvas().surface().image(), before);
     EXPECT_EQ(w.levelText(), QStringLiteral(" 2"));
     EXPECT_EQ(w.window.logic().figura(), 3);
+}
+
+// A full disk is said in words, for a new picture, over one that was there,
+// and for a page printed to a PDF file; nothing is added and the old picture
+// stays as it was.
+TEST(FullDiskFromTheWindow, SavingOrPrintingSaysThereIsNoRoomAndLeavesNothing)
+{
+    const FullDisk disk;
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why();
+    ClassroomWindow w;
+    w.pressAll({option(3), kPlus, kPlus, kPlus, kPlus, kPlus, kPlus, kPlus, kPlus, kPlus});
+    const QStringList before = disk.files();
+    const struct {
+        const char* name;
+        bool print;
+        const char* title;
+    } cases[] = {
+        {"dragon.png", false, "No se pudo guardar la imagen"},
+        {"dragon.svg", false, "No se pudo guardar la imagen"},
+        {FullDisk::kOldName, false, "No se pudo guardar la imagen"},
+        {"dragon.pdf", true, "No se pudo imprimir"},
+    };
+    for (const auto& c : cases) {
+        w.answers.errors.clear();
+        w.answers.savePath = disk.path(c.name);
+        w.answers.setPrinter = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(disk.path(c.name));
+            return true;
+        };
+        (c.print ? w.actions().printAction() : w.actions().saveAction())->trigger();
+        ASSERT_EQ(w.answers.errors.size(), 1u) << c.name;
+        const auto& [title, message] = w.answers.errors[0];
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(message.contains(QStringLiteral("no queda sitio en el disco"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(disk.path(c.name)))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Unknown error"))) << message.toStdString();
+        EXPECT_EQ(disk.files(), before) << c.name;
+        EXPECT_EQ(disk.oldFile(), QByteArray(FullDisk::kOldBytes)) << c.name;
+    }
 }
 
 TEST_F(SaveFromTheWindow, GivingUpOrAnUnknownEndingWritesNothing)

@@ -46,3 +46,14 @@ done
   fail "red pixels: $canvas on the canvas, $tooth at its left, $box in the box; expected the snowflake at level 2 and its explanation"
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 echo "window smoke test: $canvas red pixels on the canvas, $tooth of them in the level-2 tooth, $box in the box"
+
+# Another client destroys the window: the program ends with it, not living on
+# with nothing on the screen.
+xdotool windowclose "$wid"
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && fail "the program lives on after its window was destroyed"
+wait "$pid" || fail "the program ended with exit code $? after its window was destroyed"
+echo "window smoke test: the program ended when its window was destroyed"

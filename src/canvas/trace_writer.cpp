@@ -1,7 +1,10 @@
 #include "canvas/trace_writer.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <system_error>
+#include <utility>
 
 namespace trevanos {
 
@@ -26,6 +29,13 @@ TraceWriter& TraceWriter::number(double v)
         r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v));
     else
         r = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, 2);
+    if (r.ec != std::errc()) {
+        // Said in the shortest form, which always fits.
+        r = std::to_chars(digits, digits + sizeof digits, v);
+        fail("the number " + std::string(digits, r.ec == std::errc() ? r.ptr : digits) +
+             " is too long for the trace");
+        return *this;
+    }
     return word(std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
 }
 
@@ -59,10 +69,27 @@ void TraceWriter::endLine()
 
 void TraceWriter::flush()
 {
-    if (text_)
-        text_->append(buf_);
-    else if (file_)
-        std::fwrite(buf_.data(), 1, buf_.size(), file_);
+    if (failure_.empty()) {
+        if (text_)
+            text_->append(buf_);
+        else if (file_ && std::fwrite(buf_.data(), 1, buf_.size(), file_) != buf_.size())
+            fail(std::generic_category().message(errno));
+    }
+    buf_.clear();
+}
+
+bool TraceWriter::finish()
+{
+    flush();
+    if (file_ && failure_.empty() && (std::fflush(file_) != 0 || std::ferror(file_)))
+        fail(std::generic_category().message(errno));
+    return failure_.empty();
+}
+
+void TraceWriter::fail(std::string why)
+{
+    if (failure_.empty())
+        failure_ = std::move(why);
     buf_.clear();
 }
 

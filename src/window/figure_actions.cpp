@@ -1,9 +1,11 @@
 #include "window/figure_actions.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QWidget>
@@ -32,6 +34,31 @@ void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)
     action.setShortcutContext(Qt::WindowShortcut);
     action.setEnabled(false);
     canvas.addAction(&action);
+}
+
+// Qt's PDF printer writes its file as it goes and says nothing when the disk
+// fills up, leaving a cut or empty file behind. The page is made in memory
+// instead, with the printer's page and resolution, and written whole.
+QString printToPdfFile(const QPrinter& printer, int figura, Int16 nivel)
+{
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QString error = paintFigurePage(writer, figura, nivel);
+        if (!error.isEmpty())
+            return error;
+    }
+    const QString why = writeFile(pdf, printer.outputFileName());
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("No se pudo imprimir «%1» en «%2»: %3.")
+        .arg(figureAndLevel(figura, nivel), QDir::toNativeSeparators(printer.outputFileName()), why);
 }
 
 }  // namespace
@@ -107,7 +134,9 @@ void FigureActions::printFigure()
     QString error;
     {
         BusyPointer busy;
-        error = paintFigurePage(printer, figura, nivel);
+        const bool toPdfFile =
+            printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+        error = toPdfFile ? printToPdfFile(printer, figura, nivel) : paintFigurePage(printer, figura, nivel);
     }
     if (!error.isEmpty())
         dialogs_->showError(canvas_.window(), QStringLiteral("No se pudo imprimir"), error);

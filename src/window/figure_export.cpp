@@ -36,13 +36,26 @@ QString reason(const QString& path, const WriteResult& file)
     return why;
 }
 
+}  // namespace
+
+QString writeFile(const QByteArray& bytes, const QString& path)
+{
+    // Nothing this window writes is ever empty: its encoder failed, and an
+    // empty file would pass for the picture.
+    if (bytes.isEmpty())
+        return QStringLiteral("no se pudo preparar el archivo");
+    const WriteResult result = writeWhole(bytes, path);
+    return result.written ? QString() : reason(path, result);
+}
+
+namespace {
+
 QString save(const QByteArray& bytes, const QString& path)
 {
-    const WriteResult result = writeWhole(bytes, path);
-    if (result.written)
+    const QString why = writeFile(bytes, path);
+    if (why.isEmpty())
         return {};
-    return QStringLiteral("No se pudo guardar la imagen en «%1»: %2.")
-        .arg(QDir::toNativeSeparators(path), reason(path, result));
+    return QStringLiteral("No se pudo guardar la imagen en «%1»: %2.").arg(QDir::toNativeSeparators(path), why);
 }
 
 }  // namespace

@@ -73,7 +73,10 @@ QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel)
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(layout.caption, Qt::AlignCenter, figureAndLevel(figura, nivel));
-    painter.end();
+    // A printer takes the job when the painter ends; a PDF file is written then.
+    if (!painter.end())
+        return QStringLiteral("No se pudo imprimir «%1»: la impresora no terminó el trabajo.")
+            .arg(figureAndLevel(figura, nivel));
     return {};
 }
 

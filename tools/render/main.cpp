@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "console.h"
 #include "picture/fonts.h"
 #include "render_modes.h"
 #include "render_request.h"
@@ -18,7 +19,7 @@ namespace {
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "trevanos-render: %s\n", message.toLocal8Bit().constData());
+        printError(message);
 }
 
 int run(const RenderRequest& r)
@@ -38,38 +39,49 @@ int run(const RenderRequest& r)
 
 int main(int argc, char* argv[])
 {
+    holdClosedStandardStreams();
     QCoreApplication::setApplicationName(QStringLiteral("trevanos-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TREVANOS_VERSION));
 
     qInstallMessageHandler(quietQtMessages);
+    // A file name is used as text, which would put the picture under another
+    // name where the bytes given are not UTF-8; such a name is refused instead.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const ParsedArguments parsed = parseRenderArguments(arguments);
-    if (parsed.exitNow) {
-        std::fputs(parsed.message.toLocal8Bit().constData(), stdout);
-        return 0;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray given(argv[i]);
+        arguments << QString::fromLocal8Bit(given);
+        if (i > 0 && arguments.last().toLocal8Bit() != given) {
+            printError(QStringLiteral("argument '%1' is not valid UTF-8; allowed: file names and values in UTF-8")
+                           .arg(escapedBytes(given)));
+            return 2;
+        }
     }
+    const ParsedArguments parsed = parseRenderArguments(arguments);
+    if (parsed.exitNow)
+        return printOut(parsed.message.toUtf8());
     if (!parsed.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", parsed.error.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", escapedControls(parsed.error).toUtf8().constData());
         return 2;
     }
-    // A trace needs no GUI; pictures need fonts and the window needs widgets, all
-    // without a display.
+    // A trace needs no GUI; pictures need fonts and the window needs widgets,
+    // all drawn offscreen, whatever platform the environment names: the command
+    // never shows anything, and another platform may have no display to open.
+    // Qt is given no arguments: they are all the command's own, and a file
+    // named like one of Qt's options must not choose its platform.
+    int qtArgc = 1;
     std::unique_ptr<QCoreApplication> app;
     if (parsed.request.trace) {
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        app = std::make_unique<QCoreApplication>(qtArgc, argv);
     } else {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(qtArgc, argv);
         installFontSubstitutes();
     }
     try {
         return run(parsed.request);
     } catch (const std::exception& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "trevanos-render: %s\n", e.what());
+        printError(QString::fromUtf8(e.what()));
         return 1;
     }
 }

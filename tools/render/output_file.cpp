@@ -1,7 +1,6 @@
 #include "output_file.h"
 
-#include <cstdio>
-
+#include "console.h"
 #include "picture/picture_file.h"
 
 namespace trevanos {
@@ -22,6 +21,11 @@ bool savePng(const QImage& image, const QString& path, QString& error)
 
 bool saveBytes(const QByteArray& bytes, const QString& path, QString& error)
 {
+    // No picture is ever empty: the encoder failed, and an empty file would pass for one.
+    if (bytes.isEmpty()) {
+        error = QStringLiteral("cannot write '%1': the picture could not be encoded").arg(path);
+        return false;
+    }
     const WriteResult result = writeWhole(bytes, path);
     if (!result.written)
         error = QStringLiteral("cannot write '%1': %2").arg(path, result.reason);
@@ -47,7 +51,7 @@ int writePicture(const QString& path, const std::function<QImage()>& png,
     }
     if (written)
         return 0;
-    std::fprintf(stderr, "trevanos-render: %s\n", error.toLocal8Bit().constData());
+    printError(error);
     return 2;
 }
 

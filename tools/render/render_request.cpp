@@ -27,6 +27,18 @@ const Figure* parseFigure(const QString& text)
     return figureByName(text.toStdString());
 }
 
+// The first option the command line gives twice, by either of its names, as
+// written; empty when none is. The last would otherwise win unseen.
+QString givenTwice(const QCommandLineParser& parser)
+{
+    const QStringList names = parser.optionNames();
+    for (const QString& name : names) {
+        if (names.count(name) > 1 || parser.values(name).size() > 1)
+            return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
+    return {};
+}
+
 }  // namespace
 
 ParsedArguments parseRenderArguments(const QStringList& arguments)
@@ -61,7 +73,11 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     const QCommandLineOption windowOpt(QStringLiteral("window"),
         QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
-    const QCommandLineOption helpOpt = parser.addHelpOption();
+    // Not Qt's help option, which also offers --help-all and the toolkit's
+    // options: the command takes none of those.
+    const QCommandLineOption helpOpt(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                     QStringLiteral("Displays help on commandline options."));
+    parser.addOption(helpOpt);
     const QCommandLineOption versionOpt = parser.addVersionOption();
 
     const auto fail = [&](const QString& message) {
@@ -69,11 +85,15 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         return result;
     };
 
-    if (!parser.parse(arguments))
-        return fail(parser.errorText() + QStringLiteral("; see --help for the options"));
+    if (!parser.parse(arguments)) {
+        QString error = parser.errorText();
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
+        return fail(error + QStringLiteral("; see --help for the options"));
+    }
     // Answered here rather than by the parser, which would exit the process and,
     // before the application object exists, not know the program's name.
-    if (parser.isSet(helpOpt) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(helpOpt)) {
         result.exitNow = true;
         result.message = parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                    QStringLiteral("trevanos-render"));
@@ -84,6 +104,9 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         result.message = QStringLiteral("trevanos-render %1\n").arg(QCoreApplication::applicationVersion());
         return result;
     }
+    const QString twice = givenTwice(parser);
+    if (!twice.isEmpty())
+        return fail(QStringLiteral("%1 is given more than once; give it once").arg(twice));
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument '%1'; options only, see --help")
                         .arg(parser.positionalArguments().first()));

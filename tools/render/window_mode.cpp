@@ -1,8 +1,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
-
+#include "console.h"
 #include "output_file.h"
 #include "render_modes.h"
 #include "window/main_window.h"
@@ -16,8 +15,7 @@ namespace trevanos {
 int renderWindowImage(const RenderRequest& r)
 {
     if (pictureKind(r.output) != PictureKind::Png) {
-        std::fprintf(stderr, "trevanos-render: --window makes a PNG only; name the output FILE.png, not '%s'\n",
-                     r.output.toLocal8Bit().constData());
+        printError(QStringLiteral("--window makes a PNG only; name the output FILE.png, not '%1'").arg(r.output));
         return 2;
     }
     useWindowLook();
@@ -35,7 +33,7 @@ int renderWindowImage(const RenderRequest& r)
 
     QString error;
     if (!savePng(image, r.output, error)) {
-        std::fprintf(stderr, "trevanos-render: %s\n", error.toLocal8Bit().constData());
+        printError(error);
         return 2;  // the output path is part of the arguments
     }
     return 0;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <optional>
+
+// Answers --help and --version, and refuses in one line what the window does
+// not take, before anything needs a display; Qt's own options (-platform,
+// -display, -style...) are let through to the application object. Returns
+// the exit code when the program is to stop there.
+std::optional<int> answerCommandLine(int argc, char* argv[]);

@@ -79,13 +79,19 @@ TEST(FigureCommands, TheCanvasMenuOpensWithTheRightButtonAndFromTheKeyboard)
         QApplication::sendEvent(&canvas, &menuKey);
     });
     EXPECT_EQ(byKey, kMenu);
-    EXPECT_EQ(menuOpenedBy([&] {
-                  QContextMenuEvent elsewhere(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                              w.window.plusButton()->mapToGlobal(QPoint(5, 5)));
-                  QApplication::sendEvent(w.window.plusButton(), &elsewhere);
-              }),
-              "")
-        << "the menu belongs to the canvas only";
+    // From the keyboard the menu opens wherever the focus is; a right click
+    // opens it on the figure only.
+    const auto sentTo = [&](QWidget* control, QContextMenuEvent::Reason reason) {
+        return menuOpenedBy([&] {
+            QContextMenuEvent elsewhere(reason, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(control, &elsewhere);
+        });
+    };
+    EXPECT_EQ(sentTo(w.window.plusButton(), QContextMenuEvent::Keyboard), kMenu);
+    EXPECT_EQ(sentTo(&w.window.explanationBox(), QContextMenuEvent::Keyboard), kMenu);
+    EXPECT_EQ(sentTo(w.window.optionButton(2), QContextMenuEvent::Keyboard), kMenu);
+    EXPECT_EQ(sentTo(w.window.plusButton(), QContextMenuEvent::Mouse), "");
+    EXPECT_EQ(sentTo(&w.window.explanationBox(), QContextMenuEvent::Mouse), "");
 }
 
 // Ctrl+S, Ctrl+C and Ctrl+P wherever the focus is, not only on the canvas;

@@ -14,33 +14,7 @@ using namespace trevanos::test;
 
 namespace {
 
-// The commands' texts as the menu shows them, without access keys, one line.
-std::string texts(const QList<QAction*>& actions)
-{
-    QStringList t;
-    for (const QAction* a : actions)
-        t << QString(a->text()).remove(QLatin1Char('&'));
-    return t.join(QStringLiteral(" | ")).toStdString();
-}
-
 const std::string kMenu = "Guardar imagen… | Copiar | Imprimir…";
-
-// The commands of the menu that opens while send() runs, read and closed as
-// soon as the menu is up; empty when none opened.
-template <typename Send>
-std::string menuOpenedBy(Send send)
-{
-    std::string seen;
-    QTimer::singleShot(0, [&seen] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            seen = texts(menu->actions());
-            menu->close();
-        }
-    });
-    send();
-    QApplication::processEvents();
-    return seen;
-}
 
 }  // namespace
 

@@ -102,7 +102,7 @@ void CanvasWidget::refresh()
 QImage CanvasWidget::image()
 {
     refresh();
-    return surface_.view().image();
+    return surface_.view().image().copy();
 }
 
 // Moved to a screen of another pixel ratio, the widget is painted again and

@@ -30,8 +30,8 @@ public:
 
     Surface& surface() { return surface_; }
     const Drawing& drawing() const { return surface_.drawing(); }
-    // The drawing area as shown, in device pixels, drawn again first if the
-    // view has changed; valid until the next change.
+    // A copy of the drawing area as shown, in device pixels, drawn again first
+    // if the view has changed.
     QImage image();
 
     // Device pixels per logical pixel; 0, the default, follows the screen.

@@ -97,7 +97,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     logic_ = std::make_unique<WindowLogic>(tee_ ? static_cast<Surface&>(*tee_) : picture1_->surface(),
                                            caja_->surface(), *label1_);
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
-    actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image().copy(); };
+    actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image(); };
     connectHandlers();
     nameControls(*this);
     followState();

@@ -54,9 +54,7 @@ QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // The explanation box's drawing made afresh at a scale, for comparison.
 QImage boxDrawnAt(double scale, QSize pixels, int figura)
 {
-    RasterSurface caja(static_cast<int>(std::lround(pixels.width() * kTwipsPerPixel / scale)),
-                       static_cast<int>(std::lround(pixels.height() * kTwipsPerPixel / scale)), scale, kBlanco,
-                       kNegro);
+    RasterSurface caja(pixels, scale, QPointF(0, 0), kBlanco, kNegro);
     caja.setFont(boxFont());
     UnshownTitle label1;
     texto(caja, label1, figura);

@@ -10,7 +10,6 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "canvas/twips.h"
 
 namespace trevanos {
 
@@ -30,11 +29,7 @@ QString zoomText(double zoom)
 std::unique_ptr<RasterSurface> rasterView(QSize pixels, double scale, QPointF origin, double penScale,
                                           Rgb background, Rgb pen, const QFont& font)
 {
-    (void)origin;
-    (void)penScale;
-    auto view = std::make_unique<RasterSurface>(static_cast<int>(std::lround(pixels.width() * kTwipsPerPixel / scale)),
-                                                static_cast<int>(std::lround(pixels.height() * kTwipsPerPixel / scale)),
-                                                scale, background, pen);
+    auto view = std::make_unique<RasterSurface>(pixels, scale, origin, background, pen, penScale);
     view->setFont(font);
     return view;
 }

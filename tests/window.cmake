@@ -7,6 +7,7 @@ add_executable(window_tests
   window_model_test.cpp
   window_layout_test.cpp
   window_keys_test.cpp
+  window_zoom_test.cpp
   window_app_test.cpp
   window_classroom_export_test.cpp
   window_classroom_actions_test.cpp

@@ -20,12 +20,6 @@ constexpr double kWheelNotch = 120.0;
 // The arrow keys move a zoomed view by this share of its size.
 constexpr double kArrowStep = 0.125;
 
-QString zoomText(double zoom)
-{
-    const double shown = zoom < 10.0 ? std::round(zoom * 10.0) / 10.0 : std::round(zoom);
-    return QStringLiteral("Zoom %1×").arg(QLocale(QLocale::Spanish).toString(shown, 'g', 3));
-}
-
 std::unique_ptr<RasterSurface> rasterView(QSize pixels, double scale, QPointF origin, double penScale,
                                           Rgb background, Rgb pen, const QFont& font)
 {
@@ -35,6 +29,12 @@ std::unique_ptr<RasterSurface> rasterView(QSize pixels, double scale, QPointF or
 }
 
 }  // namespace
+
+QString zoomCaption(double zoom)
+{
+    const double shown = zoom < 10.0 ? std::round(zoom * 10.0) / 10.0 : std::round(zoom);
+    return QStringLiteral("Zoom %1×").arg(QLocale(QLocale::Spanish).toString(shown, 'g', 3));
+}
 
 CanvasWidget::CanvasWidget(QWidget* parent, Rgb background, Rgb pen, const QFont& font, bool zoomable)
     : QFrame(parent),
@@ -64,9 +64,10 @@ void CanvasWidget::setPixelRatio(double ratio)
     update();
 }
 
-void CanvasWidget::setFormFactor(double factor)
+void CanvasWidget::place(const QRect& geometry, double factor)
 {
     factor_ = factor;
+    setGeometry(geometry);
     view_.setArea(QSizeF(contentsRect().size()), factor_);
     update();
 }
@@ -129,7 +130,7 @@ void CanvasWidget::resizeEvent(QResizeEvent* event)
 void CanvasWidget::viewChanged()
 {
     if (zoomLabel_) {
-        zoomLabel_->setText(zoomText(view_.zoom()));
+        zoomLabel_->setText(zoomCaption(view_.zoom()));
         zoomLabel_->adjustSize();
         zoomLabel_->setVisible(view_.zoom() != 1.0);
     }

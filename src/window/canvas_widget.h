@@ -36,8 +36,9 @@ public:
 
     // Device pixels per logical pixel; 0, the default, follows the screen.
     void setPixelRatio(double ratio);
-    // Logical pixels of the window per pixel of its design.
-    void setFormFactor(double factor);
+    // Puts the canvas at `geometry` in a form of `factor` logical pixels per
+    // pixel of its design; the canvas point in the middle stays there.
+    void place(const QRect& geometry, double factor);
 
     double zoom() const { return view_.zoom(); }
     const CanvasView& view() const { return view_; }
@@ -85,5 +86,8 @@ private:
     QPoint dragFrom_;
     bool dragging_ = false;
 };
+
+// The zoom as the canvas's label says it: "Zoom 4×", "Zoom 1,6×".
+QString zoomCaption(double zoom);
 
 }  // namespace trevanos

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 #include "picture/painter_surface.h"
 #include "picture/picture_file.h"
@@ -52,6 +54,17 @@ QImage figureImage(int figura, Int16 nivel, double scale)
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
     drawFigureAsShown(picture1, figura, nivel);
     return picture1.image().copy();  // the surface's own pixels go with it
+}
+
+QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center)
+{
+    const auto across = [&](int twips) { return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel))); };
+    const QSize pixels(across(kFigureCanvasWidth), across(kFigureCanvasHeight));  // as figureImage's
+    const double perPixel = kTwipsPerPixel / (scale * zoom);
+    const QPointF origin = center - QPointF(pixels.width() / 2, pixels.height() / 2) * perPixel;
+    RasterSurface picture1(pixels, scale * zoom, origin, kGrisLienzo, kRojo, scale);
+    drawFigureAsShown(picture1, figura, nivel);
+    return picture1.image().copy();
 }
 
 QByteArray figureSvg(int figura, Int16 nivel)

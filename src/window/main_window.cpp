@@ -168,12 +168,15 @@ void MainWindow::placeControls()
     form_->setFont(qtFont(ControlFont::Window, factor_));
     for (const auto& [w, c] : placed_) {
         const QRect p = pixelPlace(*c);
-        if (auto* canvas = qobject_cast<CanvasWidget*>(w))
-            canvas->setFormFactor(factor_);
-        else if (c->font != ControlFont::Window)
+        const QRect place(QPoint(times(p.left()), times(p.top())),
+                          QPoint(times(p.left() + p.width()) - 1, times(p.top() + p.height()) - 1));
+        if (auto* canvas = qobject_cast<CanvasWidget*>(w)) {
+            canvas->place(place, factor_);
+            continue;
+        }
+        if (c->font != ControlFont::Window)
             w->setFont(qtFont(c->font, factor_));
-        w->setGeometry(QRect(QPoint(times(p.left()), times(p.top())),
-                             QPoint(times(p.left() + p.width()) - 1, times(p.top() + p.height()) - 1)));
+        w->setGeometry(place);
     }
 }
 

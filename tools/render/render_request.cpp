@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "figures/figure_table.h"
+#include "view_options.h"
 
 namespace trevanos {
 
@@ -61,6 +62,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     const QCommandLineOption windowOpt(QStringLiteral("window"),
         QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
+    addViewOptions(parser);
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
 
@@ -144,6 +146,8 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         return fail(QStringLiteral("no output chosen; use --trace or -o FILE (.png or .svg)"));
     if (window && r.trace)
         return fail(QStringLiteral("--window makes a picture only; use -o FILE.png"));
+    if (const QString error = readViewOptions(parser, r); !error.isEmpty())
+        return fail(error);
     return result;
 }
 

@@ -123,15 +123,23 @@ void CanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     view_.setArea(QSizeF(contentsRect().size()), factor_);
-    if (zoomLabel_)
-        zoomLabel_->move(contentsRect().topLeft() + QPoint(4, 4));
+    placeZoomLabel();
+}
+
+// At the top right: the canvas's left strip lies outside the window.
+void CanvasWidget::placeZoomLabel()
+{
+    if (!zoomLabel_)
+        return;
+    zoomLabel_->adjustSize();
+    zoomLabel_->move(contentsRect().topRight() + QPoint(-zoomLabel_->width() - 3, 4));
 }
 
 void CanvasWidget::viewChanged()
 {
     if (zoomLabel_) {
         zoomLabel_->setText(zoomCaption(view_.zoom()));
-        zoomLabel_->adjustSize();
+        placeZoomLabel();
         zoomLabel_->setVisible(view_.zoom() != 1.0);
     }
     update();

@@ -63,6 +63,7 @@ private:
     std::unique_ptr<RasterSurface> makeView() const;
     void refresh();
     void viewChanged();
+    void placeZoomLabel();
 
     // The view the surface draws on now.
     struct Shown {

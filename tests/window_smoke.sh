@@ -78,7 +78,7 @@ ok=no
 for _ in $(seq 50); do
   sleep 0.2
   import -window root "$work/screen.png"
-  large=$(red_at "$((screen_w * 2 / 3))" "$screen_h" 0 0)
+  large=$(red_at "$((screen_w * 2 / 3))" "$((screen_h * 7 / 10))" 0 0)  # above the box
   if [ "$large" -gt $((canvas * 3 / 2)) ]; then ok=yes; break; fi
 done
 [ -n "${TREVANOS_SMOKE_SHOT:-}" ] && cp "$work/screen.png" "$TREVANOS_SMOKE_SHOT"

@@ -58,10 +58,13 @@ QImage figureImage(int figura, Int16 nivel, double scale)
 
 QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center)
 {
-    const auto across = [&](int twips) { return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel))); };
+    const auto across = [&](int twips) {
+        return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)));
+    };
     const QSize pixels(across(kFigureCanvasWidth), across(kFigureCanvasHeight));  // as figureImage's
     const double perPixel = kTwipsPerPixel / (scale * zoom);
-    const QPointF origin = center - QPointF(pixels.width() / 2, pixels.height() / 2) * perPixel;
+    const QPoint middle(pixels.width() / 2, pixels.height() / 2);  // the pixel that shows `center`
+    const QPointF origin = center - QPointF(middle) * perPixel;
     RasterSurface picture1(pixels, scale * zoom, origin, kGrisLienzo, kRojo, scale);
     drawFigureAsShown(picture1, figura, nivel);
     return picture1.image().copy();

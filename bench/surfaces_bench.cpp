@@ -1,33 +1,34 @@
 // Every figure at its highest level, drawn the way the window redraws it
-// (clear, then the driver) into three surfaces: one that discards every call,
-// the raster surface and QPainter on an image of the same size. After the runs
-// a table gives raster / discard and QPainter / raster for each figure, with
-// the goals: the carpet's raster drawing within 3x of discarding and 20x faster
-// than QPainter; every figure's raster drawing 10x faster than QPainter. A last
-// ratio leaves out the figure's own work, which the discarding run measures:
-// how much faster the raster surface is than QPainter at the drawing calls.
+// (clear, then the driver), into a surface that discards every call, the
+// raster surface and QPainter on an image of the same size, at scale 1 and 2
+// (the window on an ordinary and a dense screen); then into 3840 x 2160 views
+// of the raster surface at zoom 1, 8 and 64, as on a 4K projector. After the
+// runs two tables give the fastest time of each, and QPainter's time over the
+// raster surface's.
 //
-// Heap allocations are counted by replacing operator new; the raster surface
-// must make none while it draws.
+// Heap allocations are counted by replacing operator new: a redraw should
+// need none.
 
 #include <QGuiApplication>
 #include <QImage>
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "canvas/null_surface.h"
-#include "picture/painter_surface.h"
-#include "raster/raster_surface.h"
+#include "canvas/twips.h"
 #include "common/int16.h"
 #include "figures/figure_table.h"
+#include "picture/painter_surface.h"
+#include "raster/raster_surface.h"
 
 namespace {
 
@@ -50,11 +51,20 @@ namespace {
 
 using namespace trevanos;
 
-constexpr int kCanvasWidth = 8535;
-constexpr int kCanvasHeight = 6100;
-
 enum class Kind { Discard, Raster, Painter };
 constexpr const char* kKindNames[] = {"discard", "raster", "qpainter"};
+constexpr double kScales[] = {1.0, 2.0};
+
+// The 4K screen and the scale at which the whole canvas fits it at zoom 1.
+constexpr int kScreenWidth = 3840;
+constexpr int kScreenHeight = 2160;
+constexpr int kZooms[] = {1, 8, 64};
+constexpr double kFitScale =
+    std::min(double{kScreenWidth} * kTwipsPerPixel / kFigureCanvasWidth,
+             double{kScreenHeight} * kTwipsPerPixel / kFigureCanvasHeight);
+// The centre of the figure square, where a zoomed view looks.
+constexpr double kSquareCentreX = 4260;
+constexpr double kSquareCentreY = 3005;
 
 // Counts the drawing calls a figure makes.
 class CountingSurface final : public Surface {
@@ -75,20 +85,11 @@ void redraw(Surface& canvas, const Figure& figure)
     drawFigure(figure, canvas, rumbo, figure.maximum);
 }
 
-void drawFigureInto(benchmark::State& state, const Figure& figure, Kind kind)
+void timeRedraws(benchmark::State& state, Surface& canvas, const Figure& figure)
 {
     CountingSurface counter;
     redraw(counter, figure);
-
-    NullSurface discard(kRojo);
-    RasterSurface raster(kCanvasWidth, kCanvasHeight, 1.0, kGrisLienzo, kRojo);
-    QImage image(raster.widthPixels(), raster.heightPixels(), QImage::Format_RGB32);
-    PainterSurface painter(image, QSizeF(kCanvasWidth, kCanvasHeight), 15.0, kGrisLienzo, kRojo);
-    Surface& canvas = kind == Kind::Discard ? static_cast<Surface&>(discard)
-                      : kind == Kind::Raster ? static_cast<Surface&>(raster)
-                                             : static_cast<Surface&>(painter);
     redraw(canvas, figure);  // warm the caches and QPainter's state
-
     const long before = allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         redraw(canvas, figure);
@@ -97,13 +98,44 @@ void drawFigureInto(benchmark::State& state, const Figure& figure, Kind kind)
     const long allocated = allocations.load(std::memory_order_relaxed) - before;
     state.counters["calls"] = static_cast<double>(counter.calls);
     state.counters["allocs/drawing"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
-    state.counters["ns/call"] = benchmark::Counter(static_cast<double>(counter.calls),
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
 }
 
-// Keeps each run's time per drawing and prints the ratios after the usual output.
-class RatioReporter : public benchmark::ConsoleReporter {
+void drawFigureInto(benchmark::State& state, const Figure& figure, Kind kind, double scale)
+{
+    if (kind == Kind::Discard) {
+        NullSurface discard(kRojo);
+        timeRedraws(state, discard, figure);
+        return;
+    }
+    RasterSurface raster(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
+    if (kind == Kind::Raster) {
+        timeRedraws(state, raster, figure);
+        return;
+    }
+    QImage image(raster.widthPixels(), raster.heightPixels(), QImage::Format_RGB32);
+    PainterSurface painter(image, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), kTwipsPerPixel / scale,
+                           kGrisLienzo, kRojo);
+    timeRedraws(state, painter, figure);
+}
+
+// A full-screen view at a zoom: the whole canvas at zoom 1, the middle of the
+// figure square nearer in.
+void drawFigureOnScreen(benchmark::State& state, const Figure& figure, int zoom)
+{
+    const double scale = kFitScale * zoom;
+    const double twipsPerPixel = kTwipsPerPixel / scale;
+    const QPointF origin = zoom == 1 ? QPointF(0, 0)
+                                     : QPointF(kSquareCentreX - kScreenWidth / 2.0 * twipsPerPixel,
+                                               kSquareCentreY - kScreenHeight / 2.0 * twipsPerPixel);
+    RasterSurface screen(QSize(kScreenWidth, kScreenHeight), scale, origin, kGrisLienzo, kRojo);
+    timeRedraws(state, screen, figure);
+}
+
+std::string scaleName(double scale) { return "x" + std::to_string(static_cast<int>(scale)); }
+
+// Keeps each run's fastest time per drawing and prints the tables after the
+// usual output.
+class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -114,37 +146,52 @@ public:
             const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && !fastest))
                 continue;
-            const std::string& name = run.run_name.function_name;  // e.g. "alfombra/raster"
-            const auto slash = name.find('/');
-            times_[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedCPUTime();  // ms
+            times_[run.run_name.function_name] = run.GetAdjustedCPUTime();  // ms, e.g. "alfombra/x1/raster"
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-11s %12s %12s %12s %11s %13s %13s  %s\n", "figure", "discard", "raster", "qpainter",
-                    "raster/dsc", "qpainter/ras", "surface only", "goals");
+        std::printf("\nFastest redraw at the highest level, in ms:\n");
+        std::printf("%-11s %5s %9s %9s %9s %15s\n", "figure", "scale", "discard", "raster", "qpainter",
+                    "qpainter/raster");
         for (const Figure& f : kFiguras) {
-            const std::string name(f.name);
-            auto& t = times_[name];
-            if (t.size() < 3)
-                continue;
-            const double slowdown = t["raster"] / t["discard"];
-            const double speedup = t["qpainter"] / t["raster"];
-            // The drawing calls alone, without the figure's own work (for the
-            // turtle's figures mostly its sine and cosine), which both include.
-            const double surfaces = (t["qpainter"] - t["discard"]) / (t["raster"] - t["discard"]);
-            const bool carpet = f.code == 7;
-            const bool met = speedup >= (carpet ? 20.0 : 10.0) && (!carpet || slowdown <= 3.0);
-            std::printf("%-11s %9.3f ms %9.3f ms %9.3f ms %10.2fx %12.1fx %12.1fx  %s\n", name.c_str(), t["discard"],
-                        t["raster"], t["qpainter"], slowdown, speedup, surfaces, met ? "met" : "missed");
+            for (double scale : kScales) {
+                const std::string key = std::string(f.name) + "/" + scaleName(scale) + "/";
+                const double raster = time(key + "raster");
+                const double painter = time(key + "qpainter");
+                std::printf("%-11s %5s %9.3f %9.3f %9.3f %14.1fx\n", std::string(f.name).c_str(), scaleName(scale).c_str(),
+                            time(key + "discard"), raster, painter, raster > 0 ? painter / raster : 0.0);
+            }
+        }
+        std::printf("\nRaster redraw on a %d x %d screen (scale %.3f at zoom 1), in ms:\n", kScreenWidth,
+                    kScreenHeight, kFitScale);
+        std::printf("%-11s %9s %9s %9s\n", "figure", "zoom 1", "zoom 8", "zoom 64");
+        for (const Figure& f : kFiguras) {
+            std::printf("%-11s", std::string(f.name).c_str());
+            for (int zoom : kZooms)
+                std::printf(" %9.3f", time(std::string(f.name) + "/4k/zoom" + std::to_string(zoom)));
+            std::printf("\n");
         }
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> times_;  // per drawing
+    double time(const std::string& name) const
+    {
+        const auto it = times_.find(name);
+        return it == times_.end() ? 0.0 : it->second;
+    }
+
+    std::map<std::string, double> times_;
 };
+
+benchmark::internal::Benchmark* withFastest(benchmark::internal::Benchmark* b)
+{
+    return b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    });
+}
 
 }  // namespace
 
@@ -152,15 +199,19 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const Figure& figure : kFiguras)
-        for (Kind kind : {Kind::Discard, Kind::Raster, Kind::Painter})
-            benchmark::RegisterBenchmark((std::string(figure.name) + "/" + kKindNames[static_cast<int>(kind)]).c_str(),
-                                         [&figure, kind](benchmark::State& s) { drawFigureInto(s, figure, kind); })
-                ->Unit(benchmark::kMillisecond)
-                ->ComputeStatistics("min", [](const std::vector<double>& v) {
-                    return *std::min_element(v.begin(), v.end());
-                });
-    // Five repetitions unless told otherwise; the table takes the fastest.
+    for (const Figure& figure : kFiguras) {
+        for (double scale : kScales)
+            for (Kind kind : {Kind::Discard, Kind::Raster, Kind::Painter})
+                withFastest(benchmark::RegisterBenchmark(
+                    (std::string(figure.name) + "/" + scaleName(scale) + "/" + kKindNames[static_cast<int>(kind)])
+                        .c_str(),
+                    [&figure, kind, scale](benchmark::State& s) { drawFigureInto(s, figure, kind, scale); }));
+        for (int zoom : kZooms)
+            withFastest(benchmark::RegisterBenchmark(
+                (std::string(figure.name) + "/4k/zoom" + std::to_string(zoom)).c_str(),
+                [&figure, zoom](benchmark::State& s) { drawFigureOnScreen(s, figure, zoom); }));
+    }
+    // Five repetitions unless told otherwise; the tables take the fastest.
     std::vector<char*> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
@@ -178,7 +229,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -5,7 +5,8 @@ add_executable(pixels_tests
   pixels_support.cpp
   pixels_reference_test.cpp
   pixels_lines_test.cpp
-  pixels_twips_test.cpp
+  pixels_fuzz_test.cpp
+  reference_surface.cpp
   pixels_surface_test.cpp
   pixels_figures_test.cpp
   pixels_render_test.cpp

@@ -6,6 +6,8 @@ add_executable(window_tests
   window_clicks_test.cpp
   window_model_test.cpp
   window_layout_test.cpp
+  window_keys_test.cpp
+  window_zoom_test.cpp
   window_app_test.cpp
   window_classroom_export_test.cpp
   window_classroom_actions_test.cpp
@@ -21,6 +23,6 @@ gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 30)
 
 # The built program on a real X server, found and clicked with xdotool.
 add_test(NAME window_smoke_xvfb
-  COMMAND xvfb-run -a -s "-screen 0 1024x768x24"
+  COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
           ${CMAKE_CURRENT_SOURCE_DIR}/window_smoke.sh $<TARGET_FILE:trevanos>)
 set_tests_properties(window_smoke_xvfb PROPERTIES TIMEOUT 120)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QTimer>
 #include <QPrinter>
 #include <QProcess>
 #include <QString>
@@ -72,6 +75,32 @@ inline QByteArray renderedPicture(int figure, int level, const QString& output)
         return {};
     QFile file(output);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The commands' texts as the menu shows them, without access keys, one line.
+inline std::string texts(const QList<QAction*>& actions)
+{
+    QStringList t;
+    for (const QAction* a : actions)
+        t << QString(a->text()).remove(QLatin1Char('&'));
+    return t.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The commands of the menu that opens while send() runs, read and closed as
+// soon as the menu is up; empty when none opened.
+template <typename Send>
+std::string menuOpenedBy(Send send)
+{
+    std::string seen;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            seen = texts(menu->actions());
+            menu->close();
+        }
+    });
+    send();
+    QApplication::processEvents();
+    return seen;
 }
 
 }  // namespace trevanos::test

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Handlers, WindowClicks, testing::Values(
     Sequence{"the tree at 1 passes q = 0", {}, option(6), {" 1"}, " 1", 6, 1},
     Sequence{"+ before any choice draws the snowflake at 2", {}, kPlus, {" 2"}, " 2", 0, 2},
     Sequence{"- before any choice keeps the design-time caption", {}, kMinus, {}, "1", 0, 1}),
-    [](const testing::TestParamInfo<Sequence>& info) { return "case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<Sequence>& info) { return rowName(info.param.what); });
 
 TEST(WindowClicks, BeforeAnyChoiceTheExplanationStaysEmpty)
 {
@@ -68,7 +68,7 @@ TEST(WindowClicks, BeforeAnyChoiceTheExplanationStaysEmpty)
         press(w.window, p);
         EXPECT_EQ(w.checkedOption(), -1);
         EXPECT_EQ(w.titleText(), QString::fromUtf8(kSelect));
-        EXPECT_TRUE(allOf(w.window.explanationBox().surface().image(), qRgb(255, 255, 255)));
+        EXPECT_TRUE(allOf(w.window.explanationBox().image(), qRgb(255, 255, 255)));
     }
     EXPECT_EQ(w.levelText(), QStringLiteral(" 2"));
 }
@@ -93,7 +93,7 @@ TEST(WindowClicks, TheFigureCanvasKeepsItsDrawing)
     press(w.window, option(4));
     press(w.window, kPlus);
     CanvasWidget& canvas = w.window.figureCanvas();
-    const QImage buffer = canvas.surface().image().convertToFormat(QImage::Format_RGB32);
+    const QImage buffer = canvas.image().convertToFormat(QImage::Format_RGB32);
     const auto shown = [&] {
         return canvas.grab(canvas.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     };

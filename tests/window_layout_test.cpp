@@ -3,6 +3,9 @@
 #include <QFontInfo>
 #include <QRadioButton>
 
+#include "explain/texto.h"
+#include "picture/fonts.h"
+#include "window/figure_export.h"
 #include "window/layout_table.h"
 #include "window_fixture.h"
 
@@ -44,6 +47,77 @@ TEST(WindowLayout, TheWindowAndEveryControlInPlace)
     EXPECT_GT(kPlaces[13].pixels.right(), w.window.width()) << "the credit line is cut off at the right";
 }
 
+QRect times(const QRect& r, int k) { return {r.x() * k, r.y() * k, r.width() * k, r.height() * k}; }
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// The explanation box's drawing made afresh at a scale, for comparison.
+QImage boxDrawnAt(double scale, QSize pixels, int figura)
+{
+    RasterSurface caja(pixels, scale, QPointF(0, 0), kBlanco, kNegro);
+    caja.setFont(boxFont());
+    UnshownTitle label1;
+    texto(caja, label1, figura);
+    return caja.image().copy();
+}
+
+// The form grows with the window by the largest factor at which it fits,
+// stands in the middle, and is drawn again at its new size: the figure, its
+// level and the explanation are those of before, at twice the resolution.
+TEST(WindowLayout, AtFactorTwoEveryPlaceAndFontIsTwiceTheTables)
+{
+    ShownWindow w;
+    press(w.window, option(7));
+    press(w.window, kPlus);
+    press(w.window, kPlus);
+    const QImage atOne = rgb(w.window.figureCanvas().image());
+    const int buttonFont = w.window.plusButton()->font().pixelSize();
+    const int titleFont = w.window.findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize();
+
+    for (const QSize size : {QSize(1550, 1146), QSize(1700, 1146), QSize(1550, 1300)}) {
+        w.window.resize(size);
+        QApplication::processEvents();
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_EQ(w.window.formFactor(), 2.0) << at;
+        EXPECT_EQ(w.window.form().geometry(),
+                  QRect(QPoint((size.width() - 1550) / 2, (size.height() - 1146) / 2), QSize(1550, 1146)))
+            << at << ": the form stands in the middle";
+        for (const Placed& p : kPlaces) {
+            const auto* c = w.window.findChild<QWidget*>(QString::fromLatin1(p.name));
+            EXPECT_EQ(c->geometry(), times(p.pixels, 2)) << p.name << " at " << at;
+        }
+        EXPECT_EQ(w.window.plusButton()->font().pixelSize(), 2 * buttonFont);
+        EXPECT_EQ(w.window.findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize(), 2 * titleFont);
+        EXPECT_EQ(w.window.logic().figura(), 7);
+        EXPECT_EQ(w.levelText(), QStringLiteral(" 3"));
+
+        CanvasWidget& canvas = w.window.figureCanvas();
+        const QImage figure = rgb(canvas.image());
+        ASSERT_EQ(figure.size(), canvas.contentsRect().size()) << "one device pixel per logical pixel";
+        EXPECT_EQ(figure, rgb(figureImage(7, 3, 2.0)).copy(QRect(QPoint(0, 0), figure.size())))
+            << "the figure drawn again at scale 2, not enlarged";
+        CanvasWidget& box = w.window.explanationBox();
+        EXPECT_EQ(rgb(box.image()), rgb(boxDrawnAt(2.0, box.image().size(), 7))) << "the text printed again";
+    }
+
+    w.window.resize(775, 573);
+    QApplication::processEvents();
+    EXPECT_EQ(w.window.formFactor(), 1.0);
+    for (const Placed& p : kPlaces)
+        EXPECT_EQ(w.window.findChild<QWidget*>(QString::fromLatin1(p.name))->geometry(), p.pixels) << p.name;
+    EXPECT_EQ(rgb(w.window.figureCanvas().image()), atOne);
+}
+
+TEST(WindowLayout, TheDesignSizeIsTheSmallest)
+{
+    ShownWindow w;
+    EXPECT_EQ(w.window.minimumSize(), QSize(775, 573));
+    w.window.resize(1000, 600);
+    QApplication::processEvents();
+    EXPECT_NEAR(w.window.formFactor(), 600.0 / 573.0, 1e-9) << "the height decides";
+    EXPECT_EQ(w.window.form().width(), std::lround(775 * 600.0 / 573.0));
+}
+
 TEST(WindowLayout, CaptionsAndLooksAtStart)
 {
     ShownWindow w;
@@ -66,8 +140,8 @@ TEST(WindowLayout, CaptionsAndLooksAtStart)
               QStringLiteral("Liberation Serif"));
     EXPECT_EQ(w.window.plusButton()->font().pixelSize(), 16) << "12 pt at 96 dots per inch";
 
-    EXPECT_TRUE(allOf(w.window.figureCanvas().surface().image(), qRgb(224, 224, 224)));
-    EXPECT_TRUE(allOf(w.window.explanationBox().surface().image(), qRgb(255, 255, 255)));
+    EXPECT_TRUE(allOf(w.window.figureCanvas().image(), qRgb(224, 224, 224)));
+    EXPECT_TRUE(allOf(w.window.explanationBox().image(), qRgb(255, 255, 255)));
 }
 
 // The drawing starts inside the thin border: the surface covers exactly the
@@ -78,7 +152,7 @@ TEST(WindowLayout, CanvasesDrawInsideTheirBorder)
     for (CanvasWidget* c : {&w.window.figureCanvas(), &w.window.explanationBox()}) {
         EXPECT_GT(c->frameWidth(), 0);
         EXPECT_LE(c->frameWidth(), 2);
-        EXPECT_EQ(QSize(c->surface().widthPixels(), c->surface().heightPixels()), c->contentsRect().size());
+        EXPECT_EQ(c->image().size(), c->contentsRect().size());
     }
 }
 
@@ -122,6 +196,11 @@ struct AccessKey {
     Qt::Key key;
     int figure;
 };
+
+std::ostream& operator<<(std::ostream& os, const AccessKey& k)
+{
+    return os << "Alt+" << static_cast<char>(k.key) << " chooses " << kFiguras[k.figure].name;
+}
 
 class WindowAccessKeys : public testing::TestWithParam<AccessKey> {};
 

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Starts the built program on a real X server, as a user would, clicks
-# "&Cristal de nieve" and "+" where the layout puts them, and looks for the
-# figure's red on the canvas in a screenshot of the screen. Run it under
-# xvfb-run; set TREVANOS_SMOKE_SHOT to keep the screenshot.
+# Starts the built program on a real X server with a window manager, as a user
+# would, clicks "&Cristal de nieve" and "+" where the layout puts them, and
+# looks for the figure's red on the canvas in a screenshot of the screen. Then
+# F11 makes the window full screen, where the figure must be drawn larger, the
+# wheel zooms into it, and Esc brings the window back. Run it under xvfb-run
+# with a 1920x1080 screen; set TREVANOS_SMOKE_SHOT to keep the full-screen
+# screenshot.
 set -euo pipefail
 app=$1
 work=$(mktemp -d)
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
 "$app" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "window smoke test: $*" >&2; exit 1; }
 
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Morvela$' | head -n1) ||
   fail "no window captioned Morvela appeared"
 sleep 0.5  # mapped is not yet ready for clicks
-eval "$(xdotool getwindowgeometry --shell "$wid")"  # X Y WIDTH HEIGHT of the client area
+# X Y WIDTH HEIGHT of the client area on the screen. xdotool's own position is
+# off by the window manager's frame, xwininfo's is not.
+client() {
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  X=$(xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left X: *//p')
+  Y=$(xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left Y: *//p')
+}
+client
 [ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq 573 ] || fail "client area ${WIDTH}x$HEIGHT, not 775x573"
 
 # Places in logical pixels inside the client area: ocopo at (600, 40) 113 x 19,
@@ -24,12 +37,14 @@ xdotool mousemove --window "$wid" 650 49 click 1
 sleep 0.3
 xdotool mousemove --window "$wid" 732 332 click 1
 
-# Red pixels in a part of the client area: width x height + left + top.
-red_in() {
-  convert "$work/screen.png" -crop "$1x$2+$((X + $3))+$((Y + $4))" +repage \
+# Red pixels in a part of the screen: width x height + left + top.
+red_at() {
+  convert "$work/screen.png" -crop "$1x$2+$3+$4" +repage \
     -fuzz 25% -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
     -format '%[fx:round(mean*w*h)]' info:
 }
+# The same inside the client area.
+red_in() { red_at "$1" "$2" $((X + $3)) $((Y + $4)); }
 # The snowflake at level 2 has a tooth at the far left of the canvas, where the
 # triangle of level 1 has nothing; the choice prints a red heading in the box.
 ok=no
@@ -41,11 +56,58 @@ for _ in $(seq 50); do
   box=$(red_in 756 131 10 418)
   if [ "$canvas" -gt 1000 ] && [ "$tooth" -gt 20 ] && [ "$box" -gt 50 ]; then ok=yes; break; fi
 done
-[ -n "${TREVANOS_SMOKE_SHOT:-}" ] && cp "$work/screen.png" "$TREVANOS_SMOKE_SHOT"
 [ "$ok" = yes ] ||
   fail "red pixels: $canvas on the canvas, $tooth at its left, $box in the box; expected the snowflake at level 2 and its explanation"
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 echo "window smoke test: $canvas red pixels on the canvas, $tooth of them in the level-2 tooth, $box in the box"
+
+# Full screen: the window covers the screen, and the figure, drawn again at the
+# larger size with lines one pixel wide, has about as many more red pixels as
+# the form grew (1080 / 573, nearly 1.9 times).
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+xdotool windowactivate --sync "$wid"
+xdotool key F11
+full=no
+for _ in $(seq 50); do
+  sleep 0.2
+  client
+  if [ "$WIDTH" -eq "$screen_w" ] && [ "$HEIGHT" -eq "$screen_h" ]; then full=yes; break; fi
+done
+[ "$full" = yes ] || fail "after F11 the window is ${WIDTH}x$HEIGHT, not the screen's ${screen_w}x$screen_h"
+ok=no
+for _ in $(seq 50); do
+  sleep 0.2
+  import -window root "$work/screen.png"
+  large=$(red_at "$((screen_w * 2 / 3))" "$((screen_h * 7 / 10))" 0 0)  # above the box
+  if [ "$large" -gt $((canvas * 3 / 2)) ]; then ok=yes; break; fi
+done
+[ -n "${TREVANOS_SMOKE_SHOT:-}" ] && cp "$work/screen.png" "$TREVANOS_SMOKE_SHOT"
+[ "$ok" = yes ] || fail "full screen shows $large red pixels in the figure's part, not 1.5 times the $canvas of before"
+echo "window smoke test: full screen ${WIDTH}x$HEIGHT, $large red pixels in the figure"
+
+# Three notches of the wheel over the figure zoom into it: the canvas changes.
+cp "$work/screen.png" "$work/whole.png"
+xdotool mousemove "$((screen_w / 4))" "$((screen_h / 3))"
+for _ in 1 2 3; do xdotool click 4; sleep 0.1; done
+changed=0
+for _ in $(seq 20); do
+  sleep 0.2
+  import -window root "$work/screen.png"
+  changed=$(compare -metric AE "$work/whole.png" "$work/screen.png" null: 2>&1 || true)
+  [ "${changed%% *}" -gt 1000 ] && break
+done
+[ "${changed%% *}" -gt 1000 ] || fail "the wheel changed $changed pixels; expected the figure zoomed"
+echo "window smoke test: the wheel changed ${changed%% *} pixels"
+
+xdotool key Escape
+back=no
+for _ in $(seq 50); do
+  sleep 0.2
+  client
+  if [ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq 573 ]; then back=yes; break; fi
+done
+[ "$back" = yes ] || fail "after Esc the window is ${WIDTH}x$HEIGHT, not 775x573 again"
+kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 
 # Another client destroys the window: the program ends with it, not living on
 # with nothing on the screen.

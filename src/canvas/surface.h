@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -20,37 +19,20 @@ class Surface {
 public:
     virtual ~Surface() = default;
 
-    void cls()
-    {
-        flush();
-        onClear();
-    }
-    // The drawing calls are the hot path of every figure: defined here, so that
-    // each costs the caller one virtual call and nothing more, and a relative
-    // line on a surface that holds them (holdRelativeLines) not even that.
-    void pset(float x, float y) { passDot(x, y, pen_); }
-    void pset(float x, float y, Rgb colour) { passDot(x, y, named(colour)); }
-    void line(float x1, float y1, float x2, float y2) { passLine(x1, y1, x2, y2, pen_); }
-    void line(float x1, float y1, float x2, float y2, Rgb colour) { passLine(x1, y1, x2, y2, named(colour)); }
-    void rline(float dx, float dy) { passRelativeLine(dx, dy, pen_); }
-    void rline(float dx, float dy, Rgb colour) { passRelativeLine(dx, dy, named(colour)); }
+    void cls() { onClear(); }
+    void pset(float x, float y) { dot(x, y, pen_); }
+    void pset(float x, float y, Rgb colour) { dot(x, y, named(colour)); }
+    void line(float x1, float y1, float x2, float y2) { segment(x1, y1, x2, y2, pen_); }
+    void line(float x1, float y1, float x2, float y2, Rgb colour) { segment(x1, y1, x2, y2, named(colour)); }
+    void rline(float dx, float dy) { relativeSegment(dx, dy, pen_); }
+    void rline(float dx, float dy, Rgb colour) { relativeSegment(dx, dy, named(colour)); }
     void setForeColor(Rgb colour);
     void setDrawWidth(int pixels);
     void setDrawStyle(int style);
     void print(std::string_view text, PrintMode mode);
 
-    // Draws the relative lines a surface holds back (see holdRelativeLines).
-    // Every other call does so first; a surface that shows what it drew does
-    // before it shows it.
-    void flush()
-    {
-        if (heldCount_ != 0)
-            release();
-    }
-
-    // Lines held back have moved the current point already.
-    float currentX() const { return heldEnd(heldCount_).x; }
-    float currentY() const { return heldEnd(heldCount_).y; }
+    float currentX() const { return cx_; }
+    float currentY() const { return cy_; }
     Rgb foreColor() const { return fore_; }
     int drawWidth() const { return width_; }
     int drawStyle() const { return style_; }
@@ -61,9 +43,7 @@ public:
 protected:
     explicit Surface(Rgb foreColor = kNegro) : fore_(foreColor), pen_{foreColor, false} {}
 
-    // The colour a stroke is drawn in, and whether the call named it, in one
-    // integer that travels in a register: as a struct of bytes it was stored
-    // byte by byte and read back whole on every call, which stalls.
+    // The colour a stroke is drawn in, and whether the call named it.
     class Ink {
     public:
         constexpr Ink(Rgb colour, bool given)
@@ -97,25 +77,6 @@ protected:
         (void)dy;
         onLine(x1, y1, x2, y2, ink);
     }
-    // A relative line, as held back: how far it goes. It ends at the run's
-    // start plus its move and the moves before it, added in floats in order.
-    struct Move {
-        float dx;
-        float dy;
-    };
-    struct Place {
-        float x;
-        float y;
-    };
-    // Asks for relative lines in runs: consecutive ones in one ink, the first
-    // from (x, y) and each from where the last ended, up to kHeld at a time.
-    // They reach onRelativeLines before any other call reaches the surface, in
-    // the order they were drawn. A surface whose lines cost less in a run than
-    // one call each asks this in its constructor.
-    void holdRelativeLines() { holds_ = true; }
-    static constexpr int kHeld = 64;
-    // Returns where the last line ends.
-    virtual Place onRelativeLines(float x, float y, const Move* moves, int count, Ink ink);
     virtual void onForeColor(Rgb) {}
     virtual void onDrawWidth(int) {}
     virtual void onDrawStyle(int) {}
@@ -128,55 +89,33 @@ protected:
 private:
     static Ink named(Rgb colour) { return {colour, true}; }
 
-    void passDot(float x, float y, Ink ink)
+    void dot(float x, float y, Ink ink)
     {
-        flush();
         onDot(x, y, ink);
         cx_ = x;
         cy_ = y;
     }
-    void passLine(float x1, float y1, float x2, float y2, Ink ink)
+    void segment(float x1, float y1, float x2, float y2, Ink ink)
     {
-        flush();
         onLine(x1, y1, x2, y2, ink);
         cx_ = x2;
         cy_ = y2;
     }
-    // A held line leaves the current point where the run started, to be
-    // moved when the run is drawn: the figures' long chains of moves then do
-    // not wait, move after move, for the last point to be stored and read back.
-    void passRelativeLine(float dx, float dy, Ink ink)
+    void relativeSegment(float dx, float dy, Ink ink)
     {
-        if (holds_) {
-            hold({dx, dy}, ink);
-            return;
-        }
         const float x = cx_ + dx;
         const float y = cy_ + dy;
         onRelativeLine(cx_, cy_, dx, dy, x, y, ink);
         cx_ = x;
         cy_ = y;
     }
-    void hold(const Move& move, Ink ink)
-    {
-        if (heldCount_ == 0 || heldCount_ == kHeld || !(ink == heldInk_)) [[unlikely]]
-            startRun(ink);
-        held_[static_cast<std::size_t>(heldCount_++)] = move;
-    }
-    void startRun(Ink ink);
-    void release();
-    Place heldEnd(int count) const;  // of the first count held lines
 
-    float cx_ = 0.0f;  // while lines are held, where their run starts
+    float cx_ = 0.0f;
     float cy_ = 0.0f;
     Rgb fore_;
     Ink pen_;
     int width_ = 1;
     int style_ = kSolid;
-    bool holds_ = false;
-    int heldCount_ = 0;
-    Ink heldInk_{kNegro, false};
-    std::array<Move, kHeld> held_{};
 };
 
 }  // namespace trevanos

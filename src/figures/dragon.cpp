@@ -1,34 +1,8 @@
-#include <array>
 #include <cmath>
-#include <cstdint>
 
 #include "figures/figures.h"
 
 namespace trevanos {
-
-namespace {
-
-Int16 folded(int p) { return Turtle::roundHalfUp(p / std::sqrt(2.0)); }
-
-// The folded span of every span up to kSpans twips, worked out once: each of
-// the figure's sixteen thousand folds would otherwise wait on a division.
-constexpr int kSpans = 4096;
-const std::array<std::int16_t, kSpans> kFolded = [] {
-    std::array<std::int16_t, kSpans> table{};
-    for (int p = 0; p < kSpans; ++p)
-        table[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(folded(p).value());
-    return table;
-}();
-
-Int16 fold(Int16 p)
-{
-    const int v = p.value();
-    if (static_cast<unsigned>(v) < kSpans)
-        return kFolded[static_cast<std::size_t>(v)];
-    return folded(v);
-}
-
-}  // namespace
 
 void dragon(Turtle& t, Int16 p, Int16 q)
 {
@@ -49,7 +23,7 @@ void dralado(Turtle& t, Int16 p, Int16 q, Int16 r)
         return;
     }
     const Int16 k = q - 1;
-    const Int16 s = fold(p);
+    const Int16 s = Turtle::roundHalfUp(p.value() / std::sqrt(2.0));
     t.gd(r * 45);
     dralado(t, s, k, 1);
     t.gi(r * 90);

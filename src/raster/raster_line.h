@@ -129,15 +129,17 @@ LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const Cl
 }
 
 // Whether a line rises more than it runs. QPainter measures both in whole 64ths
-// of a pixel, cut toward zero, and so does this for lines near the canvas: at
-// exactly 45 degrees that decides which pixel a stroke shorter than a pixel
-// takes, and the Sierpinski curve at its top level is made of such strokes.
+// of a pixel, and so does this for lines near the canvas: at exactly 45
+// degrees that decides which pixel a stroke shorter than a pixel takes, and
+// the Sierpinski curve at its top level is made of such strokes. The 64ths
+// are counted down, not toward zero, so that a view moved by whole pixels
+// decides alike on both sides of its edge.
 inline bool isSteep(double ax, double ay, double bx, double by)
 {
     constexpr double kNear = 1e12;
     if (std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by)}) >= kNear)
         return std::abs(bx - ax) < std::abs(by - ay);
-    const auto sixtyFourths = [](double d) { return static_cast<std::int64_t>(d * 64); };
+    const auto sixtyFourths = [](double d) { return static_cast<std::int64_t>(std::floor(d * 64)); };
     return std::abs(sixtyFourths(bx) - sixtyFourths(ax)) < std::abs(sixtyFourths(by) - sixtyFourths(ay));
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/twips.h"
+#include "raster/raster_stroke.h"
+
 namespace trevanos {
 
 namespace {
@@ -14,32 +17,47 @@ int pixelsFor(int twips, double scale)
     return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)));
 }
 
+double atLeastTheSmallest(double scale)
+{
+    return scale >= RasterSurface::kMinScale ? scale : RasterSurface::kMinScale;  // NaN too
+}
+
 }  // namespace
 
 RasterSurface::RasterSurface(int widthTwips, int heightTwips, double scale, Rgb background, Rgb foreColor)
+    : RasterSurface(QSize(pixelsFor(widthTwips, atLeastTheSmallest(scale)),
+                          pixelsFor(heightTwips, atLeastTheSmallest(scale))),
+                    scale, QPointF(0, 0), background, foreColor)
+{
+}
+
+RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb background, Rgb foreColor,
+                             std::optional<double> penScale)
     : Surface(foreColor),
-      width_(pixelsFor(widthTwips, scale)),
-      height_(pixelsFor(heightTwips, scale)),
-      scale_(scale),
-      perTwip_(scale / kTwipsPerPixel),
-      wholeTwips_(scale == 1.0),
-      twipsPer_(kTwipsPerPixel / scale),
-      dotsPerMeter_(static_cast<int>(std::lround(96.0 * scale / 0.0254))),
-      background_(packed(background)),
+      width_(std::max(1, pixels.width())),
+      height_(std::max(1, pixels.height())),
+      scale_(atLeastTheSmallest(scale)),
+      penScale_(penScale ? atLeastTheSmallest(*penScale) : scale_),
+      originX_(origin.x()),
+      originY_(origin.y()),
+      perTwip_(scale_ / kTwipsPerPixel),
+      dotsPerMeter_(static_cast<int>(std::lround(96.0 * scale_ / 0.0254))),
+      background_(0xFF000000u | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) |
+                  background.b),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_)
 {
     onDrawWidth(drawWidth());
-    holdRelativeLines();
 }
-
-// Held lines are part of the drawing as issued; a surface holds lines only
-// after a non-const call, so it was not defined const.
-void RasterSurface::drawHeld() const { const_cast<RasterSurface*>(this)->flush(); }
 
 QImage RasterSurface::image() const
 {
-    drawHeld();
-    QImage image(reinterpret_cast<const uchar*>(pixels_.data()), width_, height_, qsizetype{width_} * 4,
+    return const_cast<RasterSurface*>(this)->wrap();
+}
+
+// A QImage over the buffer itself: QPainter writes straight into our pixels.
+QImage RasterSurface::wrap()
+{
+    QImage image(reinterpret_cast<uchar*>(pixels_.data()), width_, height_, qsizetype{width_} * 4,
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMeter_);
     image.setDotsPerMeterY(dotsPerMeter_);
@@ -48,12 +66,10 @@ QImage RasterSurface::image() const
 
 Rgb RasterSurface::pixel(int x, int y) const
 {
-    drawHeld();
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return kNegro;
     const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
-    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-            static_cast<std::uint8_t>(p)};
+    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
 }
 
 void RasterSurface::setFont(const QFont& font)
@@ -68,38 +84,193 @@ void RasterSurface::onClear()
     forgetLastLine();
 }
 
+// A pen of DrawWidth 1 is one device pixel at every scale, so that fine
+// detail keeps its proportions on a dense screen; a wider one keeps its
+// width in logical pixels.
 void RasterSurface::onDrawWidth(int pixels)
 {
-    pen_ = raster::RoundPen(static_cast<int>(std::lround(pixels * scale_)));
+    pen_ = raster::RoundPen(pixels <= 1 ? 1 : static_cast<int>(std::lround(pixels * penScale_)));
     penShift_ = (pen_.size() - 1) / 2.0;
-    penChanged();
+    forgetLastLine();
 }
 
-void RasterSurface::onDrawStyle(int) { penChanged(); }
+void RasterSurface::onDrawStyle(int) { forgetLastLine(); }
 
-void RasterSurface::penChanged()
+void RasterSurface::forgetLastLine()
 {
-    thinWholeTwips_ = wholeTwips_ && pen_.size() == 1 && drawStyle() != kDotted;
-    forgetLastLine();
+    drawn_ = {};
+    polyline_.end();
+}
+
+bool RasterSurface::repeats(const Drawn& line)
+{
+    if (line == drawn_)
+        return true;
+    drawn_ = line;
+    return false;
 }
 
 void RasterSurface::onDot(float x, float y, Ink ink)
 {
     forgetLastLine();
-    const raster::Pixel at{raster::pixelOf(device(x) - penShift_), raster::pixelOf(device(y) - penShift_)};
+    const raster::Pixel at{raster::pixelOf(deviceX(x) - penShift_), raster::pixelOf(deviceY(y) - penShift_)};
     setPen(at.x, at.y, packed(ink));
     if (pen_.size() == 1)
-        chain_ = {x, y, true, at, false};
+        polyline_.startAt(x, y, at);
 }
 
-
-// A QImage over the buffer itself: QPainter writes straight into our pixels.
-QImage RasterSurface::wrap()
+void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
-    QImage image(reinterpret_cast<uchar*>(pixels_.data()), width_, height_, qsizetype{width_} * 4, QImage::Format_RGB32);
-    image.setDotsPerMeterX(dotsPerMeter_);
-    image.setDotsPerMeterY(dotsPerMeter_);
-    return image;
+    const std::uint32_t colour = packed(ink);
+    if (drawStyle() == kDotted) {
+        forgetLastLine();
+        dottedLine(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(y2), colour);
+        return;
+    }
+    if (pen_.size() > 1) {
+        polyline_.end();
+        wideLine(x1, y1, x2, y2, colour);
+        return;
+    }
+    const raster::LineEnds ends = thinLine(x1, y1, x2, y2, colour);
+    // Only a horizontal or vertical line at least two pixels long can turn a corner.
+    const bool cornerSide =
+        (x1 == x2 || y1 == y2) && (ends.first.x != ends.last.x || ends.first.y != ends.last.y);
+    const raster::Pixel meeting{raster::pixelOf(deviceX(x1)), raster::pixelOf(deviceY(y1))};
+    polyline_.add(x1, y1, x2, y2, ends, cornerSide, meeting, box(),
+                  [this, colour](int x, int y) { setPixel(x, y, colour); });
+}
+
+// A solid one-pixel line; returns its end pixels, for its polyline.
+raster::LineEnds RasterSurface::thinLine(float x1, float y1, float x2, float y2, std::uint32_t colour)
+{
+    const double ax = deviceX(x1);
+    const double ay = deviceY(y1);
+    const double bx = deviceX(x2);
+    const double by = deviceY(y2);
+    if (x1 == x2)
+        return thinAxisLine(true, ax, ay, by, colour);
+    if (y1 == y2)
+        return thinAxisLine(false, ay, ax, bx, colour);
+    const bool forward = ax < bx || (ax == bx && ay < by);
+    const Drawn line = forward ? Drawn{Drawn::Segment, ax, ay, bx, by, colour}
+                               : Drawn{Drawn::Segment, bx, by, ax, ay, colour};
+    if (repeats(line))
+        return raster::lineEnds(ax, ay, bx, by, raster::Cap::Flat);
+    std::uint32_t* const pixels = pixels_.data();
+    const std::size_t stride = static_cast<std::size_t>(width_);
+    return raster::walkLine(ax, ay, bx, by, raster::Cap::Flat, box(), [=](int x, int y) {
+        pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] = colour;
+    });
+}
+
+// The walk's pixels for a vertical (horizontal) line, filled as one column
+// (row): the pixels along it whose centres lie between its ends, or the one
+// pixel of a line of no length.
+raster::LineEnds RasterSurface::thinAxisLine(bool vertical, double across, double a, double b, std::uint32_t colour)
+{
+    const int at = raster::pixelOf(across);
+    const raster::Span along =
+        a != b ? raster::covered(a, b, raster::Cap::Flat) : raster::Span{raster::pixelOf(a), raster::pixelOf(a)};
+    if (along.first > along.last)
+        return {};
+    if (!repeats({vertical ? Drawn::Column : Drawn::Row, double(at), double(along.first), double(along.last), 0,
+                  colour})) {
+        if (vertical)
+            fillColumn(at, along.first, along.last, colour);
+        else
+            fillRow(at, along.first, along.last, colour);
+    }
+    const auto pixel = [=](int k) { return vertical ? raster::Pixel{at, k} : raster::Pixel{k, at}; };
+    return a <= b ? raster::LineEnds{pixel(along.first), pixel(along.last)}
+                  : raster::LineEnds{pixel(along.last), pixel(along.first)};
+}
+
+// A line of a pen wider than a pixel. A horizontal or vertical one is the pen
+// swept along it: in its k-th column (row) the run of the pen's k-th row
+// (column), stretched over the whole length.
+void RasterSurface::wideLine(float x1, float y1, float x2, float y2, std::uint32_t colour)
+{
+    const double ax = deviceX(x1);
+    const double ay = deviceY(y1);
+    const double bx = deviceX(x2);
+    const double by = deviceY(y2);
+    const int size = pen_.size();
+    // Wholly outside the buffer: nothing to do.
+    if (std::max(ax, bx) < -size || std::min(ax, bx) > width_ + size || std::max(ay, by) < -size ||
+        std::min(ay, by) > height_ + size || !raster::detail::finite(ax, ay, bx, by))
+        return;
+    if (x1 == x2 || y1 == y2) {
+        const bool vertical = x1 == x2;
+        const auto at = [this](double d) { return raster::pixelOf(d - penShift_); };
+        const int across = at(vertical ? ax : ay);
+        const int a = at(vertical ? ay : ax);
+        const int b = at(vertical ? by : bx);
+        const int from = std::min(a, b);
+        const int to = std::max(a, b);
+        if (repeats({vertical ? Drawn::Column : Drawn::Row, double(across), double(from), double(to), 0, colour}))
+            return;
+        for (int k = 0; k < size; ++k) {
+            const raster::RoundPen::Run r = pen_.run(k);
+            if (vertical)
+                fillColumn(across + k, from + r.from, to + r.to, colour);
+            else
+                fillRow(across + k, from + r.from, to + r.to, colour);
+        }
+        return;
+    }
+    const bool forward = ax < bx || (ax == bx && ay < by);
+    if (repeats(forward ? Drawn{Drawn::Segment, ax, ay, bx, by, colour} : Drawn{Drawn::Segment, bx, by, ax, ay, colour}))
+        return;
+    raster::strokeLine(ax, ay, bx, by, size, box(), [&](int x, int from, int to) { fillColumn(x, from, to, colour); },
+                       [&](int y, int from, int to) { fillRow(y, from, to, colour); });
+}
+
+// The pen set down along the line through its top-left pixels, on for a pen's
+// width of steps and off for as long, counted from the line's start.
+void RasterSurface::dottedLine(double ax, double ay, double bx, double by, std::uint32_t colour)
+{
+    const int size = pen_.size();
+    const raster::ClipBox reach{1 - size, 1 - size, width_ - 1, height_ - 1};
+    const int period = 2 * size;
+    raster::walkLine(ax - penShift_, ay - penShift_, bx - penShift_, by - penShift_, raster::Cap::Square, reach,
+                     [&](int x, int y, int step) {
+                         if ((step % period + period) % period < size)
+                             setPen(x, y, colour);
+                     });
+}
+
+void RasterSurface::setPen(int x, int y, std::uint32_t colour)
+{
+    for (int k = 0; k < pen_.size(); ++k) {
+        const raster::RoundPen::Run r = pen_.run(k);
+        fillRow(y + k, x + r.from, x + r.to, colour);
+    }
+}
+
+void RasterSurface::fillRow(int y, int from, int to, std::uint32_t colour)
+{
+    if (y < 0 || y >= height_)
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, width_ - 1);
+    if (from > to)
+        return;
+    std::fill_n(pixels_.data() + static_cast<std::size_t>(y) * width_ + from, to - from + 1, colour);
+}
+
+void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
+{
+    if (x < 0 || x >= width_)
+        return;
+    from = std::max(from, 0);
+    to = std::min(to, height_ - 1);
+    if (from > to)
+        return;
+    const std::ptrdiff_t stride = width_;
+    std::uint32_t* p = pixels_.data() + from * stride + x;
+    for (int y = from; y <= to; ++y, p += stride)
+        *p = colour;
 }
 
 void RasterSurface::onPrint(std::string_view text, PrintMode)
@@ -112,7 +283,7 @@ void RasterSurface::onPrint(std::string_view text, PrintMode)
     const Rgb c = foreColor();
     painter.setPen(QColor(c.r, c.g, c.b));
     painter.setFont(font_);
-    const QPointF baseline(currentX() * perTwip_, currentY() * perTwip_ + metrics().ascent());
+    const QPointF baseline((currentX() - originX_) * perTwip_, (currentY() - originY_) * perTwip_ + metrics().ascent());
     painter.drawText(baseline, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 

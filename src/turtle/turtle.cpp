@@ -1,20 +1,25 @@
 #include "turtle/turtle.h"
 
+#include <cmath>
+
 namespace trevanos {
 
-const std::array<Turtle::Direction, 2 * Turtle::kHeadings + 1> Turtle::kDirections = [] {
-    std::array<Direction, 2 * kHeadings + 1> table{};
-    for (int h = -kHeadings; h <= kHeadings; ++h) {
-        const int index = h + kHeadings;
-        table[static_cast<std::size_t>(index)] = exactly(h);
-    }
-    return table;
-}();
-
-Turtle::Direction Turtle::exactly(int heading)
+void Turtle::Av(Int16 n)
 {
-    const double theta = heading * kGrado;
-    return {std::cos(theta), std::sin(theta)};
+    const double theta = rumbo.value() * kGrado;
+    const Int16 dx = roundHalfUp(std::cos(theta) * n.value());
+    const Int16 dy = -roundHalfUp(std::sin(theta) * n.value());
+    canvas.rline(static_cast<float>(dx.value()), static_cast<float>(dy.value()));
 }
+
+void Turtle::re(Int16 n)
+{
+    const double theta = rumbo.value() * kGrado;
+    const Int16 dx = -roundHalfUp(std::cos(theta) * n.value());
+    const Int16 dy = roundHalfUp(std::sin(theta) * n.value());
+    canvas.rline(static_cast<float>(dx.value()), static_cast<float>(dy.value()));
+}
+
+Int16 Turtle::roundHalfUp(double v) { return Int16::fromDouble(std::floor(v + 0.5)); }
 
 }  // namespace trevanos

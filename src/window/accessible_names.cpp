@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "explain/explanation_table.h"
+#include "window/canvas_widget.h"
 #include "window/figure_names.h"
 #include "window/layout_table.h"
 #include "window/window_logic.h"
@@ -64,10 +65,13 @@ void describeState(QWidget& window, const WindowLogic& logic, bool explained)
         if (logic.drawn()) {
             const auto maximum = static_cast<int>(WindowLogic::fnmax(logic.figura()));
             canvas->setAccessibleName(figureAndLevel(logic.figura(), logic.nivel()));
+            const auto* zoomed = qobject_cast<const CanvasWidget*>(canvas);
             canvas->setAccessibleDescription(
-                QStringLiteral("Nivel %1 de %2. El menú de la figura la guarda, la copia o la imprime.")
+                QStringLiteral("Nivel %1 de %2.%3 El menú de la figura la guarda, la copia o la imprime.")
                     .arg(logic.nivel().value())
-                    .arg(maximum));
+                    .arg(maximum)
+                    .arg(zoomed && zoomed->zoom() != 1.0 ? QStringLiteral(" %1.").arg(zoomCaption(zoomed->zoom()))
+                                                         : QString()));
         } else {
             canvas->setAccessibleName(QStringLiteral("Figura"));
             canvas->setAccessibleDescription(

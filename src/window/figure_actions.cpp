@@ -105,7 +105,10 @@ void FigureActions::saveImage()
     QString error;
     {
         BusyPointer busy;
-        error = saveFigure(figura, nivel, path);
+        const QImage view = viewShown ? viewShown() : QImage();
+        error = view.isNull() || !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
+                    ? saveFigure(figura, nivel, path)
+                    : saveImageAs(view, path);
     }
     if (!error.isEmpty())
         dialogs_->showError(canvas_.window(), QStringLiteral("No se pudo guardar la imagen"), error);
@@ -116,7 +119,8 @@ void FigureActions::copyImage()
     if (!logic_.drawn())
         return;
     BusyPointer busy;
-    QApplication::clipboard()->setImage(figureImage(logic_.figura(), logic_.nivel()));
+    const QImage view = viewShown ? viewShown() : QImage();
+    QApplication::clipboard()->setImage(view.isNull() ? figureImage(logic_.figura(), logic_.nivel()) : view);
 }
 
 // The canvas is wider than tall, much as a sheet lying on its side.

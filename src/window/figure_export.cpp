@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 #include "picture/painter_surface.h"
 #include "picture/picture_file.h"
@@ -67,6 +69,20 @@ QImage figureImage(int figura, Int16 nivel, double scale)
     return picture1.image().copy();  // the surface's own pixels go with it
 }
 
+QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center)
+{
+    const auto across = [&](int twips) {
+        return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)));
+    };
+    const QSize pixels(across(kFigureCanvasWidth), across(kFigureCanvasHeight));  // as figureImage's
+    const double perPixel = kTwipsPerPixel / (scale * zoom);
+    const QPoint middle(pixels.width() / 2, pixels.height() / 2);  // the pixel that shows `center`
+    const QPointF origin = center - QPointF(middle) * perPixel;
+    RasterSurface picture1(pixels, scale * zoom, origin, kGrisLienzo, kRojo, scale);
+    drawFigureAsShown(picture1, figura, nivel);
+    return picture1.image().copy();
+}
+
 QByteArray figureSvg(int figura, Int16 nivel)
 {
     return svgInTwips(QSize(kFigureCanvasWidth, kFigureCanvasHeight), figureAndLevel(figura, nivel),
@@ -93,5 +109,7 @@ QString saveFigure(int figura, Int16 nivel, const QString& path)
     return QStringLiteral("No se pudo guardar la imagen en «%1»: el nombre debe terminar en .png o en .svg.")
         .arg(QDir::toNativeSeparators(path));
 }
+
+QString saveImageAs(const QImage& image, const QString& path) { return save(pngBytes(image), path); }
 
 }  // namespace trevanos

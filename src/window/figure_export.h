@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include "canvas/surface.h"
@@ -18,6 +19,11 @@ namespace trevanos {
 
 // One pixel for every 15 twips, times the scale, on the canvas's light grey.
 QImage figureImage(int figura, Int16 nivel, double scale = 1.0);
+
+// A part of the canvas, zoom times larger, with the twip point `center` at
+// the picture's middle pixel, in a picture of the same size as figureImage's.
+// Wide pens keep their width, as in the window's zoomed view.
+QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center);
 
 // An SVG in twips, titled with the figure and level.
 QByteArray figureSvg(int figura, Int16 nivel);
@@ -37,5 +43,9 @@ QString writeFile(const QByteArray& bytes, const QString& path);
 // whole or not at all. Returns an empty string when it was written, or else a
 // Spanish sentence naming the path and the reason.
 QString saveFigure(int figura, Int16 nivel, const QString& path);
+
+// Writes a picture already made, such as a zoomed view, as a PNG, in the same
+// way and with the same sentences.
+QString saveImageAs(const QImage& image, const QString& path);
 
 }  // namespace trevanos

@@ -9,7 +9,12 @@ namespace trevanos {
 int renderFigureImage(const RenderRequest& r)
 {
     return writePicture(
-        r.output, [&] { return figureImage(r.figure, r.level, r.scale); },
+        r.output,
+        [&] {
+            return r.zoom == 1.0 && r.center == RenderRequest().center
+                       ? figureImage(r.figure, r.level, r.scale)
+                       : figureViewImage(r.figure, r.level, r.scale, r.zoom, r.center);
+        },
         [&] { return figureSvg(r.figure, r.level); });
 }
 

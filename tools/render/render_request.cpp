@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "figures/figure_table.h"
+#include "view_options.h"
 
 namespace trevanos {
 
@@ -73,6 +74,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     const QCommandLineOption windowOpt(QStringLiteral("window"),
         QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
+    addViewOptions(parser);
     // Not Qt's help option, which also offers --help-all and the toolkit's
     // options: the command takes none of those.
     const QCommandLineOption helpOpt(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -167,6 +169,8 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         return fail(QStringLiteral("no output chosen; use --trace or -o FILE (.png or .svg)"));
     if (window && r.trace)
         return fail(QStringLiteral("--window makes a picture only; use -o FILE.png"));
+    if (const QString error = readViewOptions(parser, r); !error.isEmpty())
+        return fail(error);
     return result;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
+
+#include "canvas/twips.h"
 
 namespace trevanos {
 
@@ -15,6 +18,8 @@ struct RenderRequest {
     bool trace = false;    // write the calls as text on stdout
     QString output;        // -o FILE, a .png or .svg
     int scale = 1;         // pixels per logical pixel in a PNG
+    double zoom = 1.0;     // a part of the canvas this much larger
+    QPointF center{kFigureCanvasWidth / 2.0, kFigureCanvasHeight / 2.0};  // in twips, at the PNG's middle
 };
 
 struct ParsedArguments {

@@ -1,0 +1,263 @@
+// The raster surface against its plain reference (reference_surface.h): seeded
+// random streams of drawing calls, drawn by both and compared pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "canvas/twips.h"
+#include "raster/raster_surface.h"
+#include "pixels_support.h"
+#include "reference_surface.h"
+
+namespace trevanos {
+namespace {
+
+// A small canvas, so that lines leave it on every side.
+constexpr int kWidthTwips = 24 * kTwipsPerPixel;
+constexpr int kHeightTwips = 18 * kTwipsPerPixel;
+
+struct Call {
+    std::string text;  // for a failure's message
+    std::function<void(Surface&)> draw;
+};
+
+// Random calls in the mix a figure or a diagram makes, and their edge cases:
+// polylines of short relative moves, lines repeated or moved by a twip or two
+// (which the raster surface skips or joins), axis lines, dots, wider and
+// dotted pens, explicit colours, far-off and fractional coordinates.
+class Stream {
+public:
+    explicit Stream(unsigned seed) : random_(seed) {}
+
+    std::vector<Call> calls(int count)
+    {
+        std::vector<Call> out;
+        while (static_cast<int>(out.size()) < count) {
+            if (chance(5))
+                repeatAcross(out);
+            else
+                out.push_back(next());
+        }
+        return out;
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    // Mostly whole twips, as the figures pass them; some fractions.
+    float coordinate(int extent)
+    {
+        if (chance(4))
+            return static_cast<float>((pick(2) ? 1 : -1) * (2000 + pick(200000)));  // far off
+        const float t = static_cast<float>(pick(extent + 120) - 60);
+        if (chance(20))
+            return t + static_cast<float>(pick(1000)) / 1000.0f;
+        return t;
+    }
+    float move()
+    {
+        const int reach = chance(70) ? 40 : 400;
+        const float d = static_cast<float>(pick(2 * reach + 1) - reach);
+        return chance(15) ? d + 0.5f : d;
+    }
+    Rgb colour()
+    {
+        static constexpr Rgb kColours[] = {kRojo, kNegro, kBlanco, kCeleste};
+        return kColours[pick(4)];
+    }
+
+    // A short horizontal or vertical line, the same moved across by less than
+    // a pixel or so (the same pixels, most often, but other ends), and a short
+    // move on from where the second ended, which must join it.
+    void repeatAcross(std::vector<Call>& out)
+    {
+        const bool vertical = chance(50);
+        const float x = coordinate(kWidthTwips);
+        const float y = coordinate(kHeightTwips);
+        const float length = static_cast<float>(pick(40) + 1) * (chance(50) ? 1.0f : -1.0f);
+        const float shift = static_cast<float>(pick(16));
+        const float dx = move();
+        const float dy = move();
+        const float x2 = vertical ? x : x + length;
+        const float y2 = vertical ? y + length : y;
+        const float sx = vertical ? shift : 0;
+        const float sy = vertical ? 0 : shift;
+        std::ostringstream text;
+        text << "line(" << x << "," << y << " to " << x2 << "," << y2 << "); the same moved by (" << sx << ","
+             << sy << "); rline(" << dx << "," << dy << ")";
+        out.push_back({text.str(), [=](Surface& s) {
+                           s.line(x, y, x2, y2);
+                           s.line(x + sx, y + sy, x2 + sx, y2 + sy);
+                           s.rline(dx, dy);
+                       }});
+    }
+
+    Call next()
+    {
+        std::ostringstream text;
+        const int kind = pick(100);
+        if (kind < 3) {
+            const int width = 1 + pick(3);
+            text << "setDrawWidth(" << width << ")";
+            return {text.str(), [=](Surface& s) { s.setDrawWidth(width); }};
+        }
+        if (kind < 6) {
+            const int style = chance(60) ? Surface::kSolid : Surface::kDotted;
+            text << "setDrawStyle(" << style << ")";
+            return {text.str(), [=](Surface& s) { s.setDrawStyle(style); }};
+        }
+        if (kind < 9) {
+            const Rgb c = colour();
+            text << "setForeColor(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
+            return {text.str(), [=](Surface& s) { s.setForeColor(c); }};
+        }
+        if (kind < 10)
+            return {"print(\"\")", [](Surface& s) { s.print("", PrintMode::Stay); }};
+        if (kind < 16) {
+            const float x = coordinate(kWidthTwips);
+            const float y = coordinate(kHeightTwips);
+            text << "pset(" << x << "," << y << ")";
+            return {text.str(), [=](Surface& s) { s.pset(x, y); }};
+        }
+        if (kind < 55) {
+            float dx = move();
+            float dy = move();
+            if (chance(30))
+                (pick(2) ? dx : dy) = 0;  // along an axis
+            const bool named = chance(10);
+            const Rgb c = colour();
+            text << "rline(" << dx << "," << dy << (named ? ", colour" : "") << ")";
+            return {text.str(), [=](Surface& s) {
+                        if (named)
+                            s.rline(dx, dy, c);
+                        else
+                            s.rline(dx, dy);
+                    }};
+        }
+        float x1 = coordinate(kWidthTwips);
+        float y1 = coordinate(kHeightTwips);
+        float x2 = coordinate(kWidthTwips);
+        float y2 = coordinate(kHeightTwips);
+        const int shape = pick(10);
+        if (shape < 2 && hasLast_) {
+            // The last line again, moved a few twips or the other way round.
+            const float shift = static_cast<float>(pick(2) ? pick(16) : 0);
+            x1 = last_[0] + (pick(2) ? shift : 0);
+            y1 = last_[1] + (pick(2) ? shift : 0);
+            x2 = last_[2] + (x1 - last_[0]);
+            y2 = last_[3] + (y1 - last_[1]);
+            if (chance(30)) {
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+        } else if (shape < 5) {
+            (pick(2) ? x2 : y2) = pick(2) ? x1 : y1;  // an axis line, or nearly
+            if (chance(50))
+                x2 = x1;
+            else
+                y2 = y1;
+        } else if (shape < 7) {
+            x2 = x1 + move();  // short
+            y2 = y1 + move();
+        }
+        const bool fromHere = chance(25);  // continues the polyline, if the point is where it ended
+        last_[0] = x1, last_[1] = y1, last_[2] = x2, last_[3] = y2;
+        hasLast_ = true;
+        const bool named = chance(20);
+        const Rgb c = colour();
+        text << "line(" << (fromHere ? "here" : std::to_string(x1) + "," + std::to_string(y1)) << " to " << x2 << ","
+             << y2 << (named ? ", colour" : "") << ")";
+        return {text.str(), [=](Surface& s) {
+                    const float ax = fromHere ? s.currentX() : x1;
+                    const float ay = fromHere ? s.currentY() : y1;
+                    if (named)
+                        s.line(ax, ay, x2, y2, c);
+                    else
+                        s.line(ax, ay, x2, y2);
+                }};
+    }
+
+    std::mt19937 random_;
+    float last_[4] = {};
+    bool hasLast_ = false;
+};
+
+// The first few pixels where two pictures differ.
+std::string differences(const QImage& a, const QImage& b)
+{
+    std::ostringstream out;
+    int shown = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y) || ++shown > 12)
+                continue;
+            const Rgb p = test::colourAt(a, x, y);
+            const Rgb q = test::colourAt(b, x, y);
+            out << "  (" << x << ", " << y << ") " << int{p.r} << "," << int{p.g} << "," << int{p.b} << " / "
+                << int{q.r} << "," << int{q.g} << "," << int{q.b} << "\n";
+        }
+    }
+    return out.str();
+}
+
+struct View {
+    const char* name;
+    double scale;
+    double originX;  // twips
+    double originY;
+    double penScale;  // 0: the scale
+};
+
+class AgainstTheReference : public ::testing::TestWithParam<View> {};
+
+TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
+{
+    const View v = GetParam();
+    const int width = static_cast<int>(std::lround(kWidthTwips * v.scale / kTwipsPerPixel));
+    const int height = static_cast<int>(std::lround(kHeightTwips * v.scale / kTwipsPerPixel));
+    int failures = 0;
+    for (unsigned seed = 1; seed <= 1000 && failures < 3; ++seed) {
+        const std::vector<Call> calls = Stream(seed).calls(40);
+        RasterSurface fast(QSize(width, height), v.scale, QPointF(v.originX, v.originY), kGrisLienzo, kRojo,
+                           v.penScale > 0 ? std::optional<double>(v.penScale) : std::nullopt);
+        test::ReferenceSurface plain({width, height, v.scale, v.originX, v.originY, v.penScale}, kGrisLienzo,
+                                     kRojo);
+        for (const Call& call : calls) {
+            call.draw(fast);
+            call.draw(plain);
+        }
+        const QImage a = fast.image();
+        const QImage b = plain.image();
+        if (a == b)
+            continue;
+        ++failures;
+        std::ostringstream trail;
+        for (const Call& call : calls)
+            trail << "  " << call.text << "\n";
+        ADD_FAILURE() << "seed " << seed << " at " << v.name << ":\n"
+                      << trail.str() << "pixels (x, y) that differ, raster surface / reference:\n"
+                      << differences(a, b);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, AgainstTheReference,
+                         ::testing::Values(View{"scale 1", 1, 0, 0, 0}, View{"scale 2", 2, 0, 0, 0},
+                                           View{"scale 3", 3, 0, 0, 0}, View{"scale 1.5", 1.5, 0, 0, 0},
+                                           View{"a view at zoom 3 of scale 2", 6, 97.5, 61.25, 2}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace trevanos

@@ -14,23 +14,34 @@ namespace {
 
 const QString kPngFilter = QStringLiteral("Imagen PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("Dibujo vectorial SVG (*.svg)");
+const QString kPdfFilter = QStringLiteral("Documento PDF, una hoja A4 (*.pdf)");
 
 PictureFormat formatOf(const QString& filter)
 {
-    return filter == kSvgFilter ? PictureFormat::Svg : PictureFormat::Png;
+    if (filter == kSvgFilter)
+        return PictureFormat::Svg;
+    return filter == kPdfFilter ? PictureFormat::Pdf : PictureFormat::Png;
+}
+
+bool hasPictureEnding(const QString& path)
+{
+    for (const PictureFormat f : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf})
+        if (path.endsWith(pictureEnding(f), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 class StandardDialogs final : public FigureDialogs {
 public:
     // The filter decides the format: choosing it rewrites the name's ending on
     // the spot, and a name typed without an ending gets the filter's. A name
-    // typed with .png or .svg keeps it, as the user wrote it last.
+    // typed with .png, .svg or .pdf keeps it, as the user wrote it last.
     QString askSavePath(QWidget* parent, const QString& suggested) override
     {
         QFileDialog dialog(parent, QStringLiteral("Guardar imagen"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({kPngFilter, kSvgFilter});
+        dialog.setNameFilters({kPngFilter, kSvgFilter, kPdfFilter});
         dialog.setDirectory(QFileInfo(suggested).absolutePath());
         dialog.selectFile(QFileInfo(suggested).fileName());
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
@@ -41,8 +52,7 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         QString path = dialog.selectedFiles().constFirst();
-        if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ||
-            path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        if (hasPictureEnding(path))
             return path;
         return withPictureEnding(path, formatOf(dialog.selectedNameFilter()));
     }

@@ -15,9 +15,10 @@ public:
     virtual ~FigureDialogs() = default;
 
     // Where to save the picture, starting from the suggested path; the answer
-    // ends in .png or .svg by the format chosen. Empty when the user gives up.
+    // ends in .png, .svg or .pdf by the format chosen. Empty when the user gives up.
     virtual QString askSavePath(QWidget* parent, const QString& suggested) = 0;
     // Lets the user choose and set up the printer; false when the user gives up.
+    // A printer given an output file name offers it for printing to a file.
     virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
 };

@@ -19,16 +19,26 @@ namespace trevanos {
 // One pixel for every 15 twips, times the scale, on the canvas's light grey.
 QImage figureImage(int figura, Int16 nivel, double scale = 1.0);
 
-// An SVG in twips, titled with the figure and level.
+// An SVG in twips, titled with the figure and level, on white, from the vector
+// writer: strokes joined into paths, fills into rectangles, a hairline pen
+// (picture/vector_drawing.h).
 QByteArray figureSvg(int figura, Int16 nivel);
 
-enum class PictureFormat { Png, Svg };
+// A PDF of one A4 page: the canvas at its size on the screen, 1440 twips to
+// the inch, centred, and the caption "Curva dragón, nivel 10" under it, the
+// same page that printing gives (window/figure_page.h).
+QByteArray figurePdf(int figura, Int16 nivel);
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// ".png", ".svg" or ".pdf".
+QString pictureEnding(PictureFormat format);
 
 // The path with the ending of the format chosen: one already there is kept, a
 // name with none gets it, and the other format's ending is replaced.
 QString withPictureEnding(const QString& path, PictureFormat format);
 
-// Writes the figure as a PNG or an SVG, by the path's ending. The file appears
+// Writes the figure as a PNG, an SVG or a PDF, by the path's ending. The file appears
 // whole or not at all. Returns an empty string when it was written, or else a
 // Spanish sentence naming the path and the reason.
 QString saveFigure(int figura, Int16 nivel, const QString& path);

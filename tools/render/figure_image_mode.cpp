@@ -5,12 +5,13 @@
 namespace trevanos {
 
 // The same pictures the window's "Guardar imagen…" writes: what the redraw puts
-// on the figure canvas, as a PNG at the scale asked for, or as an SVG in twips.
+// on the figure canvas, as a PNG at the scale asked for, as an SVG in twips,
+// or as a PDF page with the figure and its caption.
 int renderFigureImage(const RenderRequest& r)
 {
     return writePicture(
         r.output, [&] { return figureImage(r.figure, r.level, r.scale); },
-        [&] { return figureSvg(r.figure, r.level); });
+        [&] { return figureSvg(r.figure, r.level); }, [&] { return figurePdf(r.figure, r.level); });
 }
 
 }  // namespace trevanos

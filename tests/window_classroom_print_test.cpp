@@ -10,6 +10,8 @@
 
 #include "window/figure_export.h"
 #include "window/figure_page.h"
+#include "support/paper_pixels.h"
+#include "window_classroom_support.h"
 
 using namespace trevanos;
 
@@ -143,4 +145,33 @@ TEST(PrintedPage, APdfPageHoldsLinesNotPixels)
 
     QPdfWriter nowhere(dir.filePath(QStringLiteral("no-such-folder/hilbert.pdf")));
     EXPECT_FALSE(paintFigurePage(nowhere, 4, 5).isEmpty());
+}
+
+// Printed through the window's command to a PDF printer, the page shows the
+// figure as the saved PNG does, within what the smoothing of its edges takes
+// (see paper_differential_test.cpp).
+TEST(PrintedPage, APrintedPdfLooksLikeThePng)
+{
+    if (test::tool("pdftoppm").isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("impresa.pdf"));
+    test::ClassroomWindow w;
+    w.pressAll({test::option(4), test::kPlus, test::kPlus, test::kPlus, test::kPlus});
+    w.answers.setPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    w.actions().printAction()->trigger();
+    ASSERT_TRUE(w.answers.errors.empty());
+
+    const QImage page = test::pdfPixels(pdf, 96);
+    ASSERT_FALSE(page.isNull());
+    const auto printed = test::colourShares(page, test::pdfFigureSquare(96));
+    const auto png = test::colourShares(figureImage(4, 5).convertToFormat(QImage::Format_RGB32),
+                                        test::figureSquare({0, 0}, 1.0 / 15, 1.0 / 15));
+    for (std::size_t s = 1; s < 4; ++s)
+        EXPECT_NEAR(printed[s], png[s], 1.5 + png[s] / 4) << test::kShadeNames[s];
+    EXPECT_GT(printed[1], 5) << "the curve is there";
 }

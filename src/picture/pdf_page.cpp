@@ -8,6 +8,12 @@
 
 namespace trevanos {
 
+QPageLayout pdfPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
 QString pdfCreator() { return QStringLiteral("Morvela (trevanos)"); }
 
 QByteArray pdfPage(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint)
@@ -19,8 +25,7 @@ QByteArray pdfPage(const QString& title, const std::function<bool(QPagedPaintDev
         QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setCreator(pdfCreator());
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(pdfPageLayout());
         if (!paint(pdf))
             return {};
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include <QPageLayout>
+
 class QPagedPaintDevice;
 
 namespace trevanos {
@@ -22,6 +24,9 @@ namespace trevanos {
 //         return true;
 //     });
 QByteArray pdfPage(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint);
+
+// A4 upright with margins of 15 mm, the page pdfPage and printing use.
+QPageLayout pdfPageLayout();
 
 // Who made it, as the document says.
 QString pdfCreator();

@@ -37,12 +37,13 @@ struct VectorGroup {
 
 // A drawing in twips, grouped by pen, ready for an SVG, a PDF or a printer.
 //
-// hairline is the width in twips of a pen one pixel wide on paper: a quarter
-// of the median stroke, so that the strokes of the finest level stay apart
-// (the Hilbert curve at level 9 has strokes of 12 twips and gets a pen of 3),
-// but no wider than the screen's pixel (15 twips, 0.26 mm at the canvas's
-// size) and no thinner than 2 twips (0.035 mm), about what a printer at 600
-// dots per inch can still set down. A pen DrawWidth pixels wide is DrawWidth
+// hairline is the width in twips of a pen one pixel wide on paper: half the
+// median stroke, so that strokes as far apart as they are long stay apart
+// (the Hilbert curve at level 9 has strokes of 12 twips and gets a pen of 6:
+// as much paper as curve between them), but no wider than the screen's pixel
+// (15 twips, 0.26 mm at the canvas's size; every figure's lower levels) and no
+// thinner than 3 twips (0.05 mm), a little more than a dot of a printer at 600
+// dots per inch. A pen DrawWidth pixels wide is DrawWidth
 // hairlines wide; a dot is a square as wide as the pen.
 struct VectorDrawing {
     std::vector<VectorGroup> groups;

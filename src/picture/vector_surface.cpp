@@ -12,14 +12,14 @@ namespace {
 
 int twip(float v) { return static_cast<int>(std::lround(v)); }
 
-// A quarter of the median stroke, between 2 and 15 twips; see VectorDrawing.
+// Half the median stroke, between 3 and 15 twips; see VectorDrawing.
 int hairlineFor(std::vector<float>& lengths)
 {
     if (lengths.empty())
         return kTwipsPerPixel;
     const auto middle = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2);
     std::nth_element(lengths.begin(), middle, lengths.end());
-    return std::clamp(static_cast<int>(std::lround(*middle / 4)), 2, kTwipsPerPixel);
+    return std::clamp(static_cast<int>(std::lround(*middle / 2)), 3, kTwipsPerPixel);
 }
 
 // b goes on from a to b in the direction of a's last segment.

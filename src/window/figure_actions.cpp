@@ -4,8 +4,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
@@ -128,8 +126,7 @@ void FigureActions::printFigure()
     const int figura = logic_.figura();
     const Int16 nivel = logic_.nivel();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(pdfPageLayout());
     printer.setDocName(figureAndLevel(figura, nivel));
     printer.setCreator(pdfCreator());
     printer.setOutputFileName(suggestedPath(figura, nivel, PictureFormat::Pdf));

@@ -104,9 +104,19 @@ void strokes(std::string& out, const VectorDrawing& drawing, const VectorGroup& 
         // Centred on the twip the dot lies in.
         out += "<path fill=\"" + hex(g.colour) + "\" d=\"";
         const std::string side = number(width);
-        for (const TwipPoint& p : g.dots)
-            out += "M" + number(p.x + 0.5 - width / 2) + " " + number(p.y + 0.5 - width / 2) + "h" + side + "v" +
-                   side + "h-" + side + "z";
+        for (const TwipPoint& p : g.dots) {
+            out += 'M';
+            out += number(p.x + 0.5 - width / 2);
+            out += ' ';
+            out += number(p.y + 0.5 - width / 2);
+            out += 'h';
+            out += side;
+            out += 'v';
+            out += side;
+            out += "h-";
+            out += side;
+            out += 'z';
+        }
         out += "\"/>\n";
     }
 }

@@ -37,7 +37,7 @@ const QString kFolderKey = QStringLiteral("carpetaDeImagenes");
 // the first time or when that folder is gone.
 QString lastFolder()
 {
-    const QString saved = QSettings(kOrganisation, kApplication).value(kFolderKey).toString();
+    QString saved = QSettings(kOrganisation, kApplication).value(kFolderKey).toString();
     if (!saved.isEmpty() && QFileInfo(saved).isDir())
         return saved;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
 #include <string>
 
 #include "support/paper_pixels.h"
@@ -37,6 +38,11 @@ struct Row {
 std::string rowName(const Row& r)
 {
     return figureFileStem(r.figura, r.nivel).toStdString();
+}
+
+void PrintTo(const Row& r, std::ostream* out)
+{
+    *out << figureAndLevel(r.figura, r.nivel).toStdString();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

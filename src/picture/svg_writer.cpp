@@ -78,11 +78,20 @@ std::string number(double v)
     return text;
 }
 
+// From the top left corner round; a filled subpath closes by itself.
+void square(PathData& d, const TwipRect& r)
+{
+    d.moveTo({r.left, r.top});
+    d.lineTo({r.left + r.width, r.top});
+    d.lineTo({r.left + r.width, r.top + r.height});
+    d.lineTo({r.left, r.top + r.height});
+}
+
 void strokes(std::string& out, const VectorDrawing& drawing, const VectorGroup& g)
 {
-    const double width = drawing.penWidth(g);
+    const int width = drawing.penWidth(g);
     if (!g.points.empty()) {
-        out += "<path fill=\"none\" stroke=\"" + hex(g.colour) + "\" stroke-width=\"" + number(width) +
+        out += "<path fill=\"none\" stroke=\"" + hex(g.colour) + "\" stroke-width=\"" + std::to_string(width) +
                "\" stroke-linejoin=\"round\"";
         // Wider pens are round, as on the screen; a dotted one is on and off
         // by the screen's pixel.
@@ -101,37 +110,20 @@ void strokes(std::string& out, const VectorDrawing& drawing, const VectorGroup& 
         out += "\"/>\n";
     }
     if (!g.dots.empty()) {
-        // Centred on the twip the dot lies in.
         out += "<path fill=\"" + hex(g.colour) + "\" d=\"";
-        const std::string side = number(width);
-        for (const TwipPoint& p : g.dots) {
-            out += 'M';
-            out += number(p.x + 0.5 - width / 2);
-            out += ' ';
-            out += number(p.y + 0.5 - width / 2);
-            out += 'h';
-            out += side;
-            out += 'v';
-            out += side;
-            out += "h-";
-            out += side;
-            out += 'z';
-        }
+        PathData d(out);
+        for (const TwipPoint& p : g.dots)
+            square(d, drawing.dotSquare(g, p));
         out += "\"/>\n";
     }
 }
 
-// Each rectangle from its top left corner; a filled subpath closes by itself.
 void fills(std::string& out, const VectorGroup& g)
 {
     out += "<path fill=\"" + hex(g.colour) + "\" d=\"";
     PathData d(out);
-    for (const TwipRect& r : g.rects) {
-        d.moveTo({r.left, r.top});
-        d.lineTo({r.left + r.width, r.top});
-        d.lineTo({r.left + r.width, r.top + r.height});
-        d.lineTo({r.left, r.top + r.height});
-    }
+    for (const TwipRect& r : g.rects)
+        square(d, r);
     out += "\"/>\n";
 }
 

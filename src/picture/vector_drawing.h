@@ -49,7 +49,13 @@ struct VectorDrawing {
     std::vector<VectorGroup> groups;
     int hairline = 15;
 
-    double penWidth(const VectorGroup& group) const { return double(group.drawWidth) * hairline; }
+    int penWidth(const VectorGroup& group) const { return group.drawWidth * hairline; }
+    // A dot's square, on whole twips around the twip it was set on.
+    TwipRect dotSquare(const VectorGroup& group, TwipPoint dot) const
+    {
+        const int side = penWidth(group);
+        return {dot.x - side / 2, dot.y - side / 2, side, side};
+    }
 };
 
 }  // namespace trevanos

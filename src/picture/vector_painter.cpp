@@ -36,8 +36,10 @@ void paintStrokes(QPainter& painter, const VectorDrawing& drawing, const VectorG
     }
     if (!g.dots.empty()) {
         QPainterPath path;
-        for (const TwipPoint& p : g.dots)
-            path.addRect(p.x + 0.5 - width / 2, p.y + 0.5 - width / 2, width, width);
+        for (const TwipPoint& p : g.dots) {
+            const TwipRect r = drawing.dotSquare(g, p);
+            path.addRect(r.left, r.top, r.width, r.height);
+        }
         painter.fillPath(path, toQColor(g.colour));
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <QTemporaryDir>
 
+#include "window/figure_dialogs.h"
 #include "window/figure_export.h"
 #include "window/figure_page.h"
 #include "support/paper_pixels.h"
@@ -174,4 +176,17 @@ TEST(PrintedPage, APrintedPdfLooksLikeThePng)
     for (std::size_t s = 1; s < 4; ++s)
         EXPECT_NEAR(printed[s], png[s], 1.5 + png[s] / 4) << test::kShadeNames[s];
     EXPECT_GT(printed[1], 5) << "the curve is there";
+}
+
+// Qt's Spanish leaves a few words of the print dialog in English; the
+// program supplies them, and passes every other word on untouched.
+TEST(PrintedPage, ThePrintDialogSpeaksSpanish)
+{
+    completePrintWords();
+    completePrintWords();  // once is enough, twice does no harm
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Double Sided Printing"),
+              QStringLiteral("Impresión a doble cara"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("Páginas"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesWidget", "Advanced"), QStringLiteral("Avanzado"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print range"), QStringLiteral("Print range"));
 }

@@ -1,10 +1,13 @@
 #include "window/figure_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTranslator>
+#include <cstring>
 
 #include "window/figure_export.h"
 
@@ -30,6 +33,31 @@ bool hasPictureEnding(const QString& path)
             return true;
     return false;
 }
+
+// Words of the print dialog that Qt's Spanish translations (6.4) leave in
+// English, whatever part of the dialog they stand in.
+class MissingPrintWords final : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        static const struct {
+            const char* english;
+            const char* spanish;
+        } words[] = {
+            {"Pages", "Páginas"},
+            {"Double Sided Printing", "Impresión a doble cara"},
+            {"Off", "No"},
+            {"Long side binding", "Encuadernación por el lado largo"},
+            {"Short side binding", "Encuadernación por el lado corto"},
+            {"Advanced", "Avanzado"},
+        };
+        for (const auto& w : words)
+            if (source && std::strcmp(source, w.english) == 0)
+                return QString::fromUtf8(w.spanish);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class StandardDialogs final : public FigureDialogs {
 public:
@@ -73,6 +101,20 @@ public:
 
 }  // namespace
 
-std::unique_ptr<FigureDialogs> standardFigureDialogs() { return std::make_unique<StandardDialogs>(); }
+void completePrintWords()
+{
+    static MissingPrintWords words;
+    static const bool installed = QCoreApplication::installTranslator(&words);
+    (void)installed;
+}
+
+// Installed with the window, not when the dialog opens: the change of
+// language it announces would reach the open dialog and turn its "Imprimir"
+// back into a plain "Aceptar".
+std::unique_ptr<FigureDialogs> standardFigureDialogs()
+{
+    completePrintWords();
+    return std::make_unique<StandardDialogs>();
+}
 
 }  // namespace trevanos

@@ -23,7 +23,12 @@ public:
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
 };
 
-// Qt's file dialog, print dialog and message box.
+// Qt's file dialog, print dialog and message box; completes Qt's Spanish
+// words for the print dialog (completePrintWords).
 std::unique_ptr<FigureDialogs> standardFigureDialogs();
+
+// Installs, once, the Spanish for the few words of Qt's print dialog that its
+// own translations leave in English ("Pages", "Double Sided Printing", ...).
+void completePrintWords();
 
 }  // namespace trevanos

@@ -162,7 +162,8 @@ TEST(FigureCommands, PrintingToAPdfPrinterGivesOneUprightA4Page)
         window->pressAll({option(3)});
         window->actions().saveAction()->trigger();
         ASSERT_FALSE(window->answers.suggested.isEmpty());
-        EXPECT_EQ(window->answers.suggested.last(), QDir(dir.path()).filePath(QStringLiteral("curva-dragon-nivel-1.png")));
+        EXPECT_EQ(window->answers.suggested.last(),
+                  QDir(dir.path()).filePath(QStringLiteral("curva-dragon-nivel-1.png")));
     }
 }
 

@@ -101,7 +101,8 @@ void VectorSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 
 bool VectorSurface::extendsRun(int x, int yFrom, int yTo, Rgb colour) const
 {
-    return inRun_ && x == run_.x1 + 1 && run_.colour == colour && std::min(yFrom, yTo) == std::min(run_.yFrom, run_.yTo) &&
+    return inRun_ && x == run_.x1 + 1 && run_.colour == colour &&
+           std::min(yFrom, yTo) == std::min(run_.yFrom, run_.yTo) &&
            std::max(yFrom, yTo) == std::max(run_.yFrom, run_.yTo);
 }
 

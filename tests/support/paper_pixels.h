@@ -102,8 +102,8 @@ inline QImage pdfPixels(const QString& pdf, int dpi)
 {
     const QString stem = pdf + QStringLiteral("-page");
     return runToImage(tool("pdftoppm"),
-                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                       pdf, stem},
+                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), pdf, stem},
                       stem + QStringLiteral(".png"));
 }
 

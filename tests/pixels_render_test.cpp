@@ -63,7 +63,7 @@ TEST_F(RenderPicture, SvgIsLaidOutInTwips)
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    EXPECT_TRUE(text.contains("points=\"1260,5 7260,5 \"")) << "the frame's top side, in twips";
+    EXPECT_TRUE(text.contains("m1260 5h6000v6000h-6000v-6000")) << "the frame, one path in twips";
     EXPECT_TRUE(text.contains("stroke=\"#c0ffff\"")) << "the grid";
 }
 
@@ -76,8 +76,9 @@ TEST_F(RenderPicture, FailuresExitWithTwoAndLeaveNoFile)
         QString output;
         const char* mentions;
     } cases[] = {
-        {"unknown kind", path("figure.bmp"), ".png or .svg"},
-        {"no kind at all", path("figure"), ".png or .svg"},
+        {"unknown kind", path("figure.bmp"), ".png, .svg or .pdf"},
+        {"no kind at all", path("figure"), ".png, .svg or .pdf"},
+        {"a PDF in a missing directory", path("missing/figure.pdf"), "cannot write"},
         {"directory missing", path("missing/figure.png"), "cannot write"},
         {"a directory in the way", path("taken.png"), "cannot write"},
         {"an SVG in a missing directory", path("missing/figure.svg"), "cannot write"},

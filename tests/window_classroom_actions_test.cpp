@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -105,17 +107,19 @@ TEST(FigureCommands, ShortcutsWorkAnywhereInTheWindow)
     EXPECT_TRUE(w.answers.errors.empty());
 }
 
-TEST(FigureCommands, PrintingToAPdfPrinterGivesOneLandscapePage)
+TEST(FigureCommands, PrintingToAPdfPrinterGivesOneUprightA4Page)
 {
     QTemporaryDir dir;
     ClassroomWindow w;
     w.pressAll({option(4), kPlus});
     const QString pdf = dir.filePath(QStringLiteral("hilbert.pdf"));
     QString docName;
-    QPageLayout::Orientation orientation{};
+    QString offered;
+    QPageLayout layout;
     w.answers.setPrinter = [&](QPrinter& printer) {
         docName = printer.docName();
-        orientation = printer.pageLayout().orientation();
+        offered = printer.outputFileName();
+        layout = printer.pageLayout();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
@@ -123,12 +127,24 @@ TEST(FigureCommands, PrintingToAPdfPrinterGivesOneLandscapePage)
     w.actions().printAction()->trigger();
     EXPECT_TRUE(w.answers.errors.empty());
     EXPECT_EQ(docName, QStringLiteral("Curva de Hilbert, nivel 2"));
-    EXPECT_EQ(orientation, QPageLayout::Landscape);
+    EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("curva-de-hilbert-nivel-2.pdf"));
+    EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+
+    // The folder printed to is offered next time, by this window and the next.
+    ClassroomWindow next;
+    for (ClassroomWindow* window : {&w, &next}) {
+        window->pressAll({option(3)});
+        window->actions().saveAction()->trigger();
+        ASSERT_FALSE(window->answers.suggested.isEmpty());
+        EXPECT_EQ(window->answers.suggested.last(),
+                  QDir(dir.path()).filePath(QStringLiteral("curva-dragon-nivel-1.png")));
+    }
 }
 
 TEST(FigureCommands, APrinterThatRefusesTheJobIsSaid)

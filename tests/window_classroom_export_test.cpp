@@ -16,18 +16,6 @@ using namespace trevanos::test;
 
 namespace {
 
-// Counts the strokes a figure makes, the way an SVG writes one polyline each.
-class LineCount : public Surface {
-public:
-    int lines = 0;
-
-protected:
-    void onClear() override { lines = 0; }
-    void onDot(float, float, Ink) override {}
-    void onLine(float, float, float, float, Ink) override { ++lines; }
-    void onPrint(std::string_view, PrintMode) override {}
-};
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -68,6 +56,8 @@ TEST(FigureNames, TheChosenFormatDecidesTheEnding)
         {"/tmp/arbol-nivel-3.SVG", PictureFormat::Png, "/tmp/arbol-nivel-3.png"},
         {"/tmp/arbol", PictureFormat::Svg, "/tmp/arbol.svg"},
         {"/tmp/arbol.v2", PictureFormat::Png, "/tmp/arbol.v2.png"},
+        {"/tmp/arbol-nivel-3.png", PictureFormat::Pdf, "/tmp/arbol-nivel-3.pdf"},
+        {"/tmp/arbol-nivel-3.pdf", PictureFormat::Svg, "/tmp/arbol-nivel-3.svg"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(withPictureEnding(QString::fromUtf8(c.path), c.format), QString::fromUtf8(c.expected)) << c.path;
@@ -110,7 +100,8 @@ TEST_F(SaveFromTheWindow, PngIsTheSameFileAsTrevanosRender)
     }
 }
 
-TEST_F(SaveFromTheWindow, SvgParsesAndHoldsOneLinePerStroke)
+// The curve and the grid are one path each, however many strokes they take.
+TEST_F(SaveFromTheWindow, SvgParsesAndHoldsOnePathPerPen)
 {
     for (const int level : {1, 3}) {
         ClassroomWindow window;
@@ -124,10 +115,9 @@ TEST_F(SaveFromTheWindow, SvgParsesAndHoldsOneLinePerStroke)
         QSvgRenderer svg(path("hilbert.svg"));
         ASSERT_TRUE(svg.isValid());
         EXPECT_EQ(svg.viewBox(), QRect(0, 0, kFigureCanvasWidth, kFigureCanvasHeight));
-        LineCount strokes;
-        drawFigureAsShown(strokes, 4, level);
         const QByteArray text = readAll(path("hilbert.svg"));
-        EXPECT_EQ(text.count("<polyline"), strokes.lines) << "level " << level;
+        EXPECT_EQ(text.count("stroke=\"#ff0000\""), 1) << "level " << level << ": the curve";
+        EXPECT_EQ(text.count("stroke=\"#c0ffff\""), 1) << "level " << level << ": the grid";
         EXPECT_TRUE(text.contains(figureAndLevel(4, level).toUtf8())) << "the title names the figure";
     }
 }
@@ -228,6 +218,6 @@ TEST_F(SaveFromTheWindow, GivingUpOrAnUnknownEndingWritesNothing)
     EXPECT_TRUE(w.answers.errors.empty());
 
     const QString error = saveFigure(1, 1, path("anticristal.bmp"));
-    EXPECT_TRUE(error.contains(QStringLiteral(".png o en .svg"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral(".png, .svg o .pdf"))) << error.toStdString();
     EXPECT_TRUE(files().isEmpty());
 }

@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "picture/pdf_page.h"
 #include "window/figure_export.h"
 #include "window/figure_names.h"
 #include "window/figure_page.h"
@@ -27,6 +29,32 @@ public:
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
+
+// The program's settings, named here so that they need nothing set at start.
+const QString kOrganisation = QStringLiteral("trevanos");
+const QString kApplication = QStringLiteral("Morvela");
+const QString kFolderKey = QStringLiteral("carpetaDeImagenes");
+
+// Where the last picture or printed file went; the pictures folder, or home,
+// the first time or when that folder is gone.
+QString lastFolder()
+{
+    QString saved = QSettings(kOrganisation, kApplication).value(kFolderKey).toString();
+    if (!saved.isEmpty() && QFileInfo(saved).isDir())
+        return saved;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+void rememberFolder(const QString& path)
+{
+    QSettings(kOrganisation, kApplication).setValue(kFolderKey, QFileInfo(path).absolutePath());
+}
+
+QString suggestedPath(int figura, Int16 nivel, PictureFormat format)
+{
+    return QDir(lastFolder()).filePath(figureFileStem(figura, nivel) + pictureEnding(format));
+}
 
 void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)
 {
@@ -69,11 +97,8 @@ FigureActions::FigureActions(QWidget& canvas, const WindowLogic& logic)
       dialogs_(standardFigureDialogs()),
       save_(QStringLiteral("&Guardar imagen…")),
       copy_(QStringLiteral("&Copiar")),
-      print_(QStringLiteral("&Imprimir…")),
-      folder_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+      print_(QStringLiteral("&Imprimir…"))
 {
-    if (folder_.isEmpty() || !QFileInfo(folder_).isDir())
-        folder_ = QDir::homePath();
     prepare(save_, canvas, QKeySequence::Save);
     prepare(copy_, canvas, QKeySequence::Copy);
     prepare(print_, canvas, QKeySequence::Print);
@@ -97,11 +122,10 @@ void FigureActions::saveImage()
         return;
     const int figura = logic_.figura();
     const Int16 nivel = logic_.nivel();
-    const QString suggested = QDir(folder_).filePath(figureFileStem(figura, nivel) + QStringLiteral(".png"));
-    const QString path = dialogs_->askSavePath(canvas_.window(), suggested);
+    const QString path = dialogs_->askSavePath(canvas_.window(), suggestedPath(figura, nivel, PictureFormat::Png));
     if (path.isEmpty())
         return;
-    folder_ = QFileInfo(path).absolutePath();
+    rememberFolder(path);
     QString error;
     {
         BusyPointer busy;
@@ -123,7 +147,9 @@ void FigureActions::copyImage()
     QApplication::clipboard()->setImage(view.isNull() ? figureImage(logic_.figura(), logic_.nivel()) : view);
 }
 
-// The canvas is wider than tall, much as a sheet lying on its side.
+// The same A4 page as a saved PDF. The file a PDF printer would write is
+// named as a saved picture is; the printer is left as the system's own, so
+// that the dialog offers the real printer first and the file only as a choice.
 void FigureActions::printFigure()
 {
     if (!logic_.drawn())
@@ -131,10 +157,15 @@ void FigureActions::printFigure()
     const int figura = logic_.figura();
     const Int16 nivel = logic_.nivel();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageLayout(pdfPageLayout());
     printer.setDocName(figureAndLevel(figura, nivel));
+    printer.setCreator(pdfCreator());
+    printer.setOutputFileName(suggestedPath(figura, nivel, PictureFormat::Pdf));
+    printer.setOutputFormat(QPrinter::NativeFormat);
     if (!dialogs_->askPrinter(canvas_.window(), printer))
         return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        rememberFolder(printer.outputFileName());
     QString error;
     {
         BusyPointer busy;

@@ -14,10 +14,12 @@ namespace trevanos {
 class WindowLogic;
 
 // "Guardar imagen…", "Copiar" and "Imprimir…": the figure on the canvas saved
-// as a PNG or SVG, put on the clipboard as an image, or printed on one page.
+// as a PNG, SVG or PDF, put on the clipboard as an image, or printed on one page.
 // They live in the canvas's context menu and answer Ctrl+S, Ctrl+C and Ctrl+P
 // anywhere in its window. The window logic's figure and level say what to
-// draw; nothing is taken from the screen's pixels.
+// draw; nothing is taken from the screen's pixels. Saving and printing offer
+// one name, "curva-dragon-nivel-10" with .png or .pdf, in the folder the last
+// file went to, kept in the program's settings from one run to the next.
 class FigureActions : public QObject {
     Q_OBJECT
 
@@ -48,7 +50,6 @@ private:
     QAction save_;
     QAction copy_;
     QAction print_;
-    QString folder_;  // where the last picture went, to suggest it again
 };
 
 }  // namespace trevanos

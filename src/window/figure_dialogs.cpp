@@ -1,10 +1,13 @@
 #include "window/figure_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTranslator>
+#include <cstring>
 
 #include "window/figure_export.h"
 
@@ -14,23 +17,59 @@ namespace {
 
 const QString kPngFilter = QStringLiteral("Imagen PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("Dibujo vectorial SVG (*.svg)");
+const QString kPdfFilter = QStringLiteral("Documento PDF, una hoja A4 (*.pdf)");
 
 PictureFormat formatOf(const QString& filter)
 {
-    return filter == kSvgFilter ? PictureFormat::Svg : PictureFormat::Png;
+    if (filter == kSvgFilter)
+        return PictureFormat::Svg;
+    return filter == kPdfFilter ? PictureFormat::Pdf : PictureFormat::Png;
 }
+
+bool hasPictureEnding(const QString& path)
+{
+    for (const PictureFormat f : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf})
+        if (path.endsWith(pictureEnding(f), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Words of the print dialog that Qt's Spanish translations (6.4) leave in
+// English, whatever part of the dialog they stand in.
+class MissingPrintWords final : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        static const struct {
+            const char* english;
+            const char* spanish;
+        } words[] = {
+            {"Pages", "Páginas"},
+            {"Double Sided Printing", "Impresión a doble cara"},
+            {"Off", "No"},
+            {"Long side binding", "Encuadernación por el lado largo"},
+            {"Short side binding", "Encuadernación por el lado corto"},
+            {"Advanced", "Avanzado"},
+        };
+        for (const auto& w : words)
+            if (source && std::strcmp(source, w.english) == 0)
+                return QString::fromUtf8(w.spanish);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class StandardDialogs final : public FigureDialogs {
 public:
     // The filter decides the format: choosing it rewrites the name's ending on
     // the spot, and a name typed without an ending gets the filter's. A name
-    // typed with .png or .svg keeps it, as the user wrote it last.
+    // typed with .png, .svg or .pdf keeps it, as the user wrote it last.
     QString askSavePath(QWidget* parent, const QString& suggested) override
     {
         QFileDialog dialog(parent, QStringLiteral("Guardar imagen"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({kPngFilter, kSvgFilter});
+        dialog.setNameFilters({kPngFilter, kSvgFilter, kPdfFilter});
         dialog.setDirectory(QFileInfo(suggested).absolutePath());
         dialog.selectFile(QFileInfo(suggested).fileName());
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
@@ -41,8 +80,7 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         QString path = dialog.selectedFiles().constFirst();
-        if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ||
-            path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        if (hasPictureEnding(path))
             return path;
         return withPictureEnding(path, formatOf(dialog.selectedNameFilter()));
     }
@@ -63,6 +101,20 @@ public:
 
 }  // namespace
 
-std::unique_ptr<FigureDialogs> standardFigureDialogs() { return std::make_unique<StandardDialogs>(); }
+void completePrintWords()
+{
+    static MissingPrintWords words;
+    static const bool installed = QCoreApplication::installTranslator(&words);
+    (void)installed;
+}
+
+// Installed with the window, not when the dialog opens: the change of
+// language it announces would reach the open dialog and turn its "Imprimir"
+// back into a plain "Aceptar".
+std::unique_ptr<FigureDialogs> standardFigureDialogs()
+{
+    completePrintWords();
+    return std::make_unique<StandardDialogs>();
+}
 
 }  // namespace trevanos

@@ -15,14 +15,20 @@ public:
     virtual ~FigureDialogs() = default;
 
     // Where to save the picture, starting from the suggested path; the answer
-    // ends in .png or .svg by the format chosen. Empty when the user gives up.
+    // ends in .png, .svg or .pdf by the format chosen. Empty when the user gives up.
     virtual QString askSavePath(QWidget* parent, const QString& suggested) = 0;
     // Lets the user choose and set up the printer; false when the user gives up.
+    // A printer given an output file name offers it for printing to a file.
     virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
 };
 
-// Qt's file dialog, print dialog and message box.
+// Qt's file dialog, print dialog and message box; completes Qt's Spanish
+// words for the print dialog (completePrintWords).
 std::unique_ptr<FigureDialogs> standardFigureDialogs();
+
+// Installs, once, the Spanish for the few words of Qt's print dialog that its
+// own translations leave in English ("Pages", "Double Sided Printing", ...).
+void completePrintWords();
 
 }  // namespace trevanos

@@ -2,13 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPagedPaintDevice>
 #include <algorithm>
 #include <cmath>
 
-#include "picture/painter_surface.h"
+#include "picture/pdf_page.h"
 #include "picture/picture_file.h"
+#include "picture/svg_writer.h"
+#include "picture/vector_surface.h"
 #include "raster/raster_surface.h"
 #include "window/figure_names.h"
+#include "window/figure_page.h"
 #include "window/window_logic.h"
 
 namespace trevanos {
@@ -85,18 +89,39 @@ QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPoin
 
 QByteArray figureSvg(int figura, Int16 nivel)
 {
-    return svgInTwips(QSize(kFigureCanvasWidth, kFigureCanvasHeight), figureAndLevel(figura, nivel),
-                      kGrisLienzo, kRojo, [&](Surface& picture1) { drawFigureAsShown(picture1, figura, nivel); });
+    VectorSurface picture1;
+    drawFigureAsShown(picture1, figura, nivel);
+    return svgDocument(picture1.finish(), QSize(kFigureCanvasWidth, kFigureCanvasHeight),
+                       figureAndLevel(figura, nivel));
+}
+
+QByteArray figurePdf(int figura, Int16 nivel)
+{
+    return pdfPage(figureAndLevel(figura, nivel),
+                   [&](QPagedPaintDevice& page) { return paintFigurePage(page, figura, nivel).isEmpty(); });
+}
+
+QString pictureEnding(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Svg:
+        return QStringLiteral(".svg");
+    case PictureFormat::Pdf:
+        return QStringLiteral(".pdf");
+    case PictureFormat::Png:
+        break;
+    }
+    return QStringLiteral(".png");
 }
 
 QString withPictureEnding(const QString& path, PictureFormat format)
 {
-    const QString wanted = format == PictureFormat::Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    const QString other = format == PictureFormat::Svg ? QStringLiteral(".png") : QStringLiteral(".svg");
+    const QString wanted = pictureEnding(format);
     if (path.endsWith(wanted, Qt::CaseInsensitive))
         return path;
-    if (path.endsWith(other, Qt::CaseInsensitive))
-        return path.chopped(other.size()) + wanted;
+    for (const PictureFormat other : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf})
+        if (path.endsWith(pictureEnding(other), Qt::CaseInsensitive))
+            return path.chopped(pictureEnding(other).size()) + wanted;
     return path + wanted;
 }
 
@@ -106,7 +131,9 @@ QString saveFigure(int figura, Int16 nivel, const QString& path)
         return save(pngBytes(figureImage(figura, nivel)), path);
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return save(figureSvg(figura, nivel), path);
-    return QStringLiteral("No se pudo guardar la imagen en «%1»: el nombre debe terminar en .png o en .svg.")
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return save(figurePdf(figura, nivel), path);
+    return QStringLiteral("No se pudo guardar la imagen en «%1»: el nombre debe terminar en .png, .svg o .pdf.")
         .arg(QDir::toNativeSeparators(path));
 }
 

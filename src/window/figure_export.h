@@ -25,10 +25,20 @@ QImage figureImage(int figura, Int16 nivel, double scale = 1.0);
 // Wide pens keep their width, as in the window's zoomed view.
 QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center);
 
-// An SVG in twips, titled with the figure and level.
+// An SVG in twips, titled with the figure and level, on white, from the vector
+// writer: strokes joined into paths, fills into rectangles, a hairline pen
+// (picture/vector_drawing.h).
 QByteArray figureSvg(int figura, Int16 nivel);
 
-enum class PictureFormat { Png, Svg };
+// A PDF of one A4 page: the canvas at its size on the screen, 1440 twips to
+// the inch, centred, and the caption "Curva dragón, nivel 10" under it, the
+// same page that printing gives (window/figure_page.h).
+QByteArray figurePdf(int figura, Int16 nivel);
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// ".png", ".svg" or ".pdf".
+QString pictureEnding(PictureFormat format);
 
 // The path with the ending of the format chosen: one already there is kept, a
 // name with none gets it, and the other format's ending is replaced.
@@ -39,7 +49,7 @@ QString withPictureEnding(const QString& path, PictureFormat format);
 // on ("no queda sitio en el disco"), with the system's own in brackets.
 QString writeFile(const QByteArray& bytes, const QString& path);
 
-// Writes the figure as a PNG or an SVG, by the path's ending. The file appears
+// Writes the figure as a PNG, an SVG or a PDF, by the path's ending. The file appears
 // whole or not at all. Returns an empty string when it was written, or else a
 // Spanish sentence naming the path and the reason.
 QString saveFigure(int figura, Int16 nivel, const QString& path);

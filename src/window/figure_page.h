@@ -10,25 +10,29 @@ class QPaintDevice;
 
 namespace trevanos {
 
-// Where a printed page puts the figure canvas and the caption line under it,
-// in the page's own units: the canvas as large as it fits with its shape kept,
-// centred across the page and at its top; the caption centred just below.
+// Where a page puts the figure canvas and the caption line under it, in the
+// page's own units: the canvas at its size on the screen it was made for,
+// 1440 twips to the inch (150.5 × 107.6 mm), or smaller with its shape kept
+// where the page has less room; the caption one line below it; the two
+// together centred on the page.
 struct PageLayout {
     QRectF figure;
     QRectF caption;
 };
 
-// area is the printable part of the page; captionHeight the caption line's
-// height, which also parts it from the figure.
-PageLayout pageLayout(const QSizeF& area, double captionHeight);
+// area is the printable part of the page, unitsPerInch its density (the
+// device's dots per inch), captionHeight the caption line's height, which
+// also parts it from the figure.
+PageLayout pageLayout(const QSizeF& area, double unitsPerInch, double captionHeight);
 
 // The font of the caption line, 12 points in the substitute for Arial.
 QFont pageCaptionFont();
 
-// Paints the figure and the caption "Curva dragón, nivel 10" on a page: a
-// printer, a PDF writer or an image. The figure goes through the QPainter
-// surface, so on a printer it stays lines rather than pixels. Returns an empty
-// string when done, or else a Spanish sentence saying why nothing was painted.
+// Paints the figure and the caption "Curva dragón, nivel 10" on a white page:
+// a printer, a PDF writer or an image. The figure goes through the vector
+// writer (picture/vector_painter.h), so a printer or a PDF gets the same
+// grouped paths and the same hairline as an SVG. Returns an empty string when
+// done, or else a Spanish sentence saying why nothing was painted.
 QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel);
 
 }  // namespace trevanos

@@ -5,7 +5,8 @@
 namespace trevanos {
 
 // The same pictures the window's "Guardar imagen…" writes: what the redraw puts
-// on the figure canvas, as a PNG at the scale asked for, or as an SVG in twips.
+// on the figure canvas, as a PNG at the scale asked for, as an SVG in twips,
+// or as a PDF page with the figure and its caption.
 int renderFigureImage(const RenderRequest& r)
 {
     return writePicture(
@@ -15,7 +16,7 @@ int renderFigureImage(const RenderRequest& r)
                        ? figureImage(r.figure, r.level, r.scale)
                        : figureViewImage(r.figure, r.level, r.scale, r.zoom, r.center);
         },
-        [&] { return figureSvg(r.figure, r.level); });
+        [&] { return figureSvg(r.figure, r.level); }, [&] { return figurePdf(r.figure, r.level); });
 }
 
 }  // namespace trevanos

@@ -11,6 +11,8 @@ PictureKind pictureKind(const QString& path)
         return PictureKind::Png;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
         return PictureKind::Svg;
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return PictureKind::Pdf;
     return PictureKind::Unknown;
 }
 
@@ -33,10 +35,11 @@ bool saveBytes(const QByteArray& bytes, const QString& path, QString& error)
 }
 
 int writePicture(const QString& path, const std::function<QImage()>& png,
-                 const std::function<QByteArray()>& svg)
+                 const std::function<QByteArray()>& svg, const std::function<QByteArray()>& pdf)
 {
     QString error;
     bool written = false;
+    const QString allowed = pdf ? QStringLiteral(".png, .svg or .pdf") : QStringLiteral(".png or .svg");
     switch (pictureKind(path)) {
     case PictureKind::Png:
         written = savePng(png(), path, error);
@@ -44,9 +47,15 @@ int writePicture(const QString& path, const std::function<QImage()>& png,
     case PictureKind::Svg:
         written = saveBytes(svg(), path, error);
         break;
+    case PictureKind::Pdf:
+        if (pdf) {
+            written = saveBytes(pdf(), path, error);
+            break;
+        }
+        [[fallthrough]];
     case PictureKind::Unknown:
-        error = QStringLiteral("cannot tell the kind of picture '%1'; allowed: a file name ending in .png or .svg")
-                    .arg(path);
+        error = QStringLiteral("cannot tell the kind of picture '%1'; allowed: a file name ending in %2")
+                    .arg(path, allowed);
         break;
     }
     if (written)

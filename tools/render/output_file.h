@@ -7,7 +7,7 @@
 
 namespace trevanos {
 
-enum class PictureKind { Png, Svg, Unknown };
+enum class PictureKind { Png, Svg, Pdf, Unknown };
 
 // By the file name's ending, case-insensitive.
 PictureKind pictureKind(const QString& path);
@@ -17,9 +17,10 @@ PictureKind pictureKind(const QString& path);
 bool savePng(const QImage& image, const QString& path, QString& error);
 bool saveBytes(const QByteArray& bytes, const QString& path, QString& error);
 
-// Writes the picture that the path's ending asks for, made by png or svg, and
-// returns the exit code: 0, or 2 after one line on stderr.
+// Writes the picture that the path's ending asks for, made by png, svg or pdf
+// (a mode without pdf does not allow .pdf), and returns the exit code: 0, or 2
+// after one line on stderr.
 int writePicture(const QString& path, const std::function<QImage()>& png,
-                 const std::function<QByteArray()>& svg);
+                 const std::function<QByteArray()>& svg, const std::function<QByteArray()>& pdf = {});
 
 }  // namespace trevanos

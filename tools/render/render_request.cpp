@@ -50,11 +50,12 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Draws the figures of Morvela without opening its window: as a trace of the\n"
-        "drawing calls, as a PNG or SVG picture, or the whole window as a PNG.\n"
+        "drawing calls, as a PNG, SVG or PDF picture, or the whole window as a PNG.\n"
         "\n"
         "Examples:\n"
         "  trevanos-render --figure dragon --level 10 -o dragon.png\n"
         "  trevanos-render --figure alfombra --level 4 -o alfombra.svg\n"
+        "  trevanos-render --figure hilbert --level 9 -o hilbert.pdf\n"
         "  trevanos-render --figure hilbert --level 3 --trace\n"
         "  trevanos-render --explain dragon -o caja.png\n"
         "  trevanos-render --window --figure copo --level 4 -o ventana.png"));
@@ -66,7 +67,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     const QCommandLineOption traceOpt(QStringLiteral("trace"),
         QStringLiteral("Write the drawing calls on standard output, one per line."));
     const QCommandLineOption outputOpt(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write a picture to FILE (.png or .svg)."), QStringLiteral("FILE"));
+        QStringLiteral("Write a picture to FILE (.png, .svg, or .pdf for a figure)."), QStringLiteral("FILE"));
     const QCommandLineOption scaleOpt(QStringLiteral("scale"),
         QStringLiteral("Pixels per logical pixel in a PNG, 1..8 (default 1)."), QStringLiteral("N"));
     const QCommandLineOption explainOpt(QStringLiteral("explain"),

@@ -1,0 +1,10 @@
+# Pictures for paper (SVG, PDF) rendered back to pixels by rsvg-convert and
+# pdftoppm and held to the PNG; their sizes at the top levels.
+find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
+add_executable(paper_tests
+  pixels_main.cpp
+  paper_differential_test.cpp
+  paper_vector_surface_test.cpp
+)
+target_link_libraries(paper_tests PRIVATE trevanos_window trevanos_test_support Qt6::PrintSupport GTest::gtest)
+gtest_discover_tests(paper_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "figures/figure_table.h"
+#include "numbers_request.h"
 
 namespace trevanos {
 
@@ -61,6 +62,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     const QCommandLineOption windowOpt(QStringLiteral("window"),
         QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
+    const NumbersOptions numbers = addNumbersOptions(parser);
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
 
@@ -87,6 +89,11 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument '%1'; options only, see --help")
                         .arg(parser.positionalArguments().first()));
+
+    if (numbers.asked(parser)) {
+        result.error = parseNumbersRequest(parser, numbers, r);
+        return result;
+    }
 
     const bool window = parser.isSet(windowOpt);
     const bool explain = parser.isSet(explainOpt);

@@ -18,6 +18,7 @@
 #include "window/figure_actions.h"
 #include "window/figure_title_label.h"
 #include "window/layout_table.h"
+#include "window/measure_actions.h"
 #include "window/surface_tee.h"
 
 namespace trevanos {
@@ -85,6 +86,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     logic_ = std::make_unique<WindowLogic>(tee_ ? static_cast<Surface&>(*tee_) : picture1_->surface(),
                                            caja_->surface(), *label1_);
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
+    measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_);
     connectHandlers();
     nameControls(*this);
     followState();
@@ -183,6 +185,7 @@ void MainWindow::handle(Handler handler)
 void MainWindow::followState()
 {
     actions_->follow();
+    measures_->follow();
     describeState(*this, *logic_, explained_);
 }
 

@@ -13,6 +13,7 @@ namespace trevanos {
 
 class CanvasWidget;
 class FigureActions;
+class MeasureActions;
 class FigureTitleLabel;
 class SurfaceTee;
 struct ControlPlace;
@@ -35,6 +36,7 @@ public:
     QAbstractButton* minusButton() const { return disminuir_; }
     QLabel* levelDisplay() const { return tnivel_; }
     FigureActions& figureActions() { return *actions_; }
+    MeasureActions& measureActions() { return *measures_; }
 
 private:
     QWidget* build(const ControlPlace& control, double canvasScale);
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<SurfaceTee> tee_;
     std::unique_ptr<WindowLogic> logic_;
     std::unique_ptr<FigureActions> actions_;
+    std::unique_ptr<MeasureActions> measures_;
     bool explained_ = false;  // an option has been chosen, so the box shows its text
 };
 

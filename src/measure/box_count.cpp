@@ -12,7 +12,8 @@ namespace trevanos {
 
 namespace {
 
-// One level of boxes: which of the cells of side 2^k hold a set pixel.
+// One level of boxes: which of the cells of side 2^k hold a set pixel, a
+// column after another like the mask.
 struct Level {
     int side = 0;  // cells across
     std::vector<std::uint8_t> cells;
@@ -27,8 +28,8 @@ Level firstLevel(const BoxMask& mask)
     Level l;
     l.side = mask.side();
     l.cells.resize(static_cast<std::size_t>(l.side) * static_cast<std::size_t>(l.side));
-    for (int y = 0; y < l.side; ++y)
-        std::copy_n(mask.row(y), l.side, l.cells.begin() + static_cast<std::ptrdiff_t>(y) * l.side);
+    for (int x = 0; x < l.side; ++x)
+        std::copy_n(mask.column(x), l.side, l.cells.begin() + static_cast<std::ptrdiff_t>(x) * l.side);
     return l;
 }
 
@@ -51,26 +52,26 @@ Level halve(const Level& l)
 std::int64_t setCells(const Level& l) { return std::count(l.cells.begin(), l.cells.end(), std::uint8_t{1}); }
 
 // Boxes of span × span cells whose grid starts (ox, oy) cells before the
-// level's corner.
+// level's corner. The loops go down the columns: x is the outer one.
 std::int64_t countSpans(const Level& l, int span, int ox, int oy)
 {
-    const int across = (l.side + ox + span - 1) / span;
-    std::vector<std::uint8_t> rowBoxes(static_cast<std::size_t>(across), 0);
+    const int down = (l.side + oy + span - 1) / span;
+    std::vector<std::uint8_t> columnBoxes(static_cast<std::size_t>(down), 0);
     std::int64_t total = 0;
     int current = -1;
     const auto flush = [&] {
-        total += std::count(rowBoxes.begin(), rowBoxes.end(), std::uint8_t{1});
-        std::fill(rowBoxes.begin(), rowBoxes.end(), std::uint8_t{0});
+        total += std::count(columnBoxes.begin(), columnBoxes.end(), std::uint8_t{1});
+        std::fill(columnBoxes.begin(), columnBoxes.end(), std::uint8_t{0});
     };
-    for (int y = 0; y < l.side; ++y) {
-        const int by = (y + oy) / span;
-        if (by != current) {
+    for (int x = 0; x < l.side; ++x) {
+        const int bx = (x + ox) / span;
+        if (bx != current) {
             flush();
-            current = by;
+            current = bx;
         }
-        const std::uint8_t* row = l.cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l.side);
-        for (int x = 0; x < l.side; ++x)
-            rowBoxes[static_cast<std::size_t>((x + ox) / span)] |= row[x];
+        const std::uint8_t* column = l.cells.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(l.side);
+        for (int y = 0; y < l.side; ++y)
+            columnBoxes[static_cast<std::size_t>((y + oy) / span)] |= column[y];
     }
     flush();
     return total;

@@ -22,8 +22,8 @@ void MaskSurface::column(int x, int y1, int y2, bool on)
         return;
     const int from = std::max(0, std::min(y1, y2));
     const int to = std::min(mask_.side() - 1, std::max(y1, y2));
-    for (int y = from; y <= to; ++y)
-        mask_.set(x, y, on);
+    if (from <= to)
+        mask_.fillColumn(x, from, to, on);
 }
 
 // Every pixel a point of the line passes through, sampled at least once per

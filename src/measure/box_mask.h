@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -8,7 +9,8 @@
 namespace trevanos {
 
 // A square of side × side pixels, each set or not: the figure as the box
-// counter sees it.
+// counter sees it. Kept a column after another: the carpet is painted in
+// vertical lines, which then fill runs of bytes in a row.
 class BoxMask {
 public:
     explicit BoxMask(int side);
@@ -16,13 +18,20 @@ public:
     int side() const { return side_; }
     bool at(int x, int y) const { return cells_[index(x, y)] != 0; }
     void set(int x, int y, bool on) { cells_[index(x, y)] = on ? 1 : 0; }
-    const std::uint8_t* row(int y) const { return cells_.data() + index(0, y); }
+    // The column x, its pixels from the top down.
+    const std::uint8_t* column(int x) const { return cells_.data() + index(x, 0); }
+    // Sets or clears the pixels from..to of column x, both inside the mask.
+    void fillColumn(int x, int from, int to, bool on)
+    {
+        std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(index(x, from)),
+                  cells_.begin() + static_cast<std::ptrdiff_t>(index(x, to)) + 1, on ? 1 : 0);
+    }
     std::int64_t count() const;
 
 private:
     std::size_t index(int x, int y) const
     {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(side_) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(side_) + static_cast<std::size_t>(y);
     }
     int side_;
     std::vector<std::uint8_t> cells_;

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalBlocker>
@@ -83,6 +84,15 @@ BoxCountLab::BoxCountLab(QWidget* parent)
         s->attachAxis(axisX_);
         s->attachAxis(axisY_);
     }
+    for (QValueAxis* axis : {axisX_, axisY_}) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setLabelFormat(QStringLiteral("%.0f"));
+    }
+    axisX_->setTickInterval(1);
+    axisY_->setTickInterval(2);
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(560, 340);
@@ -186,7 +196,7 @@ void BoxCountLab::plot()
         line_->append(a, result_.fit.intercept + result_.fit.slope * a);
         line_->append(b, result_.fit.intercept + result_.fit.slope * b);
     }
-    axisX_->setRange(std::floor(xMin) - 0.5, xMax + 0.5);
+    axisX_->setRange(std::floor(xMin), xMax + 0.5);
     axisY_->setRange(-0.5, std::ceil(yMax) + 0.5);
     chart_->setTitle(QStringLiteral("%1, nivel %2: cajas de lado 1 a %3 píxeles")
                          .arg(figureName(figura_))

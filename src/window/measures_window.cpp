@@ -147,6 +147,7 @@ void MeasuresWindow::mark(int nivel)
             item->setBackground(r == row ? QColor(255, 230, 200) : QBrush());
         }
     marked_ = row;
+    table_->resizeColumnsToContents();  // bold is wider
     if (row >= 0 && row < table_->rowCount())
         table_->scrollToItem(table_->item(row, 0));
 }

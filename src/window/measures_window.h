@@ -31,6 +31,7 @@ public:
     QTableWidget* table() const { return table_; }
     QLabel* note() const { return note_; }
     QTabWidget* tabs() const { return tabs_; }
+    QPushButton* copyButton() const { return copy_; }
     BoxCountLab* lab() const { return lab_; }
     int markedRow() const { return marked_; }
     QString tableText() const;

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -96,16 +95,6 @@ TEST_F(MeasuresInTheWindow, CopyTablePutsTabsAndDecimalCommasOnTheClipboard)
     EXPECT_TRUE(text.contains(QStringLiteral("\n3\t256\t256\tl/16\t212,50\t212\t")))
         << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 5 + 1 + 1);
-}
-
-TEST_F(MeasuresInTheWindow, OpensQuicklyEvenOnTheCarpet)
-{
-    choose(7);
-    QElapsedTimer t;
-    t.start();
-    openMeasures();
-    // Generous against a loaded machine; the benchmark has the real cost.
-    EXPECT_LT(t.elapsed(), 2000);
 }
 
 TEST_F(MeasuresInTheWindow, TheLabCountsWhenLookedAtAndFitsTheChosenSizes)

@@ -39,12 +39,12 @@ Level halve(const Level& l)
     Level h;
     h.side = l.side / 2;
     h.cells.resize(static_cast<std::size_t>(h.side) * static_cast<std::size_t>(h.side));
-    for (int y = 0; y < h.side; ++y) {
-        const std::uint8_t* a = l.cells.data() + static_cast<std::size_t>(2 * y) * static_cast<std::size_t>(l.side);
-        const std::uint8_t* b = a + l.side;
-        std::uint8_t* out = h.cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(h.side);
-        for (int x = 0; x < h.side; ++x)
-            out[x] = a[2 * x] | a[2 * x + 1] | b[2 * x] | b[2 * x + 1];
+    for (int x = 0; x < h.side; ++x) {
+        const std::uint8_t* a = l.cells.data() + static_cast<std::size_t>(2 * x) * static_cast<std::size_t>(l.side);
+        const std::uint8_t* b = a + l.side;  // the next column
+        std::uint8_t* out = h.cells.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(h.side);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(h.side); ++y)
+            out[y] = a[2 * y] | a[2 * y + 1] | b[2 * y] | b[2 * y + 1];
     }
     return h;
 }

@@ -60,7 +60,7 @@ namespace {
 // The box around the pen's strokes.
 class BoundsSurface final : public Surface {
 public:
-    explicit BoundsSurface(Rgb pen) : Surface(pen), pen_(pen) {}
+    BoundsSurface(Rgb pen, bool anyColour) : Surface(pen), pen_(pen), anyColour_(anyColour) {}
     double left = std::numeric_limits<double>::infinity();
     double top = std::numeric_limits<double>::infinity();
     double right = -std::numeric_limits<double>::infinity();
@@ -71,7 +71,7 @@ protected:
     void onDot(float, float, Ink) override {}
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override
     {
-        if (!(ink.colour() == pen_))
+        if (!anyColour_ && !(ink.colour() == pen_))
             return;
         left = std::min({left, double{x1}, double{x2}});
         right = std::max({right, double{x1}, double{x2}});
@@ -82,13 +82,14 @@ protected:
 
 private:
     Rgb pen_;
+    bool anyColour_;
 };
 
 }  // namespace
 
-TwipBounds penBounds(int code, int nivel)
+TwipBounds penBounds(int code, int nivel, bool frames)
 {
-    BoundsSurface bounds(kRojo);
+    BoundsSurface bounds(kRojo, frames);
     Int16 rumbo = 0;
     drawFigure(*figureByCode(code), bounds, rumbo, nivel);
     return {bounds.left, bounds.top, bounds.right, bounds.bottom};

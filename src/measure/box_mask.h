@@ -65,14 +65,15 @@ private:
     Rgb pen_;
 };
 
-// The box around the strokes the figure draws in the pen's colour, in twips.
+// The box around the strokes the figure draws in the pen's colour, in twips;
+// with frames, around its frame and grid too.
 struct TwipBounds {
     double left;
     double top;
     double right;
     double bottom;
 };
-TwipBounds penBounds(int code, int nivel);
+TwipBounds penBounds(int code, int nivel, bool frames = false);
 
 // The figure as the window draws it at that level, in a mask of side × side.
 // scale, if given, receives the mask's pixels per twip.

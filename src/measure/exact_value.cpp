@@ -49,7 +49,7 @@ namespace {
 // 1·l is "l", 1/9·l is "l/9", 16/3·l is "16/3·l".
 std::string termText(const Term& t)
 {
-    const std::string unit = unitName(t.unit);
+    std::string unit = unitName(t.unit);
     if (t.coef.num == 0)
         return "0";
     if (t.coef == Fraction(1))

@@ -128,7 +128,7 @@ double Sheet::figures(double y)
     const int count = r_.to - r_.from + 1;
     TwipBounds all{1e9, 1e9, -1e9, -1e9};
     for (int n = r_.from; n <= r_.to; ++n) {
-        const TwipBounds b = penBounds(r_.figura, n);
+        const TwipBounds b = penBounds(r_.figura, n, true);
         all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
                std::max(all.bottom, b.bottom)};
     }

@@ -77,6 +77,8 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
                             .arg(chosen->names().first(), c->names().first()));
         chosen = c;
     }
+    if (!chosen)
+        return fail(QStringLiteral("no question asked; use --measures, --boxcount or --worksheet"));
     const QString option = chosen->names().first();
     for (const char* other : {"figure", "explain", "window", "trace", "scale"})
         if (parser.isSet(QString::fromLatin1(other)))

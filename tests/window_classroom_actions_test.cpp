@@ -23,7 +23,7 @@ std::string texts(const QList<QAction*>& actions)
     return t.join(QStringLiteral(" | ")).toStdString();
 }
 
-const std::string kMenu = "Guardar imagen… | Copiar | Imprimir…";
+const std::string kMenu = "Guardar imagen… | Copiar | Imprimir… | Medidas | Hoja de trabajo…";
 
 // The commands of the menu that opens while send() runs, read and closed as
 // soon as the menu is up; empty when none opened.

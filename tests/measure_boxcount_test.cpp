@@ -127,4 +127,11 @@ TEST(BoxCountingFigures, TheMaskHoldsTheStrokesInThePenColourOnly)
     EXPECT_TRUE(m.at(63, 63));
     EXPECT_FALSE(m.at(32, 32)) << "the grid crosses the middle";
     EXPECT_EQ(m.count(), 3 * 64 - 2);
+
+    // The carpet's red square, its white centre cleared column by column.
+    const BoxMask carpet = drawMask(7, 1, 64);
+    EXPECT_TRUE(carpet.at(5, 5));
+    EXPECT_TRUE(carpet.at(63, 63));
+    EXPECT_FALSE(carpet.at(32, 32));
+    EXPECT_NEAR(static_cast<double>(carpet.count()), 64.0 * 64 * 8 / 9, 64 * 2);
 }

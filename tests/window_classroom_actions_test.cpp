@@ -16,7 +16,7 @@ using namespace trevanos::test;
 
 namespace {
 
-const std::string kMenu = "Guardar imagen… | Copiar | Imprimir…";
+const std::string kMenu = "Guardar imagen… | Copiar | Imprimir… | Medidas | Hoja de trabajo…";
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "window/figure_actions.h"
 #include "window/figure_title_label.h"
 #include "window/layout_table.h"
+#include "window/measure_actions.h"
 #include "window/surface_tee.h"
 
 namespace trevanos {
@@ -98,6 +99,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
                                            caja_->surface(), *label1_);
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
     actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image(); };
+    measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_);
     connectHandlers();
     nameControls(*this);
     followState();
@@ -224,6 +226,7 @@ void MainWindow::handle(Handler handler)
 void MainWindow::followState()
 {
     actions_->follow();
+    measures_->follow();
     describeState(*this, *logic_, explained_);
     const QString range =
         QStringLiteral("Nivel 1 a %1").arg(static_cast<int>(WindowLogic::fnmax(logic_->figura())));

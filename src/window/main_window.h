@@ -14,6 +14,7 @@ namespace trevanos {
 
 class CanvasWidget;
 class FigureActions;
+class MeasureActions;
 class FigureTitleLabel;
 class SurfaceTee;
 struct ControlPlace;
@@ -43,6 +44,7 @@ public:
     QAbstractButton* minusButton() const { return disminuir_; }
     QLabel* levelDisplay() const { return tnivel_; }
     FigureActions& figureActions() { return *actions_; }
+    MeasureActions& measureActions() { return *measures_; }
     // The area that holds the controls, as large as the factor makes it.
     QWidget& form() { return *form_; }
     // Logical pixels of the window per pixel of the design: 1 at the design size.
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<SurfaceTee> tee_;
     std::unique_ptr<WindowLogic> logic_;
     std::unique_ptr<FigureActions> actions_;
+    std::unique_ptr<MeasureActions> measures_;
     bool explained_ = false;  // an option has been chosen, so the box shows its text
 };
 

@@ -31,6 +31,12 @@ int run(const RenderRequest& r)
         return r.trace ? traceExplanation(r) : renderExplanationImage(r);
     case RenderRequest::Mode::Window:
         return renderWindowImage(r);
+    case RenderRequest::Mode::Measures:
+        return printMeasures(r);
+    case RenderRequest::Mode::BoxCount:
+        return printBoxCount(r);
+    case RenderRequest::Mode::Worksheet:
+        return writeWorksheet(r);
     }
     return 2;
 }

@@ -11,5 +11,8 @@ int traceExplanation(const RenderRequest& r);
 int renderFigureImage(const RenderRequest& r);
 int renderExplanationImage(const RenderRequest& r);
 int renderWindowImage(const RenderRequest& r);
+int printMeasures(const RenderRequest& r);
+int printBoxCount(const RenderRequest& r);
+int writeWorksheet(const RenderRequest& r);
 
 }  // namespace trevanos

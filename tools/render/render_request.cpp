@@ -5,6 +5,7 @@
 
 #include "figures/figure_table.h"
 #include "view_options.h"
+#include "numbers_request.h"
 
 namespace trevanos {
 
@@ -76,6 +77,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
     addViewOptions(parser);
+    const NumbersOptions numbers = addNumbersOptions(parser);
     // Not Qt's help option, which also offers --help-all and the toolkit's
     // options: the command takes none of those.
     const QCommandLineOption helpOpt(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -113,6 +115,11 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument '%1'; options only, see --help")
                         .arg(parser.positionalArguments().first()));
+
+    if (numbers.asked(parser)) {
+        result.error = parseNumbersRequest(parser, numbers, r);
+        return result;
+    }
 
     const bool window = parser.isSet(windowOpt);
     const bool explain = parser.isSet(explainOpt);

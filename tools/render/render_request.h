@@ -10,7 +10,7 @@ namespace trevanos {
 
 // What one run of trevanos-render is asked to make.
 struct RenderRequest {
-    enum class Mode { Figure, Explain, Window };
+    enum class Mode { Figure, Explain, Window, Measures, BoxCount, Worksheet };
 
     Mode mode = Mode::Figure;
     int figure = -1;       // code 0..7; -1 where none was given (window mode)
@@ -20,6 +20,12 @@ struct RenderRequest {
     int scale = 1;         // pixels per logical pixel in a PNG
     double zoom = 1.0;     // a part of the canvas this much larger
     QPointF center{kFigureCanvasWidth / 2.0, kFigureCanvasHeight / 2.0};  // in twips, at the PNG's middle
+    // The numbers of a figure (numbers_request.h).
+    bool csv = false;      // --measures as comma-separated values
+    int size = 4096;       // --boxcount: the mask's side in pixels
+    int levelTo = 0;       // --worksheet: the last level shown; level is the first
+    QString grid;          // --worksheet: cuadricula, puntos, isometrica or ninguna
+    bool solutions = false;
 };
 
 struct ParsedArguments {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "canvas/surface.h"
+
+namespace trevanos {
+
+// A square of side × side pixels, each set or not: the figure as the box
+// counter sees it. Kept a column after another: the carpet is painted in
+// vertical lines, which then fill runs of bytes in a row.
+class BoxMask {
+public:
+    explicit BoxMask(int side);
+
+    int side() const { return side_; }
+    bool at(int x, int y) const { return cells_[index(x, y)] != 0; }
+    void set(int x, int y, bool on) { cells_[index(x, y)] = on ? 1 : 0; }
+    // The column x, its pixels from the top down.
+    const std::uint8_t* column(int x) const { return cells_.data() + index(x, 0); }
+    // Sets or clears the pixels from..to of column x, both inside the mask.
+    void fillColumn(int x, int from, int to, bool on)
+    {
+        std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(index(x, from)),
+                  cells_.begin() + static_cast<std::ptrdiff_t>(index(x, to)) + 1, on ? 1 : 0);
+    }
+    std::int64_t count() const;
+
+private:
+    std::size_t index(int x, int y) const
+    {
+        return static_cast<std::size_t>(x) * static_cast<std::size_t>(side_) + static_cast<std::size_t>(y);
+    }
+    int side_;
+    std::vector<std::uint8_t> cells_;
+};
+
+// Where the twips of a figure fall in a mask: the square around the pen's
+// strokes, its larger side across the whole mask.
+struct MaskFrame {
+    double left = 0;
+    double top = 0;
+    double pixelsPerTwip = 1;
+};
+
+// Draws the strokes in the pen's colour into a mask: white ones clear it, as
+// the carpet's holes do; frames and grids, in other colours, are left out.
+class MaskSurface final : public Surface {
+public:
+    MaskSurface(BoxMask& mask, MaskFrame frame, Rgb pen = kRojo);
+
+protected:
+    void onClear() override {}
+    void onDot(float, float, Ink) override {}
+    void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onPrint(std::string_view, PrintMode) override {}
+
+private:
+    void column(int x, int y1, int y2, bool on);
+
+    BoxMask& mask_;
+    MaskFrame frame_;
+    Rgb pen_;
+};
+
+// The box around the strokes the figure draws in the pen's colour, in twips;
+// with frames, around its frame and grid too.
+struct TwipBounds {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+TwipBounds penBounds(int code, int nivel, bool frames = false);
+
+// The figure as the window draws it at that level, in a mask of side × side.
+// scale, if given, receives the mask's pixels per twip.
+BoxMask drawMask(int code, int nivel, int side, double* scale = nullptr);
+
+}  // namespace trevanos

@@ -1,0 +1,37 @@
+#include "measure/drawn_measures.h"
+
+#include "figures/figure_table.h"
+#include "measure/figure_model.h"
+#include "measure/measuring_surface.h"
+
+namespace trevanos {
+
+DrawnMeasures measureDrawn(int code, int nivel)
+{
+    const FigureFacts facts = factsOf(code);
+    MeasuringSurface canvas(kRojo, facts.pasadas > 1);
+    Int16 rumbo = 0;
+    drawFigure(*figureByCode(code), canvas, rumbo, nivel);
+    canvas.endRuns();
+
+    DrawnMeasures m;
+    m.trazos = canvas.strokes();
+    if (code == 7) {
+        // The carpet is painted, not stroked: one red square and its white
+        // holes. Every hole takes one square and leaves eight, so the squares
+        // left are seven for each hole and the first.
+        m.piezas = 7 * canvas.holes() + 1;
+        m.pieza = canvas.smallestHole();
+        m.total = canvas.penPerimeter() + canvas.holesPerimeter();
+        m.area = canvas.penArea() - canvas.holesArea();
+        return m;
+    }
+    m.piezas = canvas.distinct();
+    m.pieza = canvas.shortest();
+    m.total = canvas.length();
+    if (facts.areaLimit)
+        m.area = canvas.enclosed();
+    return m;
+}
+
+}  // namespace trevanos

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace trevanos {
+
+// The measures of a figure taken from the strokes the program draws at that
+// level, through a measuring canvas: lengths in whole twips, as drawn, so the
+// rounding of every move shows against the exact values.
+struct DrawnMeasures {
+    std::int64_t trazos = 0;  // strokes in the pen's colour, every time drawn
+    std::int64_t piezas = 0;
+    double pieza = 0;         // the shortest piece
+    double total = 0;
+    std::optional<double> area;
+};
+
+DrawnMeasures measureDrawn(int code, int nivel);
+
+}  // namespace trevanos

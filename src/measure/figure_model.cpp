@@ -1,0 +1,214 @@
+#include "measure/figure_model.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "figures/figure_table.h"
+
+namespace trevanos {
+
+double Similarity::value() const { return std::log(static_cast<double>(n)) / std::log(s); }
+
+std::string Similarity::formula() const { return "log " + std::to_string(n) + " / log " + sText; }
+
+namespace {
+
+const Figure& figureOf(int code)
+{
+    const Figure* f = figureByCode(code);
+    if (!f)
+        throw std::invalid_argument("figura desconocida");
+    return *f;
+}
+
+ExactValue sum(Term a, Term b) { return ExactValue{{a, b}}; }
+
+}  // namespace
+
+FigureFacts factsOf(int code)
+{
+    FigureFacts f;
+    f.code = code;
+    f.l = figureOf(code).p.value();
+    switch (code) {
+    case 0:
+    case 1:
+        f.lMeaning = "el lado del triángulo";
+        f.piezasName = "segmentos";
+        f.piezasFormula = "3·4^(n−1)";
+        f.piezaFormula = "l/3^(n−1)";
+        f.totalName = "perímetro";
+        f.totalFormula = "3·l·(4/3)^(n−1)";
+        f.dimension = {4, 3.0, "3", "cada lado se cambia por 4 lados, cada uno 3 veces más corto"};
+        if (code == 0) {
+            f.areaFormula = "A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²";
+            f.areaLimit = times(Fraction(8, 5), Unit::A1);
+            f.note = "Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se "
+                     "multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más "
+                     "pequeños, no pasa de 8/5 del triángulo inicial.";
+        } else {
+            f.areaFormula = "A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²";
+            f.areaLimit = times(Fraction(2, 5), Unit::A1);
+            f.note = "Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente "
+                     "quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.";
+        }
+        break;
+    case 2:
+        f.lMeaning = "el lado del cuadrado";
+        f.piezasName = "segmentos";
+        f.piezasFormula = "4^(n+1)";
+        f.piezaFormula = "h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)";
+        f.totalName = "longitud";
+        f.totalFormula = "h·(8·(4^n − 1)/3 + √2·(8·4^n + 4)/3)";
+        f.areaFormula = "l²·(5/12 − 7/24·(1/4)^n)";
+        f.areaLimit = times(Fraction(5, 12), Unit::L2);
+        f.dimension = {4, 2.0, "2", "cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño"};
+        f.note = "Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se "
+                 "duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del "
+                 "cuadrado y el área que encierra se acerca a 5/12 de él.";
+        break;
+    case 3:
+        f.lMeaning = "la distancia entre los extremos";
+        f.piezasName = "segmentos";
+        f.piezasFormula = "2^n";
+        f.piezaFormula = "l/√2^n";
+        f.totalName = "longitud";
+        f.totalFormula = "l·√2^n";
+        f.dimension = {2, std::sqrt(2.0), "√2", "cada segmento se cambia por 2, cada uno √2 veces más corto"};
+        f.note = "Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece "
+                 "sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.";
+        break;
+    case 4:
+        f.lMeaning = "el lado del cuadrado";
+        f.piezasName = "segmentos";
+        f.piezasFormula = "4^n − 1";
+        f.piezaFormula = "l/2^n";
+        f.totalName = "longitud";
+        f.totalFormula = "(4^n − 1)·l/2^n";
+        f.dimension = {4, 2.0, "2", "la curva son 4 curvas, cada una 2 veces más pequeña"};
+        f.note = "Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi "
+                 "se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del "
+                 "cuadrado.";
+        break;
+    case 5:
+        f.lMeaning = "el lado del cuadrado";
+        f.piezasName = "segmentos";
+        f.piezasFormula = "4·8^(n−1)";
+        f.piezaFormula = "l/4^(n−1)";
+        f.totalName = "perímetro";
+        f.totalFormula = "4·l·2^(n−1)";
+        f.areaFormula = "l²";
+        f.areaLimit = times(Fraction(1), Unit::L2);
+        f.dimension = {8, 4.0, "4", "cada lado se cambia por 8 lados, cada uno 4 veces más corto"};
+        f.note = "Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se "
+                 "duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene "
+                 "su muesca igual hacia dentro.";
+        break;
+    case 6:
+        f.lMeaning = "la rama corta de la primera horquilla";
+        f.piezasName = "ramas";
+        f.piezasFormula = "2^(n+1) − 2";
+        f.piezaFormula = "l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble";
+        f.totalName = "longitud de todas las ramas";
+        f.totalFormula = "9·l·((4/3)^n − 1)";
+        f.dimension = {2, 1.5, "3/2", "de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño"};
+        f.pasadas = 2;
+        f.note = "Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de "
+                 "las anteriores, así que la longitud total crece sin límite.";
+        break;
+    case 7:
+        f.lMeaning = "el lado del cuadrado";
+        f.piezasName = "cuadrados";
+        f.piezasFormula = "8^n";
+        f.piezaFormula = "l/3^n";
+        f.totalName = "perímetro, contando el de los agujeros";
+        f.totalFormula = "4·l + 4/5·l·((8/3)^n − 1)";
+        f.areaFormula = "l²·(8/9)^n";
+        f.areaLimit = times(Fraction(0), Unit::L2);
+        f.dimension = {8, 3.0, "3", "cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño"};
+        f.note = "Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se "
+                 "multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.";
+        break;
+    default:
+        throw std::invalid_argument("figura desconocida");
+    }
+    return f;
+}
+
+LevelExact exactAt(int code, int nivel)
+{
+    const Figure& fig = figureOf(code);
+    if (nivel < 1 || nivel > fig.maximum)
+        throw std::invalid_argument("nivel fuera de 1..máximo");
+    const int n = nivel;
+    LevelExact e;
+    e.nivel = n;
+    switch (code) {
+    case 0:
+    case 1: {
+        const std::int64_t three = power(3, n - 1);
+        const std::int64_t four = power(4, n - 1);
+        const std::int64_t nine = power(9, n - 1);
+        e.piezas = 3 * four;
+        e.pieza = times(Fraction(1, three), Unit::L);
+        e.total = times(Fraction(3 * four, three), Unit::L);
+        e.area = code == 0 ? times(Fraction(8 * nine - 3 * four, 5 * nine), Unit::A1)
+                           : times(Fraction(2 * nine + 3 * four, 5 * nine), Unit::A1);
+        break;
+    }
+    case 2: {
+        const std::int64_t four = power(4, n);
+        const std::int64_t den = power(2, n + 2);  // l/h
+        e.piezas = 4 * four;
+        e.pieza = times(Fraction(1, den), Unit::LRaiz2);
+        e.total = sum({Fraction(8 * (four - 1), 3 * den), Unit::L}, {Fraction(8 * four + 4, 3 * den), Unit::LRaiz2});
+        e.area = times(Fraction(10 * four - 7, 24 * four), Unit::L2);
+        break;
+    }
+    case 3: {
+        e.piezas = power(2, n);
+        if (n % 2 == 0) {
+            e.pieza = times(Fraction(1, power(2, n / 2)), Unit::L);
+            e.total = times(Fraction(power(2, n / 2)), Unit::L);
+        } else {
+            e.pieza = times(Fraction(1, power(2, (n + 1) / 2)), Unit::LRaiz2);
+            e.total = times(Fraction(power(2, (n - 1) / 2)), Unit::LRaiz2);
+        }
+        break;
+    }
+    case 4: {
+        const std::int64_t two = power(2, n);
+        e.piezas = two * two - 1;
+        e.pieza = times(Fraction(1, two), Unit::L);
+        e.total = times(Fraction(two * two - 1, two), Unit::L);
+        break;
+    }
+    case 5:
+        e.piezas = 4 * power(8, n - 1);
+        e.pieza = times(Fraction(1, power(4, n - 1)), Unit::L);
+        e.total = times(Fraction(4 * power(2, n - 1)), Unit::L);
+        e.area = times(Fraction(1), Unit::L2);
+        break;
+    case 6: {
+        const std::int64_t three = power(3, n);
+        e.piezas = power(2, n + 1) - 2;
+        e.pieza = times(Fraction(power(2, n - 1), power(3, n - 1)), Unit::L);
+        e.total = times(Fraction(9 * (power(4, n) - three), three), Unit::L);
+        break;
+    }
+    case 7: {
+        const std::int64_t three = power(3, n);
+        const std::int64_t eight = power(8, n);
+        e.piezas = eight;
+        e.pieza = times(Fraction(1, three), Unit::L);
+        e.total = times(Fraction(16 * three + 4 * eight, 5 * three), Unit::L);
+        e.area = times(Fraction(eight, power(9, n)), Unit::L2);
+        break;
+    }
+    default:
+        break;
+    }
+    return e;
+}
+
+}  // namespace trevanos

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "measure/exact_value.h"
+
+namespace trevanos {
+
+// The similarity dimension log N / log s: the figure is made of N copies of
+// itself, each s times smaller.
+struct Similarity {
+    int n;
+    double s;
+    std::string sText;  // "3", "√2", "3/2"
+    std::string how;    // what N and s are for this figure, in a sentence
+
+    double value() const;
+    std::string formula() const;  // "log 4 / log 3"
+};
+
+// The exact measures of a figure at one level, as the window's redraw draws
+// it: the same starting length and the same level, whatever the driver's own
+// argument is (the island and the tree get the level minus one).
+struct LevelExact {
+    int nivel = 0;
+    std::int64_t piezas = 0;
+    ExactValue pieza;   // the length of one piece (the shortest kind where they differ)
+    ExactValue total;   // the curve's length, the perimeter, or every branch together
+    std::optional<ExactValue> area;
+};
+
+// What holds for every level of a figure: the general formulas in n, the
+// limits, the dimension and a note on how each column grows.
+struct FigureFacts {
+    int code = 0;
+    double l = 0;             // the starting length in twips
+    std::string lMeaning;     // what l is for this figure
+    std::string piezasName;   // "segmentos", "ramas", "cuadrados"
+    std::string piezasFormula;
+    std::string piezaFormula;
+    std::string totalName;    // "perímetro", "longitud", …
+    std::string totalFormula;
+    std::string areaFormula;  // empty where no area is defined
+    std::optional<ExactValue> areaLimit;
+    Similarity dimension;
+    int pasadas = 1;          // how many times the figure draws each piece
+    std::string note;
+};
+
+FigureFacts factsOf(int code);
+LevelExact exactAt(int code, int nivel);
+
+}  // namespace trevanos

@@ -1,0 +1,153 @@
+#include "measure/measure_table.h"
+
+#include <cmath>
+#include <limits>
+
+#include "figures/figure_table.h"
+#include "measure/drawn_measures.h"
+#include "measure/spanish_numbers.h"
+
+namespace trevanos {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+MeasureRow levelRow(const FigureFacts& facts, int nivel, bool drawn)
+{
+    const LevelExact e = exactAt(facts.code, nivel);
+    MeasureRow r;
+    r.nivel = nivel;
+    r.piezas = static_cast<double>(e.piezas);
+    r.piezaExacta = e.pieza.text();
+    r.pieza = e.pieza.value(facts.l);
+    r.totalExacta = e.total.text();
+    r.total = e.total.value(facts.l);
+    if (e.area) {
+        r.areaExacta = e.area->text();
+        r.area = e.area->value(facts.l);
+    }
+    if (drawn) {
+        const DrawnMeasures d = measureDrawn(facts.code, nivel);
+        r.piezasDibujadas = static_cast<double>(d.piezas);
+        r.piezaDibujada = d.pieza;
+        r.totalDibujada = d.total;
+        r.areaDibujada = d.area;
+    }
+    return r;
+}
+
+MeasureRow limitRow(const FigureFacts& facts)
+{
+    MeasureRow r;
+    r.piezas = kInf;
+    r.piezaExacta = "0";
+    r.totalExacta = "∞";
+    r.total = kInf;
+    if (facts.areaLimit) {
+        r.areaExacta = facts.areaLimit->text();
+        r.area = facts.areaLimit->value(facts.l);
+    }
+    return r;
+}
+
+std::string csvField(const std::string& s)
+{
+    if (s.find_first_of(",\"\n") == std::string::npos)
+        return s;
+    std::string q = "\"";
+    for (const char c : s) {
+        if (c == '"')
+            q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+std::string pointText(const std::optional<double>& v)
+{
+    if (!v)
+        return "";
+    if (std::isinf(*v))
+        return "inf";
+    return decimalPoint(*v, decimalsFor(*v) == 0 ? 0 : 4);
+}
+
+}  // namespace
+
+std::string cellText(const std::optional<double>& v)
+{
+    if (!v)
+        return "";
+    return decimalComma(*v, decimalsFor(*v));
+}
+
+MeasureTable measureTable(int code, bool drawn)
+{
+    MeasureTable t;
+    t.facts = factsOf(code);
+    const int maximum = figureByCode(code)->maximum;
+    for (int n = 1; n <= maximum; ++n)
+        t.rows.push_back(levelRow(t.facts, n, drawn));
+    t.rows.push_back(limitRow(t.facts));
+    return t;
+}
+
+std::string tableCsv(const MeasureTable& t)
+{
+    std::string out =
+        "nivel,piezas,piezas_dibujadas,pieza_exacta,pieza,pieza_dibujada,total_exacta,total,total_dibujada,"
+        "area_exacta,area,area_dibujada,dimension\n";
+    const std::string dimension = decimalPoint(t.facts.dimension.value(), 4);
+    for (const MeasureRow& r : t.rows) {
+        const std::string cells[] = {
+            r.limit() ? "inf" : std::to_string(r.nivel),
+            pointText(r.piezas),
+            pointText(r.piezasDibujadas),
+            csvField(r.piezaExacta),
+            pointText(r.pieza),
+            pointText(r.piezaDibujada),
+            csvField(r.totalExacta),
+            pointText(r.total),
+            pointText(r.totalDibujada),
+            csvField(r.areaExacta),
+            pointText(r.area),
+            pointText(r.areaDibujada),
+            dimension,
+        };
+        for (std::size_t i = 0; i < std::size(cells); ++i)
+            out += (i == 0 ? "" : ",") + cells[i];
+        out += "\n";
+    }
+    return out;
+}
+
+std::string tableTabs(const MeasureTable& t)
+{
+    std::string out =
+        "Nivel\tPiezas\tPiezas dibujadas\tPieza (exacta)\tPieza\tPieza dibujada\tTotal (exacta)\tTotal\t"
+        "Total dibujado\tÁrea (exacta)\tÁrea\tÁrea dibujada\n";
+    for (const MeasureRow& r : t.rows) {
+        const std::string cells[] = {
+            r.limit() ? "∞" : std::to_string(r.nivel),
+            cellText(r.piezas),
+            cellText(r.piezasDibujadas),
+            r.piezaExacta,
+            cellText(r.pieza),
+            cellText(r.piezaDibujada),
+            r.totalExacta,
+            cellText(r.total),
+            cellText(r.totalDibujada),
+            r.areaExacta,
+            cellText(r.area),
+            cellText(r.areaDibujada),
+        };
+        for (std::size_t i = 0; i < std::size(cells); ++i)
+            out += (i == 0 ? "" : "\t") + cells[i];
+        out += "\n";
+    }
+    out += "Dimensión\t" + t.facts.dimension.formula() + "\t" + decimalComma(t.facts.dimension.value(), 4) + "\n";
+    return out;
+}
+
+}  // namespace trevanos

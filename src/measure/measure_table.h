@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "measure/figure_model.h"
+
+namespace trevanos {
+
+// One row of a figure's table: a level, or the limit as the level grows
+// (nivel 0). Each measure exact, as a number, and as drawn.
+struct MeasureRow {
+    int nivel = 0;
+    double piezas = 0;
+    std::optional<double> piezasDibujadas;
+    std::string piezaExacta;
+    double pieza = 0;
+    std::optional<double> piezaDibujada;
+    std::string totalExacta;
+    double total = 0;
+    std::optional<double> totalDibujada;
+    std::string areaExacta;  // empty where no area is defined
+    std::optional<double> area;
+    std::optional<double> areaDibujada;
+
+    bool limit() const { return nivel == 0; }
+};
+
+struct MeasureTable {
+    FigureFacts facts;
+    std::vector<MeasureRow> rows;  // levels 1..maximum, then the limit
+};
+
+// With drawn, every level is drawn on a measuring canvas too.
+MeasureTable measureTable(int code, bool drawn = true);
+
+// The columns as a program reads them: a header row with nivel, piezas, …,
+// dimension, and '.' decimals. The limit's row has "inf" as its level.
+std::string tableCsv(const MeasureTable& t);
+// For a spreadsheet: Spanish headers, tabs between the cells, decimal commas.
+std::string tableTabs(const MeasureTable& t);
+
+// A cell as the window and the spreadsheet show it: decimal comma, empty
+// where there is nothing.
+std::string cellText(const std::optional<double>& v);
+
+}  // namespace trevanos

@@ -1,0 +1,253 @@
+#include "window/box_count_lab.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "figures/figure_table.h"
+#include "measure/figure_model.h"
+#include "measure/spanish_numbers.h"
+#include "window/figure_names.h"
+
+namespace trevanos {
+
+namespace {
+
+QString comma(double v, int decimals) { return QString::fromStdString(decimalComma(v, decimals)); }
+
+int sizeAt(const QComboBox* box) { return box->currentData().toInt(); }
+
+}  // namespace
+
+BoxCountLab::BoxCountLab(QWidget* parent)
+    : QWidget(parent),
+      level_(new QSpinBox(this)),
+      side_(new QComboBox(this)),
+      smallest_(new QComboBox(this)),
+      largest_(new QComboBox(this)),
+      shift_(new QPushButton(QStringLiteral("&Desplazar la cuadrícula"), this)),
+      chart_(new QChart),
+      view_(new QChartView(chart_, this)),
+      used_(new QScatterSeries),
+      unused_(new QScatterSeries),
+      line_(new QLineSeries),
+      axisX_(new QValueAxis),
+      axisY_(new QValueAxis),
+      slope_(new QLabel(this)),
+      spread_(new QLabel(this))
+{
+    for (const int side : {512, 1024, 2048, 4096})
+        side_->addItem(QStringLiteral("%1 × %1").arg(side), side);
+    side_->setCurrentIndex(3);
+
+    auto* controls = new QHBoxLayout;
+    const auto labelled = [&](const QString& text, QWidget* w) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(w);
+        controls->addWidget(l);
+        controls->addWidget(w);
+    };
+    labelled(QStringLiteral("&Nivel"), level_);
+    labelled(QStringLiteral("&Máscara"), side_);
+    labelled(QStringLiteral("Ajustar cajas &de"), smallest_);
+    labelled(QStringLiteral("&a"), largest_);
+    controls->addWidget(shift_);
+    controls->addStretch();
+
+    used_->setName(QStringLiteral("tamaños usados en el ajuste"));
+    unused_->setName(QStringLiteral("otros tamaños"));
+    line_->setName(QStringLiteral("recta ajustada"));
+    used_->setMarkerSize(9);
+    unused_->setMarkerSize(7);
+    unused_->setColor(QColor(160, 160, 160));
+    used_->setColor(QColor(200, 0, 0));
+    line_->setColor(QColor(0, 0, 160));
+    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{unused_, used_, line_})
+        chart_->addSeries(s);
+    axisX_->setTitleText(QStringLiteral("log(1/lado de la caja)"));
+    axisY_->setTitleText(QStringLiteral("log(cajas con figura)"));
+    chart_->addAxis(axisX_, Qt::AlignBottom);
+    chart_->addAxis(axisY_, Qt::AlignLeft);
+    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{unused_, used_, line_}) {
+        s->attachAxis(axisX_);
+        s->attachAxis(axisY_);
+    }
+    for (QValueAxis* axis : {axisX_, axisY_}) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setLabelFormat(QStringLiteral("%.0f"));
+    }
+    axisX_->setTickInterval(1);
+    axisY_->setTickInterval(2);
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(560, 340);
+
+    slope_->setWordWrap(true);
+    spread_->setWordWrap(true);
+    slope_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    spread_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(view_, 1);
+    layout->addWidget(slope_);
+    layout->addWidget(spread_);
+
+    connect(level_, &QSpinBox::valueChanged, this, &BoxCountLab::recount);
+    connect(side_, &QComboBox::currentIndexChanged, this, &BoxCountLab::recount);
+    connect(smallest_, &QComboBox::currentIndexChanged, this, &BoxCountLab::refit);
+    connect(largest_, &QComboBox::currentIndexChanged, this, &BoxCountLab::refit);
+    connect(shift_, &QPushButton::clicked, this, &BoxCountLab::shiftGrid);
+}
+
+void BoxCountLab::showFigure(int figura, int nivel)
+{
+    if (figura == figura_ && nivel == level_->value() && mask_)
+        return;
+    figura_ = figura;
+    const QSignalBlocker block(level_);
+    level_->setRange(1, figureByCode(figura)->maximum);
+    level_->setValue(nivel);
+    recount();
+}
+
+// The mask and its counts, with the default range of sizes for the fit.
+void BoxCountLab::recount()
+{
+    if (figura_ < 0)
+        return;
+    const int side = sizeAt(side_);
+    const int nivel = level_->value();
+    mask_.emplace(drawMask(figura_, nivel, side, &result_.pixelsPerTwip));
+    result_.counts = countBoxes(*mask_);
+    const FigureFacts facts = factsOf(figura_);
+    const FitRange range = defaultFitRange(side, exactAt(figura_, nivel).pieza.value(facts.l) * result_.pixelsPerTwip);
+    fillSizes();
+    {
+        const QSignalBlocker a(smallest_);
+        const QSignalBlocker b(largest_);
+        smallest_->setCurrentIndex(smallest_->findData(range.smallest));
+        largest_->setCurrentIndex(largest_->findData(range.largest));
+    }
+    spread_->setText(QStringLiteral("Cada cuenta pone la cuadrícula en la esquina de la figura; "
+                                    "«Desplazar la cuadrícula» la mueve y cuenta otra vez."));
+    refit();
+}
+
+void BoxCountLab::fillSizes()
+{
+    const QSignalBlocker a(smallest_);
+    const QSignalBlocker b(largest_);
+    smallest_->clear();
+    largest_->clear();
+    for (const BoxCount& c : result_.counts) {
+        smallest_->addItem(QStringLiteral("%1 px").arg(c.size), c.size);
+        largest_->addItem(QStringLiteral("%1 px").arg(c.size), c.size);
+    }
+}
+
+void BoxCountLab::refit()
+{
+    if (!mask_)
+        return;
+    int from = sizeAt(smallest_);
+    int to = sizeAt(largest_);
+    if (from > to)
+        std::swap(from, to);
+    result_.fit = fitDimension(result_.counts, from, to);
+    plot();
+    slope_->setText(slopeText());
+}
+
+void BoxCountLab::plot()
+{
+    used_->clear();
+    unused_->clear();
+    line_->clear();
+    double xMin = 0, xMax = 0, yMax = 1;
+    for (const BoxCount& c : result_.counts) {
+        if (c.boxes <= 0)
+            continue;
+        const double x = std::log(1.0 / c.size);
+        const double y = std::log(static_cast<double>(c.boxes));
+        const bool used = c.size >= result_.fit.smallest && c.size <= result_.fit.largest;
+        (used ? used_ : unused_)->append(x, y);
+        xMin = std::min(xMin, x);
+        yMax = std::max(yMax, y);
+    }
+    if (result_.fit.points >= 2) {
+        const double a = std::log(1.0 / result_.fit.largest);
+        const double b = std::log(1.0 / result_.fit.smallest);
+        line_->append(a, result_.fit.intercept + result_.fit.slope * a);
+        line_->append(b, result_.fit.intercept + result_.fit.slope * b);
+    }
+    axisX_->setRange(std::floor(xMin), xMax + 0.5);
+    axisY_->setRange(-0.5, std::ceil(yMax) + 0.5);
+    chart_->setTitle(QStringLiteral("%1, nivel %2: cajas de lado 1 a %3 píxeles")
+                         .arg(figureName(figura_))
+                         .arg(level_->value())
+                         .arg(sizeAt(side_)));
+}
+
+QString BoxCountLab::slopeText() const
+{
+    const Similarity d = factsOf(figura_).dimension;
+    if (result_.fit.points < 2)
+        return QStringLiteral("Elija al menos dos tamaños de caja distintos para ajustar una recta.");
+    return QStringLiteral("Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
+                          "Dimensión de semejanza: %5 ≈ %6.")
+        .arg(comma(result_.fit.slope, 2))
+        .arg(result_.fit.smallest)
+        .arg(result_.fit.largest)
+        .arg(result_.fit.points)
+        .arg(QString::fromStdString(d.formula()), comma(d.value(), 4));
+}
+
+QString BoxCountLab::spreadText() const { return spread_->text(); }
+
+// Every grid gives its own slope over the same sizes; how far they lie apart
+// says how much of the estimate is the grid's placing.
+void BoxCountLab::shiftGrid()
+{
+    if (!mask_)
+        return;
+    const int from = std::max(4, result_.fit.smallest);
+    const int to = result_.fit.largest;
+    double low = 0, high = 0;
+    int grids = 0;
+    for (const GridShift s : experimentShifts()) {
+        const DimensionFit f = fitDimension(countBoxesShifted(*mask_, s), from, to);
+        if (f.points < 2)
+            continue;
+        low = grids == 0 ? f.slope : std::min(low, f.slope);
+        high = grids == 0 ? f.slope : std::max(high, f.slope);
+        ++grids;
+    }
+    if (grids == 0) {
+        spread_->setText(QStringLiteral("Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula."));
+        return;
+    }
+    spread_->setText(QStringLiteral("Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), "
+                                    "cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.")
+                         .arg(grids)
+                         .arg(from)
+                         .arg(to)
+                         .arg(comma(low, 3), comma(high, 3), comma(high - low, 3)));
+}
+
+}  // namespace trevanos

@@ -1,0 +1,56 @@
+#include "window/measure_actions.h"
+
+#include <QWidget>
+
+#include "window/measures_window.h"
+#include "window/window_logic.h"
+#include "window/worksheet_dialog.h"
+
+namespace trevanos {
+
+MeasureActions::MeasureActions(QWidget& canvas, const WindowLogic& logic)
+    : canvas_(canvas),
+      logic_(logic),
+      measures_(QStringLiteral("&Medidas")),
+      worksheet_(QStringLiteral("&Hoja de trabajo…"))
+{
+    measures_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    measures_.setShortcutContext(Qt::WindowShortcut);
+    for (QAction* a : {&measures_, &worksheet_}) {
+        a->setEnabled(false);
+        canvas.addAction(a);
+    }
+    connect(&measures_, &QAction::triggered, this, &MeasureActions::openMeasures);
+    connect(&worksheet_, &QAction::triggered, this, &MeasureActions::makeWorksheet);
+}
+
+MeasureActions::~MeasureActions() = default;
+
+void MeasureActions::follow()
+{
+    for (QAction* a : {&measures_, &worksheet_})
+        a->setEnabled(logic_.drawn());
+    if (window_ && logic_.drawn())
+        window_->follow(logic_.figura(), logic_.nivel().value());
+}
+
+void MeasureActions::openMeasures()
+{
+    if (!logic_.drawn())
+        return;
+    if (!window_)
+        window_ = std::make_unique<MeasuresWindow>(canvas_.window());
+    window_->follow(logic_.figura(), logic_.nivel().value());
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void MeasureActions::makeWorksheet()
+{
+    if (!logic_.drawn())
+        return;
+    askAndWriteWorksheet(canvas_.window(), logic_.figura(), logic_.nivel().value());
+}
+
+}  // namespace trevanos

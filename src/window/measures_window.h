@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+
+#include "measure/measure_table.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTabWidget;
+
+namespace trevanos {
+
+class BoxCountLab;
+
+// "Medidas": the table of a figure's levels and their limit, exact and as
+// drawn, with the current level marked and a note on how each column grows;
+// "Copiar tabla" puts it on the clipboard for a spreadsheet. The second tab
+// is the box-counting lab.
+class MeasuresWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MeasuresWindow(QWidget* parent = nullptr);
+
+    // Shows the figure's table with that level marked; the lab follows the
+    // figure and level once it is looked at.
+    void follow(int figura, int nivel);
+
+    QTableWidget* table() const { return table_; }
+    QLabel* note() const { return note_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QPushButton* copyButton() const { return copy_; }
+    BoxCountLab* lab() const { return lab_; }
+    int markedRow() const { return marked_; }
+    QString tableText() const;
+
+public slots:
+    void copyTable();
+
+private:
+    void fill(const MeasureTable& t);
+    void mark(int nivel);
+    void followLab();
+
+    QTabWidget* tabs_;
+    QTableWidget* table_;
+    QLabel* note_;
+    QPushButton* copy_;
+    BoxCountLab* lab_;
+    std::map<int, MeasureTable> tables_;  // measured once per figure
+    int figura_ = -1;
+    int nivel_ = 0;
+    int marked_ = -1;
+};
+
+}  // namespace trevanos

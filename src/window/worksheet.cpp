@@ -1,0 +1,351 @@
+#include "window/worksheet.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QSaveFile>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "canvas/twips.h"
+#include "explain/explanation_table.h"
+#include "figures/figure_table.h"
+#include "measure/box_mask.h"
+#include "measure/figure_model.h"
+#include "measure/spanish_numbers.h"
+#include "picture/painter_surface.h"
+#include "window/figure_names.h"
+#include "window/window_logic.h"
+
+namespace trevanos {
+
+namespace {
+
+// Page units are points: A4 is 595 × 842.
+constexpr double kMargin = 42;
+constexpr double kWidth = 595 - 2 * kMargin;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QFont font(double points, bool bold = false, bool italic = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+// The explanation's pieces as one paragraph: its line breaks were made for
+// the box, not for the page.
+QString explanationText(int figura)
+{
+    const Explanation* e = explanationFor(figura);
+    if (!e)
+        return {};
+    QString all;
+    for (const Step& s : e->steps)
+        if (s.kind == Step::Kind::Stay || s.kind == Step::Kind::End)
+            all += text(s.text);
+    return all.simplified();
+}
+
+// The figure in twips, to be played back at any size.
+QPicture recordFigure(int figura, int nivel)
+{
+    QPicture picture;
+    {
+        PainterSurface canvas(picture, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), 1.0, kBlanco, kRojo);
+        drawFigureAsShown(canvas, figura, Int16(nivel));
+    }
+    return picture;
+}
+
+// A value with l = 1: the pupil's unit. The snowflakes' areas stay in A₁.
+QString decimalOf(const ExactValue& v)
+{
+    double number = 0;
+    QString unit = QStringLiteral("l");
+    for (const Term& t : v.terms) {
+        switch (t.unit) {
+        case Unit::L:
+            number += t.coef.value();
+            break;
+        case Unit::LRaiz2:
+            number += t.coef.value() * std::sqrt(2.0);
+            break;
+        case Unit::A1:
+            number += t.coef.value();
+            unit = QStringLiteral("A₁");
+            break;
+        case Unit::L2:
+            number += t.coef.value();
+            unit = QStringLiteral("l²");
+            break;
+        }
+    }
+    return text(decimalComma(number, 4)) + QStringLiteral(" ") + unit;
+}
+
+class Sheet {
+public:
+    Sheet(QPainter& p, const WorksheetRequest& r) : p_(p), r_(r), facts_(factsOf(r.figura)) {}
+
+    void firstPage();
+    void solutionsPage();
+
+private:
+    double paragraph(double y, const QString& s, const QFont& f);
+    double figures(double y);
+    double drawingSheet(double y, double height);
+    double table(double y, bool filled);
+    QStringList rowCells(int nivel, bool filled) const;
+
+    QPainter& p_;
+    const WorksheetRequest& r_;
+    FigureFacts facts_;
+};
+
+double Sheet::paragraph(double y, const QString& s, const QFont& f)
+{
+    p_.setFont(f);
+    p_.setPen(Qt::black);
+    const QRectF area(kMargin, y, kWidth, 1000);
+    QRectF used;
+    p_.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s, &used);
+    return used.bottom();
+}
+
+// The levels side by side in boxes of one size, the figure at one scale in all.
+double Sheet::figures(double y)
+{
+    const int count = r_.to - r_.from + 1;
+    TwipBounds all{1e9, 1e9, -1e9, -1e9};
+    for (int n = r_.from; n <= r_.to; ++n) {
+        const TwipBounds b = penBounds(r_.figura, n, true);
+        all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+               std::max(all.bottom, b.bottom)};
+    }
+    const double gap = 10;
+    const double box = std::min((kWidth - gap * (count - 1)) / count, 200.0);
+    const double extent = std::max(all.right - all.left, all.bottom - all.top) * 1.08;
+    const double scale = box / extent;
+    const double x0 = kMargin + (kWidth - (box * count + gap * (count - 1))) / 2;
+    for (int i = 0; i < count; ++i) {
+        const int nivel = r_.from + i;
+        const QRectF frame(x0 + i * (box + gap), y, box, box);
+        const QPicture picture = recordFigure(r_.figura, nivel);
+        p_.save();
+        p_.setClipRect(frame);
+        p_.translate(frame.center());
+        p_.scale(scale, scale);
+        p_.translate(-(all.left + all.right) / 2, -(all.top + all.bottom) / 2);
+        p_.drawPicture(0, 0, picture);
+        p_.restore();
+        p_.setPen(QPen(QColor(150, 150, 150), 0.5));
+        p_.drawRect(frame);
+        p_.setFont(font(10, true));
+        p_.setPen(Qt::black);
+        p_.drawText(QRectF(frame.left(), frame.bottom() + 2, box, 14), Qt::AlignHCenter,
+                    QStringLiteral("Nivel %1").arg(nivel));
+    }
+    return y + box + 18;
+}
+
+double Sheet::drawingSheet(double y, double height)
+{
+    const int next = std::min(r_.to + 1, figureByCode(r_.figura)->maximum);
+    p_.setFont(font(10, true));
+    p_.setPen(Qt::black);
+    p_.drawText(QPointF(kMargin, y + 10),
+                next > r_.to ? QStringLiteral("Dibuja aquí el nivel %1 a partir del nivel %2:").arg(next).arg(r_.to)
+                             : QStringLiteral("Dibuja aquí el nivel %1 más grande:").arg(next));
+    const QRectF area(kMargin, y + 16, kWidth, height - 16);
+    const double step = 14.17;  // half a centimetre
+    p_.save();
+    p_.setClipRect(area);
+    const QColor ink(170, 190, 220);
+    switch (r_.grid) {
+    case WorksheetGrid::Cuadricula:
+        p_.setPen(QPen(ink, 0.4));
+        for (double x = area.left(); x <= area.right(); x += step)
+            p_.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        for (double v = area.top(); v <= area.bottom(); v += step)
+            p_.drawLine(QPointF(area.left(), v), QPointF(area.right(), v));
+        break;
+    case WorksheetGrid::Puntos:
+        p_.setPen(QPen(ink.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
+        for (double v = area.top(); v <= area.bottom(); v += step)
+            for (double x = area.left(); x <= area.right(); x += step)
+                p_.drawPoint(QPointF(x, v));
+        break;
+    case WorksheetGrid::Isometrica: {
+        // Rows of points half a step apart across, every other row shifted:
+        // the corners of equilateral triangles, as the snowflake needs.
+        p_.setPen(QPen(ink.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
+        const double rise = step * std::sqrt(3.0) / 2;
+        int row = 0;
+        for (double v = area.top(); v <= area.bottom(); v += rise, ++row)
+            for (double x = area.left() + (row % 2 ? step / 2 : 0); x <= area.right(); x += step)
+                p_.drawPoint(QPointF(x, v));
+        break;
+    }
+    case WorksheetGrid::Ninguna:
+        break;
+    }
+    p_.restore();
+    p_.setPen(QPen(QColor(150, 150, 150), 0.5));
+    p_.drawRect(area);
+    return area.bottom() + 12;
+}
+
+QStringList Sheet::rowCells(int nivel, bool filled) const
+{
+    QStringList cells{QString::number(nivel)};
+    if (!filled)
+        return cells;
+    const LevelExact e = exactAt(r_.figura, nivel);
+    cells << QString::number(e.piezas);
+    cells << text(e.pieza.text()) + QStringLiteral("\n") + decimalOf(e.pieza);
+    cells << text(e.total.text()) + QStringLiteral("\n") + decimalOf(e.total);
+    if (facts_.areaLimit)
+        cells << (e.area ? text(e.area->text()) + QStringLiteral("\n") + decimalOf(*e.area) : QString());
+    return cells;
+}
+
+// The pupils' table: the first row given, the others to fill; or all filled.
+double Sheet::table(double y, bool filled)
+{
+    QStringList headers{QStringLiteral("Nivel"), QStringLiteral("Piezas"), QStringLiteral("Longitud de cada pieza"),
+                        QStringLiteral("Longitud total")};
+    if (facts_.areaLimit)
+        headers << QStringLiteral("Área");
+    const int columns = static_cast<int>(headers.size());
+    const double first = 42;
+    const double other = (kWidth - first) / (columns - 1);
+    const auto x = [&](int c) { return kMargin + (c == 0 ? 0 : first + other * (c - 1)); };
+    const auto w = [&](int c) { return c == 0 ? first : other; };
+    const int last = std::min(r_.to + 1, figureByCode(r_.figura)->maximum);
+    const double head = 18;
+    const double rowHeight = 30;
+    p_.setPen(QPen(Qt::black, 0.6));
+    p_.setFont(font(9, true));
+    for (int c = 0; c < columns; ++c) {
+        p_.drawRect(QRectF(x(c), y, w(c), head));
+        p_.drawText(QRectF(x(c), y, w(c), head), Qt::AlignCenter, headers[c]);
+    }
+    double v = y + head;
+    p_.setFont(font(9));
+    for (int n = r_.from; n <= last; ++n) {
+        const QStringList cells = rowCells(n, filled || n == r_.from);
+        for (int c = 0; c < columns; ++c) {
+            p_.drawRect(QRectF(x(c), v, w(c), rowHeight));
+            if (c < cells.size())
+                p_.drawText(QRectF(x(c) + 3, v, w(c) - 6, rowHeight), Qt::AlignCenter, cells[c]);
+        }
+        v += rowHeight;
+    }
+    return v + 8;
+}
+
+void Sheet::firstPage()
+{
+    const Explanation* e = explanationFor(r_.figura);
+    double y = kMargin;
+    p_.setPen(QColor(200, 0, 0));
+    p_.setFont(font(16, true));
+    p_.drawText(QPointF(kMargin, y + 14), text(e->title));
+    p_.setPen(Qt::black);
+    p_.setFont(font(9));
+    p_.drawText(QRectF(kMargin, y, kWidth, 16), Qt::AlignRight,
+                QStringLiteral("Nombre: ______________________  Fecha: __________"));
+    y += 24;
+    y = paragraph(y, explanationText(r_.figura), font(9.5)) + 10;
+    y = figures(y);
+    y = drawingSheet(y, 250);
+    y = paragraph(y, QStringLiteral("Completa la tabla (l es %1; la primera fila está hecha):").arg(text(facts_.lMeaning)),
+                  font(9.5, true)) + 4;
+    table(y, false);
+    p_.setFont(font(7, false, true));
+    p_.setPen(QColor(90, 90, 90));
+    p_.drawText(QRectF(kMargin, 842 - kMargin + 8, kWidth, 12), Qt::AlignRight,
+                QStringLiteral("Morvela · %1").arg(figureName(r_.figura)));
+}
+
+void Sheet::solutionsPage()
+{
+    double y = kMargin;
+    p_.setPen(QColor(200, 0, 0));
+    p_.setFont(font(16, true));
+    p_.drawText(QPointF(kMargin, y + 14), QStringLiteral("Soluciones: %1").arg(figureName(r_.figura)));
+    y += 28;
+    y = paragraph(y, QStringLiteral("Cada casilla da el valor exacto y, debajo, el decimal con l = 1%1.")
+                         .arg(facts_.areaLimit && exactAt(r_.figura, 1).area->terms[0].unit == Unit::A1
+                                  ? QStringLiteral("; A₁ = √3/4·l² es el área del triángulo del nivel 1")
+                                  : QString()),
+                  font(9.5)) + 6;
+    y = table(y, true) + 6;
+    const Similarity& d = facts_.dimension;
+    const double logN = std::log10(static_cast<double>(d.n));
+    const double logS = std::log10(d.s);
+    QString work = QStringLiteral("Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5%6.\n\n")
+                       .arg(text(facts_.piezasName), text(facts_.piezasFormula),
+                            text(facts_.piezaFormula), text(facts_.totalName), text(facts_.totalFormula),
+                            facts_.areaFormula.empty() ? QString() : QStringLiteral("; área: ") + text(facts_.areaFormula));
+    work += QStringLiteral("Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.\n\n")
+                .arg(text(d.how), QString::number(d.n), text(d.sText), text(d.formula()),
+                     text(decimalComma(logN, 4)), text(decimalComma(logS, 4)), text(decimalComma(d.value(), 4)));
+    work += text(facts_.note);
+    paragraph(y, work, font(10));
+}
+
+}  // namespace
+
+std::optional<WorksheetGrid> worksheetGrid(const QString& name)
+{
+    if (name == QLatin1String("cuadricula"))
+        return WorksheetGrid::Cuadricula;
+    if (name == QLatin1String("puntos"))
+        return WorksheetGrid::Puntos;
+    if (name == QLatin1String("isometrica"))
+        return WorksheetGrid::Isometrica;
+    if (name == QLatin1String("ninguna"))
+        return WorksheetGrid::Ninguna;
+    return std::nullopt;
+}
+
+QString writeWorksheet(const WorksheetRequest& request, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write '%1': %2").arg(path, file.errorString());
+    {
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(72);
+        pdf.setTitle(QStringLiteral("Hoja de trabajo: %1").arg(figureName(request.figura)));
+        pdf.setCreator(QStringLiteral("Morvela"));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return QStringLiteral("cannot write '%1': the PDF could not be started").arg(path);
+        Sheet sheet(painter, request);
+        sheet.firstPage();
+        if (request.solutions) {
+            pdf.newPage();
+            sheet.solutionsPage();
+        }
+        painter.end();
+    }
+    if (!file.commit())
+        return QStringLiteral("cannot write '%1': %2").arg(path, file.errorString());
+    return {};
+}
+
+}  // namespace trevanos

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace trevanos {
+
+// The paper behind the plain ruled sheet a pupil draws the next level on.
+enum class WorksheetGrid { Cuadricula, Puntos, Isometrica, Ninguna };
+
+// "cuadricula", "puntos", "isometrica" or "ninguna".
+std::optional<WorksheetGrid> worksheetGrid(const QString& name);
+
+struct WorksheetRequest {
+    int figura = 0;
+    int from = 1;  // the levels shown side by side, at most four
+    int to = 3;
+    WorksheetGrid grid = WorksheetGrid::Cuadricula;
+    bool solutions = false;
+};
+
+// An A4 PDF: the figure's title and explanation, its levels from..to at one
+// scale, a sheet to draw the next level on, and a table to fill with its first
+// row given; with solutions a second page with the table filled in and the
+// dimension worked out. Returns one line naming what failed, or nothing; a
+// failed worksheet leaves no file.
+QString writeWorksheet(const WorksheetRequest& request, const QString& path);
+
+}  // namespace trevanos

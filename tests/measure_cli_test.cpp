@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "support/run_render.h"
+
+namespace {
+
+using trevanos::test::render;
+using Result = trevanos::test::RenderResult;
+
+struct BadArguments {
+    const char* what;
+    QStringList arguments;
+    const char* mentions;
+};
+
+QByteArray run(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+}  // namespace
+
+class NumbersRejects : public testing::TestWithParam<BadArguments> {};
+
+TEST_P(NumbersRejects, WithOneLineAndExitCodeTwo)
+{
+    const BadArguments& b = GetParam();
+    const Result r = render(b.arguments);
+    EXPECT_EQ(r.exitCode, 2) << b.what;
+    EXPECT_TRUE(r.out.isEmpty()) << b.what;
+    EXPECT_EQ(r.err.count('\n'), 1) << b.what << ": " << r.err.constData();
+    EXPECT_TRUE(r.err.contains(b.mentions)) << b.what << ": " << r.err.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumbersRejects, testing::Values(
+    BadArguments{"unknown figure", {"--measures", "koch"}, "copo, anticopo"},
+    BadArguments{"two questions", {"--measures", "copo", "--boxcount", "copo"}, "exclude each other"},
+    BadArguments{"csv with a box count", {"--boxcount", "copo", "--csv"}, "--csv goes only with --measures"},
+    BadArguments{"size not a power of 2", {"--boxcount", "copo", "--size", "1000"}, "4096"},
+    BadArguments{"box count level too high", {"--boxcount", "mandelbrot", "--level", "6"}, "1..5"},
+    BadArguments{"levels the wrong way round", {"--worksheet", "copo", "--levels", "3-1", "-o", "h.pdf"},
+                 "the first not after the last"},
+    BadArguments{"levels not a range", {"--worksheet", "copo", "--levels", "2", "-o", "h.pdf"}, "A-B"},
+    BadArguments{"unknown paper", {"--worksheet", "copo", "--grid", "rayas", "-o", "h.pdf"}, "cuadricula, puntos"},
+    BadArguments{"worksheet without a file", {"--worksheet", "copo"}, "-o FILE.pdf"},
+    BadArguments{"worksheet as a picture", {"--worksheet", "copo", "-o", "h.png"}, ".pdf"},
+    BadArguments{"figure beside the question", {"--measures", "copo", "--figure", "2"}, "drop it"}));
+
+TEST(MeasuresCommand, CsvHasAHeaderALineALevelAndTheLimit)
+{
+    const Result r = render({"--measures", "hilbert", "--csv"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 9 + 1);
+    EXPECT_TRUE(lines[0].startsWith("nivel,piezas,"));
+    EXPECT_TRUE(lines[0].endsWith(",dimension"));
+    EXPECT_TRUE(lines[3].startsWith("3,63,63,l/8,750,750,63/8·l,47250,47250,")) << lines[3].constData();
+    EXPECT_TRUE(lines[5].endsWith(",2.0000")) << lines[5].constData();
+}
+
+TEST(MeasuresCommand, ForPeopleInSpanishWithDecimalCommas)
+{
+    const Result r = render({"--measures", "copo"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_TRUE(r.out.contains("633,33"));
+    EXPECT_TRUE(r.out.contains("log 4 / log 3 ≈ 1,2619"));
+}
+
+TEST(BoxCountCommand, EndsWithTheDimensionInThreeDecimals)
+{
+    const Result r = render({"--boxcount", "alfombra", "--level", "7", "--size", "4096"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    EXPECT_EQ(lines[0], "size boxes");
+    EXPECT_EQ(lines[1].split(' ')[0], "1");
+    const QRegularExpression last(QStringLiteral("^dimension (\\d\\.\\d{3})$"));
+    const auto m = last.match(QString::fromUtf8(lines.last()));
+    ASSERT_TRUE(m.hasMatch()) << lines.last().constData();
+    EXPECT_NEAR(m.captured(1).toDouble(), 1.8928, 0.1);
+}
+
+TEST(WorksheetCommand, PagesAndTheirText)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("hoja.pdf"));
+    const QString solved = dir.filePath(QStringLiteral("soluciones.pdf"));
+    ASSERT_EQ(render({"--worksheet", "copo", "--levels", "1-3", "-o", sheet}).exitCode, 0);
+    ASSERT_EQ(render({"--worksheet", "copo", "--levels", "1-3", "--grid", "isometrica", "--solutions", "-o", solved})
+                  .exitCode,
+              0);
+    const auto pages = [](const QString& pdf) {
+        static const QRegularExpression count(QStringLiteral("Pages:\\s+(\\d+)"));
+        return count.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}))).captured(1).toInt();
+    };
+    EXPECT_EQ(pages(sheet), 1);
+    EXPECT_EQ(pages(solved), 2);
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {solved}).contains("(A4)"));
+
+    const QString first = QString::fromUtf8(run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", solved, "-"}));
+    for (const char* words : {"CRISTAL DE NIEVE", "Nivel 1", "Nivel 3", "Dibuja aquí el nivel 4", "Piezas",
+                              "Longitud de cada pieza", "Longitud total", "Área"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(words))) << words;
+    EXPECT_TRUE(first.contains(QStringLiteral("3,0000 l"))) << "the first row is given";
+    EXPECT_FALSE(first.contains(QStringLiteral("0,3333 l"))) << "the second is to fill";
+
+    const QString second = QString::fromUtf8(run(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", solved, "-"}));
+    for (const char* words : {"Soluciones", "16/3·l", "40/27·A₁", "log 4 / log 3", "1,2619", "0,6021 / 0,4771"})
+        EXPECT_TRUE(second.contains(QString::fromUtf8(words))) << words << "\n" << second.toStdString();
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "figures/figure_table.h"
+#include "measure/drawn_measures.h"
+#include "measure/figure_model.h"
+#include "measure/measure_table.h"
+#include "measure/spanish_numbers.h"
+
+using namespace trevanos;
+
+namespace {
+
+struct FigureLevel {
+    int code;
+    int nivel;
+};
+
+std::vector<FigureLevel> everyFigureAndLevel()
+{
+    std::vector<FigureLevel> all;
+    for (const Figure& f : kFiguras)
+        for (int n = 1; n <= f.maximum; ++n)
+            all.push_back({f.code, n});
+    return all;
+}
+
+std::string rowName(const testing::TestParamInfo<FigureLevel>& info)
+{
+    return std::string(figureByCode(info.param.code)->name) + "_level_" + std::to_string(info.param.nivel);
+}
+
+}  // namespace
+
+// The model counts what the figure really draws: every piece once, the
+// tree's branches twice (out and back), and the carpet one hole for every
+// seven squares it leaves, plus the first.
+class ModelCountsDrawnStrokes : public testing::TestWithParam<FigureLevel> {};
+
+TEST_P(ModelCountsDrawnStrokes, AtEveryLevel)
+{
+    const auto [code, nivel] = GetParam();
+    const FigureFacts facts = factsOf(code);
+    const LevelExact exact = exactAt(code, nivel);
+    const DrawnMeasures drawn = measureDrawn(code, nivel);
+    if (code == 7) {
+        EXPECT_EQ(drawn.trazos, 6001) << "the fill, one line a twip";
+        EXPECT_EQ(drawn.piezas, exact.piezas);
+        return;
+    }
+    EXPECT_EQ(drawn.trazos, facts.pasadas * exact.piezas);
+    // At level 9 seven of the tree's backward moves miss their forward move
+    // by a twip or two, so they are pieces of their own.
+    const std::int64_t extra = code == 6 && nivel == 9 ? 7 : 0;
+    EXPECT_EQ(drawn.piezas, exact.piezas + extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFigure, ModelCountsDrawnStrokes, testing::ValuesIn(everyFigureAndLevel()), rowName);
+
+TEST(ExactValues, KochPerimeterAndAreaFollowTheGeometricSeries)
+{
+    const double l = 5700;
+    const double a1 = std::sqrt(3.0) / 4 * l * l;
+    for (int n = 1; n <= 7; ++n) {
+        const LevelExact e = exactAt(0, n);
+        EXPECT_NEAR(e.total.value(l), 3 * l * std::pow(4.0 / 3.0, n - 1), 1e-6) << n;
+        // The triangle plus 3·4^(k-2) new triangles of side l/3^(k-1) at each level k.
+        double area = a1;
+        for (int k = 2; k <= n; ++k)
+            area += 3 * std::pow(4.0, k - 2) * a1 / std::pow(9.0, k - 1);
+        EXPECT_NEAR(e.area->value(l), area, 1e-3) << n;
+        const LevelExact anti = exactAt(1, n);
+        EXPECT_NEAR(anti.area->value(l), 2 * a1 - area, 1e-3) << n;
+    }
+    EXPECT_EQ(exactAt(0, 2).area->text(), "4/3·A₁");
+    EXPECT_EQ(exactAt(0, 3).pieza.text(), "l/9");
+    EXPECT_EQ(exactAt(0, 3).total.text(), "16/3·l");
+    EXPECT_EQ(factsOf(0).areaLimit->text(), "8/5·A₁");
+}
+
+TEST(ExactValues, TheIslandKeepsItsAreaAndTheCarpetLosesANinthALevel)
+{
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(exactAt(5, n).area->text(), "l²") << n;
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_NEAR(exactAt(7, n).area->value(6000), 36e6 * std::pow(8.0 / 9.0, n), 1e-3) << n;
+    EXPECT_EQ(exactAt(7, 2).area->text(), "64/81·l²");
+}
+
+TEST(ExactValues, SierpinskiCurveEnclosesAlmostFiveTwelfths)
+{
+    // Level 1 is an octagon-like star of 16 strokes with h = l/8: 11/32 of the square.
+    EXPECT_EQ(exactAt(2, 1).area->text(), "11/32·l²");
+    EXPECT_EQ(exactAt(2, 1).total.text(), "l + 3/2·l·√2");
+    EXPECT_NEAR(exactAt(2, 8).area->value(1), 5.0 / 12, 1e-5);
+}
+
+TEST(ExactValues, DragonTreeAndHilbert)
+{
+    EXPECT_EQ(exactAt(3, 1).pieza.text(), "l·√2/2");
+    EXPECT_EQ(exactAt(3, 2).pieza.text(), "l/2");
+    EXPECT_EQ(exactAt(3, 3).total.text(), "2·l·√2");
+    EXPECT_EQ(exactAt(4, 2).total.text(), "15/4·l");
+    EXPECT_NEAR(exactAt(6, 1).total.value(1000), 3000, 1e-9) << "a long branch of 2l and a short one of l";
+    EXPECT_NEAR(exactAt(6, 2).total.value(1000), 3000 + 2 * 3 * 2000.0 / 3, 1e-9);
+}
+
+TEST(ExactValues, SimilarityDimensions)
+{
+    const struct {
+        int code;
+        double dimension;
+        const char* formula;
+    } cases[] = {
+        {0, 1.2619, "log 4 / log 3"}, {1, 1.2619, "log 4 / log 3"}, {2, 2.0, "log 4 / log 2"},
+        {3, 2.0, "log 2 / log √2"},   {4, 2.0, "log 4 / log 2"},    {5, 1.5, "log 8 / log 4"},
+        {6, 1.7095, "log 2 / log 3/2"}, {7, 1.8928, "log 8 / log 3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(factsOf(c.code).dimension.value(), c.dimension, 5e-5) << c.code;
+        EXPECT_EQ(factsOf(c.code).dimension.formula(), c.formula);
+    }
+}
+
+// What was drawn, against the exact values: equal where no length was
+// rounded, a little off where it was.
+TEST(DrawnMeasures, ShowTheRoundingToWholeTwips)
+{
+    EXPECT_DOUBLE_EQ(measureDrawn(5, 2).area.value(), 3400.0 * 3400.0);
+    EXPECT_DOUBLE_EQ(measureDrawn(7, 1).area.value(), 6000.0 * 6000 - 2000.0 * 2000);
+    EXPECT_DOUBLE_EQ(measureDrawn(2, 1).area.value(), 36e6 * 11 / 32);
+    EXPECT_DOUBLE_EQ(measureDrawn(4, 3).total, 63 * 750.0);
+    const double slanted = measureDrawn(0, 3).pieza;  // 633 at 30 degrees, each component rounded
+    EXPECT_GT(slanted, 632);
+    EXPECT_LT(slanted, 633);
+    EXPECT_EQ(measureDrawn(7, 7).pieza, 2) << "the smallest hole, l/3^7 ≈ 2,74 twips exactly";
+    // At level 7 a third of 23 twips is 7, not 7,67: the snowflake is a tenth shorter than it should be.
+    const double drawn = measureDrawn(0, 7).total;
+    EXPECT_NEAR(drawn, 12288 * 7.0, 0.01 * drawn);
+    EXPECT_LT(drawn, 0.9 * exactAt(0, 7).total.value(5700));
+}
+
+TEST(SpanishNumbers, DecimalCommaAndAsManyDecimalsAsTheSizeWants)
+{
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {1.2618595, "1,2619"}, {633.3333, "633,33"}, {12288, "12288"}, {14068571.4, "14068571"},
+        {0.5, "0,5000"},       {-0.25, "-0,2500"},  {INFINITY, "∞"},  {0.0, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalComma(c.v, decimalsFor(c.v)), c.text) << c.v;
+    EXPECT_EQ(decimalComma(-0.00001, 2), "0,00") << "no minus before a zero";
+    EXPECT_EQ(decimalPoint(1.26186, 3), "1.262");
+}
+
+TEST(MeasureTableText, CsvHasTheNamedColumnsAndPointDecimals)
+{
+    const MeasureTable t = measureTable(0, false);
+    const std::string csv = tableCsv(t);
+    const std::string header = csv.substr(0, csv.find('\n'));
+    for (const char* column : {"nivel", "piezas", "dimension", "pieza", "total", "area"})
+        EXPECT_NE(("," + header + ",").find(std::string(",") + column + ","), std::string::npos) << column;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 7 + 1) << "header, levels, limit";
+    EXPECT_NE(csv.find("\n2,12,,l/3,1900,,4·l,22800,,4/3·A₁,18758110,,1.2619\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",1.2619\n"), std::string::npos);
+    EXPECT_NE(csv.find("\ninf,inf,"), std::string::npos);
+}
+
+TEST(MeasureTableText, SpreadsheetTextHasTabsAndDecimalCommas)
+{
+    const std::string tabs = tableTabs(measureTable(7, true));
+    EXPECT_NE(tabs.find("Nivel\tPiezas\t"), std::string::npos);
+    EXPECT_NE(tabs.find("\n2\t64\t64\tl/9\t666,67\t"), std::string::npos) << tabs;
+    EXPECT_NE(tabs.find("Dimensión\tlog 8 / log 3\t1,8928"), std::string::npos);
+    // Numbers carry commas only: any point would be a thousands separator to a Spanish spreadsheet.
+    EXPECT_EQ(tabs.find('.'), std::string::npos);
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "measure/figure_model.h"
+#include "window/box_count_lab.h"
+#include "window/canvas_widget.h"
+#include "window/main_window.h"
+#include "window/measure_actions.h"
+#include "window/measures_window.h"
+
+using namespace trevanos;
+
+namespace {
+
+// The window as a teacher uses it: a figure chosen, "Medidas" opened with
+// Ctrl+M, the level stepped with "+" and "-".
+class MeasuresInTheWindow : public testing::Test {
+protected:
+    void choose(int figura)
+    {
+        window.optionButton(figura)->click();
+    }
+    MeasuresWindow& openMeasures()
+    {
+        window.show();
+        window.activateWindow();
+        window.measureActions().measuresAction()->trigger();
+        return *window.measureActions().window();
+    }
+    MainWindow window;
+};
+
+QString cell(const MeasuresWindow& m, int row, int column) { return m.table()->item(row, column)->text(); }
+
+}  // namespace
+
+TEST_F(MeasuresInTheWindow, OnlyOnceAFigureIsShown)
+{
+    EXPECT_FALSE(window.measureActions().measuresAction()->isEnabled());
+    EXPECT_EQ(window.measureActions().measuresAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    EXPECT_TRUE(window.figureCanvas().actions().contains(window.measureActions().measuresAction()))
+        << "in the canvas's context menu";
+    EXPECT_TRUE(window.figureCanvas().actions().contains(window.measureActions().worksheetAction()));
+    choose(0);
+    EXPECT_TRUE(window.measureActions().measuresAction()->isEnabled());
+    EXPECT_TRUE(window.measureActions().worksheetAction()->isEnabled());
+}
+
+TEST_F(MeasuresInTheWindow, TheTableFollowsTheLevelAndTheFigure)
+{
+    choose(0);
+    MeasuresWindow& m = openMeasures();
+    EXPECT_EQ(m.table()->rowCount(), 7 + 1);
+    EXPECT_EQ(m.markedRow(), 0);
+    window.plusButton()->click();
+    window.plusButton()->click();
+    EXPECT_EQ(m.markedRow(), 2);
+    EXPECT_TRUE(m.table()->item(2, 0)->font().bold());
+    EXPECT_FALSE(m.table()->item(0, 0)->font().bold());
+    EXPECT_EQ(cell(m, 2, 1), QStringLiteral("48"));
+    EXPECT_EQ(cell(m, 2, 3), QStringLiteral("l/9"));
+    EXPECT_EQ(cell(m, 2, 4), QStringLiteral("633,33"));
+    EXPECT_EQ(cell(m, 2, 5), QStringLiteral("632,58"));
+    EXPECT_EQ(cell(m, 7, 0), QStringLiteral("∞"));
+    EXPECT_EQ(cell(m, 7, 9), QStringLiteral("8/5·A₁"));
+    EXPECT_TRUE(m.note()->text().contains(QStringLiteral("log 4 / log 3 ≈ 1,2619")));
+
+    window.minusButton()->click();
+    EXPECT_EQ(m.markedRow(), 1);
+    choose(7);
+    EXPECT_EQ(m.markedRow(), 0) << "a new figure starts at level 1";
+    EXPECT_EQ(cell(m, 1, 1), QStringLiteral("64"));
+    EXPECT_TRUE(m.windowTitle().contains(QStringLiteral("Alfombra")));
+}
+
+TEST_F(MeasuresInTheWindow, CopyTablePutsTabsAndDecimalCommasOnTheClipboard)
+{
+    choose(5);
+    MeasuresWindow& m = openMeasures();
+    QApplication::clipboard()->clear();
+    m.copyButton()->click();
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Nivel\tPiezas\t")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n3\t256\t256\tl/16\t212,50\t212\t")))
+        << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 5 + 1 + 1);
+}
+
+TEST_F(MeasuresInTheWindow, TheLabCountsWhenLookedAtAndFitsTheChosenSizes)
+{
+    choose(7);
+    for (int i = 0; i < 6; ++i)
+        window.plusButton()->click();
+    MeasuresWindow& m = openMeasures();
+    m.tabs()->setCurrentWidget(m.lab());
+    BoxCountLab& lab = *m.lab();
+    EXPECT_EQ(lab.levelBox()->value(), 7);
+    EXPECT_NEAR(lab.result().fit.slope, factsOf(7).dimension.value(), 0.1);
+    EXPECT_TRUE(lab.slopeText().contains(QStringLiteral("log 8 / log 3 ≈ 1,8928"))) << lab.slopeText().toStdString();
+
+    lab.smallestBox()->setCurrentIndex(lab.smallestBox()->findData(8));
+    lab.largestBox()->setCurrentIndex(lab.largestBox()->findData(64));
+    EXPECT_EQ(lab.result().fit.smallest, 8);
+    EXPECT_EQ(lab.result().fit.largest, 64);
+    EXPECT_EQ(lab.result().fit.points, 4);
+
+    lab.shiftButton()->click();
+    EXPECT_TRUE(lab.spreadText().contains(QStringLiteral("8 cuadrículas desplazadas"))) << lab.spreadText().toStdString();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+
+#include "render_request.h"
+
+namespace trevanos {
+
+// The options that ask for a figure's numbers instead of a picture: its table
+// of measures, a box count, or a worksheet.
+struct NumbersOptions {
+    QCommandLineOption measures;
+    QCommandLineOption csv;
+    QCommandLineOption boxcount;
+    QCommandLineOption size;
+    QCommandLineOption worksheet;
+    QCommandLineOption levels;
+    QCommandLineOption grid;
+    QCommandLineOption solutions;
+
+    bool asked(const QCommandLineParser& parser) const;
+};
+
+NumbersOptions addNumbersOptions(QCommandLineParser& parser);
+
+// Fills the request; returns the one-line error, or nothing when it is fine.
+QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptions& o, RenderRequest& r);
+
+}  // namespace trevanos

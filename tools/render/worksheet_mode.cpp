@@ -1,0 +1,23 @@
+#include <cstdio>
+
+#include "render_modes.h"
+#include "window/worksheet.h"
+
+namespace trevanos {
+
+int writeWorksheet(const RenderRequest& r)
+{
+    WorksheetRequest w;
+    w.figura = r.figure;
+    w.from = r.level;
+    w.to = r.levelTo;
+    w.grid = worksheetGrid(r.grid).value_or(WorksheetGrid::Cuadricula);
+    w.solutions = r.solutions;
+    const QString error = trevanos::writeWorksheet(w, r.output);
+    if (error.isEmpty())
+        return 0;
+    std::fprintf(stderr, "trevanos-render: %s\n", error.toLocal8Bit().constData());
+    return 2;
+}
+
+}  // namespace trevanos

@@ -121,7 +121,7 @@ void RasterSurface::onDot(float x, float y, Ink ink)
 
 // Only a horizontal or vertical line at least two pixels long can turn a corner.
 inline void RasterSurface::join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis,
-                         raster::Pixel meeting, std::uint32_t colour)
+                                raster::Pixel meeting, std::uint32_t colour)
 {
     const bool cornerSide = axis && (ends.first.x != ends.last.x || ends.first.y != ends.last.y);
     polyline_.add(x1, y1, x2, y2, ends, cornerSide, meeting, box(),
@@ -208,7 +208,6 @@ raster::LineEnds RasterSurface::thinLine(float x1, float y1, float x2, float y2,
         pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] = colour;
     });
 }
-
 
 // A line of a pen wider than a pixel. A horizontal or vertical one is the pen
 // swept along it: in its k-th column (row) the run of the pen's k-th row

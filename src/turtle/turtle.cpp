@@ -24,8 +24,10 @@ Direction exactly(int heading)
 constexpr int kHeadings = 359;
 const std::array<Direction, 2 * kHeadings + 1> kDirections = [] {
     std::array<Direction, 2 * kHeadings + 1> table{};
-    for (int h = -kHeadings; h <= kHeadings; ++h)
-        table[static_cast<std::size_t>(h + kHeadings)] = exactly(h);
+    for (int h = -kHeadings; h <= kHeadings; ++h) {
+        const int index = h + kHeadings;
+        table[static_cast<std::size_t>(index)] = exactly(h);
+    }
     return table;
 }();
 
@@ -34,7 +36,8 @@ Direction direction(Int16 rumbo)
     const int h = rumbo.value();
     if (h < -kHeadings || h > kHeadings)
         return exactly(h);  // a heading set directly, never turned
-    return kDirections[static_cast<std::size_t>(h + kHeadings)];
+    const int index = h + kHeadings;
+    return kDirections[static_cast<std::size_t>(index)];
 }
 
 }  // namespace

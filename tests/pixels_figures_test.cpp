@@ -1,10 +1,12 @@
 #include <QRect>
+#include <QString>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "canvas/twips.h"
 #include "raster/raster_surface.h"
 #include "figures/figure_table.h"
 #include "pixels_support.h"
@@ -14,15 +16,12 @@
 namespace trevanos {
 namespace {
 
-using test::kCanvasHeight;
-using test::kCanvasWidth;
-
 class FigurePixels : public ::testing::Test {
 protected:
-    Rgb at(int twipsX, int twipsY) const { return canvas.pixel(twipsX / 15, twipsY / 15); }
+    Rgb at(int twipsX, int twipsY) const { return canvas.pixel(twipsX / kTwipsPerPixel, twipsY / kTwipsPerPixel); }
     void draw(int code, int level) { test::drawFigureAt(canvas, code, level); }
 
-    RasterSurface canvas{kCanvasWidth, kCanvasHeight, 1.0, kGrisLienzo, kRojo};
+    RasterSurface canvas{kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo};
 };
 
 TEST_F(FigurePixels, SnowflakeLevelOneHasItsThreeVertices)
@@ -68,7 +67,7 @@ TEST_F(FigurePixels, CarpetLevelOneIsRedWithAWhiteCentreAndCelesteLinesTwoPixels
     EXPECT_EQ(at(1200, 3000), kGrisLienzo) << "left of the square";
     // The dividing line x = 3260 lies in pixel column 217; two pixels wide it
     // takes the columns on either side of its centre, 216 and 217.
-    const int row = 5000 / 15;
+    const int row = 5000 / kTwipsPerPixel;
     EXPECT_EQ(canvas.pixel(215, row), kRojo);
     EXPECT_EQ(canvas.pixel(216, row), kCeleste);
     EXPECT_EQ(canvas.pixel(217, row), kCeleste);
@@ -76,7 +75,7 @@ TEST_F(FigurePixels, CarpetLevelOneIsRedWithAWhiteCentreAndCelesteLinesTwoPixels
     // The white lines end at y = 4005, the top edge of pixel row 267, so they
     // paint row 266 over the lower dividing line and leave it row 267, the
     // half of it that lies below the centre.
-    const int column = 4260 / 15;
+    const int column = 4260 / kTwipsPerPixel;
     EXPECT_EQ(canvas.pixel(column, 266), kBlanco) << "the centre painted over the dividing line";
     EXPECT_EQ(canvas.pixel(column, 267), kCeleste);
     EXPECT_EQ(canvas.drawWidth(), 1);
@@ -99,16 +98,16 @@ TEST_F(FigurePixels, TreeStrokesAreTwoPixelsWide)
     draw(6, 2);
     // The vertical branch from (4000, 3468) up to (4000, 2802): x = 266.67
     // pixels, so the columns 266 and 267 and no others.
-    const int row = 3100 / 15;
+    const int row = 3100 / kTwipsPerPixel;
     EXPECT_EQ(canvas.pixel(265, row), kGrisLienzo);
     EXPECT_EQ(canvas.pixel(266, row), kRojo);
     EXPECT_EQ(canvas.pixel(267, row), kRojo);
     EXPECT_EQ(canvas.pixel(268, row), kGrisLienzo);
     // The long first branch, from the root to (4000, 3468) at 60 degrees from
     // the horizontal: two pixels across it are 2 / sin 60 = 2.3 along a row.
-    for (int y = 3600 / 15; y < 5000 / 15; ++y) {
+    for (int y = 3600 / kTwipsPerPixel; y < 5000 / kTwipsPerPixel; ++y) {
         int run = 0;
-        for (int x = 250; x < 5000 / 15; ++x)
+        for (int x = 250; x < 5000 / kTwipsPerPixel; ++x)
             run += canvas.pixel(x, y) == kRojo ? 1 : 0;
         EXPECT_TRUE(run == 2 || run == 3) << "row " << y << " has " << run;
     }
@@ -184,6 +183,8 @@ struct CurveCase {
     int level;
 };
 
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << figureByCode(c.code)->name << " level " << c.level; }
+
 std::vector<CurveCase> curvesOnTheCanvas()
 {
     const struct {
@@ -201,15 +202,60 @@ class CurvePixels : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurvePixels, AreOnePiece)
 {
-    RasterSurface canvas(kCanvasWidth, kCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
     test::drawFigureAt(canvas, GetParam().code, GetParam().level);
     EXPECT_EQ(test::piecesOf(canvas.image(), kRojo), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CurvePixels, ::testing::ValuesIn(curvesOnTheCanvas()),
                          [](const auto& info) {
-                             return std::string(figureByCode(info.param.code)->name) + "_" +
+                             return std::string(figureByCode(info.param.code)->name) + "_level_" +
                                     std::to_string(info.param.level);
+                         });
+
+// A pen of DrawWidth 1 is one device pixel at every scale, so the finest
+// levels keep their structure on a dense screen: the share of red in the
+// figure square (x 1260..7260, y 5..6005 twips) stays within these bounds.
+// With the pen as wide as a logical pixel, the carpet at level 7 was a white
+// square (no red) and the Hilbert curve at level 9 a solid red block.
+struct RedShare {
+    int code;
+    int level;
+    double scale;
+    double least;
+    double most;
+};
+
+void PrintTo(const RedShare& r, std::ostream* os)
+{
+    *os << figureByCode(r.code)->name << " level " << r.level << " at scale " << r.scale;
+}
+
+class RedShareAtScale : public ::testing::TestWithParam<RedShare> {};
+
+TEST_P(RedShareAtScale, StaysWithinItsBounds)
+{
+    const RedShare r = GetParam();
+    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, r.scale, kGrisLienzo, kRojo);
+    test::drawFigureAt(canvas, r.code, r.level);
+    const auto pixelOf = [&](int twips) { return static_cast<int>(std::floor(twips * r.scale / kTwipsPerPixel)); };
+    const QRect square(QPoint(pixelOf(1260), pixelOf(5)), QPoint(pixelOf(7260) - 1, pixelOf(6005) - 1));
+    const double share = test::shareOf(canvas.image(), square, kRojo);
+    EXPECT_GE(share, r.least);
+    EXPECT_LE(share, r.most);
+}
+
+INSTANTIATE_TEST_SUITE_P(FinestLevels, RedShareAtScale,
+                         ::testing::Values(RedShare{7, 7, 1.0, 0.10, 0.50}, RedShare{7, 7, 1.25, 0.10, 0.50},
+                                           RedShare{7, 7, 1.5, 0.10, 0.50}, RedShare{7, 7, 2.0, 0.10, 0.50},
+                                           RedShare{7, 7, 3.0, 0.10, 0.50}, RedShare{4, 9, 1.0, 0.30, 0.90},
+                                           RedShare{4, 9, 1.25, 0.30, 0.90}, RedShare{4, 9, 1.5, 0.30, 0.90},
+                                           RedShare{4, 9, 2.0, 0.30, 0.90}, RedShare{4, 9, 3.0, 0.30, 0.90}),
+                         [](const auto& info) {
+                             const RedShare& r = info.param;
+                             return test::rowName(std::string(figureByCode(r.code)->name) + " level " +
+                                                  std::to_string(r.level) + " at scale " +
+                                                  QString::number(r.scale).toStdString());
                          });
 
 }  // namespace

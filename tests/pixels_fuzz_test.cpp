@@ -41,6 +41,8 @@ public:
         while (static_cast<int>(out.size()) < count) {
             if (chance(5))
                 repeatAcross(out);
+            else if (chance(3))
+                block(out);
             else
                 out.push_back(next());
         }
@@ -96,6 +98,27 @@ private:
                            s.line(x, y, x2, y2);
                            s.line(x + sx, y + sy, x2 + sx, y2 + sy);
                            s.rline(dx, dy);
+                       }});
+    }
+
+    // A square painted as the carpet paints it: vertical lines one twip apart,
+    // from the bottom up, in one colour.
+    void block(std::vector<Call>& out)
+    {
+        const float x = coordinate(kWidthTwips);
+        const float bottom = coordinate(kHeightTwips);
+        const float side = static_cast<float>(pick(60));
+        const bool named = chance(50);
+        const Rgb c = colour();
+        std::ostringstream text;
+        text << "a block of side " << side << " from (" << x << "," << bottom << ")" << (named ? ", colour" : "");
+        out.push_back({text.str(), [=](Surface& s) {
+                           for (float i = x; i <= x + side; i += 1) {
+                               if (named)
+                                   s.line(i, bottom, i, bottom - side, c);
+                               else
+                                   s.line(i, bottom, i, bottom - side);
+                           }
                        }});
     }
 

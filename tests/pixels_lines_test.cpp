@@ -2,9 +2,11 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "canvas/twips.h"
 #include "picture/painter_surface.h"
 #include "raster/raster_surface.h"
 #include "pixels_support.h"
@@ -15,13 +17,13 @@
 namespace trevanos {
 namespace {
 
-constexpr float kPx = 15.0f;
+constexpr float kPx = kTwipsPerPixel;
 
 using Drawing = std::function<void(Surface&)>;
 
 std::string drawn(int widthPx, int heightPx, const Drawing& draw)
 {
-    RasterSurface s(widthPx * 15, heightPx * 15, 1.0, kBlanco, kNegro);
+    RasterSurface s(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel, 1.0, kBlanco, kNegro);
     draw(s);
     return test::asciiArt(s.image(), kBlanco);
 }
@@ -30,7 +32,7 @@ std::string drawnByQPainter(int widthPx, int heightPx, const Drawing& draw)
 {
     QImage image(widthPx, heightPx, QImage::Format_RGB32);
     {
-        PainterSurface s(image, QSizeF(widthPx * 15, heightPx * 15), 15.0, kBlanco, kNegro);
+        PainterSurface s(image, QSizeF(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel), kTwipsPerPixel, kBlanco, kNegro);
         draw(s);
     }
     return test::asciiArt(image, kBlanco);
@@ -74,6 +76,15 @@ struct Picture {
     // joins the lines of a polyline, which QPainter draws one by one.
     QPainterDraws qpainter = QPainterDraws::TheSame;
 };
+
+void PrintTo(const Picture& p, std::ostream* os) { *os << p.what; }
+
+// Named by what the picture shows, up to the colon.
+std::string pictureName(const ::testing::TestParamInfo<Picture>& info)
+{
+    const std::string_view what = info.param.what;
+    return test::rowName(what.substr(0, what.find(':')));
+}
 
 class TinyPicture : public ::testing::TestWithParam<Picture> {};
 
@@ -278,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, TinyPicture, ::testing::Values(
 ..........
 ..........
 ..........
-)"}));
+)"}),
+                         pictureName);
 
 // Lines drawn each from where the last one ended. QPainter draws them one by
 // one and may leave the gaps and notches that the raster surface fills.
@@ -341,7 +353,28 @@ INSTANTIATE_TEST_SUITE_P(Polylines, TinyPicture, ::testing::Values(
 ..........
 ..........
 )",
-            QPainterDraws::Otherwise}));
+            QPainterDraws::Otherwise},
+    Picture{"a vertical line on the pixels of the one before, from other ends, still joins the next: the knight's "
+            "move bridged",
+            [](Surface& s) {
+                s.line(0, 0, 0, 19);
+                s.line(8, 0, 8, 19);
+                s.line(8, 19, 26, 35);
+            },
+            R"(
+#.........
+.#........
+.#........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+)",
+            QPainterDraws::Otherwise}),
+                         pictureName);
 
 INSTANTIATE_TEST_SUITE_P(Dots, TinyPicture, ::testing::Values(
     Picture{"one pixel: the pixel the point lies in", dot(6.9f, 2.1f, 1), R"(
@@ -391,7 +424,8 @@ INSTANTIATE_TEST_SUITE_P(Dots, TinyPicture, ::testing::Values(
 ..........
 ..........
 ..........
-)"}));
+)"}),
+                         pictureName);
 
 // Consecutive relative lines join without a gap: the pixels of a turtle's path
 // are one piece, whatever the angles and however short the strokes.
@@ -399,6 +433,8 @@ struct Walk {
     const char* name;
     std::vector<std::pair<float, float>> moves;  // in twips, from (301, 217)
 };
+
+void PrintTo(const Walk& w, std::ostream* os) { *os << w.name; }
 
 // Rows of zigzags at 45 degrees, strokes of a fifth of a pixel to a pixel,
 // across the canvas and back, one row three pixels below the last: every
@@ -427,7 +463,7 @@ class RelativeLines : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(RelativeLines, MeetWithoutGaps)
 {
-    RasterSurface s(40 * 15, 30 * 15, 1.0, kBlanco, kNegro);
+    RasterSurface s(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
     s.pset(301, 217);
     for (const auto& [dx, dy] : GetParam().moves)
         s.rline(dx, dy);
@@ -463,8 +499,8 @@ TEST(RasterLines, ClippingToTheCanvasEqualsCroppingALargerOne)
             s.setDrawStyle(k.style);
             s.line((k.x1 + dx) * kPx, (k.y1 + dy) * kPx, (k.x2 + dx) * kPx, (k.y2 + dy) * kPx);
         };
-        RasterSurface small(10 * 15, 10 * 15, 1.0, kBlanco, kNegro);
-        RasterSurface large(40 * 15, 30 * 15, 1.0, kBlanco, kNegro);
+        RasterSurface small(10 * kTwipsPerPixel, 10 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
+        RasterSurface large(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
         draw(small, 0, 0);
         draw(large, ox, oy);
         EXPECT_EQ(test::asciiArt(small.image(), kBlanco),
@@ -477,7 +513,7 @@ TEST(RasterLines, ClippingToTheCanvasEqualsCroppingALargerOne)
 // and beyond) and NaN draw nothing outside the buffer and do not hang.
 TEST(RasterLines, FarAndInvalidCoordinatesAreHarmless)
 {
-    RasterSurface s(10 * 15, 10 * 15, 8.0, kBlanco, kNegro);
+    RasterSurface s(10 * kTwipsPerPixel, 10 * kTwipsPerPixel, 8.0, kBlanco, kNegro);
     for (int width : {1, 3}) {
         s.setDrawWidth(width);
         s.line(-32768, -32768, 32767, 32767);

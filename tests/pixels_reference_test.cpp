@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/twips.h"
 #include "picture/fonts.h"
 #include "picture/painter_surface.h"
 #include "raster/raster_surface.h"
@@ -31,8 +32,6 @@
 namespace trevanos {
 namespace {
 
-using test::kCanvasHeight;
-using test::kCanvasWidth;
 
 constexpr double kMostDiffering = 0.02;
 constexpr long kPaintedPerStray = 2000;
@@ -77,7 +76,7 @@ TEST(OneLineAgainstQPainter, SamePixelsButForTies)
         const float x2 = x1 + static_cast<float>(between(-reach, reach));
         const float y2 = y1 + static_cast<float>(between(-reach, reach));
 
-        RasterSurface raster(kSide * 64, kSide * 64, 15 / kUnit, kBlanco, kNegro);
+        RasterSurface raster(kSide * 64, kSide * 64, kTwipsPerPixel / kUnit, kBlanco, kNegro);
         raster.line(x1, y1, x2, y2);
         QImage reference(kSide, kSide, QImage::Format_RGB32);
         {
@@ -100,6 +99,8 @@ struct FigureCase {
     int level;
 };
 
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << figureByCode(c.code)->name << " level " << c.level; }
+
 std::vector<FigureCase> everyFigureAtOneTwoAndMaximum()
 {
     std::vector<FigureCase> cases;
@@ -114,13 +115,13 @@ class FigureAgainstQPainter : public ::testing::TestWithParam<FigureCase> {};
 TEST_P(FigureAgainstQPainter, Agrees)
 {
     const FigureCase c = GetParam();
-    RasterSurface raster(kCanvasWidth, kCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    RasterSurface raster(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
     test::LinesOneByOne oneByOne(raster);
     test::drawFigureAt(oneByOne, c.code, c.level);
 
     QImage reference = referenceImage(raster);
     {
-        PainterSurface painter(reference, QSizeF(kCanvasWidth, kCanvasHeight), 15.0, kGrisLienzo, kRojo);
+        PainterSurface painter(reference, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), kTwipsPerPixel, kGrisLienzo, kRojo);
         test::drawFigureAt(painter, c.code, c.level);
     }
     expectAgreement(raster.image(), reference, kGrisLienzo);
@@ -128,7 +129,7 @@ TEST_P(FigureAgainstQPainter, Agrees)
 
 INSTANTIATE_TEST_SUITE_P(EveryFigure, FigureAgainstQPainter, ::testing::ValuesIn(everyFigureAtOneTwoAndMaximum()),
                          [](const auto& info) {
-                             return std::string(figureByCode(info.param.code)->name) + "_" +
+                             return std::string(figureByCode(info.param.code)->name) + "_level_" +
                                     std::to_string(info.param.level);
                          });
 
@@ -147,14 +148,16 @@ TEST_P(ExplanationAgainstQPainter, Agrees)
 
     QImage reference = referenceImage(raster);
     {
-        PainterSurface painter(reference, QSizeF(kCajaWidth, kCajaHeight), 15.0, kBlanco, kNegro);
+        PainterSurface painter(reference, QSizeF(kCajaWidth, kCajaHeight), kTwipsPerPixel, kBlanco, kNegro);
         painter.setFont(boxFont());
         texto(painter, label1, GetParam());
     }
     expectAgreement(raster.image(), reference, kBlanco);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFigure, ExplanationAgainstQPainter, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(EveryFigure, ExplanationAgainstQPainter, ::testing::Range(0, 8), [](const auto& info) {
+    return "explanation_of_" + std::string(figureByCode(info.param)->name);
+});
 
 }  // namespace
 }  // namespace trevanos

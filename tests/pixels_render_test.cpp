@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "canvas/twips.h"
 #include "raster/raster_surface.h"
 #include "pixels_support.h"
 
@@ -43,7 +44,7 @@ TEST_F(RenderPicture, PngIsTheRasterSurfacesImage)
         ASSERT_EQ(r.exitCode, 0) << r.err.constData();
         EXPECT_TRUE(r.err.isEmpty());
 
-        RasterSurface expected(test::kCanvasWidth, test::kCanvasHeight, scale, kGrisLienzo, kRojo);
+        RasterSurface expected(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
         test::drawFigureAt(expected, figure, level);
         const QImage written(png);
         ASSERT_EQ(written.size(), expected.image().size());
@@ -59,7 +60,7 @@ TEST_F(RenderPicture, SvgIsLaidOutInTwips)
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, test::kCanvasWidth, test::kCanvasHeight));
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, kFigureCanvasWidth, kFigureCanvasHeight));
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();

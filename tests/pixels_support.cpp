@@ -1,6 +1,7 @@
 #include "pixels_support.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,20 @@
 #include "figures/figure_table.h"
 
 namespace trevanos::test {
+
+std::string rowName(std::string_view words)
+{
+    std::string name;
+    for (const char c : words) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
+}
 
 void drawFigureAt(Surface& canvas, int code, int level)
 {

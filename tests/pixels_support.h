@@ -4,6 +4,7 @@
 #include <QRect>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "canvas/rgb.h"
 #include "canvas/surface.h"
@@ -20,9 +21,9 @@ inline void PrintTo(Rgb c, std::ostream* os)
 
 namespace trevanos::test {
 
-// The figure canvas of the window, in twips.
-inline constexpr int kCanvasWidth = 8535;
-inline constexpr int kCanvasHeight = 6100;
+// A parameterised row's name from the words that say what it holds: letters
+// and digits as they stand, every run of anything else one underscore.
+std::string rowName(std::string_view words);
 
 // A figure at a level as the window's redraw puts it on a cleared canvas.
 void drawFigureAt(Surface& canvas, int code, int level);

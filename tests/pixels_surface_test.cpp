@@ -2,8 +2,10 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
+#include "canvas/twips.h"
 #include "picture/fonts.h"
 #include "raster/raster_surface.h"
+#include "figures/figure_table.h"
 #include "pixels_support.h"
 
 // The raster surface as the window uses it: its state, its buffer, its text.
@@ -27,7 +29,7 @@ TEST(RasterSurface, SizeIsFifteenTwipsToThePixelTimesTheScale)
         int height;
     } cases[] = {{1.0, 569, 407}, {2.0, 1138, 813}, {1.25, 711, 508}};
     for (const auto& c : cases) {
-        RasterSurface s(8535, 6100, c.scale, kGrisLienzo, kRojo);
+        RasterSurface s(kFigureCanvasWidth, kFigureCanvasHeight, c.scale, kGrisLienzo, kRojo);
         EXPECT_EQ(s.widthPixels(), c.width) << c.scale;
         EXPECT_EQ(s.heightPixels(), c.height) << c.scale;
         EXPECT_EQ(s.image().size(), QSize(c.width, c.height));
@@ -162,8 +164,8 @@ TEST(RasterSurface, RelativeLinesDrawAsTheSameLinesGivenByTheirEnds)
         else
             steps.push_back({static_cast<float>(next(31) - 15), static_cast<float>(next(31) - 15), true});
     }
-    RasterSurface relative(40 * 15, 30 * 15, 1.0, kBlanco, kNegro);
-    RasterSurface absolute(40 * 15, 30 * 15, 1.0, kBlanco, kNegro);
+    RasterSurface relative(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
+    RasterSurface absolute(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
     relative.pset(301, 217);
     absolute.pset(301, 217);
     float x = 301;
@@ -204,7 +206,7 @@ TEST_F(RasterText, NinePointsAreTwelvePixelsAtEveryScale)
         s.setFont(boxFont());
         const QFontMetricsF twelve(pixelSized(static_cast<int>(12 * scale)));
         s.print("Cristal de nieve", PrintMode::End);
-        EXPECT_NEAR(s.currentY(), twelve.lineSpacing() * 15 / scale, 15 / scale) << scale;
+        EXPECT_NEAR(s.currentY(), twelve.lineSpacing() * kTwipsPerPixel / scale, kTwipsPerPixel / scale) << scale;
         EXPECT_EQ(s.currentX(), 0.0f);
     }
 }
@@ -234,12 +236,55 @@ TEST_F(RasterText, PrintDrawsAtTheCurrentPointOverTheBackgroundAndMovesOn)
                 ++black;
             }
     EXPECT_GT(black, 20);
-    EXPECT_GE(left, 600 / 15);
-    EXPECT_GE(top, 300 / 15);
-    EXPECT_LE(right, static_cast<int>((600 + width) / 15) + 1);
+    EXPECT_GE(left, 600 / kTwipsPerPixel);
+    EXPECT_GE(top, 300 / kTwipsPerPixel);
+    EXPECT_LE(right, static_cast<int>((600 + width) / kTwipsPerPixel) + 1);
     EXPECT_GT(countOf(s, kRojo), red - black - 1) << "only glyph pixels replace the red";
     EXPECT_EQ(countOf(s, kBlanco), s.widthPixels() * 20) << "nothing painted above the text";
 }
+
+// A view of the canvas at scale s (a screen's ratio times a zoom) from a twip
+// origin is the same strokes drawn at scale s on the whole canvas, cropped
+// where the origin falls: the zoom of the window draws through such a view.
+struct ZoomedView {
+    int code;
+    int level;
+    double scale;  // the screen's ratio times the zoom
+    int left;      // where the view lies on the whole canvas at that scale, in device pixels
+    int top;
+};
+
+void PrintTo(const ZoomedView& v, std::ostream* os)
+{
+    *os << figureByCode(v.code)->name << " level " << v.level << " at scale " << v.scale;
+}
+
+class RasterView : public ::testing::TestWithParam<ZoomedView> {};
+
+TEST_P(RasterView, IsTheWholeCanvasAtItsScaleCropped)
+{
+    const ZoomedView v = GetParam();
+    const QSize size(240, 160);
+    const QPointF origin(v.left * kTwipsPerPixel / v.scale, v.top * kTwipsPerPixel / v.scale);
+    RasterSurface view(size, v.scale, origin, kGrisLienzo, kRojo);
+    RasterSurface whole(kFigureCanvasWidth, kFigureCanvasHeight, v.scale, kGrisLienzo, kRojo);
+    test::drawFigureAt(view, v.code, v.level);
+    test::drawFigureAt(whole, v.code, v.level);
+    const QImage expected = whole.image().copy(QRect(QPoint(v.left, v.top), size));
+    EXPECT_EQ(view.image(), expected);
+    EXPECT_GT(test::shareOf(expected, QRect(QPoint(0, 0), size), kRojo), 0.0) << "the view shows the figure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoomed, RasterView,
+                         ::testing::Values(ZoomedView{4, 6, 8.0, 1900, 1300}, ZoomedView{6, 5, 8.0, 2050, 1600},
+                                           ZoomedView{3, 10, 3.0, 700, 500}, ZoomedView{7, 4, 6.0, 1200, 900},
+                                           ZoomedView{2, 5, 6.0, 1000, 1400}),
+                         [](const auto& info) {
+                             const ZoomedView& v = info.param;
+                             return test::rowName(std::string(figureByCode(v.code)->name) + " level " +
+                                                  std::to_string(v.level) + " at scale " +
+                                                  std::to_string(static_cast<int>(v.scale)));
+                         });
 
 }  // namespace
 }  // namespace trevanos

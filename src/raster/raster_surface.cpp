@@ -49,9 +49,13 @@ RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb bac
     onDrawWidth(drawWidth());
 }
 
+// Columns still waiting are part of the drawing as issued; only a call that
+// draws leaves them waiting, so filling them changes nothing the caller sees.
 QImage RasterSurface::image() const
 {
-    return const_cast<RasterSurface*>(this)->wrap();
+    auto* self = const_cast<RasterSurface*>(this);
+    self->fillWaitingColumns();
+    return self->wrap();
 }
 
 // A QImage over the buffer itself: QPainter writes straight into our pixels.
@@ -66,6 +70,7 @@ QImage RasterSurface::wrap()
 
 Rgb RasterSurface::pixel(int x, int y) const
 {
+    const_cast<RasterSurface*>(this)->fillWaitingColumns();
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return kNegro;
     const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
@@ -80,6 +85,7 @@ void RasterSurface::setFont(const QFont& font)
 
 void RasterSurface::onClear()
 {
+    waiting_.count = 0;
     std::fill(pixels_.begin(), pixels_.end(), background_);
     forgetLastLine();
 }
@@ -98,20 +104,14 @@ void RasterSurface::onDrawStyle(int) { forgetLastLine(); }
 
 void RasterSurface::forgetLastLine()
 {
-    drawn_ = {};
+    column_.xFrom = 0;
+    column_.xTo = -1;
     polyline_.end();
-}
-
-bool RasterSurface::repeats(const Drawn& line)
-{
-    if (line == drawn_)
-        return true;
-    drawn_ = line;
-    return false;
 }
 
 void RasterSurface::onDot(float x, float y, Ink ink)
 {
+    fillWaitingColumns();
     forgetLastLine();
     const raster::Pixel at{raster::pixelOf(deviceX(x) - penShift_), raster::pixelOf(deviceY(y) - penShift_)};
     setPen(at.x, at.y, packed(ink));
@@ -119,71 +119,94 @@ void RasterSurface::onDot(float x, float y, Ink ink)
         polyline_.startAt(x, y, at);
 }
 
+// Only a horizontal or vertical line at least two pixels long can turn a corner.
+inline void RasterSurface::join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis,
+                                raster::Pixel meeting, std::uint32_t colour)
+{
+    const bool cornerSide = axis && (ends.first.x != ends.last.x || ends.first.y != ends.last.y);
+    polyline_.add(x1, y1, x2, y2, ends, cornerSide, meeting, box(),
+                  [this, colour](int x, int y) { setPixel(x, y, colour); });
+}
+
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
     const std::uint32_t colour = packed(ink);
+    const bool thin = pen_.size() == 1 && drawStyle() != kDotted;
+    if (thin && x1 == x2 && y1 != y2) {
+        verticalLine(x1, y1, y2, colour);
+        return;
+    }
+    fillWaitingColumns();
+    column_.xFrom = 0;
+    column_.xTo = -1;
     if (drawStyle() == kDotted) {
-        forgetLastLine();
+        polyline_.end();
         dottedLine(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(y2), colour);
         return;
     }
-    if (pen_.size() > 1) {
+    if (!thin) {
         polyline_.end();
         wideLine(x1, y1, x2, y2, colour);
         return;
     }
     const raster::LineEnds ends = thinLine(x1, y1, x2, y2, colour);
-    // Only a horizontal or vertical line at least two pixels long can turn a corner.
-    const bool cornerSide =
-        (x1 == x2 || y1 == y2) && (ends.first.x != ends.last.x || ends.first.y != ends.last.y);
-    const raster::Pixel meeting{raster::pixelOf(deviceX(x1)), raster::pixelOf(deviceY(y1))};
-    polyline_.add(x1, y1, x2, y2, ends, cornerSide, meeting, box(),
-                  [this, colour](int x, int y) { setPixel(x, y, colour); });
+    join(x1, y1, x2, y2, ends, y1 == y2, {raster::pixelOf(deviceX(x1)), raster::pixelOf(deviceY(y1))}, colour);
 }
 
-// A solid one-pixel line; returns its end pixels, for its polyline.
+// A solid one-pixel vertical line: the pixels of its column whose centres lie
+// between its ends, as the general walk would find them.
+void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32_t colour)
+{
+    // Its joins are painted at once, after the columns waiting in another colour.
+    if (colour != waiting_.colour)
+        fillWaitingColumns();
+    const LastColumn& last = column_;
+    if (y1 == last.y1 && y2 == last.y2 && colour == last.colour && x >= last.xFrom && x <= last.xTo) {
+        join(x, y1, x, y2, last.ends, true, last.meeting, colour);
+        return;
+    }
+    const int at = raster::pixelOf(deviceX(x));
+    const double a = deviceY(y1);
+    const double b = deviceY(y2);
+    const raster::Span rows = raster::covered(a, b, raster::Cap::Flat);
+    raster::LineEnds ends;
+    if (rows.first <= rows.last) {
+        const raster::Pixel top{at, rows.first};
+        const raster::Pixel bottom{at, rows.last};
+        ends = a <= b ? raster::LineEnds{top, bottom} : raster::LineEnds{bottom, top};
+        fillColumnLater(at, rows.first, rows.last, colour);
+    }
+    const raster::Pixel meeting{at, raster::pixelOf(a)};
+    // A ten-thousandth of a pixel inside the column's edges, whatever the rounding.
+    column_ = {y1, y2, originX_ + (at + 1e-4) / perTwip_, originX_ + (at + 1 - 1e-4) / perTwip_, colour, ends, meeting};
+    join(x, y1, x, y2, ends, true, meeting, colour);
+}
+
+// Any other solid one-pixel line; returns its end pixels. A horizontal one is
+// filled as a row, as the general walk would find it; a line of no length is
+// the pixel that holds it.
 raster::LineEnds RasterSurface::thinLine(float x1, float y1, float x2, float y2, std::uint32_t colour)
 {
     const double ax = deviceX(x1);
     const double ay = deviceY(y1);
     const double bx = deviceX(x2);
     const double by = deviceY(y2);
-    if (x1 == x2)
-        return thinAxisLine(true, ax, ay, by, colour);
-    if (y1 == y2)
-        return thinAxisLine(false, ay, ax, bx, colour);
-    const bool forward = ax < bx || (ax == bx && ay < by);
-    const Drawn line = forward ? Drawn{Drawn::Segment, ax, ay, bx, by, colour}
-                               : Drawn{Drawn::Segment, bx, by, ax, ay, colour};
-    if (repeats(line))
-        return raster::lineEnds(ax, ay, bx, by, raster::Cap::Flat);
+    if (y1 == y2) {
+        const int row = raster::pixelOf(ay);
+        const raster::Span along =
+            x1 != x2 ? raster::covered(ax, bx, raster::Cap::Flat) : raster::Span{raster::pixelOf(ax), raster::pixelOf(ax)};
+        if (along.first > along.last)
+            return {};
+        fillRow(row, along.first, along.last, colour);
+        const raster::Pixel left{along.first, row};
+        const raster::Pixel right{along.last, row};
+        return ax <= bx ? raster::LineEnds{left, right} : raster::LineEnds{right, left};
+    }
     std::uint32_t* const pixels = pixels_.data();
     const std::size_t stride = static_cast<std::size_t>(width_);
     return raster::walkLine(ax, ay, bx, by, raster::Cap::Flat, box(), [=](int x, int y) {
         pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] = colour;
     });
-}
-
-// The walk's pixels for a vertical (horizontal) line, filled as one column
-// (row): the pixels along it whose centres lie between its ends, or the one
-// pixel of a line of no length.
-raster::LineEnds RasterSurface::thinAxisLine(bool vertical, double across, double a, double b, std::uint32_t colour)
-{
-    const int at = raster::pixelOf(across);
-    const raster::Span along =
-        a != b ? raster::covered(a, b, raster::Cap::Flat) : raster::Span{raster::pixelOf(a), raster::pixelOf(a)};
-    if (along.first > along.last)
-        return {};
-    if (!repeats({vertical ? Drawn::Column : Drawn::Row, double(at), double(along.first), double(along.last), 0,
-                  colour})) {
-        if (vertical)
-            fillColumn(at, along.first, along.last, colour);
-        else
-            fillRow(at, along.first, along.last, colour);
-    }
-    const auto pixel = [=](int k) { return vertical ? raster::Pixel{at, k} : raster::Pixel{k, at}; };
-    return a <= b ? raster::LineEnds{pixel(along.first), pixel(along.last)}
-                  : raster::LineEnds{pixel(along.last), pixel(along.first)};
 }
 
 // A line of a pen wider than a pixel. A horizontal or vertical one is the pen
@@ -208,8 +231,6 @@ void RasterSurface::wideLine(float x1, float y1, float x2, float y2, std::uint32
         const int b = at(vertical ? by : bx);
         const int from = std::min(a, b);
         const int to = std::max(a, b);
-        if (repeats({vertical ? Drawn::Column : Drawn::Row, double(across), double(from), double(to), 0, colour}))
-            return;
         for (int k = 0; k < size; ++k) {
             const raster::RoundPen::Run r = pen_.run(k);
             if (vertical)
@@ -219,9 +240,6 @@ void RasterSurface::wideLine(float x1, float y1, float x2, float y2, std::uint32
         }
         return;
     }
-    const bool forward = ax < bx || (ax == bx && ay < by);
-    if (repeats(forward ? Drawn{Drawn::Segment, ax, ay, bx, by, colour} : Drawn{Drawn::Segment, bx, by, ax, ay, colour}))
-        return;
     raster::strokeLine(ax, ay, bx, by, size, box(), [&](int x, int from, int to) { fillColumn(x, from, to, colour); },
                        [&](int y, int from, int to) { fillRow(y, from, to, colour); });
 }
@@ -259,6 +277,35 @@ void RasterSurface::fillRow(int y, int from, int to, std::uint32_t colour)
     std::fill_n(pixels_.data() + static_cast<std::size_t>(y) * width_ + from, to - from + 1, colour);
 }
 
+// The column is filled with the others waiting in the same rows and colour.
+void RasterSurface::fillColumnLater(int x, int from, int to, std::uint32_t colour)
+{
+    from = std::max(from, 0);
+    to = std::min(to, height_ - 1);
+    if (x < 0 || x >= width_ || from > to)
+        return;
+    ColumnBatch& w = waiting_;
+    if (w.count > 0 && (from != w.from || to != w.to || colour != w.colour || w.count == ColumnBatch::kSize))
+        fillWaitingColumns();
+    if (w.count == 0) {
+        w.from = from;
+        w.to = to;
+        w.colour = colour;
+    }
+    w.columns[static_cast<std::size_t>(w.count++)] = x;
+}
+
+void RasterSurface::fillWaitingColumns()
+{
+    ColumnBatch& w = waiting_;
+    for (int y = w.from; w.count > 0 && y <= w.to; ++y) {
+        std::uint32_t* const row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        for (int k = 0; k < w.count; ++k)
+            row[w.columns[static_cast<std::size_t>(k)]] = w.colour;
+    }
+    w.count = 0;
+}
+
 void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
 {
     if (x < 0 || x >= width_)
@@ -275,6 +322,7 @@ void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
 
 void RasterSurface::onPrint(std::string_view text, PrintMode)
 {
+    fillWaitingColumns();
     forgetLastLine();
     if (text.empty())
         return;

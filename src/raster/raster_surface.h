@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QSize>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -74,23 +75,34 @@ protected:
     float lineHeight() const override;
 
 private:
-    // Redrawing starts from nothing, and some figures paint the same pixels
-    // over and over: the carpet fills each pixel column with up to 15 lines one
-    // twip apart, the tree draws every branch forward and back. A line whose
-    // pixels and colour are exactly those of the line just drawn would change
-    // nothing, so its painting is skipped (it still joins its polyline);
-    // anything else painted in between forgets the line. A horizontal or
-    // vertical line is kept as its run of pen positions, any other as its ends
-    // in device pixels, in the order that does not depend on the way drawn.
-    struct Drawn {
-        enum Kind { None, Column, Row, Segment };
-        Kind kind = None;
-        double a = 0;  // a column's or row's place across, first and last pixel along; or a segment's ends
-        double b = 0;
-        double c = 0;
-        double d = 0;
+    // Redrawing starts from nothing, and the carpet paints its squares as
+    // vertical lines one twip apart, up to 15 in a pixel column. A vertical
+    // one-pixel line in the rows and colour of the last one, at an x that
+    // surely falls in its pixel column, paints nothing new: it is not painted
+    // again, only joined to its polyline with the last one's end pixels.
+    // Anything else painted in between forgets the column.
+    struct LastColumn {
+        float y1 = 0;
+        float y2 = 0;
+        double xFrom = 0;  // twips surely in its column; none when xFrom > xTo
+        double xTo = -1;
         std::uint32_t colour = 0;
-        bool operator==(const Drawn&) const = default;
+        raster::LineEnds ends;
+        raster::Pixel meeting{};
+    };
+
+    // Vertical lines in the same rows and colour wait here and are filled row
+    // by row: filled a column at a time, every pixel of a tall column lies on
+    // a memory page of its own, and a carpet on a 4K screen spent most of its
+    // time there. Anything else painted, and image() and pixel(), fill them
+    // first.
+    struct ColumnBatch {
+        static constexpr int kSize = 256;
+        int from = 0;  // rows, inside the buffer
+        int to = -1;
+        std::uint32_t colour = 0;
+        int count = 0;
+        std::array<int, kSize> columns{};
     };
 
     // The buffer's pixel for an ink.
@@ -99,11 +111,13 @@ private:
     double deviceX(float twips) const { return (twips - originX_) * perTwip_ + kBoundaryNudge; }
     double deviceY(float twips) const { return (twips - originY_) * perTwip_ + kBoundaryNudge; }
     raster::ClipBox box() const { return {0, 0, width_ - 1, height_ - 1}; }
-    // Whether the line was just drawn; if not, it is the line just drawn now.
-    bool repeats(const Drawn& line);
     void forgetLastLine();
+    void verticalLine(float x, float y1, float y2, std::uint32_t colour);
     raster::LineEnds thinLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
-    raster::LineEnds thinAxisLine(bool vertical, double across, double a, double b, std::uint32_t colour);
+    void join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis, raster::Pixel meeting,
+              std::uint32_t colour);
+    void fillColumnLater(int x, int from, int to, std::uint32_t colour);
+    void fillWaitingColumns();
     void wideLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     void dottedLine(double ax, double ay, double bx, double by, std::uint32_t colour);
     void setPixel(int x, int y, std::uint32_t colour)
@@ -135,7 +149,8 @@ private:
     std::uint32_t background_;
     raster::RoundPen pen_;
     double penShift_ = 0;  // from a pen's centre to its top-left pixel
-    Drawn drawn_;
+    LastColumn column_;
+    ColumnBatch waiting_;
     raster::Polyline polyline_;
     std::vector<std::uint32_t> pixels_;
     QFont font_;

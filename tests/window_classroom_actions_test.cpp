@@ -16,7 +16,6 @@ using namespace trevanos::test;
 
 namespace {
 
-const std::string kMenu = "Guardar imagen… | Copiar | Imprimir… | Medidas | Hoja de trabajo…";
 
 }  // namespace
 

@@ -77,6 +77,9 @@ inline QByteArray renderedPicture(int figure, int level, const QString& output)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The figure canvas's menu, as texts() writes it.
+inline const std::string kMenu = "Guardar imagen… | Copiar | Imprimir… | Medidas | Hoja de trabajo…";
+
 // The commands' texts as the menu shows them, without access keys, one line.
 inline std::string texts(const QList<QAction*>& actions)
 {

@@ -11,7 +11,6 @@ using namespace trevanos::test;
 
 namespace {
 
-const std::string kMenu = "Guardar imagen… | Copiar | Imprimir…";
 
 // The window's state that keys change.
 struct Seen {

@@ -38,7 +38,6 @@ VectorSurface::VectorSurface(Rgb foreColor) : Surface(foreColor) {}
 
 VectorDrawing VectorSurface::finish()
 {
-    flush();
     endRun();
     drawing_.hairline = hairlineFor(lengths_);
     lengths_.clear();

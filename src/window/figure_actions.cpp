@@ -78,7 +78,7 @@ void FigureActions::saveImage()
     QString error;
     {
         BusyPointer busy;
-        error = saveFigure(figura, nivel, path);
+        error = saveFigure(figura, nivel, path, logic_.showsPrevious());
     }
     if (!error.isEmpty())
         dialogs_->showError(canvas_.window(), QStringLiteral("No se pudo guardar la imagen"), error);
@@ -89,7 +89,8 @@ void FigureActions::copyImage()
     if (!logic_.drawn())
         return;
     BusyPointer busy;
-    QApplication::clipboard()->setImage(figureImage(logic_.figura(), logic_.nivel()));
+    QApplication::clipboard()->setImage(
+        figureImage(logic_.figura(), logic_.nivel(), 1.0, logic_.showsPrevious()));
 }
 
 // The canvas is wider than tall, much as a sheet lying on its side.
@@ -107,7 +108,7 @@ void FigureActions::printFigure()
     QString error;
     {
         BusyPointer busy;
-        error = paintFigurePage(printer, figura, nivel);
+        error = paintFigurePage(printer, figura, nivel, logic_.showsPrevious());
     }
     if (!error.isEmpty())
         dialogs_->showError(canvas_.window(), QStringLiteral("No se pudo imprimir"), error);

@@ -47,17 +47,18 @@ QString save(const QByteArray& bytes, const QString& path)
 
 }  // namespace
 
-QImage figureImage(int figura, Int16 nivel, double scale)
+QImage figureImage(int figura, Int16 nivel, double scale, bool previous)
 {
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
-    drawFigureAsShown(picture1, figura, nivel);
+    drawFigureAsShown(picture1, figura, nivel, previous);
     return picture1.image().copy();  // the surface's own pixels go with it
 }
 
-QByteArray figureSvg(int figura, Int16 nivel)
+QByteArray figureSvg(int figura, Int16 nivel, bool previous)
 {
     return svgInTwips(QSize(kFigureCanvasWidth, kFigureCanvasHeight), figureAndLevel(figura, nivel),
-                      kGrisLienzo, kRojo, [&](Surface& picture1) { drawFigureAsShown(picture1, figura, nivel); });
+                      kGrisLienzo, kRojo,
+                      [&](Surface& picture1) { drawFigureAsShown(picture1, figura, nivel, previous); });
 }
 
 QString withPictureEnding(const QString& path, PictureFormat format)
@@ -71,12 +72,12 @@ QString withPictureEnding(const QString& path, PictureFormat format)
     return path + wanted;
 }
 
-QString saveFigure(int figura, Int16 nivel, const QString& path)
+QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous)
 {
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return save(pngBytes(figureImage(figura, nivel)), path);
+        return save(pngBytes(figureImage(figura, nivel, 1.0, previous)), path);
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return save(figureSvg(figura, nivel), path);
+        return save(figureSvg(figura, nivel, previous), path);
     return QStringLiteral("No se pudo guardar la imagen en «%1»: el nombre debe terminar en .png o en .svg.")
         .arg(QDir::toNativeSeparators(path));
 }

@@ -16,11 +16,14 @@ namespace trevanos {
 // picture shows exactly the strokes the window shows for that figure and
 // level, and the same pixels as `trevanos-render -o`.
 
+// previous draws the level before faint under the figure, as the window does
+// with "Mostrar el nivel anterior" on.
+
 // One pixel for every 15 twips, times the scale, on the canvas's light grey.
-QImage figureImage(int figura, Int16 nivel, double scale = 1.0);
+QImage figureImage(int figura, Int16 nivel, double scale = 1.0, bool previous = false);
 
 // An SVG in twips, titled with the figure and level.
-QByteArray figureSvg(int figura, Int16 nivel);
+QByteArray figureSvg(int figura, Int16 nivel, bool previous = false);
 
 enum class PictureFormat { Png, Svg };
 
@@ -31,6 +34,6 @@ QString withPictureEnding(const QString& path, PictureFormat format);
 // Writes the figure as a PNG or an SVG, by the path's ending. The file appears
 // whole or not at all. Returns an empty string when it was written, or else a
 // Spanish sentence naming the path and the reason.
-QString saveFigure(int figura, Int16 nivel, const QString& path);
+QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous = false);
 
 }  // namespace trevanos

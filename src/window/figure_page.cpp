@@ -17,13 +17,13 @@ namespace {
 // The figure recorded in twips, one unit to the twip, to be played back at
 // whatever size the page gives it. The QPainter surface paints on a device of
 // its own from the start, so it cannot share the page's painter directly.
-QPicture recordFigure(int figura, Int16 nivel)
+QPicture recordFigure(int figura, Int16 nivel, bool previous)
 {
     QPicture picture;
     {
         PainterSurface picture1(picture, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), 1.0, kGrisLienzo,
                                 kRojo);
-        drawFigureAsShown(picture1, figura, nivel);
+        drawFigureAsShown(picture1, figura, nivel, previous);
     }
     return picture;
 }
@@ -47,9 +47,9 @@ QFont pageCaptionFont()
     return font;
 }
 
-QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel)
+QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel, bool previous)
 {
-    const QPicture figure = recordFigure(figura, nivel);
+    const QPicture figure = recordFigure(figura, nivel, previous);
     QPainter painter;
     if (!painter.begin(&page))
         return QStringLiteral("No se pudo imprimir «%1»: la impresora no acepta el trabajo.")

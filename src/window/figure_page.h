@@ -29,6 +29,6 @@ QFont pageCaptionFont();
 // printer, a PDF writer or an image. The figure goes through the QPainter
 // surface, so on a printer it stays lines rather than pixels. Returns an empty
 // string when done, or else a Spanish sentence saying why nothing was painted.
-QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel);
+QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel, bool previous = false);
 
 }  // namespace trevanos

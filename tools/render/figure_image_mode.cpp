@@ -9,8 +9,8 @@ namespace trevanos {
 int renderFigureImage(const RenderRequest& r)
 {
     return writePicture(
-        r.output, [&] { return figureImage(r.figure, r.level, r.scale); },
-        [&] { return figureSvg(r.figure, r.level); });
+        r.output, [&] { return figureImage(r.figure, r.level, r.scale, r.previous); },
+        [&] { return figureSvg(r.figure, r.level, r.previous); });
 }
 
 }  // namespace trevanos

@@ -11,5 +11,6 @@ int traceExplanation(const RenderRequest& r);
 int renderFigureImage(const RenderRequest& r);
 int renderExplanationImage(const RenderRequest& r);
 int renderWindowImage(const RenderRequest& r);
+int renderAnimation(const RenderRequest& r);
 
 }  // namespace trevanos

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "animate_options.h"
 #include "figures/figure_table.h"
 
 namespace trevanos {
@@ -43,6 +44,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         "  trevanos-render --figure dragon --level 10 -o dragon.png\n"
         "  trevanos-render --figure alfombra --level 4 -o alfombra.svg\n"
         "  trevanos-render --figure hilbert --level 3 --trace\n"
+        "  trevanos-render --figure copo --level 5 --from-level 1 --animate -o crece.gif\n"
         "  trevanos-render --explain dragon -o caja.png\n"
         "  trevanos-render --window --figure copo --level 4 -o ventana.png"));
     const QCommandLineOption figureOpt(QStringLiteral("figure"),
@@ -61,6 +63,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     const QCommandLineOption windowOpt(QStringLiteral("window"),
         QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
+    parser.addOptions(animationOptions());
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
 
@@ -136,8 +139,12 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
             return fail(QStringLiteral("scale '%1' is not allowed; allowed: a whole number 1..8").arg(text));
     }
 
+    if (const QString wrong = readAnimationOptions(parser, r); !wrong.isEmpty())
+        return fail(wrong);
     r.trace = parser.isSet(traceOpt);
     r.output = parser.value(outputOpt);
+    if (r.animate)
+        return result;  // its outputs are checked with it
     if (r.trace && !r.output.isEmpty())
         return fail(QStringLiteral("--trace and -o exclude each other; choose one output"));
     if (!r.trace && r.output.isEmpty())

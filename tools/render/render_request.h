@@ -15,6 +15,12 @@ struct RenderRequest {
     bool trace = false;    // write the calls as text on stdout
     QString output;        // -o FILE, a .png or .svg
     int scale = 1;         // pixels per logical pixel in a PNG
+    bool previous = false;  // the level before drawn faint under the figure
+    bool animate = false;   // the construction as a GIF (output) or PNG frames (framesDir)
+    double seconds = 5.0;   // how long the construction lasts
+    int fps = 25;
+    int fromLevel = 0;      // growth from this level; 0 for the level alone
+    QString framesDir;
 };
 
 struct ParsedArguments {

@@ -15,6 +15,7 @@
 #include "picture/fonts.h"
 #include "window/accessible_names.h"
 #include "window/canvas_widget.h"
+#include "window/construction_player.h"
 #include "window/figure_actions.h"
 #include "window/figure_title_label.h"
 #include "window/layout_table.h"
@@ -82,9 +83,10 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
 
     if (figureTap)
         tee_ = std::make_unique<SurfaceTee>(picture1_->surface(), *figureTap);
-    logic_ = std::make_unique<WindowLogic>(tee_ ? static_cast<Surface&>(*tee_) : picture1_->surface(),
-                                           caja_->surface(), *label1_);
+    Surface& figure = tee_ ? static_cast<Surface&>(*tee_) : picture1_->surface();
+    logic_ = std::make_unique<WindowLogic>(figure, caja_->surface(), *label1_);
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
+    player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_);
     connectHandlers();
     nameControls(*this);
     followState();
@@ -169,6 +171,7 @@ void MainWindow::connectHandlers()
 template <typename Handler>
 void MainWindow::handle(Handler handler)
 {
+    player_->abandon();  // the redraw shows the figure whole
     try {
         handler();
     } catch (const Overflow& e) {
@@ -183,6 +186,7 @@ void MainWindow::handle(Handler handler)
 void MainWindow::followState()
 {
     actions_->follow();
+    player_->follow();
     describeState(*this, *logic_, explained_);
 }
 

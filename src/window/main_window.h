@@ -12,6 +12,7 @@ class QLabel;
 namespace trevanos {
 
 class CanvasWidget;
+class ConstructionPlayer;
 class FigureActions;
 class FigureTitleLabel;
 class SurfaceTee;
@@ -35,6 +36,7 @@ public:
     QAbstractButton* minusButton() const { return disminuir_; }
     QLabel* levelDisplay() const { return tnivel_; }
     FigureActions& figureActions() { return *actions_; }
+    ConstructionPlayer& constructionPlayer() { return *player_; }
 
 private:
     QWidget* build(const ControlPlace& control, double canvasScale);
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<SurfaceTee> tee_;
     std::unique_ptr<WindowLogic> logic_;
     std::unique_ptr<FigureActions> actions_;
+    std::unique_ptr<ConstructionPlayer> player_;
     bool explained_ = false;  // an option has been chosen, so the box shows its text
 };
 

@@ -23,7 +23,9 @@ std::string texts(const QList<QAction*>& actions)
     return t.join(QStringLiteral(" | ")).toStdString();
 }
 
-const std::string kMenu = "Guardar imagen… | Copiar | Imprimir…";
+const std::string kMenu =
+    "Guardar imagen… | Copiar | Imprimir… |  | Ver la construcción | Un trazo más | Terminar la construcción | "
+    "Más despacio | Más deprisa |  | Mostrar el nivel anterior | Guardar animación…";
 
 // The commands of the menu that opens while send() runs, read and closed as
 // soon as the menu is up; empty when none opened.
@@ -79,13 +81,19 @@ TEST(FigureCommands, TheCanvasMenuOpensWithTheRightButtonAndFromTheKeyboard)
         QApplication::sendEvent(&canvas, &menuKey);
     });
     EXPECT_EQ(byKey, kMenu);
-    EXPECT_EQ(menuOpenedBy([&] {
-                  QContextMenuEvent elsewhere(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                              w.window.plusButton()->mapToGlobal(QPoint(5, 5)));
-                  QApplication::sendEvent(w.window.plusButton(), &elsewhere);
-              }),
-              "")
-        << "the menu belongs to the canvas only";
+    // From the keyboard the menu opens wherever the focus is; a right click
+    // opens it on the figure only.
+    const auto sentTo = [&](QWidget* control, QContextMenuEvent::Reason reason) {
+        return menuOpenedBy([&] {
+            QContextMenuEvent elsewhere(reason, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(control, &elsewhere);
+        });
+    };
+    EXPECT_EQ(sentTo(w.window.plusButton(), QContextMenuEvent::Keyboard), kMenu);
+    EXPECT_EQ(sentTo(&w.window.explanationBox(), QContextMenuEvent::Keyboard), kMenu);
+    EXPECT_EQ(sentTo(w.window.optionButton(2), QContextMenuEvent::Keyboard), kMenu);
+    EXPECT_EQ(sentTo(w.window.plusButton(), QContextMenuEvent::Mouse), "");
+    EXPECT_EQ(sentTo(&w.window.explanationBox(), QContextMenuEvent::Mouse), "");
 }
 
 // Ctrl+S, Ctrl+C and Ctrl+P wherever the focus is, not only on the canvas;

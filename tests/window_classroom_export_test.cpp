@@ -150,7 +150,7 @@ TEST_F(SaveFromTheWindow, AFileThatCannotBeWrittenLeavesNothing)
     ClassroomWindow w;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ocupado.png")));
     w.pressAll({option(3), kPlus});
-    const QImage before = w.window.figureCanvas().surface().image().copy();
+    const QImage before = w.window.figureCanvas().image().copy();
     const struct {
         QString path;
         const char* reason;
@@ -171,7 +171,7 @@ TEST_F(SaveFromTheWindow, AFileThatCannotBeWrittenLeavesNothing)
         EXPECT_EQ(files(), QStringList{QStringLiteral("ocupado.png")});
     }
     EXPECT_TRUE(QDir(path("ocupado.png")).isEmpty());
-    EXPECT_EQ(w.window.figureCanvas().surface().image(), before);
+    EXPECT_EQ(w.window.figureCanvas().image(), before);
     EXPECT_EQ(w.levelText(), QStringLiteral(" 2"));
     EXPECT_EQ(w.window.logic().figura(), 3);
 }

@@ -68,7 +68,7 @@ TEST(WindowClicks, BeforeAnyChoiceTheExplanationStaysEmpty)
         press(w.window, p);
         EXPECT_EQ(w.checkedOption(), -1);
         EXPECT_EQ(w.titleText(), QString::fromUtf8(kSelect));
-        EXPECT_TRUE(allOf(w.window.explanationBox().surface().image(), qRgb(255, 255, 255)));
+        EXPECT_TRUE(allOf(w.window.explanationBox().image(), qRgb(255, 255, 255)));
     }
     EXPECT_EQ(w.levelText(), QStringLiteral(" 2"));
 }
@@ -93,7 +93,7 @@ TEST(WindowClicks, TheFigureCanvasKeepsItsDrawing)
     press(w.window, option(4));
     press(w.window, kPlus);
     CanvasWidget& canvas = w.window.figureCanvas();
-    const QImage buffer = canvas.surface().image().convertToFormat(QImage::Format_RGB32);
+    const QImage buffer = canvas.image().convertToFormat(QImage::Format_RGB32);
     const auto shown = [&] {
         return canvas.grab(canvas.contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     };

@@ -66,8 +66,8 @@ TEST(WindowLayout, CaptionsAndLooksAtStart)
               QStringLiteral("Liberation Serif"));
     EXPECT_EQ(w.window.plusButton()->font().pixelSize(), 16) << "12 pt at 96 dots per inch";
 
-    EXPECT_TRUE(allOf(w.window.figureCanvas().surface().image(), qRgb(224, 224, 224)));
-    EXPECT_TRUE(allOf(w.window.explanationBox().surface().image(), qRgb(255, 255, 255)));
+    EXPECT_TRUE(allOf(w.window.figureCanvas().image(), qRgb(224, 224, 224)));
+    EXPECT_TRUE(allOf(w.window.explanationBox().image(), qRgb(255, 255, 255)));
 }
 
 // The drawing starts inside the thin border: the surface covers exactly the
@@ -78,7 +78,7 @@ TEST(WindowLayout, CanvasesDrawInsideTheirBorder)
     for (CanvasWidget* c : {&w.window.figureCanvas(), &w.window.explanationBox()}) {
         EXPECT_GT(c->frameWidth(), 0);
         EXPECT_LE(c->frameWidth(), 2);
-        EXPECT_EQ(QSize(c->surface().widthPixels(), c->surface().heightPixels()), c->contentsRect().size());
+        EXPECT_EQ(c->image().size(), c->contentsRect().size());
     }
 }
 

@@ -75,7 +75,7 @@ TEST(WindowLogic, AChoiceExplainsThenResetsTheLevelThenRedraws)
     Window w;
     w.logic.aumentar_Click();
     w.journal.entries.clear();
-    w.logic.oHilbert_Click();
+    w.logic.optionClick(4);
     ASSERT_GE(w.journal.entries.size(), 3u);
     EXPECT_EQ(w.journal.entries.front(), "caja cls");
     const std::vector<std::string> tail(w.journal.entries.end() - 2, w.journal.entries.end());

@@ -1,31 +1,235 @@
 #include "window/canvas_widget.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWheelEvent>
+#include <cmath>
 
-#include "window/layout_table.h"
+#include "canvas/twips.h"
 
 namespace trevanos {
 
-CanvasWidget::CanvasWidget(QWidget* parent, const QRect& place, Rgb background, Rgb pen, double scale)
-    : QFrame(parent)
+namespace {
+
+// A wheel notch is 120 eighths of a degree; touchpads send smaller steps.
+constexpr double kWheelNotch = 120.0;
+// The arrow keys move a zoomed view by this share of its size.
+constexpr double kArrowStep = 0.125;
+
+QString zoomText(double zoom)
 {
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setGeometry(place);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
-    const QRect inside = contentsRect();
-    surface_ = std::make_unique<RasterSurface>(inside.width() * kTwipsPerPixel,
-                                               inside.height() * kTwipsPerPixel, scale, background, pen);
+    const double shown = zoom < 10.0 ? std::round(zoom * 10.0) / 10.0 : std::round(zoom);
+    return QStringLiteral("Zoom %1×").arg(QLocale(QLocale::Spanish).toString(shown, 'g', 3));
 }
 
-// FIXME: moved to a screen of another pixel ratio, the canvas keeps the ratio it
-// was made with and its pixels are stretched; a new surface would lose the drawing.
+std::unique_ptr<RasterSurface> rasterView(QSize pixels, double scale, QPointF origin, double penScale,
+                                          Rgb background, Rgb pen, const QFont& font)
+{
+    (void)origin;
+    (void)penScale;
+    auto view = std::make_unique<RasterSurface>(static_cast<int>(std::lround(pixels.width() * kTwipsPerPixel / scale)),
+                                                static_cast<int>(std::lround(pixels.height() * kTwipsPerPixel / scale)),
+                                                scale, background, pen);
+    view->setFont(font);
+    return view;
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(QWidget* parent, Rgb background, Rgb pen, const QFont& font, bool zoomable)
+    : QFrame(parent),
+      background_(background),
+      pen_(pen),
+      font_(font),
+      zoomable_(zoomable),
+      surface_(rasterView(QSize(1, 1), 1.0, {}, 1.0, background, pen, font), pen)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    if (zoomable_) {
+        zoomLabel_ = new QLabel(this);
+        zoomLabel_->setObjectName(QStringLiteral("zoom"));
+        zoomLabel_->setAutoFillBackground(true);
+        zoomLabel_->setMargin(2);
+        zoomLabel_->hide();
+    }
+}
+
+double CanvasWidget::pixelRatio() const { return ratio_ > 0.0 ? ratio_ : devicePixelRatioF(); }
+
+void CanvasWidget::setPixelRatio(double ratio)
+{
+    ratio_ = ratio;
+    update();
+}
+
+void CanvasWidget::setFormFactor(double factor)
+{
+    factor_ = factor;
+    view_.setArea(QSizeF(contentsRect().size()), factor_);
+    update();
+}
+
+QSize CanvasWidget::devicePixels() const
+{
+    const QSize logical = contentsRect().size();
+    const double r = pixelRatio();
+    return {std::max(1, static_cast<int>(std::lround(logical.width() * r))),
+            std::max(1, static_cast<int>(std::lround(logical.height() * r)))};
+}
+
+CanvasWidget::Shown CanvasWidget::wanted() const
+{
+    return {devicePixels(), pixelRatio() * view_.magnification(), view_.origin()};
+}
+
+// Wide pens keep their width on the screen at every zoom, as a map's roads do.
+void CanvasWidget::refresh()
+{
+    const Shown w = wanted();
+    if (w == shown_)
+        return;
+    shown_ = w;
+    surface_.show(rasterView(w.pixels, w.scale, w.origin, pixelRatio() * factor_, background_, pen_, font_));
+}
+
+QImage CanvasWidget::image()
+{
+    refresh();
+    return surface_.view().image();
+}
+
+// Moved to a screen of another pixel ratio, the widget is painted again and
+// finds its view out of date, like any other change of view.
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
+    refresh();
     QPainter painter(this);
-    const QImage image = surface_->image();
-    painter.drawImage(QRectF(contentsRect()), image, QRectF(image.rect()));
+    const QImage shown = surface_.view().image();
+    painter.drawImage(QRectF(contentsRect()), shown, QRectF(shown.rect()));
+    if (hasFocus()) {
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.rect = contentsRect().adjusted(1, 1, -1, -1);
+        mark.backgroundColor = QColor(background_.r, background_.g, background_.b);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    }
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    view_.setArea(QSizeF(contentsRect().size()), factor_);
+    if (zoomLabel_)
+        zoomLabel_->move(contentsRect().topLeft() + QPoint(4, 4));
+}
+
+void CanvasWidget::viewChanged()
+{
+    if (zoomLabel_) {
+        zoomLabel_->setText(zoomText(view_.zoom()));
+        zoomLabel_->adjustSize();
+        zoomLabel_->setVisible(view_.zoom() != 1.0);
+    }
+    update();
+    emit zoomChanged(view_.zoom());
+}
+
+void CanvasWidget::zoomBy(double times)
+{
+    if (!zoomable_)
+        return;
+    view_.zoomBy(times, view_.centre());
+    viewChanged();
+}
+
+void CanvasWidget::resetZoom()
+{
+    if (view_.zoom() == 1.0)
+        return;
+    view_.reset();
+    viewChanged();
+}
+
+void CanvasWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!zoomable_ || event->angleDelta().y() == 0) {
+        event->ignore();
+        return;
+    }
+    const double notches = event->angleDelta().y() / kWheelNotch;
+    view_.zoomBy(std::pow(CanvasView::kNotch, notches), event->position() - QPointF(contentsRect().topLeft()));
+    viewChanged();
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (zoomable_ && event->button() == Qt::LeftButton) {
+        dragging_ = true;
+        dragFrom_ = event->position().toPoint();
+        if (view_.zoom() > 1.0)
+            setCursor(Qt::ClosedHandCursor);
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_) {
+        QFrame::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const QPointF before = view_.origin();
+    view_.pan(QPointF(at - dragFrom_));
+    dragFrom_ = at;
+    if (view_.origin() != before)
+        update();
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (dragging_ && event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        unsetCursor();
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event)
+{
+    const QSizeF area(contentsRect().size());
+    QPointF by;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        by = {area.width() * kArrowStep, 0};
+        break;
+    case Qt::Key_Right:
+        by = {-area.width() * kArrowStep, 0};
+        break;
+    case Qt::Key_Up:
+        by = {0, area.height() * kArrowStep};
+        break;
+    case Qt::Key_Down:
+        by = {0, -area.height() * kArrowStep};
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (!zoomable_ || view_.zoom() == 1.0) {
+        event->ignore();
+        return;
+    }
+    view_.pan(by);
+    update();
 }
 
 }  // namespace trevanos

@@ -1,29 +1,89 @@
 #pragma once
 
 #include <QFrame>
-#include <memory>
+#include <QImage>
+#include <QPoint>
 
-#include "raster/raster_surface.h"
+#include "canvas/drawing.h"
+#include "window/canvas_surface.h"
+#include "window/canvas_view.h"
+
+class QLabel;
 
 namespace trevanos {
 
-// A picture box: a thin sunken border around a raster surface whose drawing
-// coordinates start inside it. The surface is made at the screen's pixel ratio
-// and keeps its pixels, so the canvas repaints its drawing whenever it is
-// uncovered or the window restored.
+// A picture box: a thin sunken border around a drawing area. Everything drawn
+// through surface() is rasterised at once for the screen and kept as calls;
+// whenever the view changes (the window is resized, the screen's pixel ratio
+// changes, the figure is zoomed or moved) the calls are drawn again at the
+// new device resolution, so lines stay one device pixel wide and text sharp.
+// What is drawn shows after update().
+//
+// A zoomable canvas zooms with the wheel about the pointer, moves with a drag
+// and, focused, with the arrow keys; a small label says the zoom while it is
+// not 1.
 class CanvasWidget : public QFrame {
-public:
-    // place is in logical pixels of the parent; scale is device pixels per logical pixel.
-    CanvasWidget(QWidget* parent, const QRect& place, Rgb background, Rgb pen, double scale);
+    Q_OBJECT
 
-    RasterSurface& surface() { return *surface_; }
-    const RasterSurface& surface() const { return *surface_; }
+public:
+    CanvasWidget(QWidget* parent, Rgb background, Rgb pen, const QFont& font, bool zoomable);
+
+    Surface& surface() { return surface_; }
+    const Drawing& drawing() const { return surface_.drawing(); }
+    // The drawing area as shown, in device pixels, drawn again first if the
+    // view has changed; valid until the next change.
+    QImage image();
+
+    // Device pixels per logical pixel; 0, the default, follows the screen.
+    void setPixelRatio(double ratio);
+    // Logical pixels of the window per pixel of its design.
+    void setFormFactor(double factor);
+
+    double zoom() const { return view_.zoom(); }
+    const CanvasView& view() const { return view_; }
+    void zoomBy(double times);  // about the centre
+    void resetZoom();
+
+signals:
+    void zoomChanged(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::unique_ptr<RasterSurface> surface_;
+    double pixelRatio() const;
+    QSize devicePixels() const;
+    std::unique_ptr<RasterSurface> makeView() const;
+    void refresh();
+    void viewChanged();
+
+    // The view the surface draws on now.
+    struct Shown {
+        QSize pixels;
+        double scale = 0;
+        QPointF origin;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown wanted() const;
+
+    Rgb background_;
+    Rgb pen_;
+    QFont font_;
+    bool zoomable_;
+    double ratio_ = 0.0;
+    double factor_ = 1.0;
+    CanvasView view_;
+    Shown shown_;
+    CanvasSurface surface_;
+    QLabel* zoomLabel_ = nullptr;
+    QPoint dragFrom_;
+    bool dragging_ = false;
 };
 
 }  // namespace trevanos

@@ -36,7 +36,7 @@ QAction* separator(QObject* parent)
 
 QString strokesText(double perSecond)
 {
-    return QStringLiteral("Velocidad: %L1 trazos por segundo").arg(std::lround(perSecond));
+    return QStringLiteral("%L1 trazos por segundo").arg(std::lround(perSecond));
 }
 
 }  // namespace
@@ -67,8 +67,6 @@ ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, Windo
     prepare(stop_, canvas, QKeySequence(Qt::Key_Escape), Qt::WindowShortcut);
     prepare(slower_, canvas, QKeySequence(Qt::Key_BracketLeft), Qt::WindowShortcut);
     prepare(faster_, canvas, QKeySequence(Qt::Key_BracketRight), Qt::WindowShortcut);
-    speedShown_.setEnabled(false);
-    canvas.addAction(&speedShown_);
     canvas.addAction(separator(this));
     previous_.setCheckable(true);
     canvas.addAction(&previous_);
@@ -92,7 +90,6 @@ ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, Windo
     const double hertz = canvas.screen() ? canvas.screen()->refreshRate() : 60.0;
     frames_.setInterval(std::max(1, static_cast<int>(std::lround(1000.0 / (hertz > 1.0 ? hertz : 60.0)))));
     connect(&frames_, &QTimer::timeout, this, &ConstructionPlayer::frame);
-    speedShown_.setText(strokesText(speed_.strokesPerSecond()));
     setState(State::Idle);
     follow();
 }
@@ -135,13 +132,12 @@ void ConstructionPlayer::start()
         return;
     construction_.emplace(Construction::of(logic_.figura(), logic_.nivel(), logic_.showsPrevious()));
     speed_.fitTo(construction_->strokes());
-    speedShown_.setText(strokesText(speed_.strokesPerSecond()));
     description_ = canvas_.accessibleDescription();
     clock_.start();
     strokes_.start(now(), speed_.strokesPerSecond());
     setState(State::Playing);
-    announce(QStringLiteral("Construcción de %1 trazo a trazo: Espacio la detiene, Esc la termina.")
-                 .arg(figureAndLevel(logic_.figura(), logic_.nivel())));
+    announce(QStringLiteral("Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
+                 .arg(figureAndLevel(logic_.figura(), logic_.nivel()), strokesText(speed_.strokesPerSecond())));
     frames_.start();
     showUpTo(0);  // the clear, and the level before when it is shown
 }
@@ -201,9 +197,10 @@ void ConstructionPlayer::changeSpeed(bool faster)
     faster ? speed_.faster() : speed_.slower();
     faster_.setEnabled(!speed_.fastest());
     slower_.setEnabled(!speed_.slowest());
-    speedShown_.setText(strokesText(speed_.strokesPerSecond()));
-    if (state_ != State::Idle)
+    if (state_ != State::Idle) {
         strokes_.setSpeed(now(), speed_.strokesPerSecond());
+        announce(strokesText(speed_.strokesPerSecond()) + QLatin1Char('.'));
+    }
 }
 
 // The redraw that follows stops any construction under way and shows the

@@ -92,7 +92,6 @@ private:
     QAction stop_;
     QAction faster_;
     QAction slower_;
-    QAction speedShown_;
     QAction previous_;
     QAction saveAnimation_;
 };

@@ -78,7 +78,10 @@ void FigureActions::saveImage()
     QString error;
     {
         BusyPointer busy;
-        error = saveFigure(figura, nivel, path, logic_.showsPrevious());
+        const QImage view = viewShown ? viewShown() : QImage();
+        error = view.isNull() || !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
+                    ? saveFigure(figura, nivel, path, logic_.showsPrevious())
+                    : saveImageAs(view, path);
     }
     if (!error.isEmpty())
         dialogs_->showError(canvas_.window(), QStringLiteral("No se pudo guardar la imagen"), error);
@@ -89,8 +92,9 @@ void FigureActions::copyImage()
     if (!logic_.drawn())
         return;
     BusyPointer busy;
+    const QImage view = viewShown ? viewShown() : QImage();
     QApplication::clipboard()->setImage(
-        figureImage(logic_.figura(), logic_.nivel(), 1.0, logic_.showsPrevious()));
+        view.isNull() ? figureImage(logic_.figura(), logic_.nivel(), 1.0, logic_.showsPrevious()) : view);
 }
 
 // The canvas is wider than tall, much as a sheet lying on its side.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAction>
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "window/figure_dialogs.h"
@@ -17,6 +19,8 @@ class WindowLogic;
 // anywhere in its window. The window logic's figure and level say what to
 // draw; nothing is taken from the screen's pixels.
 class FigureActions : public QObject {
+    Q_OBJECT
+
 public:
     FigureActions(QWidget& canvas, const WindowLogic& logic);
     ~FigureActions() override;
@@ -28,7 +32,11 @@ public:
     // Enables the commands once the canvas has shown a figure.
     void follow();
     void setDialogs(std::unique_ptr<FigureDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+    // The canvas's view as shown while it is zoomed, or a null image: a zoomed
+    // view is saved as a PNG and copied as the screen shows it.
+    std::function<QImage()> viewShown;
 
+public:
     void saveImage();
     void copyImage();
     void printFigure();

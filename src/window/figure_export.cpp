@@ -82,4 +82,6 @@ QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString saveImageAs(const QImage& image, const QString& path) { return save(pngBytes(image), path); }
+
 }  // namespace trevanos

@@ -36,4 +36,8 @@ QString withPictureEnding(const QString& path, PictureFormat format);
 // Spanish sentence naming the path and the reason.
 QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous = false);
 
+// Writes a picture already made, such as a zoomed view, as a PNG, in the same
+// way and with the same sentences.
+QString saveImageAs(const QImage& image, const QString& path);
+
 }  // namespace trevanos

@@ -8,6 +8,8 @@ namespace trevanos {
 
 // The label above the level row that shows the chosen figure's title.
 class FigureTitleLabel : public QLabel, public TitleLabel {
+    Q_OBJECT
+
 public:
     using QLabel::QLabel;
 

@@ -58,12 +58,4 @@ FontSpec fontSpec(ControlFont font)
     return {"MS Sans Serif", 8.25};
 }
 
-const ControlPlace* controlNamed(std::string_view name)
-{
-    for (const ControlPlace& c : kLayout)
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
 }  // namespace trevanos

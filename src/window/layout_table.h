@@ -63,6 +63,4 @@ struct FontSpec {
 
 FontSpec fontSpec(ControlFont font);
 
-const ControlPlace* controlNamed(std::string_view name);
-
 }  // namespace trevanos

@@ -1,6 +1,8 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,6 +11,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <vector>
 
@@ -33,13 +36,13 @@ QString fromUtf8(std::string_view text)
 // Point sizes are taken at 96 dots per inch, the density the layout's 15 twips
 // per pixel stands for, so text keeps its size against the controls whatever
 // the screen reports.
-QFont qtFont(ControlFont which)
+QFont qtFont(ControlFont which, double factor = 1.0)
 {
     if (which == ControlFont::Box)
         return boxFont();
     const FontSpec wanted = fontSpec(which);
     QFont font(fromUtf8(wanted.family));
-    font.setPixelSize(qRound(wanted.points * 96.0 / 72.0));
+    font.setPixelSize(qRound(qRound(wanted.points * 96.0 / 72.0) * factor));
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     return font;
@@ -58,10 +61,13 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
 {
     setObjectName(QStringLiteral("ftrevanos"));
     setWindowTitle(QStringLiteral("Morvela"));
-    setFont(qtFont(ControlFont::Window));
-    resize(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
-    if (canvasScale <= 0.0)
-        canvasScale = devicePixelRatioF();
+    const QSize design(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
+    setMinimumSize(design);
+    resize(design);
+    form_ = new QWidget(this);
+    form_->setObjectName(QStringLiteral("form"));
+    form_->setGeometry(QRect(QPoint(0, 0), design));
+    form_->setFont(qtFont(ControlFont::Window));
 
     // An exclusive group may start with nothing checked, and stays so until the
     // first choice; after that one option is always selected.
@@ -73,12 +79,18 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     std::vector<QWidget*> focusable;
     focusable.reserve(byTab.size());
     for (const ControlPlace* c : byTab) {
-        QWidget* w = build(*c, canvasScale);
+        QWidget* w = build(*c);
+        placed_.push_back({w, c});
         if (w->focusPolicy() & Qt::TabFocus)
             focusable.push_back(w);
     }
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(focusable[i - 1], focusable[i]);
+    if (canvasScale > 0.0) {
+        picture1_->setPixelRatio(canvasScale);
+        caja_->setPixelRatio(canvasScale);
+    }
+    placeControls();
     picture1_->setFocus();
 
     if (figureTap)
@@ -87,6 +99,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     logic_ = std::make_unique<WindowLogic>(figure, caja_->surface(), *label1_);
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
     player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_);
+    actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image().copy(); };
     connectHandlers();
     nameControls(*this);
     followState();
@@ -94,27 +107,26 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
 
 MainWindow::~MainWindow() = default;
 
-QWidget* MainWindow::build(const ControlPlace& c, double canvasScale)
+QWidget* MainWindow::build(const ControlPlace& c)
 {
-    const QRect place = pixelPlace(c);
     QWidget* w = nullptr;
     switch (c.kind) {
     case ControlKind::FigureCanvas:
     case ControlKind::ExplanationBox: {
-        auto* canvas = new CanvasWidget(this, place, *c.background, *c.ink, canvasScale);
-        canvas->surface().setFont(qtFont(c.font));
-        (c.kind == ControlKind::FigureCanvas ? picture1_ : caja_) = canvas;
+        const bool figure = c.kind == ControlKind::FigureCanvas;
+        auto* canvas = new CanvasWidget(form_, *c.background, *c.ink, qtFont(c.font), figure);
+        (figure ? picture1_ : caja_) = canvas;
         w = canvas;
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(fromUtf8(c.caption), this);
+        auto* button = new QPushButton(fromUtf8(c.caption), form_);
         (c.name == "aumentar" ? aumentar_ : disminuir_) = button;
         w = button;
         break;
     }
     case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(fromUtf8(c.caption), this);
+        auto* option = new QRadioButton(fromUtf8(c.caption), form_);
         options_.addButton(option, c.figure);
         w = option;
         break;
@@ -123,9 +135,9 @@ QWidget* MainWindow::build(const ControlPlace& c, double canvasScale)
     case ControlKind::Label: {
         QLabel* label = nullptr;
         if (c.kind == ControlKind::TitleLabel)
-            label = label1_ = new FigureTitleLabel(this);
+            label = label1_ = new FigureTitleLabel(form_);
         else
-            label = new QLabel(this);
+            label = new QLabel(form_);
         if (c.name == "tnivel")
             tnivel_ = label;
         label->setTextFormat(Qt::PlainText);
@@ -143,19 +155,44 @@ QWidget* MainWindow::build(const ControlPlace& c, double canvasScale)
     }
     }
     w->setObjectName(fromUtf8(c.name));
-    w->setGeometry(place);
-    if (c.font != ControlFont::Window && c.kind != ControlKind::FigureCanvas &&
-        c.kind != ControlKind::ExplanationBox)
-        w->setFont(qtFont(c.font));
     return w;
+}
+
+// Each edge is the design's edge times the factor, so neighbours stay neighbours.
+void MainWindow::placeControls()
+{
+    const QSize design(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
+    factor_ = std::max(1.0, std::min(static_cast<double>(width()) / design.width(),
+                                     static_cast<double>(height()) / design.height()));
+    const auto times = [this](int pixels) { return static_cast<int>(std::lround(pixels * factor_)); };
+    const QSize size(times(design.width()), times(design.height()));
+    form_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    form_->setFont(qtFont(ControlFont::Window, factor_));
+    for (const auto& [w, c] : placed_) {
+        const QRect p = pixelPlace(*c);
+        if (auto* canvas = qobject_cast<CanvasWidget*>(w))
+            canvas->setFormFactor(factor_);
+        else if (c->font != ControlFont::Window)
+            w->setFont(qtFont(c->font, factor_));
+        w->setGeometry(QRect(QPoint(times(p.left()), times(p.top())),
+                             QPoint(times(p.left() + p.width()) - 1, times(p.top() + p.height()) - 1)));
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeControls();
 }
 
 void MainWindow::connectHandlers()
 {
     logic_->onLevelCaption = [this](std::string_view caption) { tnivel_->setText(fromUtf8(caption)); };
-    // A click on the option already selected is reported too, and restarts its figure at 1.
+    // A click on the option already selected is reported too, and restarts its
+    // figure at 1, seen whole.
     connect(&options_, &QButtonGroup::idClicked, this,
             [this](int figure) {
+                picture1_->resetZoom();
                 handle([&] {
                     logic_->optionClick(figure);
                     explained_ = true;
@@ -163,6 +200,7 @@ void MainWindow::connectHandlers()
             });
     connect(aumentar_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->aumentar_Click(); }); });
     connect(disminuir_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->disminuir_Click(); }); });
+    connect(picture1_, &CanvasWidget::zoomChanged, this, [this] { followState(); });
 }
 
 // No level the user can reach overflows the 16-bit arithmetic; should one, it is
@@ -188,6 +226,55 @@ void MainWindow::followState()
     actions_->follow();
     player_->follow();
     describeState(*this, *logic_, explained_);
+    const QString range =
+        QStringLiteral("Nivel 1 a %1").arg(static_cast<int>(WindowLogic::fnmax(logic_->figura())));
+    aumentar_->setToolTip(range);
+    disminuir_->setToolTip(range);
+}
+
+void MainWindow::openFigureMenu()
+{
+    const QPoint middle = picture1_->contentsRect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, middle, picture1_->mapToGlobal(middle));
+    QApplication::sendEvent(picture1_, &menuKey);
+}
+
+// Keys that no control took. "+" and "-" press the level buttons from anywhere;
+// with Ctrl they zoom the figure, the keypad's as well as the main keyboard's.
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const bool ctrl = mods == Qt::ControlModifier;
+    const int key = event->key();
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (mods == Qt::NoModifier && (key == Qt::Key_Plus || key == Qt::Key_Minus))
+        (key == Qt::Key_Plus ? aumentar_ : disminuir_)->click();
+    else if (ctrl && (key == Qt::Key_Plus || key == Qt::Key_Equal))
+        picture1_->zoomBy(CanvasView::kNotch);
+    else if (ctrl && key == Qt::Key_Minus)
+        picture1_->zoomBy(1.0 / CanvasView::kNotch);
+    else if (ctrl && key == Qt::Key_0)
+        picture1_->resetZoom();
+    else if (mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter) && focused)
+        focused->click();
+    else if (event->modifiers() == Qt::NoModifier && key == Qt::Key_F11)
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+    else if (event->modifiers() == Qt::NoModifier && key == Qt::Key_Escape && isFullScreen())
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    else if (event->modifiers() == Qt::ShiftModifier && key == Qt::Key_F10)
+        openFigureMenu();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The Menu key opens the figure's menu from whichever control has the focus;
+// a right click does so on the figure only.
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openFigureMenu();
+    else
+        event->ignore();
 }
 
 void useWindowLook()

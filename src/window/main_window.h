@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "window/window_logic.h"
 
@@ -21,7 +22,14 @@ struct ControlPlace;
 // The window "Morvela", built from the layout table. The widgets only pass
 // their clicks to WindowLogic, which keeps the state and does the drawing, and
 // show what it leaves on the two canvases and the labels.
+//
+// The window can take any size from its design size up. The form, its places
+// and its fonts, grows by one factor, the largest at which it still fits, and
+// stands in the middle of the window on the window's background; the canvases
+// are drawn again at the new resolution, never enlarged.
 class MainWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // canvasScale is device pixels per logical pixel on the canvases; 0 takes the
     // screen's. A figureTap, if given, is sent every call on the figure canvas too.
@@ -37,14 +45,35 @@ public:
     QLabel* levelDisplay() const { return tnivel_; }
     FigureActions& figureActions() { return *actions_; }
     ConstructionPlayer& constructionPlayer() { return *player_; }
+    // The area that holds the controls, as large as the factor makes it.
+    QWidget& form() { return *form_; }
+    // Logical pixels of the window per pixel of the design: 1 at the design size.
+    double formFactor() const { return factor_; }
+
+    // Opens the figure canvas's menu below its middle, as the Menu key does.
+    void openFigureMenu();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QWidget* build(const ControlPlace& control, double canvasScale);
+    QWidget* build(const ControlPlace& control);
     void connectHandlers();
     template <typename Handler>
     void handle(Handler handler);
     void followState();
+    void placeControls();
 
+    struct Placed {
+        QWidget* widget;
+        const ControlPlace* place;
+    };
+
+    QWidget* form_ = nullptr;
+    std::vector<Placed> placed_;
+    double factor_ = 1.0;
     QButtonGroup options_;
     CanvasWidget* picture1_ = nullptr;
     CanvasWidget* caja_ = nullptr;

@@ -18,14 +18,7 @@ class WindowLogic {
 public:
     WindowLogic(Surface& picture1, Surface& caja, TitleLabel& label1);
 
-    void ocopo_Click() { optionClick(0); }
-    void oAnticopo_Click() { optionClick(1); }
-    void osierpinski_Click() { optionClick(2); }
-    void odragon_Click() { optionClick(3); }
-    void oHilbert_Click() { optionClick(4); }
-    void omandelbrot_Click() { optionClick(5); }
-    void oarbol_Click() { optionClick(6); }
-    void oalfombra_Click() { optionClick(7); }
+    // The eight options' handlers, by figure code.
     void optionClick(int code);
     void aumentar_Click();
     void disminuir_Click();

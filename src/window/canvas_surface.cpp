@@ -1,0 +1,72 @@
+#include "window/canvas_surface.h"
+
+#include <utility>
+
+namespace trevanos {
+
+CanvasSurface::CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen)
+    : Surface(pen), pen_(pen), recorder_(drawing_, pen), view_(std::move(view))
+{
+}
+
+void CanvasSurface::show(std::unique_ptr<RasterSurface> view)
+{
+    view_ = std::move(view);
+    drawing_.replay(*view_);
+}
+
+void CanvasSurface::onClear()
+{
+    drawing_.clear();
+    view_->cls();
+    if (foreColor() != pen_)
+        recorder_.setForeColor(foreColor());
+    if (drawWidth() != 1)
+        recorder_.setDrawWidth(drawWidth());
+    if (drawStyle() != kSolid)
+        recorder_.setDrawStyle(drawStyle());
+}
+
+void CanvasSurface::onDot(float x, float y, Ink ink)
+{
+    both([&](Surface& s) { ink.given() ? s.pset(x, y, ink.colour()) : s.pset(x, y); });
+}
+
+void CanvasSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
+{
+    both([&](Surface& s) { ink.given() ? s.line(x1, y1, x2, y2, ink.colour()) : s.line(x1, y1, x2, y2); });
+}
+
+// The view's current point and the recorder's are this one's, so a relative line stays relative.
+void CanvasSurface::onRelativeLine(float, float, float dx, float dy, float, float, Ink ink)
+{
+    both([&](Surface& s) { ink.given() ? s.rline(dx, dy, ink.colour()) : s.rline(dx, dy); });
+}
+
+void CanvasSurface::onForeColor(Rgb colour)
+{
+    both([&](Surface& s) { s.setForeColor(colour); });
+}
+
+void CanvasSurface::onDrawWidth(int pixels)
+{
+    both([&](Surface& s) { s.setDrawWidth(pixels); });
+}
+
+void CanvasSurface::onDrawStyle(int style)
+{
+    both([&](Surface& s) { s.setDrawStyle(style); });
+}
+
+void CanvasSurface::onPrint(std::string_view text, PrintMode mode)
+{
+    both([&](Surface& s) { s.print(text, mode); });
+}
+
+// The print has already moved the view's current point, by the view's own
+// text metrics, from where this one's still is: the difference is the advance.
+float CanvasSurface::textWidth(std::string_view) const { return view_->currentX() - currentX(); }
+
+float CanvasSurface::lineHeight() const { return view_->currentY() - currentY(); }
+
+}  // namespace trevanos

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "canvas/drawing.h"
+#include "canvas/surface.h"
+#include "raster/raster_surface.h"
+
+namespace trevanos {
+
+// What is drawn on a canvas of the window: every call is drawn at once on the
+// canvas's current raster view and kept, since the last clearing, so that a
+// new view (the window grew, the screen changed, the figure was zoomed) is
+// drawn again from the calls at its own resolution, never by enlarging pixels.
+//
+// Clearing forgets the kept calls but keeps the pen, as a picture box does, so
+// a pen colour, width or style other than the starting one is kept as its
+// first call. A new view starts where the kept calls start; the callers set
+// the current point after clearing before they draw from it.
+class CanvasSurface final : public Surface {
+public:
+    CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen);
+
+    // Draws the kept calls on a new view, which then takes every later call.
+    void show(std::unique_ptr<RasterSurface> view);
+    RasterSurface& view() { return *view_; }
+    const RasterSurface& view() const { return *view_; }
+    const Drawing& drawing() const { return drawing_; }
+
+protected:
+    void onClear() override;
+    void onDot(float x, float y, Ink ink) override;
+    void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onRelativeLine(float x1, float y1, float dx, float dy, float x2, float y2, Ink ink) override;
+    void onForeColor(Rgb colour) override;
+    void onDrawWidth(int pixels) override;
+    void onDrawStyle(int style) override;
+    void onPrint(std::string_view text, PrintMode mode) override;
+    float textWidth(std::string_view text) const override;
+    float lineHeight() const override;
+
+private:
+    template <typename Call>
+    void both(Call call)
+    {
+        call(recorder_);
+        call(*view_);
+    }
+
+    Rgb pen_;
+    Drawing drawing_;
+    RecordingSurface recorder_;
+    std::unique_ptr<RasterSurface> view_;
+};
+
+}  // namespace trevanos

@@ -14,3 +14,9 @@ target_link_libraries(animation_cli_tests PRIVATE trevanos_test_support Qt6::Gui
 target_compile_definitions(animation_cli_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
 add_dependencies(animation_cli_tests trevanos-render)
 gtest_discover_tests(animation_cli_tests)
+
+add_executable(animation_window_tests animation_window_test.cpp window_test_main.cpp)
+target_link_libraries(animation_window_tests PRIVATE
+  trevanos_window trevanos_test_support Qt6::Test Qt6::PrintSupport GTest::gtest)
+target_compile_definitions(animation_window_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
+gtest_discover_tests(animation_window_tests DISCOVERY_TIMEOUT 30)

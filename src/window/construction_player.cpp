@@ -109,7 +109,11 @@ void ConstructionPlayer::startOrPause()
         start();
         break;
     case State::Playing:
+        // The screen catches up with the clock, so the steps start from what it shows.
         strokes_.pause(now());
+        showUpTo(strokes_.strokesAt(now()));
+        if (state_ == State::Idle)
+            return;
         frames_.stop();
         setState(State::Paused);
         announce(QStringLiteral("Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha "

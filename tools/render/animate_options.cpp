@@ -18,10 +18,10 @@ QList<QCommandLineOption> animationOptions()
 {
     return {
         {QStringLiteral("animate"),
-         QStringLiteral("Write the figure's construction, stroke by stroke, as a looping GIF (-o FILE.gif)\n"
+         QStringLiteral("Write the figure's construction, stroke by stroke, as a looping GIF (-o FILE.gif) "
                         "or as numbered PNG frames (--frames DIR).")},
         {QStringLiteral("seconds"),
-         QStringLiteral("How long the construction lasts, 0.1..%1 (default 5); the finished figure is then\n"
+         QStringLiteral("How long the construction lasts, 0.1..%1 (default 5); the finished figure is then "
                         "held 2 s more.").arg(kMaxSeconds),
          QStringLiteral("S")},
         {QStringLiteral("fps"), QStringLiteral("Frames a second, 1..%1 (default 25).").arg(kMaxFps), QStringLiteral("N")},
@@ -29,7 +29,7 @@ QList<QCommandLineOption> animationOptions()
          QStringLiteral("With --animate: write frame-0001.png, frame-0002.png, ... into DIR, made if missing."),
          QStringLiteral("DIR")},
         {QStringLiteral("from-level"),
-         QStringLiteral("With --animate: the growth from level N up to --level, each level over the\n"
+         QStringLiteral("With --animate: the growth from level N up to --level, each level over the "
                         "faint level before it."),
          QStringLiteral("N")},
         {QStringLiteral("previous"), QStringLiteral("Draw the level before faint under the figure.")},

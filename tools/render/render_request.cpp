@@ -38,7 +38,8 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Draws the figures of Morvela without opening its window: as a trace of the\n"
-        "drawing calls, as a PNG or SVG picture, or the whole window as a PNG.\n"
+        "drawing calls, as a PNG or SVG picture, as a GIF of its construction, or the\n"
+        "whole window as a PNG.\n"
         "\n"
         "Examples:\n"
         "  trevanos-render --figure dragon --level 10 -o dragon.png\n"

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "window/construction_player.h"
+#include "window/figure_export.h"
 #include "window_classroom_support.h"
 
 using namespace trevanos;
@@ -150,6 +153,10 @@ TEST(ConstructionPlayer, TheLevelBeforeIsShownOnRequest)
     EXPECT_TRUE(w.window.logic().showsPrevious());
     const QImage over = w.shown();
     EXPECT_FALSE(over == plain);
+    w.actions().copyAction()->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
+                figureImage(0, Int16(3), 1.0, true).convertToFormat(QImage::Format_RGB32))
+        << "a copy shows it too";
     w.player().startOrPause();
     w.player().finish();
     EXPECT_TRUE(w.shown() == over) << "the construction draws it too";

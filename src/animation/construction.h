@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 #include "canvas/drawing.h"
 #include "common/int16.h"

@@ -7,7 +7,7 @@ namespace trevanos {
 // Passes every call on to another surface with its colour changed to one light
 // tint of that surface's pen colour, whatever colour the call asked for: a
 // figure drawn through it shows only its shape, faint, for another to be drawn
-// over it. The target's pen colour is never changed; its width and style
+// over it. The target's pen colour is left as found; its width and style
 // follow the calls, and a figure sets them back as it found them.
 class FaintSurface final : public Surface {
 public:

@@ -67,7 +67,7 @@ void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)
 // Qt's PDF printer writes its file as it goes and says nothing when the disk
 // fills up, leaving a cut or empty file behind. The page is made in memory
 // instead, with the printer's page and resolution, and written whole.
-QString printToPdfFile(const QPrinter& printer, int figura, Int16 nivel)
+QString printToPdfFile(const QPrinter& printer, int figura, Int16 nivel, bool previous)
 {
     QByteArray pdf;
     {
@@ -78,7 +78,7 @@ QString printToPdfFile(const QPrinter& printer, int figura, Int16 nivel)
         writer.setResolution(printer.resolution());
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
-        QString error = paintFigurePage(writer, figura, nivel);
+        QString error = paintFigurePage(writer, figura, nivel, previous);
         if (!error.isEmpty())
             return error;
     }
@@ -131,7 +131,7 @@ void FigureActions::saveImage()
         BusyPointer busy;
         const QImage view = viewShown ? viewShown() : QImage();
         error = view.isNull() || !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-                    ? saveFigure(figura, nivel, path)
+                    ? saveFigure(figura, nivel, path, logic_.showsPrevious())
                     : saveImageAs(view, path);
     }
     if (!error.isEmpty())
@@ -144,7 +144,8 @@ void FigureActions::copyImage()
         return;
     BusyPointer busy;
     const QImage view = viewShown ? viewShown() : QImage();
-    QApplication::clipboard()->setImage(view.isNull() ? figureImage(logic_.figura(), logic_.nivel()) : view);
+    QApplication::clipboard()->setImage(
+        view.isNull() ? figureImage(logic_.figura(), logic_.nivel(), 1.0, logic_.showsPrevious()) : view);
 }
 
 // The same A4 page as a saved PDF. The file a PDF printer would write is
@@ -171,7 +172,8 @@ void FigureActions::printFigure()
         BusyPointer busy;
         const bool toPdfFile =
             printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-        error = toPdfFile ? printToPdfFile(printer, figura, nivel) : paintFigurePage(printer, figura, nivel);
+        error = toPdfFile ? printToPdfFile(printer, figura, nivel, logic_.showsPrevious())
+                          : paintFigurePage(printer, figura, nivel, logic_.showsPrevious());
     }
     if (!error.isEmpty())
         dialogs_->showError(canvas_.window(), QStringLiteral("No se pudo imprimir"), error);

@@ -66,14 +66,14 @@ QString save(const QByteArray& bytes, const QString& path)
 
 }  // namespace
 
-QImage figureImage(int figura, Int16 nivel, double scale)
+QImage figureImage(int figura, Int16 nivel, double scale, bool previous)
 {
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
-    drawFigureAsShown(picture1, figura, nivel);
+    drawFigureAsShown(picture1, figura, nivel, previous);
     return picture1.image().copy();  // the surface's own pixels go with it
 }
 
-QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center)
+QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center, bool previous)
 {
     const auto across = [&](int twips) {
         return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)));
@@ -83,22 +83,22 @@ QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPoin
     const QPoint middle(pixels.width() / 2, pixels.height() / 2);  // the pixel that shows `center`
     const QPointF origin = center - QPointF(middle) * perPixel;
     RasterSurface picture1(pixels, scale * zoom, origin, kGrisLienzo, kRojo, scale);
-    drawFigureAsShown(picture1, figura, nivel);
+    drawFigureAsShown(picture1, figura, nivel, previous);
     return picture1.image().copy();
 }
 
-QByteArray figureSvg(int figura, Int16 nivel)
+QByteArray figureSvg(int figura, Int16 nivel, bool previous)
 {
     VectorSurface picture1;
-    drawFigureAsShown(picture1, figura, nivel);
+    drawFigureAsShown(picture1, figura, nivel, previous);
     return svgDocument(picture1.finish(), QSize(kFigureCanvasWidth, kFigureCanvasHeight),
                        figureAndLevel(figura, nivel));
 }
 
-QByteArray figurePdf(int figura, Int16 nivel)
+QByteArray figurePdf(int figura, Int16 nivel, bool previous)
 {
     return pdfPage(figureAndLevel(figura, nivel),
-                   [&](QPagedPaintDevice& page) { return paintFigurePage(page, figura, nivel).isEmpty(); });
+                   [&](QPagedPaintDevice& page) { return paintFigurePage(page, figura, nivel, previous).isEmpty(); });
 }
 
 QString pictureEnding(PictureFormat format)
@@ -125,14 +125,14 @@ QString withPictureEnding(const QString& path, PictureFormat format)
     return path + wanted;
 }
 
-QString saveFigure(int figura, Int16 nivel, const QString& path)
+QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous)
 {
     if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return save(pngBytes(figureImage(figura, nivel)), path);
+        return save(pngBytes(figureImage(figura, nivel, 1.0, previous)), path);
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return save(figureSvg(figura, nivel), path);
+        return save(figureSvg(figura, nivel, previous), path);
     if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return save(figurePdf(figura, nivel), path);
+        return save(figurePdf(figura, nivel, previous), path);
     return QStringLiteral("No se pudo guardar la imagen en «%1»: el nombre debe terminar en .png, .svg o .pdf.")
         .arg(QDir::toNativeSeparators(path));
 }

@@ -33,10 +33,10 @@ QFont pageCaptionFont()
     return font;
 }
 
-QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel)
+QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel, bool previous)
 {
     VectorSurface picture1;
-    drawFigureAsShown(picture1, figura, nivel);
+    drawFigureAsShown(picture1, figura, nivel, previous);
     const VectorDrawing drawing = picture1.finish();
 
     QPainter painter;

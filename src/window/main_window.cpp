@@ -18,6 +18,7 @@
 #include "picture/fonts.h"
 #include "window/accessible_names.h"
 #include "window/canvas_widget.h"
+#include "window/construction_player.h"
 #include "window/figure_actions.h"
 #include "window/figure_title_label.h"
 #include "window/layout_table.h"
@@ -95,11 +96,12 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
 
     if (figureTap)
         tee_ = std::make_unique<SurfaceTee>(picture1_->surface(), *figureTap);
-    logic_ = std::make_unique<WindowLogic>(tee_ ? static_cast<Surface&>(*tee_) : picture1_->surface(),
-                                           caja_->surface(), *label1_);
+    Surface& figure = tee_ ? static_cast<Surface&>(*tee_) : picture1_->surface();
+    logic_ = std::make_unique<WindowLogic>(figure, caja_->surface(), *label1_);
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
-    actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image(); };
+    actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image().copy(); };
     measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_);
+    player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_);
     connectHandlers();
     nameControls(*this);
     followState();
@@ -212,6 +214,7 @@ void MainWindow::connectHandlers()
 template <typename Handler>
 void MainWindow::handle(Handler handler)
 {
+    player_->abandon();  // the redraw shows the figure whole
     try {
         handler();
     } catch (const Overflow& e) {
@@ -227,6 +230,7 @@ void MainWindow::followState()
 {
     actions_->follow();
     measures_->follow();
+    player_->follow();
     describeState(*this, *logic_, explained_);
     const QString range =
         QStringLiteral("Nivel 1 a %1").arg(static_cast<int>(WindowLogic::fnmax(logic_->figura())));

@@ -13,6 +13,7 @@ class QLabel;
 namespace trevanos {
 
 class CanvasWidget;
+class ConstructionPlayer;
 class FigureActions;
 class MeasureActions;
 class FigureTitleLabel;
@@ -45,6 +46,7 @@ public:
     QLabel* levelDisplay() const { return tnivel_; }
     FigureActions& figureActions() { return *actions_; }
     MeasureActions& measureActions() { return *measures_; }
+    ConstructionPlayer& constructionPlayer() { return *player_; }
     // The area that holds the controls, as large as the factor makes it.
     QWidget& form() { return *form_; }
     // Logical pixels of the window per pixel of the design: 1 at the design size.
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<WindowLogic> logic_;
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<MeasureActions> measures_;
+    std::unique_ptr<ConstructionPlayer> player_;
     bool explained_ = false;  // an option has been chosen, so the box shows its text
 };
 

@@ -1,5 +1,6 @@
 #include "window/window_logic.h"
 
+#include "animation/previous_level.h"
 #include "canvas/null_surface.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
@@ -51,8 +52,11 @@ void WindowLogic::dibujo()
         nivel_ = static_cast<int>(maximum);
         writeCaption();
     }
-    if (const Figure* f = figureByCode(figura_))
+    if (const Figure* f = figureByCode(figura_)) {
+        if (showPrevious_)
+            drawPreviousLevel(*f, picture1_, rumbo_, nivel_);
         drawFigure(*f, picture1_, rumbo_, nivel_);
+    }
     drawn_ = true;
 }
 
@@ -77,11 +81,12 @@ void WindowLogic::writeCaption()
         onLevelCaption(tnivel_);
 }
 
-void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel)
+void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel, bool previous)
 {
     NullSurface caja;
     UnshownTitle label1;
     WindowLogic logic(picture1, caja, label1);
+    logic.setShowPrevious(previous);
     logic.redrawAt(figura, nivel);
 }
 

@@ -37,6 +37,11 @@ public:
     // Whether the canvas has shown a figure yet: after the first redraw, and for good.
     bool drawn() const { return drawn_; }
 
+    // "Mostrar el nivel anterior": each redraw draws the level before faint
+    // first, under the figure. Off at start; the next redraw follows it.
+    void setShowPrevious(bool on) { showPrevious_ = on; }
+    bool showsPrevious() const { return showPrevious_; }
+
     // Told every time a handler writes the level display, even with the same text.
     std::function<void(std::string_view)> onLevelCaption;
 
@@ -51,12 +56,14 @@ private:
     Int16 rumbo_ = 0;
     std::string tnivel_ = "1";
     bool drawn_ = false;
+    bool showPrevious_ = false;
 };
 
 // Draws what the window's redraw draws for that figure and level on a surface
 // that stands for the figure canvas. A window logic of its own does it, so the
 // window's state is left alone; the drivers set the heading they start from,
-// so a fresh logic draws the same strokes as the window's.
-void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel);
+// so a fresh logic draws the same strokes as the window's. previous draws it
+// as with "Mostrar el nivel anterior" on.
+void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel, bool previous = false);
 
 }  // namespace trevanos

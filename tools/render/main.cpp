@@ -26,6 +26,8 @@ int run(const RenderRequest& r)
 {
     switch (r.mode) {
     case RenderRequest::Mode::Figure:
+        if (r.animate)
+            return renderAnimation(r);
         return r.trace ? traceFigure(r) : renderFigureImage(r);
     case RenderRequest::Mode::Explain:
         return r.trace ? traceExplanation(r) : renderExplanationImage(r);

@@ -14,5 +14,6 @@ int renderWindowImage(const RenderRequest& r);
 int printMeasures(const RenderRequest& r);
 int printBoxCount(const RenderRequest& r);
 int writeWorksheet(const RenderRequest& r);
+int renderAnimation(const RenderRequest& r);
 
 }  // namespace trevanos

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "animate_options.h"
 #include "figures/figure_table.h"
 #include "view_options.h"
 #include "numbers_request.h"
@@ -51,13 +52,15 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Draws the figures of Morvela without opening its window: as a trace of the\n"
-        "drawing calls, as a PNG, SVG or PDF picture, or the whole window as a PNG.\n"
+        "drawing calls, as a PNG, SVG or PDF picture, as a GIF of its construction, or\n"
+        "the whole window as a PNG.\n"
         "\n"
         "Examples:\n"
         "  trevanos-render --figure dragon --level 10 -o dragon.png\n"
         "  trevanos-render --figure alfombra --level 4 -o alfombra.svg\n"
         "  trevanos-render --figure hilbert --level 9 -o hilbert.pdf\n"
         "  trevanos-render --figure hilbert --level 3 --trace\n"
+        "  trevanos-render --figure copo --level 5 --from-level 1 --animate -o crece.gif\n"
         "  trevanos-render --explain dragon -o caja.png\n"
         "  trevanos-render --window --figure copo --level 4 -o ventana.png"));
     const QCommandLineOption figureOpt(QStringLiteral("figure"),
@@ -77,6 +80,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
     addViewOptions(parser);
+    parser.addOptions(animationOptions());
     const NumbersOptions numbers = addNumbersOptions(parser);
     // Not Qt's help option, which also offers --help-all and the toolkit's
     // options: the command takes none of those.
@@ -169,8 +173,12 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
             return fail(QStringLiteral("scale '%1' is not allowed; allowed: a whole number 1..8").arg(text));
     }
 
+    if (const QString wrong = readAnimationOptions(parser, r); !wrong.isEmpty())
+        return fail(wrong);
     r.trace = parser.isSet(traceOpt);
     r.output = parser.value(outputOpt);
+    if (r.animate)
+        return result;  // its outputs are checked with it
     if (r.trace && !r.output.isEmpty())
         return fail(QStringLiteral("--trace and -o exclude each other; choose one output"));
     if (!r.trace && r.output.isEmpty())

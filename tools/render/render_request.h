@@ -26,6 +26,12 @@ struct RenderRequest {
     int levelTo = 0;       // --worksheet: the last level shown; level is the first
     QString grid;          // --worksheet: cuadricula, puntos, isometrica or ninguna
     bool solutions = false;
+    bool previous = false;  // the level before drawn faint under the figure
+    bool animate = false;   // the construction as a GIF (output) or PNG frames (framesDir)
+    double seconds = 5.0;   // how long the construction lasts
+    int fps = 25;
+    int fromLevel = 0;      // growth from this level; 0 for the level alone
+    QString framesDir;
 };
 
 struct ParsedArguments {

@@ -29,7 +29,7 @@ int traceFigure(const RenderRequest& r)
 {
     TraceWriter out(stdout);
     TraceSurface picture1(out, kRojo);
-    drawFigureAsShown(picture1, r.figure, r.level);
+    drawFigureAsShown(picture1, r.figure, r.level, r.previous);
     return finished(out);
 }
 

@@ -1,0 +1,255 @@
+#include "window/construction_player.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/surface.h"
+#include "window/figure_animation.h"
+#include "window/figure_names.h"
+#include "window/window_logic.h"
+
+namespace trevanos {
+
+namespace {
+
+void prepare(QAction& action, QWidget& canvas, const QKeySequence& key, Qt::ShortcutContext context)
+{
+    action.setShortcut(key);
+    action.setShortcutContext(context);
+    canvas.addAction(&action);
+}
+
+QAction* separator(QObject* parent)
+{
+    auto* s = new QAction(parent);
+    s->setSeparator(true);
+    return s;
+}
+
+QString strokesText(double perSecond)
+{
+    return QStringLiteral("%L1 trazos por segundo").arg(std::lround(perSecond));
+}
+
+}  // namespace
+
+ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, WindowLogic& logic)
+    : canvas_(canvas),
+      picture1_(picture1),
+      logic_(logic),
+      folder_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+      watch_(QStringLiteral("&Ver la construcción")),
+      step_(QStringLiteral("Un &trazo más")),
+      stop_(QStringLiteral("&Terminar la construcción")),
+      faster_(QStringLiteral("Más &deprisa")),
+      slower_(QStringLiteral("Más de&spacio")),
+      previous_(QStringLiteral("Mostrar el &nivel anterior")),
+      saveAnimation_(QStringLiteral("Guardar &animación…"))
+{
+    if (folder_.isEmpty() || !QFileInfo(folder_).isDir())
+        folder_ = QDir::homePath();
+    // The commands already in the menu (save, copy, print) show the figure whole first.
+    for (QAction* other : canvas.actions())
+        connect(other, &QAction::triggered, this, &ConstructionPlayer::finish);
+
+    canvas.addAction(separator(this));
+    // Space and the arrow belong to the canvas: on a button they press it.
+    prepare(watch_, canvas, QKeySequence(Qt::Key_Space), Qt::WidgetShortcut);
+    prepare(step_, canvas, QKeySequence(Qt::Key_Right), Qt::WidgetShortcut);
+    prepare(stop_, canvas, QKeySequence(Qt::Key_Escape), Qt::WindowShortcut);
+    prepare(slower_, canvas, QKeySequence(Qt::Key_BracketLeft), Qt::WindowShortcut);
+    prepare(faster_, canvas, QKeySequence(Qt::Key_BracketRight), Qt::WindowShortcut);
+    canvas.addAction(separator(this));
+    previous_.setCheckable(true);
+    canvas.addAction(&previous_);
+    canvas.addAction(&saveAnimation_);
+
+    connect(&watch_, &QAction::triggered, this, &ConstructionPlayer::startOrPause);
+    connect(&step_, &QAction::triggered, this, &ConstructionPlayer::stepOnce);
+    connect(&stop_, &QAction::triggered, this, &ConstructionPlayer::finish);
+    connect(&faster_, &QAction::triggered, this, [this] { changeSpeed(true); });
+    connect(&slower_, &QAction::triggered, this, [this] { changeSpeed(false); });
+    connect(&previous_, &QAction::toggled, this, &ConstructionPlayer::togglePrevious);
+    connect(&saveAnimation_, &QAction::triggered, this, &ConstructionPlayer::saveAnimation);
+
+    askGifPath = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Guardar animación"), suggested,
+                                            QStringLiteral("Animación GIF (*.gif)"));
+    };
+    // A frame at each refresh of the screen; the clock, not the count of
+    // frames, says how far to go, so a late frame catches up.
+    frames_.setTimerType(Qt::PreciseTimer);
+    const double hertz = canvas.screen() ? canvas.screen()->refreshRate() : 60.0;
+    frames_.setInterval(std::max(1, static_cast<int>(std::lround(1000.0 / (hertz > 1.0 ? hertz : 60.0)))));
+    connect(&frames_, &QTimer::timeout, this, &ConstructionPlayer::frame);
+    setState(State::Idle);
+    follow();
+}
+
+ConstructionPlayer::~ConstructionPlayer() = default;
+
+void ConstructionPlayer::follow()
+{
+    watch_.setEnabled(logic_.drawn());
+    saveAnimation_.setEnabled(logic_.drawn());
+}
+
+void ConstructionPlayer::startOrPause()
+{
+    switch (state_) {
+    case State::Idle:
+        start();
+        break;
+    case State::Playing:
+        // The screen catches up with the clock, so the steps start from what it shows.
+        strokes_.pause(now());
+        showUpTo(strokes_.strokesAt(now()));
+        if (state_ == State::Idle)
+            return;
+        frames_.stop();
+        setState(State::Paused);
+        announce(QStringLiteral("Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha "
+                                "derecha añade un trazo, Esc la termina.")
+                     .arg(strokesShown())
+                     .arg(strokes()));
+        break;
+    case State::Paused:
+        strokes_.resume(now());
+        frames_.start();
+        setState(State::Playing);
+        announce(QStringLiteral("La construcción sigue."));
+        break;
+    }
+}
+
+void ConstructionPlayer::start()
+{
+    if (!logic_.drawn())
+        return;
+    construction_.emplace(Construction::of(logic_.figura(), logic_.nivel(), logic_.showsPrevious()));
+    speed_.fitTo(construction_->strokes());
+    description_ = canvas_.accessibleDescription();
+    clock_.start();
+    strokes_.start(now(), speed_.strokesPerSecond());
+    setState(State::Playing);
+    announce(QStringLiteral("Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
+                 .arg(figureAndLevel(logic_.figura(), logic_.nivel()), strokesText(speed_.strokesPerSecond())));
+    frames_.start();
+    showUpTo(0);  // the clear, and the level before when it is shown
+}
+
+void ConstructionPlayer::frame() { showUpTo(strokes_.strokesAt(now())); }
+
+void ConstructionPlayer::stepOnce()
+{
+    if (state_ != State::Paused)
+        return;
+    strokes_.step();
+    showUpTo(strokes_.strokesAt(now()));
+}
+
+void ConstructionPlayer::showUpTo(std::size_t k)
+{
+    construction_->showUpTo(picture1_, k);
+    picture1_.flush();
+    canvas_.update();
+    if (construction_->finished())
+        end();
+}
+
+void ConstructionPlayer::finish()
+{
+    if (state_ == State::Idle)
+        return;
+    showUpTo(construction_->strokes());
+}
+
+void ConstructionPlayer::end()
+{
+    frames_.stop();
+    construction_.reset();
+    setState(State::Idle);
+    announce(QStringLiteral("Construcción terminada."));
+}
+
+void ConstructionPlayer::abandon()
+{
+    if (state_ == State::Idle)
+        return;
+    frames_.stop();
+    construction_.reset();
+    setState(State::Idle);
+}
+
+void ConstructionPlayer::setState(State state)
+{
+    state_ = state;
+    step_.setEnabled(state == State::Paused);
+    stop_.setEnabled(state != State::Idle);
+}
+
+void ConstructionPlayer::changeSpeed(bool faster)
+{
+    faster ? speed_.faster() : speed_.slower();
+    faster_.setEnabled(!speed_.fastest());
+    slower_.setEnabled(!speed_.slowest());
+    if (state_ != State::Idle) {
+        strokes_.setSpeed(now(), speed_.strokesPerSecond());
+        announce(strokesText(speed_.strokesPerSecond()) + QLatin1Char('.'));
+    }
+}
+
+// The redraw that follows stops any construction under way and shows the
+// figure whole, over the level before or not.
+void ConstructionPlayer::togglePrevious(bool on)
+{
+    abandon();
+    logic_.setShowPrevious(on);
+    if (logic_.drawn()) {
+        logic_.dibujo();
+        canvas_.update();
+    }
+}
+
+void ConstructionPlayer::saveAnimation()
+{
+    finish();
+    if (!logic_.drawn())
+        return;
+    AnimationRequest request;
+    request.figura = logic_.figura();
+    request.nivel = logic_.nivel();
+    request.previous = logic_.showsPrevious();
+    const QString suggested =
+        QDir(folder_).filePath(figureFileStem(request.figura, request.nivel) + QStringLiteral(".gif"));
+    QString path = askGifPath(canvas_.window(), suggested);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
+        path += QStringLiteral(".gif");
+    folder_ = QFileInfo(path).absolutePath();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString error = saveFigureAnimation(request, path);
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty())
+        QMessageBox::warning(canvas_.window(), QStringLiteral("No se pudo guardar la animación"), error);
+}
+
+// Said by the canvas's description, which a screen reader reads out when it changes.
+void ConstructionPlayer::announce(const QString& what)
+{
+    canvas_.setAccessibleDescription(what + QLatin1Char(' ') + description_);
+    QAccessibleEvent changed(&canvas_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+}  // namespace trevanos

@@ -1,0 +1,73 @@
+#include "window/figure_animation.h"
+
+#include <QDir>
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "animation/construction.h"
+#include "animation/frame_schedule.h"
+#include "canvas/twips.h"
+#include "picture/gif_file.h"
+#include "picture/picture_file.h"
+#include "raster/raster_surface.h"
+
+namespace trevanos {
+
+namespace {
+
+// A level on the way to the last one is held long enough to be seen.
+constexpr int kLevelHoldCentiseconds = 60;
+
+}  // namespace
+
+void animationFrames(const AnimationRequest& r, const std::function<void(const QImage&, int)>& frame)
+{
+    const int last = r.nivel.value();
+    const int first = r.fromLevel > 0 ? std::clamp(r.fromLevel, 1, last) : last;
+    const int levels = last - first + 1;
+    const FrameSchedule schedule(r.seconds / levels, r.fps);
+    RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, r.scale, kGrisLienzo, kRojo);
+    for (int level = first; level <= last; ++level) {
+        Construction construction = Construction::of(r.figura, Int16(level), r.previous || level > first);
+        for (int f = 1; f <= schedule.frames(); ++f) {
+            construction.showUpTo(picture1, schedule.strokesAt(f, construction.strokes()));
+            int delay = schedule.delayAt(f);
+            if (f == schedule.frames() && level < last)
+                delay += kLevelHoldCentiseconds - FrameSchedule::kHoldCentiseconds;
+            frame(picture1.image(), delay);
+        }
+    }
+}
+
+QByteArray figureGif(const AnimationRequest& r)
+{
+    std::optional<GifAnimation> gif;
+    animationFrames(r, [&](const QImage& image, int delay) {
+        if (!gif)
+            gif.emplace(image.width(), image.height());
+        if (!gif->addFrame(image, delay))
+            throw std::runtime_error("more colours than a GIF holds");
+    });
+    return gif ? gif->bytes() : QByteArray();
+}
+
+QString saveFigureAnimation(const AnimationRequest& request, const QString& path)
+{
+    QByteArray bytes;
+    QString why;
+    try {
+        bytes = figureGif(request);
+    } catch (const std::exception& e) {
+        why = QString::fromUtf8(e.what());
+    }
+    if (why.isEmpty()) {
+        const WriteResult result = writeWhole(bytes, path);
+        if (result.written)
+            return {};
+        why = result.reason;
+    }
+    return QStringLiteral("No se pudo guardar la animación en «%1»: %2.").arg(QDir::toNativeSeparators(path), why);
+}
+
+}  // namespace trevanos

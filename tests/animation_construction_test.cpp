@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "animation/construction.h"
+#include "animation/faint_surface.h"
+#include "animation/frame_schedule.h"
+#include "canvas/trace_surface.h"
+#include "window/window_logic.h"
+
+using namespace trevanos;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', from)) {
+        out.push_back(text.substr(from, nl - from));
+        from = nl + 1;
+    }
+    return out;
+}
+
+bool isStrokeLine(const std::string& line)
+{
+    return line.starts_with("pset ") || line.starts_with("line ") || line.starts_with("rline ");
+}
+
+// The trace of what the window's redraw draws, one call a line.
+std::vector<std::string> redrawTrace(int figura, int nivel, bool previous)
+{
+    std::string text;
+    TraceWriter out(text);
+    TraceSurface picture1(out, kRojo);
+    drawFigureAsShown(picture1, figura, Int16(nivel), previous);
+    out.flush();
+    return lines(text);
+}
+
+struct Shown {
+    int figura;
+    int nivel;
+    bool previous;
+    const char* name;
+};
+
+const Shown kShown[] = {
+    {0, 3, false, "snowflake level 3"},
+    {2, 2, false, "Sierpinski curve level 2, its frame in black"},
+    {3, 6, true, "dragon level 6 over level 5"},
+    {4, 3, true, "Hilbert curve level 3 over level 2, grids in two colours"},
+    {6, 4, false, "tree level 4, widths 2 and 1"},
+    {7, 2, true, "carpet level 2 over level 1, holes in white"},
+    {5, 1, true, "island level 1, no level before it"},
+};
+
+}  // namespace
+
+// After k steps the surface has been given the backdrop and then the calls of
+// the redraw up to its k-th stroke of the figure, and nothing else; stepping
+// one at a time and jumping give the same calls.
+TEST(Construction, AfterKStepsShowsTheRedrawsCallsThroughItsKthStroke)
+{
+    for (const Shown& s : kShown) {
+        SCOPED_TRACE(s.name);
+        const std::vector<std::string> whole = redrawTrace(s.figura, s.nivel, s.previous);
+        Construction c = Construction::of(s.figura, Int16(s.nivel), s.previous);
+        // Where the figure's own strokes start: after the faint level before.
+        std::size_t backdrop = 1;
+        if (s.previous && s.nivel > 1) {
+            std::vector<std::string> before = redrawTrace(s.figura, s.nivel - 1, false);
+            backdrop = before.size();
+        }
+        std::size_t strokes = 0;
+        for (std::size_t i = backdrop; i < whole.size(); ++i)
+            strokes += isStrokeLine(whole[i]) ? 1 : 0;
+        ASSERT_EQ(c.strokes(), strokes);
+
+        std::string text;
+        TraceWriter out(text);
+        TraceSurface screen(out, kRojo);
+        std::vector<std::size_t> stops{0, 1, 2, strokes / 3, strokes / 3 + 1, strokes - 1, strokes};
+        for (std::size_t& k : stops)
+            k = std::min(k, strokes);
+        std::ranges::sort(stops);
+        for (std::size_t k : stops) {
+            if (k % 2 == 1) {
+                while (c.shown() < k)
+                    c.showUpTo(screen, c.shown() + 1);
+            } else {
+                c.showUpTo(screen, k);
+            }
+            ASSERT_EQ(c.shown(), k);
+            screen.flush();
+            out.flush();
+            const std::vector<std::string> given = lines(text);
+            std::size_t expectedCalls = backdrop;
+            for (std::size_t seen = 0; seen < k; ++expectedCalls)
+                seen += isStrokeLine(whole[expectedCalls]) ? 1 : 0;
+            if (k == strokes)
+                expectedCalls = whole.size();  // and the pen set back after the last stroke
+            EXPECT_EQ(given, std::vector<std::string>(whole.begin(), whole.begin() + static_cast<long>(expectedCalls)))
+                << "after " << k << " steps";
+        }
+        EXPECT_TRUE(c.finished());
+    }
+}
+
+// The faint level before is every stroke of that level in one light tint of the
+// pen colour, whatever colour it asked for; the pen is left as it was.
+TEST(FaintSurface, DrawsEveryStrokeInTheTintOfThePen)
+{
+    EXPECT_EQ(FaintSurface::tint(kRojo), (Rgb{255, 179, 179}));
+    EXPECT_EQ(FaintSurface::tint(kNegro), (Rgb{179, 179, 179}));
+    std::string text;
+    TraceWriter out(text);
+    TraceSurface target(out, kRojo);
+    {
+        FaintSurface faint(target);
+        drawFigureAsShown(faint, 4, Int16(2));  // a grid in light blue, a curve in the pen, a frame in black
+    }
+    out.flush();
+    EXPECT_EQ(target.foreColor(), kRojo);
+    std::size_t strokes = 0;
+    for (const std::string& line : lines(text)) {
+        if (!isStrokeLine(line))
+            continue;
+        ++strokes;
+        EXPECT_TRUE(line.ends_with(" #FFB3B3")) << line;
+    }
+    EXPECT_GT(strokes, 20u);
+}
+
+TEST(FrameSchedule, SpreadsTheStrokesEvenlyAndEndsOnAllOfThem)
+{
+    struct Case {
+        double seconds;
+        int fps;
+        std::size_t strokes;
+        int frames;
+        const char* name;
+    };
+    const Case cases[] = {
+        {5.0, 25, 49152, 125, "snowflake level 7 in 5 s at 25 fps"},
+        {5.0, 25, 3, 125, "three strokes over many frames"},
+        {1.0, 30, 1000, 30, "30 fps, delays of 3 and 4 hundredths"},
+        {0.01, 25, 10, 1, "less than a frame: one frame"},
+        {2.0, 25, 0, 50, "no strokes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FrameSchedule schedule(c.seconds, c.fps);
+        ASSERT_EQ(schedule.frames(), c.frames);
+        EXPECT_EQ(schedule.strokesAt(c.frames, c.strokes), c.strokes);
+        if (c.strokes > 0) {
+            EXPECT_GT(schedule.strokesAt(1, c.strokes), 0u);
+        }
+        int total = 0;
+        for (int f = 1; f <= c.frames; ++f) {
+            EXPECT_LE(schedule.strokesAt(f - 1, c.strokes), schedule.strokesAt(f, c.strokes));
+            total += schedule.delayAt(f);
+        }
+        EXPECT_EQ(total, std::lround(100.0 * c.frames / c.fps) + FrameSchedule::kHoldCentiseconds);
+    }
+}
+
+// Whole figures in about ten seconds, never slower than a few strokes a second;
+// the user's steps are kept for the next figure and stop at the ladder's ends.
+TEST(ConstructionSpeed, FitsTheFigureAndKeepsTheUsersSteps)
+{
+    struct Case {
+        std::size_t strokes;
+        double perSecond;
+    };
+    for (const Case c : {Case{3, 5}, Case{50, 5}, Case{1024, 200}, Case{16384, 2000}, Case{1250000, 200000}}) {
+        ConstructionSpeed speed;
+        speed.fitTo(c.strokes);
+        EXPECT_EQ(speed.strokesPerSecond(), c.perSecond) << c.strokes << " strokes";
+        EXPECT_LE(static_cast<double>(c.strokes) / speed.strokesPerSecond(), ConstructionSpeed::kFittedSeconds);
+    }
+    ConstructionSpeed speed;
+    speed.fitTo(1024);
+    speed.slower();
+    speed.slower();
+    EXPECT_EQ(speed.strokesPerSecond(), 50);
+    speed.fitTo(16384);
+    EXPECT_EQ(speed.strokesPerSecond(), 500) << "two steps slower than fitted, as asked before";
+    for (int i = 0; i < 40; ++i)
+        speed.slower();
+    EXPECT_TRUE(speed.slowest());
+    EXPECT_EQ(speed.strokesPerSecond(), 2);
+    for (int i = 0; i < 40; ++i)
+        speed.faster();
+    EXPECT_TRUE(speed.fastest());
+    EXPECT_EQ(speed.strokesPerSecond(), 500000);
+}
+
+TEST(StrokeClock, AdvancesWithTimeStandsWhilePausedAndSteps)
+{
+    StrokeClock clock;
+    clock.start(10.0, 100.0);
+    EXPECT_EQ(clock.strokesAt(10.0), 0u);
+    EXPECT_EQ(clock.strokesAt(10.5), 50u);
+    clock.setSpeed(11.0, 10.0);
+    EXPECT_EQ(clock.strokesAt(12.0), 110u);
+    clock.pause(12.05);
+    EXPECT_EQ(clock.strokesAt(20.0), 110u);
+    clock.step();
+    clock.step();
+    EXPECT_EQ(clock.strokesAt(30.0), 112u);
+    clock.resume(40.0);
+    EXPECT_EQ(clock.strokesAt(41.0), 122u);
+}

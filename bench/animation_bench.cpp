@@ -64,11 +64,9 @@ void Frame(benchmark::State& state)
             state.PauseTiming();
             c.emplace(whole);
             c->showUpTo(canvas, 0);
-            canvas.flush();
             state.ResumeTiming();
         }
         c->showUpTo(canvas, c->shown() + share);
-        canvas.flush();
         benchmark::DoNotOptimize(canvas.view().pixel(0, 0));
         ++frames;
     }

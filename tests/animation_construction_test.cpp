@@ -95,7 +95,6 @@ TEST(Construction, AfterKStepsShowsTheRedrawsCallsThroughItsKthStroke)
                 c.showUpTo(screen, k);
             }
             ASSERT_EQ(c.shown(), k);
-            screen.flush();
             out.flush();
             const std::vector<std::string> given = lines(text);
             std::size_t expectedCalls = backdrop;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "window/main_window.h"
 
@@ -11,7 +12,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);  // the settings the commands keep stay out of the user's own
+    // The settings the commands keep (the last folder) go to a folder of this
+    // process's own: out of the user's, and out of the way of the tests that
+    // ctest runs beside this one.
+    const QTemporaryDir settings;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
     trevanos::useWindowLook();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

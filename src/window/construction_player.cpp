@@ -160,7 +160,6 @@ void ConstructionPlayer::stepOnce()
 void ConstructionPlayer::showUpTo(std::size_t k)
 {
     construction_->showUpTo(picture1_, k);
-    picture1_.flush();
     canvas_.update();
     if (construction_->finished())
         end();

@@ -221,3 +221,53 @@ INSTANTIATE_TEST_SUITE_P(Options, WindowAccessKeys, testing::Values(
     AccessKey{Qt::Key_C, 0}, AccessKey{Qt::Key_A, 1}, AccessKey{Qt::Key_S, 2}, AccessKey{Qt::Key_N, 3},
     AccessKey{Qt::Key_H, 4}, AccessKey{Qt::Key_M, 5}, AccessKey{Qt::Key_R, 6}, AccessKey{Qt::Key_L, 7}),
     [](const testing::TestParamInfo<AccessKey>& info) { return std::string(kFiguras[info.param.figure].name); });
+
+struct RatioCase {
+    const char* what;
+    int figure;
+    int level;
+    double ratio;  // device pixels per logical pixel
+    double leastRed;
+    double mostRed;
+};
+
+std::ostream& operator<<(std::ostream& os, const RatioCase& c) { return os << c.what; }
+
+class WindowAtAPixelRatio : public testing::TestWithParam<RatioCase> {};
+
+// On a screen of a higher pixel ratio the canvas is drawn at that ratio with
+// pens of one device pixel: the finest levels keep their holes and paths,
+// neither blank nor solid red.
+TEST_P(WindowAtAPixelRatio, TheFigureSquareShowsItsStructure)
+{
+    const RatioCase& c = GetParam();
+    PrintSurface tap;
+    MainWindow window(c.ratio, &tap);
+    window.show();
+    press(window, option(c.figure));
+    for (int i = 1; i < c.level; ++i)
+        press(window, kPlus);
+    CanvasWidget& canvas = window.figureCanvas();
+    const QImage image = canvas.image();
+    const QSize logical = canvas.contentsRect().size();
+    EXPECT_EQ(image.size(), QSize(static_cast<int>(std::lround(logical.width() * c.ratio)),
+                                  static_cast<int>(std::lround(logical.height() * c.ratio))));
+    // The square shared by the carpet and the Hilbert curve: (1260, 5) to (7260, 6005) in twips.
+    const double perTwip = c.ratio / kTwipsPerPixel;
+    const QRect square(QPoint(static_cast<int>(1260 * perTwip), static_cast<int>(5 * perTwip)),
+                       QPoint(static_cast<int>(7260 * perTwip) - 1, static_cast<int>(6005 * perTwip) - 1));
+    int red = 0;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            red += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    const double share = static_cast<double>(red) / (square.width() * square.height());
+    EXPECT_GE(share, c.leastRed);
+    EXPECT_LE(share, c.mostRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, WindowAtAPixelRatio, testing::Values(
+    RatioCase{"carpet level 7 at ratio 1.5", 7, 7, 1.5, 0.10, 0.90},
+    RatioCase{"carpet level 7 at ratio 2", 7, 7, 2.0, 0.10, 0.90},
+    RatioCase{"Hilbert level 9 at ratio 1.5", 4, 9, 1.5, 0.30, 0.90},
+    RatioCase{"Hilbert level 9 at ratio 2", 4, 9, 2.0, 0.30, 0.90}),
+    [](const testing::TestParamInfo<RatioCase>& info) { return rowName(info.param.what); });

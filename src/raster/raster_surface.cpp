@@ -41,6 +41,11 @@ RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb bac
       originX_(origin.x()),
       originY_(origin.y()),
       perTwip_(scale_ / kTwipsPerPixel),
+      twipsPerDevicePixel_(kTwipsPerPixel / scale_),
+      outLeft_(originX_ - twipsPerDevicePixel_),
+      outRight_(originX_ + (width_ + 1) * twipsPerDevicePixel_),
+      outTop_(originY_ - twipsPerDevicePixel_),
+      outBottom_(originY_ + (height_ + 1) * twipsPerDevicePixel_),
       dotsPerMeter_(static_cast<int>(std::lround(96.0 * scale_ / 0.0254))),
       background_(0xFF000000u | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) |
                   background.b),
@@ -106,6 +111,7 @@ void RasterSurface::forgetLastLine()
 {
     column_.xFrom = 0;
     column_.xTo = -1;
+    offView_.waiting = false;
     polyline_.end();
 }
 
@@ -123,6 +129,16 @@ void RasterSurface::onDot(float x, float y, Ink ink)
 inline void RasterSurface::join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis,
                                 raster::Pixel meeting, std::uint32_t colour)
 {
+    if (offView_.waiting) {
+        offView_.waiting = false;
+        if (polyline_.continues(x1, y1)) {
+            // Nothing it could paint lies in the buffer, and it continued nothing.
+            const Column c = columnOf(offView_.x, offView_.y1, offView_.y2);
+            polyline_.end();
+            polyline_.add(offView_.x, offView_.y1, offView_.x, offView_.y2, c.ends,
+                          c.ends.first.y != c.ends.last.y, c.meeting, box(), [](int, int) {});
+        }
+    }
     const bool cornerSide = axis && (ends.first.x != ends.last.x || ends.first.y != ends.last.y);
     polyline_.add(x1, y1, x2, y2, ends, cornerSide, meeting, box(),
                   [this, colour](int x, int y) { setPixel(x, y, colour); });
@@ -153,18 +169,9 @@ void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
     join(x1, y1, x2, y2, ends, y1 == y2, {raster::pixelOf(deviceX(x1)), raster::pixelOf(deviceY(y1))}, colour);
 }
 
-// A solid one-pixel vertical line: the pixels of its column whose centres lie
-// between its ends, as the general walk would find them.
-void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32_t colour)
+// Inlined: returned through memory, its fields stall the loads that read them.
+[[gnu::always_inline]] inline RasterSurface::Column RasterSurface::columnOf(float x, float y1, float y2) const
 {
-    // Its joins are painted at once, after the columns waiting in another colour.
-    if (colour != waiting_.colour)
-        fillWaitingColumns();
-    const LastColumn& last = column_;
-    if (y1 == last.y1 && y2 == last.y2 && colour == last.colour && x >= last.xFrom && x <= last.xTo) {
-        join(x, y1, x, y2, last.ends, true, last.meeting, colour);
-        return;
-    }
     const int at = raster::pixelOf(deviceX(x));
     const double a = deviceY(y1);
     const double b = deviceY(y2);
@@ -174,12 +181,52 @@ void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32_t colo
         const raster::Pixel top{at, rows.first};
         const raster::Pixel bottom{at, rows.last};
         ends = a <= b ? raster::LineEnds{top, bottom} : raster::LineEnds{bottom, top};
-        fillColumnLater(at, rows.first, rows.last, colour);
     }
-    const raster::Pixel meeting{at, raster::pixelOf(a)};
-    // A ten-thousandth of a pixel inside the column's edges, whatever the rounding.
-    column_ = {y1, y2, originX_ + (at + 1e-4) / perTwip_, originX_ + (at + 1 - 1e-4) / perTwip_, colour, ends, meeting};
-    join(x, y1, x, y2, ends, true, meeting, colour);
+    return {at, rows, ends, {at, raster::pixelOf(a)}};
+}
+
+// A solid one-pixel vertical line: the pixels of its column whose centres lie
+// between its ends, as the general walk would find them.
+void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32_t colour)
+{
+    // Its joins are painted at once, after the columns waiting in another colour.
+    if (colour != waiting_.colour)
+        fillWaitingColumns();
+    const LastColumn& repeated = column_;
+    if (y1 == repeated.y1 && y2 == repeated.y2 && colour == repeated.colour && x >= repeated.xFrom &&
+        x <= repeated.xTo) {
+        join(x, y1, x, y2, repeated.ends, true, repeated.meeting, colour);
+        return;
+    }
+    if (outside(x, y1, y2) && !polyline_.continues(x, y1)) {
+        offView_.waiting = false;
+        polyline_.endAt(x, y2);
+        offView_ = {true, x, y1, y2};
+        column_.xFrom = 0;
+        column_.xTo = -1;
+        return;
+    }
+    const Column c = columnOf(x, y1, y2);
+    if (c.ends.any())
+        fillColumnLater(c.at, c.rows.first, c.rows.last, colour);
+    // Field by field: built whole on the stack and copied, it stalls on its own
+    // stores. A ten-thousandth of a pixel inside the column's edges, whatever
+    // the rounding.
+    LastColumn& last = column_;
+    last.y1 = y1;
+    last.y2 = y2;
+    last.xFrom = originX_ + (c.at + 1e-4) * twipsPerDevicePixel_;
+    last.xTo = originX_ + (c.at + 1 - 1e-4) * twipsPerDevicePixel_;
+    last.colour = colour;
+    last.ends = c.ends;
+    last.meeting = c.meeting;
+    join(x, y1, x, y2, c.ends, true, c.meeting, colour);
+}
+
+// Surely no pixel of the buffer: a whole device pixel beyond its edges.
+bool RasterSurface::outside(float x, float y1, float y2) const
+{
+    return x < outLeft_ || x > outRight_ || std::max(y1, y2) < outTop_ || std::min(y1, y2) > outBottom_;
 }
 
 // Any other solid one-pixel line; returns its end pixels. A horizontal one is

@@ -105,6 +105,24 @@ private:
         std::array<int, kSize> columns{};
     };
 
+    // A vertical one-pixel line wholly outside the buffer paints nothing; its
+    // end pixels are worked out only if the next line continues it (most such
+    // lines in a zoomed carpet start a polyline of their own).
+    struct OffView {
+        bool waiting = false;
+        float x = 0;
+        float y1 = 0;
+        float y2 = 0;
+    };
+
+    // A vertical one-pixel line's column, rows and joins.
+    struct Column {
+        int at;
+        raster::Span rows;
+        raster::LineEnds ends;
+        raster::Pixel meeting;
+    };
+
     // The buffer's pixel for an ink.
     static std::uint32_t packed(Ink ink) { return 0xFF000000u | ink.rgb(); }
 
@@ -113,6 +131,8 @@ private:
     raster::ClipBox box() const { return {0, 0, width_ - 1, height_ - 1}; }
     void forgetLastLine();
     void verticalLine(float x, float y1, float y2, std::uint32_t colour);
+    Column columnOf(float x, float y1, float y2) const;
+    bool outside(float x, float y1, float y2) const;
     raster::LineEnds thinLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     void join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis, raster::Pixel meeting,
               std::uint32_t colour);
@@ -145,12 +165,19 @@ private:
     double originX_;
     double originY_;
     double perTwip_;    // device pixels per twip
+    double twipsPerDevicePixel_;
+    // Twips a whole device pixel outside the buffer on each side.
+    double outLeft_;
+    double outRight_;
+    double outTop_;
+    double outBottom_;
     int dotsPerMeter_;  // 96 dpi times the scale, for text
     std::uint32_t background_;
     raster::RoundPen pen_;
     double penShift_ = 0;  // from a pen's centre to its top-left pixel
     LastColumn column_;
     ColumnBatch waiting_;
+    OffView offView_;
     raster::Polyline polyline_;
     std::vector<std::uint32_t> pixels_;
     QFont font_;

@@ -3,20 +3,18 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QSaveFile>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "canvas/twips.h"
 #include "explain/explanation_table.h"
 #include "figures/figure_table.h"
 #include "measure/box_mask.h"
 #include "measure/figure_model.h"
 #include "measure/spanish_numbers.h"
-#include "picture/painter_surface.h"
+#include "picture/vector_painter.h"
 #include "window/figure_names.h"
 #include "window/window_logic.h"
 
@@ -54,17 +52,6 @@ QString explanationText(int figura)
         if (s.kind == Step::Kind::Stay || s.kind == Step::Kind::End)
             all += text(s.text);
     return all.simplified();
-}
-
-// The figure in twips, to be played back at any size.
-QPicture recordFigure(int figura, int nivel)
-{
-    QPicture picture;
-    {
-        PainterSurface canvas(picture, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), 1.0, kBlanco, kRojo);
-        drawFigureAsShown(canvas, figura, Int16(nivel));
-    }
-    return picture;
 }
 
 // A value with l = 1: the pupil's unit. The snowflakes' areas stay in A₁.
@@ -135,19 +122,13 @@ double Sheet::figures(double y)
     const double gap = 10;
     const double box = std::min((kWidth - gap * (count - 1)) / count, 200.0);
     const double extent = std::max(all.right - all.left, all.bottom - all.top) * 1.08;
-    const double scale = box / extent;
+    // One square of the drawing for every box: the same scale in all of them.
+    const QRectF source((all.left + all.right - extent) / 2, (all.top + all.bottom - extent) / 2, extent, extent);
     const double x0 = kMargin + (kWidth - (box * count + gap * (count - 1))) / 2;
     for (int i = 0; i < count; ++i) {
         const int nivel = r_.from + i;
         const QRectF frame(x0 + i * (box + gap), y, box, box);
-        const QPicture picture = recordFigure(r_.figura, nivel);
-        p_.save();
-        p_.setClipRect(frame);
-        p_.translate(frame.center());
-        p_.scale(scale, scale);
-        p_.translate(-(all.left + all.right) / 2, -(all.top + all.bottom) / 2);
-        p_.drawPicture(0, 0, picture);
-        p_.restore();
+        paintSurfaceCalls(p_, source, frame, [&](Surface& s) { drawFigureAsShown(s, r_.figura, Int16(nivel)); });
         p_.setPen(QPen(QColor(150, 150, 150), 0.5));
         p_.drawRect(frame);
         p_.setFont(font(10, true));

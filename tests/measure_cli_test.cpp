@@ -12,12 +12,6 @@ namespace {
 using trevanos::test::render;
 using Result = trevanos::test::RenderResult;
 
-struct BadArguments {
-    const char* what;
-    QStringList arguments;
-    const char* mentions;
-};
-
 QByteArray run(const QString& program, const QStringList& arguments)
 {
     QProcess p;
@@ -27,32 +21,6 @@ QByteArray run(const QString& program, const QStringList& arguments)
 }
 
 }  // namespace
-
-class NumbersRejects : public testing::TestWithParam<BadArguments> {};
-
-TEST_P(NumbersRejects, WithOneLineAndExitCodeTwo)
-{
-    const BadArguments& b = GetParam();
-    const Result r = render(b.arguments);
-    EXPECT_EQ(r.exitCode, 2) << b.what;
-    EXPECT_TRUE(r.out.isEmpty()) << b.what;
-    EXPECT_EQ(r.err.count('\n'), 1) << b.what << ": " << r.err.constData();
-    EXPECT_TRUE(r.err.contains(b.mentions)) << b.what << ": " << r.err.constData();
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, NumbersRejects, testing::Values(
-    BadArguments{"unknown figure", {"--measures", "koch"}, "copo, anticopo"},
-    BadArguments{"two questions", {"--measures", "copo", "--boxcount", "copo"}, "exclude each other"},
-    BadArguments{"csv with a box count", {"--boxcount", "copo", "--csv"}, "--csv goes only with --measures"},
-    BadArguments{"size not a power of 2", {"--boxcount", "copo", "--size", "1000"}, "4096"},
-    BadArguments{"box count level too high", {"--boxcount", "mandelbrot", "--level", "6"}, "1..5"},
-    BadArguments{"levels the wrong way round", {"--worksheet", "copo", "--levels", "3-1", "-o", "h.pdf"},
-                 "the first not after the last"},
-    BadArguments{"levels not a range", {"--worksheet", "copo", "--levels", "2", "-o", "h.pdf"}, "A-B"},
-    BadArguments{"unknown paper", {"--worksheet", "copo", "--grid", "rayas", "-o", "h.pdf"}, "cuadricula, puntos"},
-    BadArguments{"worksheet without a file", {"--worksheet", "copo"}, "-o FILE.pdf"},
-    BadArguments{"worksheet as a picture", {"--worksheet", "copo", "-o", "h.png"}, ".pdf"},
-    BadArguments{"figure beside the question", {"--measures", "copo", "--figure", "2"}, "drop it"}));
 
 TEST(MeasuresCommand, CsvHasAHeaderALineALevelAndTheLimit)
 {

@@ -56,7 +56,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderRejects, testing::Values(
                  "--level is given more than once"},
     BadArguments{"trace given twice", {"--figure", "3", "--trace", "--trace"}, "--trace is given more than once"},
     BadArguments{"control characters in a figure", {"--figure", "co\npo\x1b[31m", "--trace"}, "'co\\npo\\x1B[31m'"},
-    BadArguments{"a newline in a file name", {"--figure", "3", "-o", "/nonexistent/a\nb.png"}, "a\\nb.png"}),
+    BadArguments{"a newline in a file name", {"--figure", "3", "-o", "/nonexistent/a\nb.png"}, "a\\nb.png"},
+    BadArguments{"unknown figure to measure", {"--measures", "koch"}, "copo, anticopo"},
+    BadArguments{"two questions", {"--measures", "copo", "--boxcount", "copo"}, "exclude each other"},
+    BadArguments{"csv with a box count", {"--boxcount", "copo", "--csv"}, "--csv goes only with --measures"},
+    BadArguments{"size not a power of 2", {"--boxcount", "copo", "--size", "1000"}, "4096"},
+    BadArguments{"box count level too high", {"--boxcount", "mandelbrot", "--level", "6"}, "1..5"},
+    BadArguments{"levels the wrong way round", {"--worksheet", "copo", "--levels", "3-1", "-o", "h.pdf"},
+                 "the first not after the last"},
+    BadArguments{"levels not a range", {"--worksheet", "copo", "--levels", "2", "-o", "h.pdf"}, "A-B"},
+    BadArguments{"unknown paper", {"--worksheet", "copo", "--grid", "rayas", "-o", "h.pdf"}, "cuadricula, puntos"},
+    BadArguments{"worksheet without a file", {"--worksheet", "copo"}, "-o FILE.pdf"},
+    BadArguments{"worksheet as a picture", {"--worksheet", "copo", "-o", "h.png"}, ".pdf"},
+    BadArguments{"figure beside the question", {"--measures", "copo", "--figure", "2"}, "drop it"}),
     trevanos::test::rowName<BadArguments>);
 
 TEST(RenderTrace, StartsWithTheRedrawsClearThenTheDriver)

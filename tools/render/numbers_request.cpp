@@ -3,30 +3,12 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "figure_argument.h"
 #include "figures/figure_table.h"
 
 namespace trevanos {
 
 namespace {
-
-QString name(const Figure& f) { return QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size())); }
-
-QString figureNames()
-{
-    QStringList names;
-    for (const Figure& f : kFiguras)
-        names << name(f);
-    return names.join(QStringLiteral(", "));
-}
-
-const Figure* parseFigure(const QString& text)
-{
-    bool isNumber = false;
-    const int code = text.toInt(&isNumber);
-    if (isNumber)
-        return figureByCode(code);
-    return figureByName(text.toStdString());
-}
 
 QString fail(const QString& message) { return QStringLiteral("trevanos-render: ") + message; }
 
@@ -100,7 +82,7 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
             return e;
     if (parser.isSet(QStringLiteral("level")) && chosen != &o.boxcount)
         return fail(QStringLiteral("--level goes only with --boxcount; --worksheet takes --levels A-B"));
-    const QString allowedLevels = QStringLiteral("allowed: 1..%1 for %2").arg(figure->maximum).arg(name(*figure));
+    const QString allowedLevels = QStringLiteral("allowed: 1..%1 for %2").arg(figure->maximum).arg(figureName(*figure));
 
     if (chosen == &o.measures) {
         r.mode = RenderRequest::Mode::Measures;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "animate_options.h"
+#include "figure_argument.h"
 #include "figures/figure_table.h"
 #include "view_options.h"
 #include "numbers_request.h"
@@ -11,24 +12,6 @@
 namespace trevanos {
 
 namespace {
-
-QString figureNames()
-{
-    QStringList names;
-    for (const Figure& f : kFiguras)
-        names << QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size()));
-    return names.join(QStringLiteral(", "));
-}
-
-// A figure is its code 0..7 or its driver's name.
-const Figure* parseFigure(const QString& text)
-{
-    bool isNumber = false;
-    const int code = text.toInt(&isNumber);
-    if (isNumber)
-        return figureByCode(code);
-    return figureByName(text.toStdString());
-}
 
 // The first option the command line gives twice, by either of its names, as
 // written; empty when none is. The last would otherwise win unseen.

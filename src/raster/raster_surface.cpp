@@ -41,11 +41,6 @@ RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb bac
       originX_(origin.x()),
       originY_(origin.y()),
       perTwip_(scale_ / kTwipsPerPixel),
-      twipsPerDevicePixel_(kTwipsPerPixel / scale_),
-      outLeft_(originX_ - twipsPerDevicePixel_),
-      outRight_(originX_ + (width_ + 1) * twipsPerDevicePixel_),
-      outTop_(originY_ - twipsPerDevicePixel_),
-      outBottom_(originY_ + (height_ + 1) * twipsPerDevicePixel_),
       dotsPerMeter_(static_cast<int>(std::lround(96.0 * scale_ / 0.0254))),
       background_(0xFF000000u | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) |
                   background.b),
@@ -91,7 +86,7 @@ void RasterSurface::setFont(const QFont& font)
 void RasterSurface::onClear()
 {
     waiting_.count = 0;
-    std::fill(pixels_.begin(), pixels_.end(), background_);
+std::fill(pixels_.begin(), pixels_.end(), background_);
     forgetLastLine();
 }
 
@@ -102,18 +97,17 @@ void RasterSurface::onDrawWidth(int pixels)
 {
     pen_ = raster::RoundPen(pixels <= 1 ? 1 : static_cast<int>(std::lround(pixels * penScale_)));
     penShift_ = (pen_.size() - 1) / 2.0;
+    thinSolid_ = pen_.size() == 1 && drawStyle() != kDotted;
     forgetLastLine();
 }
 
-void RasterSurface::onDrawStyle(int) { forgetLastLine(); }
-
-void RasterSurface::forgetLastLine()
+void RasterSurface::onDrawStyle(int style)
 {
-    column_.xFrom = 0;
-    column_.xTo = -1;
-    offView_.waiting = false;
-    polyline_.end();
+    thinSolid_ = pen_.size() == 1 && style != kDotted;
+    forgetLastLine();
 }
+
+void RasterSurface::forgetLastLine() { polyline_.end(); }
 
 void RasterSurface::onDot(float x, float y, Ink ink)
 {
@@ -129,104 +123,70 @@ void RasterSurface::onDot(float x, float y, Ink ink)
 inline void RasterSurface::join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis,
                                 raster::Pixel meeting, std::uint32_t colour)
 {
-    if (offView_.waiting) {
-        offView_.waiting = false;
-        if (polyline_.continues(x1, y1)) {
-            // Nothing it could paint lies in the buffer, and it continued nothing.
-            const Column c = columnOf(offView_.x, offView_.y1, offView_.y2);
-            polyline_.end();
-            polyline_.add(offView_.x, offView_.y1, offView_.x, offView_.y2, c.ends,
-                          c.ends.first.y != c.ends.last.y, c.meeting, box(), [](int, int) {});
-        }
-    }
     const bool cornerSide = axis && (ends.first.x != ends.last.x || ends.first.y != ends.last.y);
     polyline_.add(x1, y1, x2, y2, ends, cornerSide, meeting, box(),
                   [this, colour](int x, int y) { setPixel(x, y, colour); });
 }
 
+// Field by field: stored whole, the fields read back at once straddle its
+// stores and stall.
+void RasterSurface::updateRows(float y1, float y2)
+{
+    const double a = deviceY(y1);
+    const double b = deviceY(y2);
+    const raster::Span span = raster::covered(a, b, raster::Cap::Flat);
+    rows_.y1 = y1;
+    rows_.y2 = y2;
+    rows_.span = span;
+    rows_.painted = {std::max(span.first, 0), std::min(span.last, height_ - 1)};
+    rows_.meeting = raster::pixelOf(a);
+    rows_.down = a <= b;
+}
+
+// A solid one-pixel vertical line: the pixels of its column whose centres lie
+// between its ends, as the general walk would find them.
+inline void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32_t colour)
+{
+    // Its joins are painted at once, after the columns waiting in another colour.
+    if (colour != waiting_.colour)
+        fillWaitingColumns();
+    if (y1 != rows_.y1 || y2 != rows_.y2)
+        updateRows(y1, y2);
+    const int at = raster::pixelOf(deviceX(x));
+    raster::LineEnds ends;
+    if (rows_.span.first <= rows_.span.last) {
+        const raster::Pixel top{at, rows_.span.first};
+        const raster::Pixel bottom{at, rows_.span.last};
+        ends = rows_.down ? raster::LineEnds{top, bottom} : raster::LineEnds{bottom, top};
+        if (static_cast<unsigned>(at) < static_cast<unsigned>(width_) && rows_.painted.first <= rows_.painted.last)
+            fillColumnLater(at, colour);
+    }
+    join(x, y1, x, y2, ends, true, {at, rows_.meeting}, colour);
+}
+
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
-    const std::uint32_t colour = packed(ink);
-    const bool thin = pen_.size() == 1 && drawStyle() != kDotted;
-    if (thin && x1 == x2 && y1 != y2) {
-        verticalLine(x1, y1, y2, colour);
-        return;
-    }
+    if (thinSolid_ && x1 == x2 && y1 != y2)
+        verticalLine(x1, y1, y2, packed(ink));
+    else
+        otherLine(x1, y1, x2, y2, packed(ink));
+}
+
+void RasterSurface::otherLine(float x1, float y1, float x2, float y2, std::uint32_t colour)
+{
     fillWaitingColumns();
-    column_.xFrom = 0;
-    column_.xTo = -1;
     if (drawStyle() == kDotted) {
         polyline_.end();
         dottedLine(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(y2), colour);
         return;
     }
-    if (!thin) {
+    if (!thinSolid_) {
         polyline_.end();
         wideLine(x1, y1, x2, y2, colour);
         return;
     }
     const raster::LineEnds ends = thinLine(x1, y1, x2, y2, colour);
     join(x1, y1, x2, y2, ends, y1 == y2, {raster::pixelOf(deviceX(x1)), raster::pixelOf(deviceY(y1))}, colour);
-}
-
-// Inlined: returned through memory, its fields stall the loads that read them.
-[[gnu::always_inline]] inline RasterSurface::Column RasterSurface::columnOf(float x, float y1, float y2) const
-{
-    const int at = raster::pixelOf(deviceX(x));
-    const double a = deviceY(y1);
-    const double b = deviceY(y2);
-    const raster::Span rows = raster::covered(a, b, raster::Cap::Flat);
-    raster::LineEnds ends;
-    if (rows.first <= rows.last) {
-        const raster::Pixel top{at, rows.first};
-        const raster::Pixel bottom{at, rows.last};
-        ends = a <= b ? raster::LineEnds{top, bottom} : raster::LineEnds{bottom, top};
-    }
-    return {at, rows, ends, {at, raster::pixelOf(a)}};
-}
-
-// A solid one-pixel vertical line: the pixels of its column whose centres lie
-// between its ends, as the general walk would find them.
-void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32_t colour)
-{
-    // Its joins are painted at once, after the columns waiting in another colour.
-    if (colour != waiting_.colour)
-        fillWaitingColumns();
-    const LastColumn& repeated = column_;
-    if (y1 == repeated.y1 && y2 == repeated.y2 && colour == repeated.colour && x >= repeated.xFrom &&
-        x <= repeated.xTo) {
-        join(x, y1, x, y2, repeated.ends, true, repeated.meeting, colour);
-        return;
-    }
-    if (outside(x, y1, y2) && !polyline_.continues(x, y1)) {
-        offView_.waiting = false;
-        polyline_.endAt(x, y2);
-        offView_ = {true, x, y1, y2};
-        column_.xFrom = 0;
-        column_.xTo = -1;
-        return;
-    }
-    const Column c = columnOf(x, y1, y2);
-    if (c.ends.any())
-        fillColumnLater(c.at, c.rows.first, c.rows.last, colour);
-    // Field by field: built whole on the stack and copied, it stalls on its own
-    // stores. A ten-thousandth of a pixel inside the column's edges, whatever
-    // the rounding.
-    LastColumn& last = column_;
-    last.y1 = y1;
-    last.y2 = y2;
-    last.xFrom = originX_ + (c.at + 1e-4) * twipsPerDevicePixel_;
-    last.xTo = originX_ + (c.at + 1 - 1e-4) * twipsPerDevicePixel_;
-    last.colour = colour;
-    last.ends = c.ends;
-    last.meeting = c.meeting;
-    join(x, y1, x, y2, c.ends, true, c.meeting, colour);
-}
-
-// Surely no pixel of the buffer: a whole device pixel beyond its edges.
-bool RasterSurface::outside(float x, float y1, float y2) const
-{
-    return x < outLeft_ || x > outRight_ || std::max(y1, y2) < outTop_ || std::min(y1, y2) > outBottom_;
 }
 
 // Any other solid one-pixel line; returns its end pixels. A horizontal one is
@@ -324,33 +284,50 @@ void RasterSurface::fillRow(int y, int from, int to, std::uint32_t colour)
     std::fill_n(pixels_.data() + static_cast<std::size_t>(y) * width_ + from, to - from + 1, colour);
 }
 
-// The column is filled with the others waiting in the same rows and colour.
-void RasterSurface::fillColumnLater(int x, int from, int to, std::uint32_t colour)
+// Column x of the rows in rows_.painted waits with the others in the same
+// rows and colour.
+inline void RasterSurface::fillColumnLater(int x, std::uint32_t colour)
 {
-    from = std::max(from, 0);
-    to = std::min(to, height_ - 1);
-    if (x < 0 || x >= width_ || from > to)
-        return;
+    const ColumnBatch& w = waiting_;
+    const bool same = w.count > 0 && w.columns[static_cast<std::size_t>(w.count - 1)] == x &&
+                      rows_.painted.first == w.from && rows_.painted.last == w.to && colour == w.colour;
+    if (!same)
+        batchColumn(x, colour);
+}
+
+void RasterSurface::batchColumn(int x, std::uint32_t colour)
+{
     ColumnBatch& w = waiting_;
-    if (w.count > 0 && (from != w.from || to != w.to || colour != w.colour || w.count == ColumnBatch::kSize))
+    const int from = rows_.painted.first;
+    const int to = rows_.painted.last;
+    if (w.count > 0) {
+        if (from == w.from && to == w.to && colour == w.colour && w.count < ColumnBatch::kSize) {
+            w.columns[static_cast<std::size_t>(w.count++)] = x;
+            return;
+        }
         fillWaitingColumns();
-    if (w.count == 0) {
-        w.from = from;
-        w.to = to;
-        w.colour = colour;
     }
-    w.columns[static_cast<std::size_t>(w.count++)] = x;
+    w.from = from;
+    w.to = to;
+    w.colour = colour;
+    w.count = 1;
+    w.columns[0] = x;
 }
 
 void RasterSurface::fillWaitingColumns()
 {
     ColumnBatch& w = waiting_;
-    for (int y = w.from; w.count > 0 && y <= w.to; ++y) {
-        std::uint32_t* const row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        for (int k = 0; k < w.count; ++k)
-            row[w.columns[static_cast<std::size_t>(k)]] = w.colour;
-    }
+    const int count = w.count;
+    if (count == 0)
+        return;
     w.count = 0;
+    const std::uint32_t colour = w.colour;
+    const int* const columns = w.columns.data();
+    const std::size_t stride = static_cast<std::size_t>(width_);
+    std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(w.from) * stride;
+    for (int y = w.from; y <= w.to; ++y, row += stride)
+        for (int k = 0; k < count; ++k)
+            row[columns[k]] = colour;
 }
 
 void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -75,27 +76,24 @@ protected:
     float lineHeight() const override;
 
 private:
-    // Redrawing starts from nothing, and the carpet paints its squares as
-    // vertical lines one twip apart, up to 15 in a pixel column. A vertical
-    // one-pixel line in the rows and colour of the last one, at an x that
-    // surely falls in its pixel column, paints nothing new: it is not painted
-    // again, only joined to its polyline with the last one's end pixels.
-    // Anything else painted in between forgets the column.
-    struct LastColumn {
-        float y1 = 0;
+    // The rows a vertical one-pixel line covers depend only on its ends' y, and
+    // the carpet paints each square as a run of vertical lines one twip apart
+    // in the same rows: worked out once per square.
+    struct Rows {
+        float y1 = std::numeric_limits<float>::quiet_NaN();
         float y2 = 0;
-        double xFrom = 0;  // twips surely in its column; none when xFrom > xTo
-        double xTo = -1;
-        std::uint32_t colour = 0;
-        raster::LineEnds ends;
-        raster::Pixel meeting{};
+        raster::Span span{1, 0};     // the rows covered, none when first > last
+        raster::Span painted{1, 0};  // those inside the buffer
+        int meeting = 0;             // the row that holds y1
+        bool down = true;            // drawn from the top row to the bottom one
     };
 
     // Vertical lines in the same rows and colour wait here and are filled row
     // by row: filled a column at a time, every pixel of a tall column lies on
     // a memory page of its own, and a carpet on a 4K screen spent most of its
-    // time there. Anything else painted, and image() and pixel(), fill them
-    // first.
+    // time there. A line in the column just added paints nothing new (up to
+    // 15 of the carpet's lines fall in one pixel column). Anything else
+    // painted, and image() and pixel(), fill them first.
     struct ColumnBatch {
         static constexpr int kSize = 256;
         int from = 0;  // rows, inside the buffer
@@ -105,24 +103,6 @@ private:
         std::array<int, kSize> columns{};
     };
 
-    // A vertical one-pixel line wholly outside the buffer paints nothing; its
-    // end pixels are worked out only if the next line continues it (most such
-    // lines in a zoomed carpet start a polyline of their own).
-    struct OffView {
-        bool waiting = false;
-        float x = 0;
-        float y1 = 0;
-        float y2 = 0;
-    };
-
-    // A vertical one-pixel line's column, rows and joins.
-    struct Column {
-        int at;
-        raster::Span rows;
-        raster::LineEnds ends;
-        raster::Pixel meeting;
-    };
-
     // The buffer's pixel for an ink.
     static std::uint32_t packed(Ink ink) { return 0xFF000000u | ink.rgb(); }
 
@@ -130,13 +110,14 @@ private:
     double deviceY(float twips) const { return (twips - originY_) * perTwip_ + kBoundaryNudge; }
     raster::ClipBox box() const { return {0, 0, width_ - 1, height_ - 1}; }
     void forgetLastLine();
-    void verticalLine(float x, float y1, float y2, std::uint32_t colour);
-    Column columnOf(float x, float y1, float y2) const;
-    bool outside(float x, float y1, float y2) const;
+    [[gnu::noinline]] void otherLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
+    [[gnu::always_inline]] void verticalLine(float x, float y1, float y2, std::uint32_t colour);
+    [[gnu::noinline]] void updateRows(float y1, float y2);
     raster::LineEnds thinLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     void join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis, raster::Pixel meeting,
               std::uint32_t colour);
-    void fillColumnLater(int x, int from, int to, std::uint32_t colour);
+    void fillColumnLater(int x, std::uint32_t colour);
+    void batchColumn(int x, std::uint32_t colour);
     void fillWaitingColumns();
     void wideLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     void dottedLine(double ax, double ay, double bx, double by, std::uint32_t colour);
@@ -144,8 +125,8 @@ private:
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
             static_cast<unsigned>(y) < static_cast<unsigned>(height_))
-            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
-                colour;
+            pixels_.data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x)] = colour;
     }
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);
@@ -166,18 +147,13 @@ private:
     double originY_;
     double perTwip_;    // device pixels per twip
     double twipsPerDevicePixel_;
-    // Twips a whole device pixel outside the buffer on each side.
-    double outLeft_;
-    double outRight_;
-    double outTop_;
-    double outBottom_;
     int dotsPerMeter_;  // 96 dpi times the scale, for text
     std::uint32_t background_;
     raster::RoundPen pen_;
     double penShift_ = 0;  // from a pen's centre to its top-left pixel
-    LastColumn column_;
+    bool thinSolid_ = true;  // a solid pen of one pixel
+    Rows rows_;
     ColumnBatch waiting_;
-    OffView offView_;
     raster::Polyline polyline_;
     std::vector<std::uint32_t> pixels_;
     QFont font_;

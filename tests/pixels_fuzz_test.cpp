@@ -236,15 +236,20 @@ struct View {
     double originX;  // twips
     double originY;
     double penScale;  // 0: the scale
+    int width = 0;    // pixels; 0: the whole canvas
+    int height = 0;
 };
+
+void PrintTo(const View& v, std::ostream* out) { *out << v.name; }
 
 class AgainstTheReference : public ::testing::TestWithParam<View> {};
 
 TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
 {
     const View v = GetParam();
-    const int width = static_cast<int>(std::lround(kWidthTwips * v.scale / kTwipsPerPixel));
-    const int height = static_cast<int>(std::lround(kHeightTwips * v.scale / kTwipsPerPixel));
+    const int width = v.width > 0 ? v.width : static_cast<int>(std::lround(kWidthTwips * v.scale / kTwipsPerPixel));
+    const int height =
+        v.height > 0 ? v.height : static_cast<int>(std::lround(kHeightTwips * v.scale / kTwipsPerPixel));
     int failures = 0;
     for (unsigned seed = 1; seed <= 1000 && failures < 3; ++seed) {
         const std::vector<Call> calls = Stream(seed).calls(40);
@@ -273,7 +278,10 @@ TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
 INSTANTIATE_TEST_SUITE_P(Streams, AgainstTheReference,
                          ::testing::Values(View{"scale 1", 1, 0, 0, 0}, View{"scale 2", 2, 0, 0, 0},
                                            View{"scale 3", 3, 0, 0, 0}, View{"scale 1.5", 1.5, 0, 0, 0},
-                                           View{"a view at zoom 3 of scale 2", 6, 97.5, 61.25, 2}),
+                                           View{"a view at zoom 3 of scale 2", 6, 97.5, 61.25, 2},
+                                           View{"a view at a pixel a twip", 15, 20.5, 10.25, 2, 160, 120},
+                                           View{"a view at zoom 8 of scale 2", 16, 130.5, 40.25, 2, 160, 120},
+                                           View{"a view at zoom 24 of scale 2", 48, 150.25, 90.5, 2, 160, 120}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)

@@ -54,7 +54,7 @@ RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb bac
 QImage RasterSurface::image() const
 {
     auto* self = const_cast<RasterSurface*>(this);
-    self->fillWaitingColumns();
+    self->fillWaiting();
     return self->wrap();
 }
 
@@ -70,7 +70,7 @@ QImage RasterSurface::wrap()
 
 Rgb RasterSurface::pixel(int x, int y) const
 {
-    const_cast<RasterSurface*>(this)->fillWaitingColumns();
+    const_cast<RasterSurface*>(this)->fillWaiting();
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return kNegro;
     const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
@@ -85,8 +85,9 @@ void RasterSurface::setFont(const QFont& font)
 
 void RasterSurface::onClear()
 {
+    run_.open = false;
     waiting_.count = 0;
-std::fill(pixels_.begin(), pixels_.end(), background_);
+    std::fill(pixels_.begin(), pixels_.end(), background_);
     forgetLastLine();
 }
 
@@ -107,11 +108,21 @@ void RasterSurface::onDrawStyle(int style)
     forgetLastLine();
 }
 
-void RasterSurface::forgetLastLine() { polyline_.end(); }
+void RasterSurface::forgetLastLine()
+{
+    finishRun();
+    polyline_.end();
+}
+
+void RasterSurface::fillWaiting()
+{
+    finishRun();
+    fillWaitingColumns();
+}
 
 void RasterSurface::onDot(float x, float y, Ink ink)
 {
-    fillWaitingColumns();
+    fillWaiting();
     forgetLastLine();
     const raster::Pixel at{raster::pixelOf(deviceX(x) - penShift_), raster::pixelOf(deviceY(y) - penShift_)};
     setPen(at.x, at.y, packed(ink));
@@ -143,38 +154,96 @@ void RasterSurface::updateRows(float y1, float y2)
     rows_.down = a <= b;
 }
 
+inline raster::LineEnds RasterSurface::columnEnds(int at) const
+{
+    if (rows_.span.first > rows_.span.last)
+        return {};
+    const raster::Pixel top{at, rows_.span.first};
+    const raster::Pixel bottom{at, rows_.span.last};
+    return rows_.down ? raster::LineEnds{top, bottom} : raster::LineEnds{bottom, top};
+}
+
 // A solid one-pixel vertical line: the pixels of its column whose centres lie
-// between its ends, as the general walk would find them.
+// between its ends, as the general walk would find them. One a twip to the
+// right of the last, in the same rows and colour, only extends the run
+// (onLine).
 inline void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32_t colour)
 {
+    finishRun();
     // Its joins are painted at once, after the columns waiting in another colour.
     if (colour != waiting_.colour)
         fillWaitingColumns();
     if (y1 != rows_.y1 || y2 != rows_.y2)
         updateRows(y1, y2);
     const int at = raster::pixelOf(deviceX(x));
-    raster::LineEnds ends;
-    if (rows_.span.first <= rows_.span.last) {
-        const raster::Pixel top{at, rows_.span.first};
-        const raster::Pixel bottom{at, rows_.span.last};
-        ends = rows_.down ? raster::LineEnds{top, bottom} : raster::LineEnds{bottom, top};
-        if (static_cast<unsigned>(at) < static_cast<unsigned>(width_) && rows_.painted.first <= rows_.painted.last)
-            fillColumnLater(at, colour);
-    }
-    join(x, y1, x, y2, ends, true, {at, rows_.meeting}, colour);
+    if (rows_.span.first <= rows_.span.last && static_cast<unsigned>(at) < static_cast<unsigned>(width_) &&
+        rows_.painted.first <= rows_.painted.last)
+        fillColumnLater(at, colour);
+    join(x, y1, x, y2, columnEnds(at), true, {at, rows_.meeting}, colour);
+    run_ = {true, x, x, y1, y2, colour};
 }
 
+// Draws the lines of the run after its first. Each starts away from where the
+// one before it ended, so only the last one's ends stay in the polyline. Where
+// a twip is less than a pixel, the columns of lines one twip apart follow one
+// another without a gap, and those between the first and the last are taken
+// whole. rows_ still holds the run's rows: no other vertical line came between.
+void RasterSurface::finishRun()
+{
+    ColumnRun& run = run_;
+    if (!run.open)
+        return;
+    run.open = false;
+    if (run.last == run.first)
+        return;
+    if (rows_.span.first > rows_.span.last) {
+        // Nothing painted, no ends: only where the last one ended is kept.
+        polyline_.add(run.last, run.y1, run.last, run.y2, {}, false, {}, box(), [](int, int) {});
+        return;
+    }
+    constexpr float kWholeTwips = 1 << 23;  // below which x + 1 is exact
+    const int lastAt = raster::pixelOf(deviceX(run.last));
+    const bool painted = rows_.painted.first <= rows_.painted.last;
+    if (painted && perTwip_ <= 0.99 && std::abs(run.first) < kWholeTwips && std::abs(run.last) < kWholeTwips) {
+        const int from = std::max(raster::pixelOf(deviceX(run.first + 1.0f)), 0);
+        const int to = std::min(lastAt, width_ - 1);
+        for (int at = from; at <= to; ++at)
+            fillColumnLater(at, run.colour);
+    } else if (painted) {
+        float x = run.first;
+        do {
+            x = x + 1.0f;
+            const int at = raster::pixelOf(deviceX(x));
+            if (static_cast<unsigned>(at) < static_cast<unsigned>(width_))
+                fillColumnLater(at, run.colour);
+        } while (x != run.last);
+    }
+    join(run.last, run.y1, run.last, run.y2, columnEnds(lastAt), true, {lastAt, rows_.meeting}, run.colour);
+}
+
+// The run's extension is the carpet's every call: it comes first and alone.
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
+    const std::uint32_t colour = packed(ink);
+    ColumnRun& run = run_;
+    if (run.open && x1 == x2 && x1 == run.last + 1.0f && y1 == run.y1 && y2 == run.y2 && colour == run.colour) {
+        run.last = x1;
+        return;
+    }
+    anyLine(x1, y1, x2, y2, colour);
+}
+
+void RasterSurface::anyLine(float x1, float y1, float x2, float y2, std::uint32_t colour)
+{
     if (thinSolid_ && x1 == x2 && y1 != y2)
-        verticalLine(x1, y1, y2, packed(ink));
+        verticalLine(x1, y1, y2, colour);
     else
-        otherLine(x1, y1, x2, y2, packed(ink));
+        otherLine(x1, y1, x2, y2, colour);
 }
 
 void RasterSurface::otherLine(float x1, float y1, float x2, float y2, std::uint32_t colour)
 {
-    fillWaitingColumns();
+    fillWaiting();
     if (drawStyle() == kDotted) {
         polyline_.end();
         dottedLine(deviceX(x1), deviceY(y1), deviceX(x2), deviceY(y2), colour);
@@ -346,7 +415,7 @@ void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
 
 void RasterSurface::onPrint(std::string_view text, PrintMode)
 {
-    fillWaitingColumns();
+    fillWaiting();
     forgetLastLine();
     if (text.empty())
         return;

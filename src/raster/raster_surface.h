@@ -88,6 +88,19 @@ private:
         bool down = true;            // drawn from the top row to the bottom one
     };
 
+    // The carpet paints each square as vertical lines one twip apart, the same
+    // rows and colour, thousands of calls for a few pixel columns. After the
+    // first of them is drawn the others only extend the run, which is drawn
+    // whole before anything else.
+    struct ColumnRun {
+        bool open = false;
+        float first = 0;  // the x of the line drawn; those up to `last` wait
+        float last = 0;
+        float y1 = 0;
+        float y2 = 0;
+        std::uint32_t colour = 0;
+    };
+
     // Vertical lines in the same rows and colour wait here and are filled row
     // by row: filled a column at a time, every pixel of a tall column lies on
     // a memory page of its own, and a carpet on a 4K screen spent most of its
@@ -110,9 +123,13 @@ private:
     double deviceY(float twips) const { return (twips - originY_) * perTwip_ + kBoundaryNudge; }
     raster::ClipBox box() const { return {0, 0, width_ - 1, height_ - 1}; }
     void forgetLastLine();
+    [[gnu::noinline]] void anyLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     [[gnu::noinline]] void otherLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     [[gnu::always_inline]] void verticalLine(float x, float y1, float y2, std::uint32_t colour);
     [[gnu::noinline]] void updateRows(float y1, float y2);
+    raster::LineEnds columnEnds(int at) const;
+    void finishRun();
+    void fillWaiting();
     raster::LineEnds thinLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     void join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis, raster::Pixel meeting,
               std::uint32_t colour);
@@ -153,6 +170,7 @@ private:
     double penShift_ = 0;  // from a pen's centre to its top-left pixel
     bool thinSolid_ = true;  // a solid pen of one pixel
     Rows rows_;
+    ColumnRun run_;
     ColumnBatch waiting_;
     raster::Polyline polyline_;
     std::vector<std::uint32_t> pixels_;

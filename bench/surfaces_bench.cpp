@@ -78,11 +78,20 @@ protected:
     void onPrint(std::string_view, PrintMode) override {}
 };
 
+// A raster surface may keep some of a drawing waiting until its picture is
+// asked for, as the window does to show it.
+void finish(Surface& canvas)
+{
+    if (auto* raster = dynamic_cast<RasterSurface*>(&canvas))
+        benchmark::DoNotOptimize(raster->image().constBits());
+}
+
 void redraw(Surface& canvas, const Figure& figure)
 {
     Int16 rumbo = 0;
     canvas.cls();
     drawFigure(figure, canvas, rumbo, figure.maximum);
+    finish(canvas);
 }
 
 void timeRedraws(benchmark::State& state, Surface& canvas, const Figure& figure)

@@ -205,10 +205,9 @@ void RasterSurface::finishRun()
     const int lastAt = raster::pixelOf(deviceX(run.last));
     const bool painted = rows_.painted.first <= rows_.painted.last;
     if (painted && perTwip_ <= 0.99 && std::abs(run.first) < kWholeTwips && std::abs(run.last) < kWholeTwips) {
-        const int from = std::max(raster::pixelOf(deviceX(run.first + 1.0f)), 0);
-        const int to = std::min(lastAt, width_ - 1);
-        for (int at = from; at <= to; ++at)
-            fillColumnLater(at, run.colour);
+        fillWaitingColumns();
+        fillRect(raster::pixelOf(deviceX(run.first + 1.0f)), lastAt, rows_.painted.first, rows_.painted.last,
+                 run.colour);
     } else if (painted) {
         float x = run.first;
         do {
@@ -397,6 +396,16 @@ void RasterSurface::fillWaitingColumns()
     for (int y = w.from; y <= w.to; ++y, row += stride)
         for (int k = 0; k < count; ++k)
             row[columns[k]] = colour;
+}
+
+void RasterSurface::fillRect(int left, int right, int top, int bottom, std::uint32_t colour)
+{
+    left = std::max(left, 0);
+    right = std::min(right, width_ - 1);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_ - 1);
+    for (int y = top; left <= right && y <= bottom; ++y)
+        std::fill_n(pixels_.data() + static_cast<std::size_t>(y) * width_ + left, right - left + 1, colour);
 }
 
 void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "support/row_name.h"
 #include "support/run_render.h"
 
 namespace {
@@ -17,6 +20,8 @@ struct BadAnimation {
     QStringList arguments;
     const char* mentions;
 };
+
+void PrintTo(const BadAnimation& b, std::ostream* os) { *os << b.what; }
 
 }  // namespace
 
@@ -34,21 +39,24 @@ TEST_P(RenderAnimationRejects, WithOneLineExitCodeTwoAndNoFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RenderAnimationRejects, testing::Values(
-    BadAnimation{"not a GIF", {"--figure", "copo", "--animate", "-o", "x.png"}, ".gif"},
-    BadAnimation{"no output", {"--figure", "copo", "--animate"}, "-o FILE.gif or --frames DIR"},
-    BadAnimation{"two outputs", {"--figure", "copo", "--animate", "-o", "x.gif", "--frames", "d"}, "choose one"},
-    BadAnimation{"with a trace", {"--figure", "copo", "--animate", "--trace"}, "instead of --trace"},
-    BadAnimation{"seconds zero", {"--figure", "copo", "--animate", "--seconds", "0", "-o", "x.gif"}, "0.1..120"},
-    BadAnimation{"seconds not a number", {"--figure", "copo", "--animate", "--seconds", "5s", "-o", "x.gif"}, "0.1..120"},
-    BadAnimation{"fps too high", {"--figure", "copo", "--animate", "--fps", "60", "-o", "x.gif"}, "1..50"},
-    BadAnimation{"growth from above the level",
+    BadAnimation{"--animate -o x.png, not a GIF", {"--figure", "copo", "--animate", "-o", "x.png"}, ".gif"},
+    BadAnimation{"--animate with no output", {"--figure", "copo", "--animate"}, "-o FILE.gif or --frames DIR"},
+    BadAnimation{"--animate with both -o and --frames",
+                 {"--figure", "copo", "--animate", "-o", "x.gif", "--frames", "d"}, "choose one"},
+    BadAnimation{"--animate with --trace", {"--figure", "copo", "--animate", "--trace"}, "instead of --trace"},
+    BadAnimation{"--seconds 0", {"--figure", "copo", "--animate", "--seconds", "0", "-o", "x.gif"}, "0.1..120"},
+    BadAnimation{"--seconds 5s, not a number",
+                 {"--figure", "copo", "--animate", "--seconds", "5s", "-o", "x.gif"}, "0.1..120"},
+    BadAnimation{"--fps 60, above 50", {"--figure", "copo", "--animate", "--fps", "60", "-o", "x.gif"}, "1..50"},
+    BadAnimation{"--from-level 4 above --level 3",
                  {"--figure", "copo", "--level", "3", "--animate", "--from-level", "4", "-o", "x.gif"}, "1..3"},
-    BadAnimation{"fps without --animate", {"--figure", "copo", "--fps", "10", "-o", "x.png"}, "add --animate"},
-    BadAnimation{"frames without --animate", {"--figure", "copo", "--frames", "d"}, "add --animate"},
-    BadAnimation{"explanation animated", {"--explain", "copo", "--animate", "-o", "x.gif"}, "--figure"},
-    BadAnimation{"window over the level before", {"--window", "--previous", "-o", "x.png"}, "--previous"},
-    BadAnimation{"GIF in a missing folder", {"--figure", "copo", "--animate", "-o", "/nonexistent/x.gif"},
-                 "/nonexistent/x.gif"}));
+    BadAnimation{"--fps without --animate", {"--figure", "copo", "--fps", "10", "-o", "x.png"}, "add --animate"},
+    BadAnimation{"--frames without --animate", {"--figure", "copo", "--frames", "d"}, "add --animate"},
+    BadAnimation{"--explain with --animate", {"--explain", "copo", "--animate", "-o", "x.gif"}, "--figure"},
+    BadAnimation{"--window with --previous", {"--window", "--previous", "-o", "x.png"}, "--previous"},
+    BadAnimation{"--animate -o into a missing folder", {"--figure", "copo", "--animate", "-o", "/nonexistent/x.gif"},
+                 "/nonexistent/x.gif"}),
+    trevanos::test::rowName<BadAnimation>);
 
 // --frames: numbered PNGs in a folder made for them, as many as the seconds and
 // fps say, the last one the picture -o FILE.png writes.

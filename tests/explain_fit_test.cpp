@@ -14,6 +14,7 @@
 #include <QStringDecoder>
 
 #include "canvas/twips.h"
+#include "figures/figure_table.h"
 #include "picture/fonts.h"
 #include "explain/texto.h"
 #include "explain_box.h"
@@ -113,7 +114,9 @@ TEST_P(ExplanationFit, IsWrittenAsTheBoxNeedsIt)
         EXPECT_EQ(all.count(open), all.count(close)) << "unpaired " << QString(open).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, ExplanationFit, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Figures, ExplanationFit, ::testing::Range(0, 8), [](const auto& info) {
+    return "explanation_of_" + std::string(figureByCode(info.param)->name);
+});
 
 TEST(ExplanationFit, SnowflakeFillsEightLinesWithinTheBoxHeight)
 {

@@ -1,6 +1,7 @@
 // trevanos-render --explain: the box as a trace and as a picture.
 #include <gtest/gtest.h>
 
+#include "figures/figure_table.h"
 #include "support/run_render.h"
 
 #include <algorithm>
@@ -85,7 +86,9 @@ TEST_P(ExplainPicture, ShowsBlackTextAndRedOnlyWhereTheExplanationHasIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, ExplainPicture, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Figures, ExplainPicture, testing::Range(0, 8), [](const auto& info) {
+    return "explanation_of_" + std::string(trevanos::figureByCode(info.param)->name);
+});
 
 TEST(ExplainVectorPicture, CarriesTheTitleAndTheTextAsText)
 {

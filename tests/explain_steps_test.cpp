@@ -233,7 +233,13 @@ TEST_P(CodeOutOfRange, LeavesOnlyTheDotAndKeepsTheTitle)
     EXPECT_EQ(label1.sets, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CodeOutOfRange, ::testing::Values(-1, 8, 9, INT_MIN, INT_MAX));
+INSTANTIATE_TEST_SUITE_P(Codes, CodeOutOfRange, ::testing::Values(-1, 8, 9, INT_MIN, INT_MAX), [](const auto& info) {
+    const int code = info.param;
+    return "code_" + (code == INT_MIN   ? std::string("INT_MIN")
+                      : code == INT_MAX ? std::string("INT_MAX")
+                      : code < 0        ? "minus_" + std::to_string(-code)
+                                        : std::to_string(code));
+});
 
 }  // namespace
 }  // namespace trevanos::testing

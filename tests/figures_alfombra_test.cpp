@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "figures/figures.h"
 #include "support/recorder.h"
+#include "support/row_name.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -82,6 +85,8 @@ struct CarpetLevel {
     std::size_t lineCalls;
 };
 
+void PrintTo(const CarpetLevel& k, std::ostream* os) { *os << "alfombra level " << k.level; }
+
 class CarpetLevels : public testing::TestWithParam<CarpetLevel> {};
 
 TEST_P(CarpetLevels, HolesWhiteLinesAndLineCalls)
@@ -98,7 +103,8 @@ TEST_P(CarpetLevels, HolesWhiteLinesAndLineCalls)
 INSTANTIATE_TEST_SUITE_P(ByLevel, CarpetLevels, testing::Values(
     CarpetLevel{1, 1, 2001, 8006}, CarpetLevel{2, 9, 7337, 13338}, CarpetLevel{3, 73, 21609, 27610},
     CarpetLevel{4, 585, 60009, 66010}, CarpetLevel{5, 4681, 162409, 168410},
-    CarpetLevel{6, 37449, 457321, 463322}, CarpetLevel{7, 299593, 1243753, 1249754}));
+    CarpetLevel{6, 37449, 457321, 463322}, CarpetLevel{7, 299593, 1243753, 1249754}),
+    NamedAsPrinted());
 
 TEST(Carpet, SmallestHolesAtLevelSevenAreTwoTwips)
 {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "figures/figures.h"
 #include "support/recorder.h"
+#include "support/row_name.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -31,6 +34,8 @@ struct TreeLevel {
     Point end;
 };
 
+void PrintTo(const TreeLevel& k, std::ostream* os) { *os << "arbol level " << k.level; }
+
 class TreeLevels : public testing::TestWithParam<TreeLevel> {};
 
 // At level 9 the leftmost chain wraps the heading through 360; the negative
@@ -59,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, TreeLevels, testing::Values(
     TreeLevel{6, 126, {1021, 7458, 1265, 5200}, {5000, 5200}},
     TreeLevel{7, 254, {934, 7545, 1114, 5200}, {5000, 5200}},
     TreeLevel{8, 510, {834, 7645, 1056, 5200}, {5000, 5200}},
-    TreeLevel{9, 1022, {796, 7685, 990, 5200}, {5002, 5200}}));
+    TreeLevel{9, 1022, {796, 7685, 990, 5200}, {5002, 5200}}),
+    NamedAsPrinted());
 
 TEST(Tree, ForkAtLevelZeroOrBelowDrawsNothing)
 {

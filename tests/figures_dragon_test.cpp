@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "figures/figures.h"
 #include "support/recorder.h"
+#include "support/row_name.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -50,6 +52,8 @@ struct DragonLevel {
     Point end;
 };
 
+void PrintTo(const DragonLevel& k, std::ostream* os) { *os << "dragon level " << k.level; }
+
 class DragonLevels : public testing::TestWithParam<DragonLevel> {};
 
 // From level 11 on the rounded sub-lengths make the span 3968 twips, not 4000.
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, DragonLevels, testing::Values(
     DragonLevel{11, 2048, 88, {898, 6788, 1898, 5804}, {6168, 3200}},
     DragonLevel{12, 4096, 62, {898, 6788, 1898, 5804}, {6168, 3200}},
     DragonLevel{13, 8192, 44, {898, 6819, 1898, 5835}, {6168, 3200}},
-    DragonLevel{14, 16384, 31, {898, 6819, 1898, 5835}, {6168, 3200}}));
+    DragonLevel{14, 16384, 31, {898, 6819, 1898, 5835}, {6168, 3200}}),
+    NamedAsPrinted());
 
 // Every fold takes the span p/sqrt(2), rounded half up; spans the figure can
 // start from are looked up, others worked out. One fold of any span, on both

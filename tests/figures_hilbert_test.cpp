@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "figures/figures.h"
 #include "support/recorder.h"
+#include "support/row_name.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -70,6 +73,8 @@ struct HilbertLevel {
     std::size_t strokes;
 };
 
+void PrintTo(const HilbertLevel& k, std::ostream* os) { *os << "hilbert level " << k.level; }
+
 class HilbertLevels : public testing::TestWithParam<HilbertLevel> {};
 
 // From level 5 on the rounded step no longer divides 6000: fewer grid lines, and
@@ -107,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, HilbertLevels, testing::Values(
     HilbertLevel{6, 94, 62, 1354, 7088, 99, 5833, {7213, 52}, {7213, 5974}, {1291, 7213, 52, 5974}, 4095},
     HilbertLevel{7, 47, 126, 1307, 7182, 52, 5927, {7237, 28}, {7237, 5997}, {1268, 7237, 28, 5997}, 16383},
     HilbertLevel{8, 23, 259, 1283, 7217, 28, 5962, {7249, 16}, {7249, 5881}, {1384, 7249, 16, 5881}, 65535},
-    HilbertLevel{9, 12, 499, 1272, 7248, 17, 5993, {7254, 11}, {7254, 6143}, {1122, 7254, 11, 6143}, 262143}));
+    HilbertLevel{9, 12, 499, 1272, 7248, 17, 5993, {7254, 11}, {7254, 6143}, {1122, 7254, 11, 6143}, 262143}),
+    NamedAsPrinted());
 
 TEST(HilbertCurve, DriverIgnoresTheLength)
 {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/recorder.h"
+#include "support/row_name.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -43,6 +46,8 @@ struct KochLevel {
     Point antiEnd;
 };
 
+void PrintTo(const KochLevel& k, std::ostream* os) { *os << "copo and anticopo level " << k.level; }
+
 class SnowflakeLevels : public testing::TestWithParam<KochLevel> {};
 
 // Truncated thirds shrink the figure toward its start corner, and at levels 3,
@@ -72,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, SnowflakeLevels, testing::Values(
     KochLevel{4, 192, 211, {853, 7441, 159, 5850}, {2500, 5841}, {2500, 7441, 159, 5850}, {2500, 5841}},
     KochLevel{5, 768, 70, {853, 7441, 180, 5850}, {2500, 5850}, {2500, 7441, 180, 5850}, {2500, 5850}},
     KochLevel{6, 3072, 23, {880, 7360, 348, 5850}, {2500, 5826}, {2500, 7360, 354, 5856}, {2500, 5856}},
-    KochLevel{7, 12288, 7, {1042, 6874, 1008, 5850}, {2500, 5778}, {2500, 6874, 1044, 5904}, {2500, 5904}}));
+    KochLevel{7, 12288, 7, {1042, 6874, 1008, 5850}, {2500, 5778}, {2500, 6874, 1044, 5904}, {2500, 5904}}),
+    NamedAsPrinted());
 
 TEST(Snowflakes, HeadingEndsAsASignedRemainder)
 {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/recorder.h"
+#include "support/row_name.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -24,6 +27,8 @@ struct QuadraticLevel {
     Extent extent;
 };
 
+void PrintTo(const QuadraticLevel& k, std::ostream* os) { *os << "mandelbrot level " << k.level; }
+
 class QuadraticKochLevels : public testing::TestWithParam<QuadraticLevel> {};
 
 // The driver gets the level - 1; truncated quarters shrink it from level 3 on,
@@ -45,4 +50,5 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, QuadraticKochLevels, testing::Values(
     QuadraticLevel{2, 32, 850, {1610, 6710, 550, 5650}},
     QuadraticLevel{3, 256, 212, {1400, 6912, 348, 5860}},
     QuadraticLevel{4, 2048, 53, {1347, 6965, 295, 5913}},
-    QuadraticLevel{5, 16384, 13, {1355, 6893, 367, 5905}}));
+    QuadraticLevel{5, 16384, 13, {1355, 6893, 367, 5905}}),
+    NamedAsPrinted());

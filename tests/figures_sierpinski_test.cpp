@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "figures/figures.h"
 #include "support/recorder.h"
+#include "support/row_name.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -44,6 +47,8 @@ struct SierpinskiLevel {
     std::size_t strokes;
 };
 
+void PrintTo(const SierpinskiLevel& k, std::ostream* os) { *os << "sierpinski level " << k.level; }
+
 class SierpinskiLevels : public testing::TestWithParam<SierpinskiLevel> {};
 
 // The step is rounded once: at level 3, w/4 = 187.5 goes up to 188 while the
@@ -74,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, SierpinskiLevels, testing::Values(
     SierpinskiLevel{5, 47, {1354, 5958}, {1307, 7229, 36, 5958}, 4096},
     SierpinskiLevel{6, 23, {1307, 5982}, {1284, 7126, 140, 5982}, 16384},
     SierpinskiLevel{7, 12, {1283, 5993}, {1271, 7391, -127, 5993}, 65536},
-    SierpinskiLevel{8, 6, {1272, 5999}, {1266, 7398, -133, 5999}, 262144}));
+    SierpinskiLevel{8, 6, {1272, 5999}, {1266, 7398, -133, 5999}, 262144}),
+    NamedAsPrinted());
 
 TEST(SierpinskiCurve, LevelZeroDrawsTheDiamondOfTheJoiningStrokes)
 {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <string_view>
+
 #include "window/level_text.h"
 
 using trevanos::Int16;
@@ -21,10 +27,41 @@ TEST(LevelText, EveryWrittenLevelReadsBackExactly)
         ASSERT_EQ(readLevel(writeLevel(level)).value(), level) << level;
 }
 
+namespace {
+
 struct Reading {
     const char* caption;
     int level;
 };
+
+void PrintTo(const Reading& r, std::ostream* os) { *os << testing::PrintToString(r.caption) << " reads " << r.level; }
+
+// The caption spelt out for the test's name: its blanks, tabs and signs named,
+// since they are what the row is about.
+std::string spelt(std::string_view caption)
+{
+    if (caption.empty())
+        return "empty";
+    std::string name;
+    bool afterLetter = false;
+    for (const char c : caption) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (!name.empty() && !(letter && afterLetter))
+            name += '_';
+        afterLetter = letter;
+        switch (c) {
+        case ' ': name += "blank"; break;
+        case '\t': name += "tab"; break;
+        case '-': name += "minus"; break;
+        case '+': name += "plus"; break;
+        case '.': name += "point"; break;
+        default: name += c;
+        }
+    }
+    return name;
+}
+
+}  // namespace
 
 class LevelTextReads : public testing::TestWithParam<Reading> {};
 
@@ -50,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Captions, LevelTextReads, testing::Values(
     Reading{"2.51", 3},
     Reading{"0.49999", 0},
     Reading{"7.5.3", 8},           // a second point ends the number
-    Reading{".5", 0}));
+    Reading{".5", 0}),
+    [](const testing::TestParamInfo<Reading>& info) {
+        const int level = info.param.level;
+        return spelt(info.param.caption) + "_reads_" + (level < 0 ? "minus_" : "") + std::to_string(std::abs(level));
+    });
 
 TEST(LevelText, ANumberBeyondSixteenBitsIsAnOverflow)
 {

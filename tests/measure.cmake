@@ -1,16 +1,16 @@
 # The measures of the figures and the box counter: no Qt.
 add_executable(measure_tests measure_model_test.cpp measure_boxcount_test.cpp)
 target_link_libraries(measure_tests PRIVATE trevanos_measure GTest::gtest_main)
-gtest_discover_tests(measure_tests)
+gtest_discover_tests(measure_tests NO_PRETTY_VALUES)
 
 # The command line's numbers: tables, box counts and worksheets.
 add_executable(measure_cli_tests measure_cli_test.cpp)
 target_link_libraries(measure_cli_tests PRIVATE trevanos_test_support Qt6::Core GTest::gtest_main)
 target_compile_definitions(measure_cli_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
 add_dependencies(measure_cli_tests trevanos-render)
-gtest_discover_tests(measure_cli_tests)
+gtest_discover_tests(measure_cli_tests NO_PRETTY_VALUES)
 
 # "Medidas" and its lab inside the real window, on the offscreen platform.
 add_executable(measure_window_tests measure_window_test.cpp window_test_main.cpp)
 target_link_libraries(measure_window_tests PRIVATE trevanos_window Qt6::Test GTest::gtest)
-gtest_discover_tests(measure_window_tests DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(measure_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)

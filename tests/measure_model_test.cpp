@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct FigureLevel {
     int code;
     int nivel;
 };
+
+void PrintTo(const FigureLevel& r, std::ostream* os) { *os << figureByCode(r.code)->name << " level " << r.nivel; }
 
 std::vector<FigureLevel> everyFigureAndLevel()
 {

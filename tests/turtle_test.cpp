@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <cstdint>
+#include <ostream>
 
 #include "support/recorder.h"
+#include "support/row_name.h"
 #include "turtle/turtle.h"
 
 using namespace trevanos;
@@ -21,6 +23,8 @@ struct Move {
     float dx;
     float dy;
 };
+
+void PrintTo(const Move& m, std::ostream* os) { *os << (m.forward ? "Av " : "re ") << m.n << " at " << m.rumbo; }
 
 class TurtleMove : public testing::TestWithParam<Move> {};
 
@@ -47,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Headings, TurtleMove, testing::Values(
     Move{120, true, 100, -50, -87}, Move{-120, true, 100, -50, 87}, Move{45, true, 100, 71, -71},
     // Equivalent headings need not round alike.
     Move{30, true, 1, 1, -1}, Move{-330, true, 1, 1, 0},
-    Move{60, false, 100, -50, 87}));
+    Move{60, false, 100, -50, 87}),
+    trevanos::test::NamedAsPrinted());
 
 TEST(Turtle, BackwardUndoesForwardAtTheSameHeading)
 {

@@ -19,7 +19,7 @@ target_link_libraries(window_tests PRIVATE
 target_compile_definitions(window_tests PRIVATE
   TREVANOS_APP="$<TARGET_FILE:trevanos>" TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
 add_dependencies(window_tests trevanos trevanos-render)
-gtest_discover_tests(window_tests DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
 
 # The built program on a real X server, found and clicked with xdotool.
 add_test(NAME window_smoke_xvfb

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(FinestLevels, RedShareAtScale,
                                            RedShare{4, 9, 2.0, 0.30, 0.90}, RedShare{4, 9, 3.0, 0.30, 0.90}),
                          [](const auto& info) {
                              const RedShare& r = info.param;
-                             return test::rowName(std::string(figureByCode(r.code)->name) + " level " +
+                             return test::wordsAsName(std::string(figureByCode(r.code)->name) + " level " +
                                                   std::to_string(r.level) + " at scale " +
                                                   QString::number(r.scale).toStdString());
                          });

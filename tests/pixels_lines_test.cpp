@@ -83,7 +83,7 @@ void PrintTo(const Picture& p, std::ostream* os) { *os << p.what; }
 std::string pictureName(const ::testing::TestParamInfo<Picture>& info)
 {
     const std::string_view what = info.param.what;
-    return test::rowName(what.substr(0, what.find(':')));
+    return test::wordsAsName(what.substr(0, what.find(':')));
 }
 
 class TinyPicture : public ::testing::TestWithParam<Picture> {};

@@ -10,20 +10,6 @@
 
 namespace trevanos::test {
 
-std::string rowName(std::string_view words)
-{
-    std::string name;
-    for (const char c : words) {
-        if (std::isalnum(static_cast<unsigned char>(c)))
-            name += c;
-        else if (!name.empty() && name.back() != '_')
-            name += '_';
-    }
-    while (!name.empty() && name.back() == '_')
-        name.pop_back();
-    return name;
-}
-
 void drawFigureAt(Surface& canvas, int code, int level)
 {
     Int16 rumbo = 0;

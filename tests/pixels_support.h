@@ -8,6 +8,7 @@
 
 #include "canvas/rgb.h"
 #include "canvas/surface.h"
+#include "support/row_name.h"
 
 namespace trevanos {
 
@@ -20,10 +21,6 @@ inline void PrintTo(Rgb c, std::ostream* os)
 }  // namespace trevanos
 
 namespace trevanos::test {
-
-// A parameterised row's name from the words that say what it holds: letters
-// and digits as they stand, every run of anything else one underscore.
-std::string rowName(std::string_view words);
 
 // A figure at a level as the window's redraw puts it on a cleared canvas.
 void drawFigureAt(Surface& canvas, int code, int level);

@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Zoomed, RasterView,
                                            ZoomedView{2, 5, 6.0, 1000, 1400}),
                          [](const auto& info) {
                              const ZoomedView& v = info.param;
-                             return test::rowName(std::string(figureByCode(v.code)->name) + " level " +
+                             return test::wordsAsName(std::string(figureByCode(v.code)->name) + " level " +
                                                   std::to_string(v.level) + " at scale " +
                                                   std::to_string(static_cast<int>(v.scale)));
                          });

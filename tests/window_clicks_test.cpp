@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Handlers, WindowClicks, testing::Values(
     Sequence{"the tree at 1 passes q = 0", {}, option(6), {" 1"}, " 1", 6, 1},
     Sequence{"+ before any choice draws the snowflake at 2", {}, kPlus, {" 2"}, " 2", 0, 2},
     Sequence{"- before any choice keeps the design-time caption", {}, kMinus, {}, "1", 0, 1}),
-    [](const testing::TestParamInfo<Sequence>& info) { return rowName(info.param.what); });
+    [](const testing::TestParamInfo<Sequence>& info) { return wordsAsName(info.param.what); });
 
 TEST(WindowClicks, BeforeAnyChoiceTheExplanationStaysEmpty)
 {

@@ -14,6 +14,7 @@
 #include "figures/figure_table.h"
 #include "window/canvas_widget.h"
 #include "window/main_window.h"
+#include "support/row_name.h"
 
 namespace trevanos::test {
 
@@ -139,30 +140,6 @@ inline bool allOf(const QImage& image, QRgb colour)
             if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
                 return false;
     return true;
-}
-
-// A parameterised row's name for the test's name: the words of what it holds,
-// joined by underscores, "+" and "-" spelt out.
-inline std::string rowName(std::string_view what)
-{
-    std::string name;
-    bool gap = false;
-    char before = ' ';
-    for (const char c : what) {
-        const bool alone = std::isalnum(static_cast<unsigned char>(before)) == 0;
-        before = c;
-        const std::string_view word = c == '+' ? "plus" : c == '-' && alone ? "minus" : c == '=' ? "is" : "";
-        const bool letter = std::isalnum(static_cast<unsigned char>(c)) != 0;
-        if (!letter && word.empty()) {
-            gap = true;
-            continue;
-        }
-        if (gap && !name.empty())
-            name += '_';
-        gap = !word.empty();
-        name += word.empty() ? std::string(1, c) : std::string(word);
-    }
-    return name;
 }
 
 }  // namespace trevanos::test

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, WindowKeys, testing::Values(
     KeyCase{"F11 fills the screen", {option(7)}, 1, "caja", Qt::Key_F11, kNone, {7, " 1", 1, true}},
     KeyCase{"Escape leaves the window as it is", {option(7)}, 1, "Picture1", Qt::Key_Escape, kNone,
             {7, " 1", 1, false}}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return rowName(info.param.what); });
+    [](const testing::TestParamInfo<KeyCase>& info) { return wordsAsName(info.param.what); });
 
 TEST(WindowKeys, F11OrEscapeLeaveTheFullScreen)
 {

@@ -270,4 +270,4 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WindowAtAPixelRatio, testing::Values(
     RatioCase{"carpet level 7 at ratio 2", 7, 7, 2.0, 0.10, 0.90},
     RatioCase{"Hilbert level 9 at ratio 1.5", 4, 9, 1.5, 0.30, 0.90},
     RatioCase{"Hilbert level 9 at ratio 2", 4, 9, 2.0, 0.30, 0.90}),
-    [](const testing::TestParamInfo<RatioCase>& info) { return rowName(info.param.what); });
+    [](const testing::TestParamInfo<RatioCase>& info) { return wordsAsName(info.param.what); });

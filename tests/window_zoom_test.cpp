@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Views, ZoomedRender, testing::Values(
     ZoomCase{"tree level 9 at zoom 8", 6, 9, 1, 8, {4260, 5700}},
     ZoomCase{"Sierpinski curve level 8 at zoom 2 near a corner", 2, 8, 1, 2, {6000, 4500}},
     ZoomCase{"carpet level 4 at zoom 64", 7, 4, 1, 64, {1275, 90}}),
-    [](const testing::TestParamInfo<ZoomCase>& info) { return rowName(info.param.what); });
+    [](const testing::TestParamInfo<ZoomCase>& info) { return wordsAsName(info.param.what); });
 
 // The wheel zooms about the pointer: the canvas point under it stays there.
 TEST(WindowZoom, TheWheelZoomsAboutThePointerAndADragMovesTheView)

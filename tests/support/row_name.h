@@ -8,21 +8,30 @@
 
 namespace trevanos::test {
 
-// Words as a test name: letters and digits kept, a minus sign in front of a
-// number spelt out, every other run of signs and blanks one underscore.
+// Words as a test name: letters and digits kept, "+" and "=" spelt out, a
+// minus sign spelt out where it stands alone or in front of a number, every
+// other run of signs and blanks one underscore.
 inline std::string wordsAsName(std::string_view words)
 {
     std::string name;
+    const auto append = [&name](std::string_view word) {
+        if (!name.empty() && name.back() != '_')
+            name += '_';
+        name += word;
+        name += '_';
+    };
     for (std::size_t i = 0; i < words.size(); ++i) {
         const auto c = static_cast<unsigned char>(words[i]);
-        const bool digitNext = i + 1 < words.size() && std::isdigit(static_cast<unsigned char>(words[i + 1]));
         const bool wordBefore = i > 0 && std::isalnum(static_cast<unsigned char>(words[i - 1]));
-        if (std::isalnum(c)) {
+        const auto next = i + 1 < words.size() ? static_cast<unsigned char>(words[i + 1]) : ' ';
+        if (std::isalnum(c))
             name += static_cast<char>(c);
-            continue;
-        }
-        if (c == '-' && digitNext && !wordBefore)
-            name += name.empty() || name.back() == '_' ? "minus_" : "_minus_";
+        else if (c == '+')
+            append("plus");
+        else if (c == '=')
+            append("is");
+        else if (c == '-' && !wordBefore && (std::isdigit(next) || std::isspace(next)))
+            append("minus");
         else if (!name.empty() && name.back() != '_')
             name += '_';
     }

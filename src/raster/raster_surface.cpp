@@ -49,8 +49,9 @@ RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb bac
     onDrawWidth(drawWidth());
 }
 
-// Columns still waiting are part of the drawing as issued; only a call that
-// draws leaves them waiting, so filling them changes nothing the caller sees.
+// A run and columns still waiting are part of the drawing as issued; only a
+// call that draws leaves them waiting, so drawing them changes nothing the
+// caller sees.
 QImage RasterSurface::image() const
 {
     auto* self = const_cast<RasterSurface*>(this);

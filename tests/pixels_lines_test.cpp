@@ -521,6 +521,11 @@ TEST(RasterLines, FarAndInvalidCoordinatesAreHarmless)
         s.line(std::nanf(""), 0, 50, 50);
         s.pset(-1e30f, 1e30f);
         s.line(3, -32768, 3, 32767);
+        // Where x + 1 is x again, a run of lines one twip apart stays put.
+        for (int i = 0; i < 3; ++i)
+            s.line(16777216.0f + static_cast<float>(i), 0, 16777216.0f + static_cast<float>(i), 100);
+        s.line(1e30f, 0, 1e30f, 100);
+        s.line(1e30f, 0, 1e30f, 100);
     }
     const std::string art = test::asciiArt(s.image(), kBlanco);
     EXPECT_NE(art.find('#'), std::string::npos) << "the on-canvas parts are drawn";

@@ -181,7 +181,7 @@ inline void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32
         rows_.painted.first <= rows_.painted.last)
         fillColumnLater(at, colour);
     join(x, y1, x, y2, columnEnds(at), true, {at, rows_.meeting}, colour);
-    run_ = {true, x, x, y1, y2, colour};
+    run_ = {true, x, x, 0, y1, y2, colour};
 }
 
 // Draws the lines of the run after its first. Each starts away from where the
@@ -195,7 +195,7 @@ void RasterSurface::finishRun()
     if (!run.open)
         return;
     run.open = false;
-    if (run.last == run.first)
+    if (run.more == 0)
         return;
     if (rows_.span.first > rows_.span.last) {
         // Nothing painted, no ends: only where the last one ended is kept.
@@ -211,12 +211,12 @@ void RasterSurface::finishRun()
                  run.colour);
     } else if (painted) {
         float x = run.first;
-        do {
+        for (std::size_t n = 0; n < run.more; ++n) {
             x = x + 1.0f;
             const int at = raster::pixelOf(deviceX(x));
             if (static_cast<unsigned>(at) < static_cast<unsigned>(width_))
                 fillColumnLater(at, run.colour);
-        } while (x != run.last);
+        }
     }
     join(run.last, run.y1, run.last, run.y2, columnEnds(lastAt), true, {lastAt, rows_.meeting}, run.colour);
 }
@@ -228,6 +228,7 @@ void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
     ColumnRun& run = run_;
     if (run.open && x1 == x2 && x1 == run.last + 1.0f && y1 == run.y1 && y2 == run.y2 && colour == run.colour) {
         run.last = x1;
+        ++run.more;
         return;
     }
     anyLine(x1, y1, x2, y2, colour);

@@ -94,8 +94,9 @@ private:
     // whole before anything else.
     struct ColumnRun {
         bool open = false;
-        float first = 0;  // the x of the line drawn; those up to `last` wait
-        float last = 0;
+        float first = 0;  // the x of the line drawn; those up to `last` wait,
+        float last = 0;   // each at the x before it + 1
+        std::size_t more = 0;  // how many wait
         float y1 = 0;
         float y2 = 0;
         std::uint32_t colour = 0;

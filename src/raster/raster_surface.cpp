@@ -177,8 +177,7 @@ inline void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32
     if (y1 != rows_.y1 || y2 != rows_.y2)
         updateRows(y1, y2);
     const int at = raster::pixelOf(deviceX(x));
-    if (rows_.span.first <= rows_.span.last && static_cast<unsigned>(at) < static_cast<unsigned>(width_) &&
-        rows_.painted.first <= rows_.painted.last)
+    if (static_cast<unsigned>(at) < static_cast<unsigned>(width_) && rows_.painted.first <= rows_.painted.last)
         fillColumnLater(at, colour);
     join(x, y1, x, y2, columnEnds(at), true, {at, rows_.meeting}, colour);
     run_ = {true, x, x, 0, y1, y2, colour};
@@ -206,9 +205,10 @@ void RasterSurface::finishRun()
     const int lastAt = raster::pixelOf(deviceX(run.last));
     const bool painted = rows_.painted.first <= rows_.painted.last;
     if (painted && perTwip_ <= 0.99 && std::abs(run.first) < kWholeTwips && std::abs(run.last) < kWholeTwips) {
-        fillWaitingColumns();
-        fillRect(raster::pixelOf(deviceX(run.first + 1.0f)), lastAt, rows_.painted.first, rows_.painted.last,
-                 run.colour);
+        // The columns waiting are in the run's colour, so the order does not matter.
+        const int from = raster::pixelOf(deviceX(run.first + 1.0f));
+        for (int y = rows_.painted.first; y <= rows_.painted.last; ++y)
+            fillRow(y, from, lastAt, run.colour);
     } else if (painted) {
         float x = run.first;
         for (std::size_t n = 0; n < run.more; ++n) {
@@ -398,16 +398,6 @@ void RasterSurface::fillWaitingColumns()
     for (int y = w.from; y <= w.to; ++y, row += stride)
         for (int k = 0; k < count; ++k)
             row[columns[k]] = colour;
-}
-
-void RasterSurface::fillRect(int left, int right, int top, int bottom, std::uint32_t colour)
-{
-    left = std::max(left, 0);
-    right = std::min(right, width_ - 1);
-    top = std::max(top, 0);
-    bottom = std::min(bottom, height_ - 1);
-    for (int y = top; left <= right && y <= bottom; ++y)
-        std::fill_n(pixels_.data() + static_cast<std::size_t>(y) * width_ + left, right - left + 1, colour);
 }
 
 void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)

@@ -149,7 +149,6 @@ private:
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);
     void fillColumn(int x, int from, int to, std::uint32_t colour);
-    void fillRect(int left, int right, int top, int bottom, std::uint32_t colour);
     QImage wrap();
     const QFontMetricsF& metrics() const;
 

@@ -14,6 +14,36 @@ std::uint32_t packed(std::uint32_t rgb) { return 0xFF000000u | rgb; }
 
 long long floorOf(double d) { return static_cast<long long>(std::floor(d)); }
 
+// A line along its major axis u, from its lower end; v is the minor axis,
+// decided in whole 64ths of a pixel. In major pixel c the line is sampled at
+// c + sample.
+struct Major {
+    bool steep;
+    double au;
+    double av;
+    double bu;
+    bool reversed;
+    double slope;
+    double sample;
+};
+
+Major majorOf(double ax, double ay, double bx, double by)
+{
+    const auto sixtyFourths = [](double d) { return floorOf(d * 64); };
+    const bool steep = std::llabs(sixtyFourths(bx) - sixtyFourths(ax)) < std::llabs(sixtyFourths(by) - sixtyFourths(ay));
+    double au = steep ? ay : ax;
+    double av = steep ? ax : ay;
+    double bu = steep ? by : bx;
+    double bv = steep ? bx : by;
+    const bool reversed = bu < au;
+    if (reversed) {
+        std::swap(au, bu);
+        std::swap(av, bv);
+    }
+    const double slope = bu > au ? (bv - av) / (bu - au) : 0.0;
+    return {steep, au, av, bu, reversed, slope, slope > 0 ? 0.5 : 0.0};
+}
+
 }  // namespace
 
 ReferenceSurface::ReferenceSurface(const View& view, Rgb background, Rgb foreColor)
@@ -122,19 +152,7 @@ ReferenceSurface::Ends ReferenceSurface::thinLine(double ax, double ay, double b
         paint(p.x, p.y, colour);
         return {true, p, p};
     }
-    const auto sixtyFourths = [](double d) { return floorOf(d * 64); };
-    const bool steep = std::llabs(sixtyFourths(bx) - sixtyFourths(ax)) < std::llabs(sixtyFourths(by) - sixtyFourths(ay));
-    double au = steep ? ay : ax;
-    double av = steep ? ax : ay;
-    double bu = steep ? by : bx;
-    double bv = steep ? bx : by;
-    const bool reversed = bu < au;
-    if (reversed) {
-        std::swap(au, bu);
-        std::swap(av, bv);
-    }
-    const double slope = bu > au ? (bv - av) / (bu - au) : 0.0;
-    const double sample = slope > 0 ? 0.5 : 0.0;
+    const auto [steep, au, av, bu, reversed, slope, sample] = majorOf(ax, ay, bx, by);
     Ends ends;
     for (long long c = floorOf(au) - 1; c <= floorOf(bu) + 1; ++c) {
         if (!(au < c + 0.5 && c + 0.5 <= bu))
@@ -193,20 +211,8 @@ void ReferenceSurface::dottedLine(double ax, double ay, double bx, double by, st
     ay -= shift;
     bx -= shift;
     by -= shift;
-    const auto sixtyFourths = [](double d) { return floorOf(d * 64); };
-    const bool steep = std::llabs(sixtyFourths(bx) - sixtyFourths(ax)) < std::llabs(sixtyFourths(by) - sixtyFourths(ay));
+    const auto [steep, au, av, bu, reversed, slope, sample] = majorOf(ax, ay, bx, by);
     const double start = steep ? ay : ax;
-    double au = start;
-    double av = steep ? ax : ay;
-    double bu = steep ? by : bx;
-    double bv = steep ? bx : by;
-    const bool reversed = bu < au;
-    if (reversed) {
-        std::swap(au, bu);
-        std::swap(av, bv);
-    }
-    const double slope = bu > au ? (bv - av) / (bu - au) : 0.0;
-    const double sample = slope > 0 ? 0.5 : 0.0;
     for (long long c = floorOf(au) - 2; c <= floorOf(bu) + 2; ++c) {
         if (!(au - 0.5 < c + 0.5 && c + 0.5 <= bu + 0.5))
             continue;

@@ -76,9 +76,8 @@ protected:
     float lineHeight() const override;
 
 private:
-    // The rows a vertical one-pixel line covers depend only on its ends' y, and
-    // the carpet paints each square as a run of vertical lines one twip apart
-    // in the same rows: worked out once per square.
+    // The rows a vertical one-pixel line covers depend only on its ends' y:
+    // worked out once for all the lines of a square of the carpet.
     struct Rows {
         float y1 = std::numeric_limits<float>::quiet_NaN();
         float y2 = 0;
@@ -143,8 +142,8 @@ private:
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
             static_cast<unsigned>(y) < static_cast<unsigned>(height_))
-            pixels_.data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                           static_cast<std::size_t>(x)] = colour;
+            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
+                colour;
     }
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);

@@ -25,7 +25,7 @@
 #include "figures/figure_table.h"
 #include "raster/raster_surface.h"
 #include "window/canvas_surface.h"
-#include "window/figure_animation.h"
+#include "export/figure_animation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "figures/figure_table.h"
-#include "window/measures_window.h"
+#include "window/numbers/measures_window.h"
 
 using namespace trevanos;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "figures/figure_table.h"
-#include "window/figure_export.h"
+#include "export/figure_export.h"
 
 namespace {
 

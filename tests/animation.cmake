@@ -6,7 +6,7 @@ gtest_discover_tests(animation_core_tests NO_PRETTY_VALUES)
 
 find_package(GIF REQUIRED)
 add_executable(animation_pixels_tests animation_pixels_test.cpp pixels_main.cpp)
-target_link_libraries(animation_pixels_tests PRIVATE trevanos_window trevanos_animation GIF::GIF GTest::gtest)
+target_link_libraries(animation_pixels_tests PRIVATE trevanos_export trevanos_animation GIF::GIF GTest::gtest)
 gtest_discover_tests(animation_pixels_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
 add_executable(animation_cli_tests animation_cli_test.cpp)

@@ -8,7 +8,7 @@
 #include "animation/faint_surface.h"
 #include "animation/frame_schedule.h"
 #include "canvas/trace_surface.h"
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 using namespace trevanos;
 

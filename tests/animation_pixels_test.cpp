@@ -12,9 +12,9 @@
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
 #include "raster/raster_surface.h"
-#include "window/figure_animation.h"
-#include "window/figure_export.h"
-#include "window/window_logic.h"
+#include "export/figure_animation.h"
+#include "export/figure_export.h"
+#include "logic/window_logic.h"
 
 using namespace trevanos;
 

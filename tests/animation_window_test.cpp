@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "window/construction_player.h"
-#include "window/figure_export.h"
+#include "export/figure_export.h"
 #include "window_classroom_support.h"
 
 using namespace trevanos;

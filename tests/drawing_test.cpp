@@ -7,7 +7,7 @@
 #include "explain/texto.h"
 #include "explain/title_label.h"
 #include "figures/figure_table.h"
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 using namespace trevanos;
 

@@ -11,7 +11,7 @@
 #include "canvas/twips.h"
 #include "raster/raster_surface.h"
 #include "figures/figure_table.h"
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 using namespace trevanos;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "window/level_text.h"
+#include "logic/level_text.h"
 
 using trevanos::Int16;
 using trevanos::Overflow;

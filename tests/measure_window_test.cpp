@@ -13,11 +13,11 @@
 #include <QTest>
 
 #include "measure/figure_model.h"
-#include "window/box_count_lab.h"
+#include "window/numbers/box_count_lab.h"
 #include "window/canvas_widget.h"
 #include "window/main_window.h"
-#include "window/measure_actions.h"
-#include "window/measures_window.h"
+#include "window/numbers/measure_actions.h"
+#include "window/numbers/measures_window.h"
 
 using namespace trevanos;
 

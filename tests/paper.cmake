@@ -6,5 +6,5 @@ add_executable(paper_tests
   paper_differential_test.cpp
   paper_vector_surface_test.cpp
 )
-target_link_libraries(paper_tests PRIVATE trevanos_window trevanos_test_support Qt6::PrintSupport GTest::gtest)
+target_link_libraries(paper_tests PRIVATE trevanos_export trevanos_test_support Qt6::PrintSupport GTest::gtest)
 gtest_discover_tests(paper_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "support/paper_pixels.h"
-#include "window/figure_export.h"
-#include "window/figure_names.h"
+#include "export/figure_export.h"
+#include "export/figure_names.h"
 
 using namespace trevanos;
 using namespace trevanos::test;

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "support/full_disk.h"
-#include "window/figure_export.h"
-#include "window/figure_names.h"
+#include "export/figure_export.h"
+#include "export/figure_names.h"
 #include "window_classroom_support.h"
 
 using namespace trevanos;

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "window/figure_dialogs.h"
-#include "window/figure_export.h"
-#include "window/figure_page.h"
+#include "export/figure_export.h"
+#include "export/figure_page.h"
 #include "support/paper_pixels.h"
 #include "window_classroom_support.h"
 

@@ -5,7 +5,7 @@
 
 #include "explain/texto.h"
 #include "picture/fonts.h"
-#include "window/figure_export.h"
+#include "export/figure_export.h"
 #include "window/layout_table.h"
 #include "window_fixture.h"
 

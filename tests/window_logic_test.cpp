@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/recorder.h"
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 using namespace trevanos;
 using namespace trevanos::test;

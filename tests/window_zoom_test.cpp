@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "raster/raster_surface.h"
-#include "window/figure_export.h"
+#include "export/figure_export.h"
 #include "window_classroom_support.h"
 
 using namespace trevanos;

@@ -7,9 +7,9 @@
 
 #include "explain/explanation_table.h"
 #include "window/canvas_widget.h"
-#include "window/figure_names.h"
+#include "export/figure_names.h"
 #include "window/layout_table.h"
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 namespace trevanos {
 

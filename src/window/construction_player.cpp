@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "canvas/surface.h"
-#include "window/figure_animation.h"
-#include "window/figure_names.h"
-#include "window/window_logic.h"
+#include "export/figure_animation.h"
+#include "export/figure_names.h"
+#include "logic/window_logic.h"
 
 namespace trevanos {
 

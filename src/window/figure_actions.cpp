@@ -12,10 +12,10 @@
 #include <QWidget>
 
 #include "picture/pdf_page.h"
-#include "window/figure_export.h"
-#include "window/figure_names.h"
-#include "window/figure_page.h"
-#include "window/window_logic.h"
+#include "export/figure_export.h"
+#include "export/figure_names.h"
+#include "export/figure_page.h"
+#include "logic/window_logic.h"
 
 namespace trevanos {
 

@@ -9,7 +9,7 @@
 #include <QTranslator>
 #include <cstring>
 
-#include "window/figure_export.h"
+#include "export/figure_export.h"
 
 namespace trevanos {
 

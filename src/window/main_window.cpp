@@ -22,8 +22,8 @@
 #include "window/figure_actions.h"
 #include "window/figure_title_label.h"
 #include "window/layout_table.h"
-#include "window/measure_actions.h"
-#include "window/surface_tee.h"
+#include "window/numbers/measure_actions.h"
+#include "logic/surface_tee.h"
 
 namespace trevanos {
 

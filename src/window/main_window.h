@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 class QAbstractButton;
 class QLabel;

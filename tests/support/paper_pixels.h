@@ -14,7 +14,7 @@
 
 #include "canvas/twips.h"
 #include "picture/pdf_page.h"
-#include "window/figure_page.h"
+#include "export/figure_page.h"
 
 // Pictures for paper turned back into pixels by the programs a reader would
 // open them with (rsvg-convert for SVG, pdftoppm for PDF), and the share of

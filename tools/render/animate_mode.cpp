@@ -5,7 +5,7 @@
 
 #include "output_file.h"
 #include "render_modes.h"
-#include "window/figure_animation.h"
+#include "export/figure_animation.h"
 
 namespace trevanos {
 

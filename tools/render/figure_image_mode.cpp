@@ -1,6 +1,6 @@
 #include "output_file.h"
 #include "render_modes.h"
-#include "window/figure_export.h"
+#include "export/figure_export.h"
 
 namespace trevanos {
 

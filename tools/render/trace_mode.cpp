@@ -5,7 +5,7 @@
 #include "explain/texto.h"
 #include "explain/trace_title.h"
 #include "render_modes.h"
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 namespace trevanos {
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "render_modes.h"
-#include "window/worksheet.h"
+#include "export/worksheet.h"
 
 namespace trevanos {
 

@@ -1,4 +1,4 @@
-#include "window/figure_names.h"
+#include "export/figure_names.h"
 
 #include "figures/figure_table.h"
 

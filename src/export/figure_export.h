@@ -8,7 +8,7 @@
 #include "canvas/surface.h"
 #include "canvas/twips.h"
 #include "common/int16.h"
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 namespace trevanos {
 

@@ -1,4 +1,4 @@
-#include "window/figure_page.h"
+#include "export/figure_page.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -8,8 +8,8 @@
 #include "canvas/twips.h"
 #include "picture/vector_painter.h"
 #include "picture/vector_surface.h"
-#include "window/figure_names.h"
-#include "window/window_logic.h"
+#include "export/figure_names.h"
+#include "logic/window_logic.h"
 
 namespace trevanos {
 

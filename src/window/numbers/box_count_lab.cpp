@@ -1,4 +1,4 @@
-#include "window/box_count_lab.h"
+#include "window/numbers/box_count_lab.h"
 
 #include <QChart>
 #include <QChartView>
@@ -19,7 +19,7 @@
 #include "figures/figure_table.h"
 #include "measure/figure_model.h"
 #include "measure/spanish_numbers.h"
-#include "window/figure_names.h"
+#include "export/figure_names.h"
 
 namespace trevanos {
 

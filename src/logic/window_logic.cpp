@@ -1,10 +1,10 @@
-#include "window/window_logic.h"
+#include "logic/window_logic.h"
 
 #include "animation/previous_level.h"
 #include "canvas/null_surface.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
-#include "window/level_text.h"
+#include "logic/level_text.h"
 
 namespace trevanos {
 

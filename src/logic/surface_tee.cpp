@@ -1,4 +1,4 @@
-#include "window/surface_tee.h"
+#include "logic/surface_tee.h"
 
 namespace trevanos {
 

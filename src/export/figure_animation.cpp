@@ -1,4 +1,4 @@
-#include "window/figure_animation.h"
+#include "export/figure_animation.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "window/worksheet.h"
+#include "export/worksheet.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,8 +15,8 @@
 #include "measure/figure_model.h"
 #include "measure/spanish_numbers.h"
 #include "picture/vector_painter.h"
-#include "window/figure_names.h"
-#include "window/window_logic.h"
+#include "export/figure_names.h"
+#include "logic/window_logic.h"
 
 namespace trevanos {
 

@@ -1,4 +1,4 @@
-#include "window/figure_export.h"
+#include "export/figure_export.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,9 +11,9 @@
 #include "picture/svg_writer.h"
 #include "picture/vector_surface.h"
 #include "raster/raster_surface.h"
-#include "window/figure_names.h"
-#include "window/figure_page.h"
-#include "window/window_logic.h"
+#include "export/figure_names.h"
+#include "export/figure_page.h"
+#include "logic/window_logic.h"
 
 namespace trevanos {
 

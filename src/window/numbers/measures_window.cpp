@@ -1,4 +1,4 @@
-#include "window/measures_window.h"
+#include "window/numbers/measures_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "measure/spanish_numbers.h"
-#include "window/box_count_lab.h"
-#include "window/figure_names.h"
+#include "window/numbers/box_count_lab.h"
+#include "export/figure_names.h"
 
 namespace trevanos {
 

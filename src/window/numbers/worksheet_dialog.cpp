@@ -1,4 +1,4 @@
-#include "window/worksheet_dialog.h"
+#include "window/numbers/worksheet_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "figures/figure_table.h"
-#include "window/figure_names.h"
-#include "window/worksheet.h"
+#include "export/figure_names.h"
+#include "export/worksheet.h"
 
 namespace trevanos {
 

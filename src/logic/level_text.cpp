@@ -1,4 +1,4 @@
-#include "window/level_text.h"
+#include "logic/level_text.h"
 
 #include <charconv>
 

@@ -1,10 +1,10 @@
-#include "window/measure_actions.h"
+#include "window/numbers/measure_actions.h"
 
 #include <QWidget>
 
-#include "window/measures_window.h"
-#include "window/window_logic.h"
-#include "window/worksheet_dialog.h"
+#include "window/numbers/measures_window.h"
+#include "logic/window_logic.h"
+#include "window/numbers/worksheet_dialog.h"
 
 namespace trevanos {
 

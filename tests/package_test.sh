@@ -32,4 +32,6 @@ fi
 desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$scratch"/root/usr/share/metainfo/*.metainfo.xml >/dev/null
 test -s "$scratch"/root/usr/share/icons/hicolor/scalable/apps/io.trevanos.Morvela.svg
+grep -q '^License: GPL-3+' "$scratch"/root/usr/share/doc/trevanos/copyright ||
+  { echo "the package does not carry its copyright and licence"; exit 1; }
 echo "package ok: $(basename "$deb")"

@@ -11,12 +11,16 @@ set(_id io.trevanos.Morvela)
 install(FILES packaging/${_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/${_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The copyright and the licence, where Debian looks for them: GPL-3.0-or-later
+# for the program, CC0-1.0 for the AppStream metadata.
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME trevanos)
 set(CPACK_PACKAGE_VENDOR "trevanos")
 set(CPACK_PACKAGE_CONTACT "trevanos <trevanos@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Morvela: classic fractals drawn level by level and explained in Spanish")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

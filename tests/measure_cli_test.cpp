@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -55,8 +56,13 @@ TEST(BoxCountCommand, EndsWithTheDimensionInThreeDecimals)
     EXPECT_NEAR(m.captured(1).toDouble(), 1.8928, 0.1);
 }
 
+// The worksheets read back with poppler's pdfinfo and pdftotext; without them
+// the test skips.
 TEST(WorksheetCommand, PagesAndTheirText)
 {
+    for (const char* tool : {"pdfinfo", "pdftotext"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " (poppler-utils) is not installed";
     QTemporaryDir dir;
     const QString sheet = dir.filePath(QStringLiteral("hoja.pdf"));
     const QString solved = dir.filePath(QStringLiteral("soluciones.pdf"));

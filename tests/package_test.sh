@@ -3,6 +3,15 @@
 # command from there; checks the desktop entry and the AppStream metadata too.
 set -euo pipefail
 build=$1
+
+# Without a tool it needs the test cannot say anything: it skips (exit 77)
+# and names the tool and the Debian package that has it.
+for tool in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev \
+            desktop-file-validate:desktop-file-utils appstreamcli:appstream; do
+  command -v "${tool%%:*}" >/dev/null ||
+    { echo "package test skipped: ${tool%%:*} (${tool#*:}) is not installed"; exit 77; }
+done
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -23,4 +32,6 @@ fi
 desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$scratch"/root/usr/share/metainfo/*.metainfo.xml >/dev/null
 test -s "$scratch"/root/usr/share/icons/hicolor/scalable/apps/io.trevanos.Morvela.svg
+grep -q '^License: GPL-3+' "$scratch"/root/usr/share/doc/trevanos/copyright ||
+  { echo "the package does not carry its copyright and licence"; exit 1; }
 echo "package ok: $(basename "$deb")"

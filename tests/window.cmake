@@ -21,8 +21,8 @@ target_compile_definitions(window_tests PRIVATE
 add_dependencies(window_tests trevanos trevanos-render)
 gtest_discover_tests(window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
 
-# The built program on a real X server, found and clicked with xdotool.
+# The built program on a real X server, found and clicked with xdotool; the
+# script starts the server, and skips where a tool it needs is missing.
 add_test(NAME window_smoke_xvfb
-  COMMAND xvfb-run -a -s "-screen 0 1920x1080x24"
-          ${CMAKE_CURRENT_SOURCE_DIR}/window_smoke.sh $<TARGET_FILE:trevanos>)
-set_tests_properties(window_smoke_xvfb PROPERTIES TIMEOUT 120)
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/window_smoke.sh $<TARGET_FILE:trevanos>)
+set_tests_properties(window_smoke_xvfb PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)

@@ -3,11 +3,23 @@
 # would, clicks "&Cristal de nieve" and "+" where the layout puts them, and
 # looks for the figure's red on the canvas in a screenshot of the screen. Then
 # F11 makes the window full screen, where the figure must be drawn larger, the
-# wheel zooms into it, and Esc brings the window back. Run it under xvfb-run
-# with a 1920x1080 screen; set TREVANOS_SMOKE_SHOT to keep the full-screen
-# screenshot.
+# wheel zooms into it, and Esc brings the window back. Give it the program's
+# path: it starts itself again under xvfb-run with a 1920x1080 screen. Set
+# TREVANOS_SMOKE_SHOT to keep the full-screen screenshot.
 set -euo pipefail
 app=$1
+
+# Without a tool it needs the test cannot say anything: it skips (exit 77)
+# and names the tool and the Debian package that has it.
+for tool in xvfb-run:xvfb Xvfb:xvfb xauth:xauth openbox:openbox xdotool:xdotool xwininfo:x11-utils \
+            import:imagemagick convert:imagemagick compare:imagemagick; do
+  command -v "${tool%%:*}" >/dev/null ||
+    { echo "window smoke test skipped: ${tool%%:*} (${tool#*:}) is not installed"; exit 77; }
+done
+if [ -z "${TREVANOS_SMOKE_ON_XVFB:-}" ]; then
+  TREVANOS_SMOKE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$@"
+fi
+
 work=$(mktemp -d)
 openbox >/dev/null 2>&1 &
 wm=$!

@@ -17,11 +17,12 @@ namespace {
 
 using State = ConstructionPlayer::State;
 
-// The window, active, showing a figure at a level, with a construction that
-// goes slowly enough to be caught half way.
+// The window, active, showing a figure at a level, with a construction whose
+// clock the test moves: a frame shows what is due at that moment.
 struct Watching : ClassroomWindow {
     Watching(int figura, int nivel)
     {
+        player().setClock([this] { return ms; });
         window.activateWindow();
         (void)QTest::qWaitForWindowActive(&window);
         press(window, option(figura));
@@ -40,6 +41,14 @@ struct Watching : ClassroomWindow {
         return shown();
     }
     QString description() { return canvas().accessibleDescription(); }
+    // Time passes, and the screen's next refresh comes.
+    void wait(qint64 milliseconds)
+    {
+        ms += milliseconds;
+        player().frame();
+    }
+
+    qint64 ms = 0;
 };
 
 }  // namespace
@@ -56,7 +65,7 @@ TEST(ConstructionPlayer, GrowsAndEndsOnTheInstantDrawing)
     ASSERT_EQ(w.player().state(), State::Playing);
     EXPECT_TRUE(w.description().startsWith(QStringLiteral("Construcción de Curva dragón, nivel 8 trazo a trazo")))
         << w.description().toStdString();
-    QTest::qWait(200);
+    w.wait(200);
     EXPECT_GT(w.player().strokesShown(), 0u);
     EXPECT_LT(w.player().strokesShown(), w.player().strokes());
     EXPECT_FALSE(w.shown() == instant);
@@ -64,7 +73,8 @@ TEST(ConstructionPlayer, GrowsAndEndsOnTheInstantDrawing)
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&w.canvas(), Qt::Key_BracketRight);
     EXPECT_EQ(w.player().strokesPerSecond(), 500);
-    QTRY_COMPARE_WITH_TIMEOUT(w.player().state(), State::Idle, 3000);
+    w.wait(1000);
+    EXPECT_EQ(w.player().state(), State::Idle);
     EXPECT_TRUE(w.shown() == instant);
     EXPECT_EQ(w.tap.print().calls, whole.calls);
     EXPECT_EQ(w.tap.print().hash, whole.hash);
@@ -79,13 +89,13 @@ TEST(ConstructionPlayer, PausesStepsAndResumes)
 {
     Watching w(4, 4);  // the Hilbert curve at level 4
     QTest::keyClick(&w.canvas(), Qt::Key_Space);
-    QTest::qWait(300);
+    w.wait(300);
     QTest::keyClick(&w.canvas(), Qt::Key_Space);
     ASSERT_EQ(w.player().state(), State::Paused);
     EXPECT_TRUE(w.description().startsWith(QStringLiteral("Construcción en pausa en el trazo"))) << w.description().toStdString();
     const std::size_t at = w.player().strokesShown();
     const QImage paused = w.shown();
-    QTest::qWait(200);
+    w.wait(200);
     EXPECT_EQ(w.player().strokesShown(), at);
     EXPECT_TRUE(w.shown() == paused);
     QTest::keyClick(&w.canvas(), Qt::Key_Right);
@@ -126,7 +136,7 @@ TEST(ConstructionPlayer, EveryOtherActionStopsItOnTheFinishedFigure)
         for (int i = 0; i < 4; ++i)
             w.player().slowerAction()->trigger();
         w.player().startOrPause();
-        QTest::qWait(50);
+        w.wait(50);
         ASSERT_EQ(w.player().state(), State::Playing);
         c.act(w);
         EXPECT_EQ(w.player().state(), State::Idle);
@@ -134,7 +144,8 @@ TEST(ConstructionPlayer, EveryOtherActionStopsItOnTheFinishedFigure)
         EXPECT_EQ(w.window.logic().figura(), c.figura);
         const QImage now = w.shown();
         EXPECT_TRUE(now == w.redrawn());
-        QTest::qWait(50);
+        EXPECT_FALSE(w.player().ticking()) << "no frame comes after it stopped";
+        w.wait(50);
         EXPECT_TRUE(w.shown() == now) << "nothing more is drawn after it stopped";
         for (int i = 0; i < 4; ++i)
             w.player().fasterAction()->trigger();
@@ -168,13 +179,11 @@ TEST(ConstructionPlayer, SavesTheAnimationAsAGif)
 {
     QTemporaryDir dir;
     Watching w(6, 3);
-    QString offered;
-    w.player().askGifPath = [&](QWidget*, const QString& suggested) {
-        offered = suggested;
-        return dir.filePath(QStringLiteral("arbol"));
-    };
+    w.answers.savePath = dir.filePath(QStringLiteral("arbol"));
     w.player().saveAnimationAction()->trigger();
-    EXPECT_TRUE(offered.endsWith(QStringLiteral("arbol-nivel-3.gif"))) << offered.toStdString();
+    ASSERT_EQ(w.answers.suggested.size(), 1);
+    EXPECT_TRUE(w.answers.suggested[0].endsWith(QStringLiteral("arbol-nivel-3.gif"))) << w.answers.suggested[0].toStdString();
+    EXPECT_TRUE(w.answers.errors.empty());
     QFile gif(dir.filePath(QStringLiteral("arbol.gif")));
     ASSERT_TRUE(gif.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gif.read(6) == "GIF89a");

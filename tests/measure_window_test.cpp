@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QFile>
+#include <QTableView>
 #include <QTest>
 
 #include "measure/figure_model.h"
@@ -17,6 +18,7 @@
 #include "window/canvas_widget.h"
 #include "window/main_window.h"
 #include "window/numbers/measure_actions.h"
+#include "window/numbers/measure_table_model.h"
 #include "window/numbers/measures_window.h"
 
 using namespace trevanos;
@@ -41,7 +43,19 @@ protected:
     MainWindow window;
 };
 
-QString cell(const MeasuresWindow& m, int row, int column) { return m.table()->item(row, column)->text(); }
+// What the view shows in a cell, and whether in bold.
+QVariant shown(const MeasuresWindow& m, int row, int column, int role)
+{
+    return m.table()->model()->index(row, column).data(role);
+}
+QString cell(const MeasuresWindow& m, int row, int column) { return shown(m, row, column, Qt::DisplayRole).toString(); }
+bool bold(const MeasuresWindow& m, int row) { return shown(m, row, 0, Qt::FontRole).value<QFont>().bold(); }
+
+QString fixture(const char* name)
+{
+    QFile file(QString::fromUtf8(TREVANOS_FIXTURES "/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 }  // namespace
 
@@ -61,13 +75,13 @@ TEST_F(MeasuresInTheWindow, TheTableFollowsTheLevelAndTheFigure)
 {
     choose(0);
     MeasuresWindow& m = openMeasures();
-    EXPECT_EQ(m.table()->rowCount(), 7 + 1);
+    EXPECT_EQ(m.table()->model()->rowCount(), 7 + 1);
     EXPECT_EQ(m.markedRow(), 0);
     window.plusButton()->click();
     window.plusButton()->click();
     EXPECT_EQ(m.markedRow(), 2);
-    EXPECT_TRUE(m.table()->item(2, 0)->font().bold());
-    EXPECT_FALSE(m.table()->item(0, 0)->font().bold());
+    EXPECT_TRUE(bold(m, 2));
+    EXPECT_FALSE(bold(m, 0));
     EXPECT_EQ(cell(m, 2, 1), QStringLiteral("48"));
     EXPECT_EQ(cell(m, 2, 3), QStringLiteral("l/9"));
     EXPECT_EQ(cell(m, 2, 4), QStringLiteral("633,33"));
@@ -95,6 +109,27 @@ TEST_F(MeasuresInTheWindow, CopyTablePutsTabsAndDecimalCommasOnTheClipboard)
     EXPECT_TRUE(text.contains(QStringLiteral("\n3\t256\t256\tl/16\t212,50\t212\t")))
         << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 5 + 1 + 1);
+}
+
+// The text "Copiar tabla" put on the clipboard when the window kept its own
+// cells, byte for byte, now read from the table the view shows.
+TEST_F(MeasuresInTheWindow, CopyTableGivesTheTextItAlwaysGave)
+{
+    const struct {
+        int figura;
+        const char* file;
+    } cases[] = {{0, "copiar-tabla-copo.txt"}, {5, "copiar-tabla-mandelbrot.txt"}};
+    for (const auto& c : cases) {
+        choose(c.figura);
+        MeasuresWindow& m = openMeasures();
+        const QString expected = fixture(c.file);
+        ASSERT_FALSE(expected.isEmpty()) << c.file;
+        QApplication::clipboard()->clear();
+        m.copyButton()->click();
+        EXPECT_EQ(QApplication::clipboard()->text(), expected) << c.file;
+        EXPECT_EQ(cell(m, 2, 5), expected.split(QLatin1Char('\n'))[3].split(QLatin1Char('\t'))[5])
+            << "the view shows the copied cells";
+    }
 }
 
 TEST_F(MeasuresInTheWindow, TheLabCountsWhenLookedAtAndFitsTheChosenSizes)

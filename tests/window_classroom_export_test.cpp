@@ -9,7 +9,13 @@
 #include "support/full_disk.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
+#include "export/save_file.h"
+#include "window/construction_player.h"
+#include "window/numbers/measure_actions.h"
+#include "window/saving.h"
 #include "window_classroom_support.h"
+
+#include <unistd.h>
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -20,6 +26,24 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The window's commands that write a file.
+enum class Command { Picture, Print, Animation, Worksheet };
+
+QAction* commandAction(ClassroomWindow& w, Command c)
+{
+    switch (c) {
+    case Command::Picture:
+        break;
+    case Command::Print:
+        return w.actions().printAction();
+    case Command::Animation:
+        return w.window.constructionPlayer().saveAnimationAction();
+    case Command::Worksheet:
+        return w.window.measureActions().worksheetAction();
+    }
+    return w.actions().saveAction();
 }
 
 }  // namespace
@@ -180,13 +204,15 @@ TEST(FullDiskFromTheWindow, SavingOrPrintingSaysThereIsNoRoomAndLeavesNothing)
     const QStringList before = disk.files();
     const struct {
         const char* name;
-        bool print;
+        Command command;
         const char* title;
     } cases[] = {
-        {"dragon.png", false, "No se pudo guardar la imagen"},
-        {"dragon.svg", false, "No se pudo guardar la imagen"},
-        {FullDisk::kOldName, false, "No se pudo guardar la imagen"},
-        {"dragon.pdf", true, "No se pudo imprimir"},
+        {"dragon.png", Command::Picture, "No se pudo guardar la imagen"},
+        {"dragon.svg", Command::Picture, "No se pudo guardar la imagen"},
+        {FullDisk::kOldName, Command::Picture, "No se pudo guardar la imagen"},
+        {"dragon.pdf", Command::Print, "No se pudo imprimir"},
+        {"dragon.gif", Command::Animation, "No se pudo guardar la animación"},
+        {"hoja.pdf", Command::Worksheet, "No se pudo guardar la hoja de trabajo"},
     };
     for (const auto& c : cases) {
         w.answers.errors.clear();
@@ -196,7 +222,7 @@ TEST(FullDiskFromTheWindow, SavingOrPrintingSaysThereIsNoRoomAndLeavesNothing)
             printer.setOutputFileName(disk.path(c.name));
             return true;
         };
-        (c.print ? w.actions().printAction() : w.actions().saveAction())->trigger();
+        commandAction(w, c.command)->trigger();
         ASSERT_EQ(w.answers.errors.size(), 1u) << c.name;
         const auto& [title, message] = w.answers.errors[0];
         EXPECT_EQ(title, QString::fromUtf8(c.title));
@@ -205,6 +231,73 @@ TEST(FullDiskFromTheWindow, SavingOrPrintingSaysThereIsNoRoomAndLeavesNothing)
         EXPECT_FALSE(message.contains(QStringLiteral("Unknown error"))) << message.toStdString();
         EXPECT_EQ(disk.files(), before) << c.name;
         EXPECT_EQ(disk.oldFile(), QByteArray(FullDisk::kOldBytes)) << c.name;
+    }
+}
+
+// An animation or a worksheet that cannot be written is said as a picture is:
+// one Spanish line in a message box, with the name as typed, control
+// characters shown; nothing is left behind, and the folder offered next is
+// still the one that last took a file.
+TEST_F(SaveFromTheWindow, AnAnimationOrWorksheetThatCannotBeWrittenLeavesNothing)
+{
+    ClassroomWindow w;
+    w.pressAll({option(6), kPlus});
+    QDir here(dir.path());
+    for (const char* name : {"ocupado.gif", "ocupado.pdf", "solo-lectura"})
+        ASSERT_TRUE(here.mkdir(QString::fromLatin1(name)));
+    ASSERT_TRUE(QFile::setPermissions(path("solo-lectura"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    rememberFolder(path("antes.png"));
+    const QStringList before = files();
+    const struct {
+        Command command;
+        const char* title;
+        const char* what;
+        const char* ending;
+    } commands[] = {
+        {Command::Animation, "No se pudo guardar la animación", "la animación", ".gif"},
+        {Command::Worksheet, "No se pudo guardar la hoja de trabajo", "la hoja de trabajo", ".pdf"},
+    };
+    const struct {
+        QString name;  // without the ending
+        const char* reason;
+        bool asRoot;   // root may write in a read-only folder
+    } places[] = {
+        {QStringLiteral("no-existe/arbol"), "no existe", true},
+        {QStringLiteral("no-existe/linea\nnueva"), "no existe", true},
+        {QStringLiteral("ocupado"), "ya hay una carpeta con ese nombre", true},
+        {QStringLiteral("solo-lectura/arbol"), "no hay permiso para escribir allí", false},
+    };
+    for (const auto& c : commands) {
+        for (const auto& p : places) {
+            if (!p.asRoot && ::geteuid() == 0)
+                continue;
+            const QString target = here.filePath(p.name + QString::fromLatin1(c.ending));
+            SCOPED_TRACE(target.toStdString());
+            w.answers.errors.clear();
+            w.answers.savePath = target;
+            commandAction(w, c.command)->trigger();
+            ASSERT_EQ(w.answers.errors.size(), 1u);
+            const auto& [title, message] = w.answers.errors[0];
+            EXPECT_EQ(title, QString::fromUtf8(c.title));
+            EXPECT_TRUE(message.startsWith(QStringLiteral("No se pudo guardar %1 en «%2»: ")
+                                               .arg(QString::fromUtf8(c.what), shownPath(target))))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(p.reason))) << message.toStdString();
+            EXPECT_FALSE(message.contains(QLatin1Char('\n'))) << "one line";
+            EXPECT_EQ(files(), before);
+            EXPECT_TRUE(QDir(path("solo-lectura")).isEmpty());
+            EXPECT_EQ(lastFolder(), dir.path()) << "a failure moves nothing";
+        }
+    }
+    for (const auto& c : commands) {
+        ASSERT_TRUE(here.mkpath(QStringLiteral("nueva")));
+        w.answers.errors.clear();
+        w.answers.savePath = path("nueva/arbol");
+        commandAction(w, c.command)->trigger();
+        EXPECT_TRUE(w.answers.errors.empty());
+        EXPECT_TRUE(QFileInfo::exists(path("nueva/arbol") + QString::fromLatin1(c.ending))) << c.ending;
+        EXPECT_EQ(lastFolder(), path("nueva")) << "the folder that took the file is offered next";
+        rememberFolder(path("antes.png"));
     }
 }
 

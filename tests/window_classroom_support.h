@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "window/figure_actions.h"
@@ -19,11 +20,12 @@ namespace trevanos::test {
 
 // Answers the figure commands' questions as a test says, and remembers them.
 struct Answers {
-    QString savePath;                           // empty: the user gives up
+    QString savePath;                           // empty: the user gives up; a picture, animation or worksheet
     std::function<bool(QPrinter&)> setPrinter;  // none: the user gives up
     QStringList suggested;                      // every path offered to save to
     int printerAsked = 0;
     std::vector<std::pair<QString, QString>> errors;  // title and message of each shown
+    std::optional<WorksheetRequest> worksheet;        // none: the worksheet as proposed
 };
 
 class ScriptedDialogs final : public FigureDialogs {
@@ -39,6 +41,15 @@ public:
     {
         ++a_.printerAsked;
         return a_.setPrinter && a_.setPrinter(printer);
+    }
+    QString askFilePath(QWidget*, const QString&, const QString& suggested, const QString&) override
+    {
+        a_.suggested << suggested;
+        return a_.savePath;
+    }
+    std::optional<WorksheetRequest> askWorksheet(QWidget*, const WorksheetRequest& proposed) override
+    {
+        return a_.worksheet ? a_.worksheet : proposed;
     }
     void showError(QWidget*, const QString& title, const QString& message) override
     {

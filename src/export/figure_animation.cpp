@@ -1,6 +1,5 @@
 #include "export/figure_animation.h"
 
-#include <QDir>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -9,8 +8,8 @@
 #include "animation/frame_schedule.h"
 #include "canvas/twips.h"
 #include "picture/gif_file.h"
-#include "picture/picture_file.h"
 #include "raster/raster_surface.h"
+#include "export/save_file.h"
 
 namespace trevanos {
 
@@ -54,20 +53,12 @@ QByteArray figureGif(const AnimationRequest& r)
 
 QString saveFigureAnimation(const AnimationRequest& request, const QString& path)
 {
-    QByteArray bytes;
-    QString why;
+    const QString what = QStringLiteral("la animación");
     try {
-        bytes = figureGif(request);
+        return saveFile(figureGif(request), path, what);
     } catch (const std::exception& e) {
-        why = QString::fromUtf8(e.what());
+        return cannotSave(what, path, QStringLiteral("no se pudo preparar el archivo (%1)").arg(QString::fromUtf8(e.what())));
     }
-    if (why.isEmpty()) {
-        const WriteResult result = writeWhole(bytes, path);
-        if (result.written)
-            return {};
-        why = result.reason;
-    }
-    return QStringLiteral("No se pudo guardar la animación en «%1»: %2.").arg(QDir::toNativeSeparators(path), why);
 }
 
 }  // namespace trevanos

@@ -1,7 +1,5 @@
 #include "export/figure_export.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <algorithm>
 #include <cmath>
@@ -13,55 +11,16 @@
 #include "raster/raster_surface.h"
 #include "export/figure_names.h"
 #include "export/figure_page.h"
+#include "export/save_file.h"
 #include "logic/window_logic.h"
 
 namespace trevanos {
 
 namespace {
 
-// Why a file could not be written, in words a pupil can act on. The system's
-// own words follow in brackets: Spanish where Qt's translations are installed,
-// and often more exact, but not always the plainest.
-QString reason(const QString& path, const WriteResult& file)
-{
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    QString why;
-    if (!folder.exists())
-        why = QStringLiteral("la carpeta «%1» no existe").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (target.isDir())
-        why = QStringLiteral("ya hay una carpeta con ese nombre");
-    else if (!folder.isWritable() || (target.exists() && !target.isWritable()))
-        why = QStringLiteral("no hay permiso para escribir allí");
-    else if (file.error == QFileDevice::ResourceError)
-        why = QStringLiteral("no queda sitio en el disco");
-    else
-        why = QStringLiteral("no se pudo escribir el archivo");
-    if (!file.reason.isEmpty())
-        why += QStringLiteral(" (%1)").arg(file.reason);
-    return why;
-}
-
-}  // namespace
-
-QString writeFile(const QByteArray& bytes, const QString& path)
-{
-    // Nothing this window writes is ever empty: its encoder failed, and an
-    // empty file would pass for the picture.
-    if (bytes.isEmpty())
-        return QStringLiteral("no se pudo preparar el archivo");
-    const WriteResult result = writeWhole(bytes, path);
-    return result.written ? QString() : reason(path, result);
-}
-
-namespace {
-
 QString save(const QByteArray& bytes, const QString& path)
 {
-    const QString why = writeFile(bytes, path);
-    if (why.isEmpty())
-        return {};
-    return QStringLiteral("No se pudo guardar la imagen en «%1»: %2.").arg(QDir::toNativeSeparators(path), why);
+    return saveFile(bytes, path, QStringLiteral("la imagen"));
 }
 
 }  // namespace
@@ -133,8 +92,8 @@ QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous)
         return save(figureSvg(figura, nivel, previous), path);
     if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         return save(figurePdf(figura, nivel, previous), path);
-    return QStringLiteral("No se pudo guardar la imagen en «%1»: el nombre debe terminar en .png, .svg o .pdf.")
-        .arg(QDir::toNativeSeparators(path));
+    return cannotSave(QStringLiteral("la imagen"), path,
+                      QStringLiteral("el nombre debe terminar en .png, .svg o .pdf"));
 }
 
 QString saveImageAs(const QImage& image, const QString& path) { return save(pngBytes(image), path); }

@@ -48,11 +48,6 @@ QString pictureEnding(PictureFormat format);
 // name with none gets it, and the other format's ending is replaced.
 QString withPictureEnding(const QString& path, PictureFormat format);
 
-// Writes the bytes to the file, whole or not at all. Returns an empty string
-// when they were written, or else why not, in Spanish words a pupil can act
-// on ("no queda sitio en el disco"), with the system's own in brackets.
-QString writeFile(const QByteArray& bytes, const QString& path);
-
 // Writes the figure as a PNG, an SVG or a PDF, by the path's ending. The file appears
 // whole or not at all. Returns an empty string when it was written, or else a
 // Spanish sentence naming the path and the reason.

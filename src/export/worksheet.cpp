@@ -1,9 +1,9 @@
 #include "export/worksheet.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "measure/spanish_numbers.h"
 #include "picture/vector_painter.h"
 #include "export/figure_names.h"
+#include "export/save_file.h"
 #include "logic/window_logic.h"
 
 namespace trevanos {
@@ -301,13 +302,13 @@ std::optional<WorksheetGrid> worksheetGrid(const QString& name)
     return std::nullopt;
 }
 
-QString writeWorksheet(const WorksheetRequest& request, const QString& path)
+QByteArray worksheetPdf(const WorksheetRequest& request)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write '%1': %2").arg(path, file.errorString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(72);
@@ -315,7 +316,7 @@ QString writeWorksheet(const WorksheetRequest& request, const QString& path)
         pdf.setCreator(QStringLiteral("Morvela"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return QStringLiteral("cannot write '%1': the PDF could not be started").arg(path);
+            return {};
         Sheet sheet(painter, request);
         sheet.firstPage();
         if (request.solutions) {
@@ -324,9 +325,14 @@ QString writeWorksheet(const WorksheetRequest& request, const QString& path)
         }
         painter.end();
     }
-    if (!file.commit())
-        return QStringLiteral("cannot write '%1': %2").arg(path, file.errorString());
-    return {};
+    return bytes;
+}
+
+// Made in memory and written whole, like every file the program writes: the
+// PDF writer would otherwise say nothing of a disk that fills up half way.
+QString writeWorksheet(const WorksheetRequest& request, const QString& path)
+{
+    return saveFile(worksheetPdf(request), path, QStringLiteral("la hoja de trabajo"));
 }
 
 }  // namespace trevanos

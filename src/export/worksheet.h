@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -22,8 +23,11 @@ struct WorksheetRequest {
 // An A4 PDF: the figure's title and explanation, its levels from..to at one
 // scale, a sheet to draw the next level on, and a table to fill with its first
 // row given; with solutions a second page with the table filled in and the
-// dimension worked out. Returns one line naming what failed, or nothing; a
-// failed worksheet leaves no file.
+// dimension worked out. Empty when the PDF cannot be started.
+QByteArray worksheetPdf(const WorksheetRequest& request);
+
+// Writes worksheetPdf to the file. Returns nothing, or one Spanish line naming
+// the path and what failed; a failed worksheet leaves no file.
 QString writeWorksheet(const WorksheetRequest& request, const QString& path);
 
 }  // namespace trevanos

@@ -122,32 +122,53 @@ std::string tableCsv(const MeasureTable& t)
     return out;
 }
 
+std::vector<std::string> rowCells(const MeasureRow& r)
+{
+    return {
+        r.limit() ? "∞" : std::to_string(r.nivel),
+        cellText(r.piezas),
+        cellText(r.piezasDibujadas),
+        r.piezaExacta,
+        cellText(r.pieza),
+        cellText(r.piezaDibujada),
+        r.totalExacta,
+        cellText(r.total),
+        cellText(r.totalDibujada),
+        r.areaExacta,
+        cellText(r.area),
+        cellText(r.areaDibujada),
+    };
+}
+
+std::vector<std::string> rowHeaders()
+{
+    return {"Nivel", "Piezas", "Piezas dibujadas", "Pieza (exacta)", "Pieza", "Pieza dibujada", "Total (exacta)",
+            "Total", "Total dibujado", "Área (exacta)", "Área", "Área dibujada"};
+}
+
+std::vector<std::string> dimensionCells(const FigureFacts& f)
+{
+    return {"Dimensión", f.dimension.formula(), decimalComma(f.dimension.value(), 4)};
+}
+
+namespace {
+
+std::string tabbed(const std::vector<std::string>& cells)
+{
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        line += (i == 0 ? "" : "\t") + cells[i];
+    return line + "\n";
+}
+
+}  // namespace
+
 std::string tableTabs(const MeasureTable& t)
 {
-    std::string out =
-        "Nivel\tPiezas\tPiezas dibujadas\tPieza (exacta)\tPieza\tPieza dibujada\tTotal (exacta)\tTotal\t"
-        "Total dibujado\tÁrea (exacta)\tÁrea\tÁrea dibujada\n";
-    for (const MeasureRow& r : t.rows) {
-        const std::string cells[] = {
-            r.limit() ? "∞" : std::to_string(r.nivel),
-            cellText(r.piezas),
-            cellText(r.piezasDibujadas),
-            r.piezaExacta,
-            cellText(r.pieza),
-            cellText(r.piezaDibujada),
-            r.totalExacta,
-            cellText(r.total),
-            cellText(r.totalDibujada),
-            r.areaExacta,
-            cellText(r.area),
-            cellText(r.areaDibujada),
-        };
-        for (std::size_t i = 0; i < std::size(cells); ++i)
-            out += (i == 0 ? "" : "\t") + cells[i];
-        out += "\n";
-    }
-    out += "Dimensión\t" + t.facts.dimension.formula() + "\t" + decimalComma(t.facts.dimension.value(), 4) + "\n";
-    return out;
+    std::string out = tabbed(rowHeaders());
+    for (const MeasureRow& r : t.rows)
+        out += tabbed(rowCells(r));
+    return out + tabbed(dimensionCells(t.facts));
 }
 
 }  // namespace trevanos

@@ -1,21 +1,19 @@
 #include "window/construction_player.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
+#include <QElapsedTimer>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "canvas/surface.h"
 #include "export/figure_animation.h"
 #include "export/figure_names.h"
 #include "logic/window_logic.h"
+#include "window/figure_dialogs.h"
+#include "window/saving.h"
 
 namespace trevanos {
 
@@ -42,11 +40,12 @@ QString strokesText(double perSecond)
 
 }  // namespace
 
-ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, WindowLogic& logic)
+ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, WindowLogic& logic,
+                                       std::function<FigureDialogs&()> dialogs)
     : canvas_(canvas),
       picture1_(picture1),
       logic_(logic),
-      folder_(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+      dialogs_(std::move(dialogs)),
       watch_(QStringLiteral("&Ver la construcción")),
       step_(QStringLiteral("Un &trazo más")),
       stop_(QStringLiteral("&Terminar la construcción")),
@@ -55,8 +54,9 @@ ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, Windo
       previous_(QStringLiteral("Mostrar el &nivel anterior")),
       saveAnimation_(QStringLiteral("Guardar &animación…"))
 {
-    if (folder_.isEmpty() || !QFileInfo(folder_).isDir())
-        folder_ = QDir::homePath();
+    auto steady = std::make_shared<QElapsedTimer>();
+    steady->start();
+    clock_ = [steady] { return steady->elapsed(); };
     // The commands already in the menu (save, copy, print) show the figure whole first.
     for (QAction* other : canvas.actions())
         connect(other, &QAction::triggered, this, &ConstructionPlayer::finish);
@@ -81,10 +81,6 @@ ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, Windo
     connect(&previous_, &QAction::toggled, this, &ConstructionPlayer::togglePrevious);
     connect(&saveAnimation_, &QAction::triggered, this, &ConstructionPlayer::saveAnimation);
 
-    askGifPath = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Guardar animación"), suggested,
-                                            QStringLiteral("Animación GIF (*.gif)"));
-    };
     // A frame at each refresh of the screen; the clock, not the count of
     // frames, says how far to go, so a late frame catches up.
     frames_.setTimerType(Qt::PreciseTimer);
@@ -138,7 +134,6 @@ void ConstructionPlayer::start()
     construction_.emplace(Construction::of(logic_.figura(), logic_.nivel(), logic_.showsPrevious()));
     speed_.fitTo(construction_->strokes());
     description_ = canvas_.accessibleDescription();
-    clock_.start();
     strokes_.start(now(), speed_.strokesPerSecond());
     setState(State::Playing);
     announce(QStringLiteral("Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
@@ -147,7 +142,11 @@ void ConstructionPlayer::start()
     showUpTo(0);  // the clear, and the level before when it is shown
 }
 
-void ConstructionPlayer::frame() { showUpTo(strokes_.strokesAt(now())); }
+void ConstructionPlayer::frame()
+{
+    if (state_ == State::Playing)
+        showUpTo(strokes_.strokesAt(now()));
+}
 
 void ConstructionPlayer::stepOnce()
 {
@@ -194,6 +193,7 @@ void ConstructionPlayer::setState(State state)
     state_ = state;
     step_.setEnabled(state == State::Paused);
     stop_.setEnabled(state != State::Idle);
+    emit stateChanged();
 }
 
 void ConstructionPlayer::changeSpeed(bool faster)
@@ -228,19 +228,16 @@ void ConstructionPlayer::saveAnimation()
     request.figura = logic_.figura();
     request.nivel = logic_.nivel();
     request.previous = logic_.showsPrevious();
-    const QString suggested =
-        QDir(folder_).filePath(figureFileStem(request.figura, request.nivel) + QStringLiteral(".gif"));
-    QString path = askGifPath(canvas_.window(), suggested);
+    FigureDialogs& dialogs = dialogs_();
+    QString path = dialogs.askFilePath(canvas_.window(), QStringLiteral("Guardar animación"),
+                                       suggestedPath(figureFileStem(request.figura, request.nivel),
+                                                     QStringLiteral(".gif")),
+                                       QStringLiteral("Animación GIF (*.gif)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
-        path += QStringLiteral(".gif");
-    folder_ = QFileInfo(path).absolutePath();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString error = saveFigureAnimation(request, path);
-    QApplication::restoreOverrideCursor();
-    if (!error.isEmpty())
-        QMessageBox::warning(canvas_.window(), QStringLiteral("No se pudo guardar la animación"), error);
+    path = withEnding(path, QStringLiteral(".gif"));
+    writeAndTell(dialogs, canvas_.window(), path, QStringLiteral("No se pudo guardar la animación"),
+                 [&] { return saveFigureAnimation(request, path); });
 }
 
 // Said by the canvas's description, which a screen reader reads out when it changes.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -15,6 +14,7 @@ class QWidget;
 
 namespace trevanos {
 
+class FigureDialogs;
 class Surface;
 class WindowLogic;
 
@@ -33,8 +33,10 @@ public:
     enum class State { Idle, Playing, Paused };
 
     // picture1 is the surface the window's redraw draws on, canvas the widget
-    // that shows it; the commands go into the canvas's menu.
-    ConstructionPlayer(QWidget& canvas, Surface& picture1, WindowLogic& logic);
+    // that shows it; the commands go into the canvas's menu. dialogs: the
+    // window's questions, which saving the animation asks.
+    ConstructionPlayer(QWidget& canvas, Surface& picture1, WindowLogic& logic,
+                       std::function<FigureDialogs&()> dialogs);
     ~ConstructionPlayer() override;
 
     QAction* watchAction() { return &watch_; }
@@ -61,12 +63,21 @@ public:
     // Enables the commands once the canvas has shown a figure.
     void follow();
 
-    // Where to save the animation; the standard file dialog unless replaced (tests).
-    std::function<QString(QWidget*, const QString& suggested)> askGifPath;
+    // Draws what the clock says is due; the screen's refresh calls it while playing.
+    void frame();
+    // Whether frames are coming at the screen's refresh.
+    bool ticking() const { return frames_.isActive(); }
+
+    // Milliseconds since some moment, steadily rising: the pace of the
+    // construction. A steady clock unless replaced (tests move it by hand).
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
+signals:
+    void stateChanged();
 
 private:
     void start();
-    void frame();
     void showUpTo(std::size_t strokes);
     void end();
     void setState(State state);
@@ -74,19 +85,19 @@ private:
     void togglePrevious(bool on);
     void saveAnimation();
     void announce(const QString& what);
-    double now() const { return static_cast<double>(clock_.nsecsElapsed()) * 1e-9; }
+    double now() const { return static_cast<double>(clock_()) * 1e-3; }
 
     QWidget& canvas_;
     Surface& picture1_;
     WindowLogic& logic_;
+    std::function<FigureDialogs&()> dialogs_;
     std::optional<Construction> construction_;
     ConstructionSpeed speed_;
     StrokeClock strokes_;
-    QElapsedTimer clock_;
+    Clock clock_;
     QTimer frames_;
     State state_ = State::Idle;
     QString description_;  // the canvas's description before the construction
-    QString folder_;       // where the last animation went
     QAction watch_;
     QAction step_;
     QAction stop_;

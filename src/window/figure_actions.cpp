@@ -3,57 +3,26 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include "picture/pdf_page.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
 #include "export/figure_page.h"
+#include "export/save_file.h"
 #include "logic/window_logic.h"
+#include "window/busy_pointer.h"
+#include "window/saving.h"
 
 namespace trevanos {
 
 namespace {
 
-// The carpet's top levels take a moment to draw again; the pointer says so.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-// The program's settings, named here so that they need nothing set at start.
-const QString kOrganisation = QStringLiteral("trevanos");
-const QString kApplication = QStringLiteral("Morvela");
-const QString kFolderKey = QStringLiteral("carpetaDeImagenes");
-
-// Where the last picture or printed file went; the pictures folder, or home,
-// the first time or when that folder is gone.
-QString lastFolder()
+QString offeredPath(int figura, Int16 nivel, PictureFormat format)
 {
-    QString saved = QSettings(kOrganisation, kApplication).value(kFolderKey).toString();
-    if (!saved.isEmpty() && QFileInfo(saved).isDir())
-        return saved;
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-}
-
-void rememberFolder(const QString& path)
-{
-    QSettings(kOrganisation, kApplication).setValue(kFolderKey, QFileInfo(path).absolutePath());
-}
-
-QString suggestedPath(int figura, Int16 nivel, PictureFormat format)
-{
-    return QDir(lastFolder()).filePath(figureFileStem(figura, nivel) + pictureEnding(format));
+    return suggestedPath(figureFileStem(figura, nivel), pictureEnding(format));
 }
 
 void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)
@@ -86,7 +55,7 @@ QString printToPdfFile(const QPrinter& printer, int figura, Int16 nivel, bool pr
     if (why.isEmpty())
         return {};
     return QStringLiteral("No se pudo imprimir «%1» en «%2»: %3.")
-        .arg(figureAndLevel(figura, nivel), QDir::toNativeSeparators(printer.outputFileName()), why);
+        .arg(figureAndLevel(figura, nivel), shownPath(printer.outputFileName()), why);
 }
 
 }  // namespace
@@ -122,20 +91,15 @@ void FigureActions::saveImage()
         return;
     const int figura = logic_.figura();
     const Int16 nivel = logic_.nivel();
-    const QString path = dialogs_->askSavePath(canvas_.window(), suggestedPath(figura, nivel, PictureFormat::Png));
+    const QString path = dialogs_->askSavePath(canvas_.window(), offeredPath(figura, nivel, PictureFormat::Png));
     if (path.isEmpty())
         return;
-    rememberFolder(path);
-    QString error;
-    {
-        BusyPointer busy;
+    writeAndTell(*dialogs_, canvas_.window(), path, QStringLiteral("No se pudo guardar la imagen"), [&] {
         const QImage view = viewShown ? viewShown() : QImage();
-        error = view.isNull() || !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-                    ? saveFigure(figura, nivel, path, logic_.showsPrevious())
-                    : saveImageAs(view, path);
-    }
-    if (!error.isEmpty())
-        dialogs_->showError(canvas_.window(), QStringLiteral("No se pudo guardar la imagen"), error);
+        return view.isNull() || !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
+                   ? saveFigure(figura, nivel, path, logic_.showsPrevious())
+                   : saveImageAs(view, path);
+    });
 }
 
 void FigureActions::copyImage()
@@ -161,22 +125,23 @@ void FigureActions::printFigure()
     printer.setPageLayout(pdfPageLayout());
     printer.setDocName(figureAndLevel(figura, nivel));
     printer.setCreator(pdfCreator());
-    printer.setOutputFileName(suggestedPath(figura, nivel, PictureFormat::Pdf));
+    printer.setOutputFileName(offeredPath(figura, nivel, PictureFormat::Pdf));
     printer.setOutputFormat(QPrinter::NativeFormat);
     if (!dialogs_->askPrinter(canvas_.window(), printer))
         return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        rememberFolder(printer.outputFileName());
+    const QString title = QStringLiteral("No se pudo imprimir");
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        writeAndTell(*dialogs_, canvas_.window(), printer.outputFileName(), title,
+                     [&] { return printToPdfFile(printer, figura, nivel, logic_.showsPrevious()); });
+        return;
+    }
     QString error;
     {
         BusyPointer busy;
-        const bool toPdfFile =
-            printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-        error = toPdfFile ? printToPdfFile(printer, figura, nivel, logic_.showsPrevious())
-                          : paintFigurePage(printer, figura, nivel, logic_.showsPrevious());
+        error = paintFigurePage(printer, figura, nivel, logic_.showsPrevious());
     }
     if (!error.isEmpty())
-        dialogs_->showError(canvas_.window(), QStringLiteral("No se pudo imprimir"), error);
+        dialogs_->showError(canvas_.window(), title, error);
 }
 
 }  // namespace trevanos

@@ -33,7 +33,10 @@ public:
 
     // Enables the commands once the canvas has shown a figure.
     void follow();
+    // The questions every save of the window asks, the animation's and the
+    // worksheet's too; tests put answers of their own here.
     void setDialogs(std::unique_ptr<FigureDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+    FigureDialogs& dialogs() const { return *dialogs_; }
     // The canvas's view as shown while it is zoomed, or a null image: a zoomed
     // view is saved as a PNG and copied as the screen shows it.
     std::function<QImage()> viewShown;

@@ -1,15 +1,22 @@
 #include "window/figure_dialogs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTranslator>
 #include <cstring>
 
 #include "export/figure_export.h"
+#include "export/figure_names.h"
+#include "figures/figure_table.h"
 
 namespace trevanos {
 
@@ -91,6 +98,51 @@ public:
         dialog.setWindowTitle(QStringLiteral("Imprimir la figura"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // always one page
         return dialog.exec() == QDialog::Accepted;
+    }
+
+    QString askFilePath(QWidget* parent, const QString& title, const QString& suggested,
+                        const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    }
+
+    std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) override
+    {
+        const int maximum = figureByCode(proposed.figura)->maximum;
+        QDialog dialog(parent);
+        dialog.setWindowTitle(QStringLiteral("Hoja de trabajo: %1").arg(figureName(proposed.figura)));
+        auto* from = new QSpinBox(&dialog);
+        auto* to = new QSpinBox(&dialog);
+        from->setRange(1, maximum);
+        to->setRange(1, maximum);
+        to->setValue(proposed.to);
+        from->setValue(proposed.from);
+        auto* grid = new QComboBox(&dialog);
+        for (const auto& [name, paper] : {std::pair{"Cuadrícula", WorksheetGrid::Cuadricula},
+                                          {"Puntos", WorksheetGrid::Puntos},
+                                          {"Isométrica", WorksheetGrid::Isometrica},
+                                          {"Ninguna", WorksheetGrid::Ninguna}})
+            grid->addItem(QString::fromUtf8(name), static_cast<int>(paper));
+        grid->setCurrentIndex(grid->findData(static_cast<int>(proposed.grid)));
+        auto* solutions = new QCheckBox(QStringLiteral("Con una página de &soluciones"), &dialog);
+        solutions->setChecked(proposed.solutions);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        auto* form = new QFormLayout(&dialog);
+        form->addRow(QStringLiteral("&Desde el nivel"), from);
+        form->addRow(QStringLiteral("&Hasta el nivel"), to);
+        form->addRow(QStringLiteral("&Papel para dibujar"), grid);
+        form->addRow(solutions);
+        form->addRow(buttons);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        WorksheetRequest r = proposed;
+        r.from = from->value();
+        r.to = to->value();
+        r.grid = static_cast<WorksheetGrid>(grid->currentData().toInt());
+        r.solutions = solutions->isChecked();
+        return r;
     }
 
     void showError(QWidget* parent, const QString& title, const QString& message) override

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "export/worksheet.h"
 
 class QPrinter;
 class QWidget;
@@ -9,7 +12,8 @@ class QWidget;
 namespace trevanos {
 
 // The questions the figure's commands put to the user, behind one interface so
-// that the commands run in tests without a dialog waiting for an answer.
+// that the commands run in tests without a dialog waiting for an answer: the
+// picture, the printed page, the animation and the worksheet all ask here.
 class FigureDialogs {
 public:
     virtual ~FigureDialogs() = default;
@@ -20,6 +24,14 @@ public:
     // Lets the user choose and set up the printer; false when the user gives up.
     // A printer given an output file name offers it for printing to a file.
     virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Where to save an animation or a worksheet, starting from the suggested
+    // path; filter names the one kind of file ("Animación GIF (*.gif)"). Empty
+    // when the user gives up.
+    virtual QString askFilePath(QWidget* parent, const QString& title, const QString& suggested,
+                                const QString& filter) = 0;
+    // The worksheet's levels, paper and solutions, starting from those
+    // proposed; none when the user gives up.
+    virtual std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
 };
 

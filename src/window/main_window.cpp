@@ -100,9 +100,11 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     logic_ = std::make_unique<WindowLogic>(figure, caja_->surface(), *label1_);
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
     actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image().copy(); };
-    measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_);
-    player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_);
+    const auto dialogs = [this]() -> FigureDialogs& { return actions_->dialogs(); };
+    measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_, dialogs);
+    player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_, dialogs);
     connectHandlers();
+    addWindowKeys();
     nameControls(*this);
     followState();
 }
@@ -245,28 +247,57 @@ void MainWindow::openFigureMenu()
     QApplication::sendEvent(picture1_, &menuKey);
 }
 
-// Keys that no control took. "+" and "-" press the level buttons from anywhere;
-// with Ctrl they zoom the figure, the keypad's as well as the main keyboard's.
+// The window's own keys, wherever the focus is: the figure's zoom, with the
+// keypad's keys as well as the main keyboard's, and the full screen, which F11
+// turns on and off and Esc leaves. Esc stops a construction under way first.
+void MainWindow::addWindowKeys()
+{
+    const auto add = [this](QList<QKeySequence> keys, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    add(QKeySequence::keyBindings(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal),
+        [this] { picture1_->zoomBy(CanvasView::kNotch); });
+    add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { picture1_->zoomBy(1.0 / CanvasView::kNotch); });
+    add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { picture1_->resetZoom(); });
+    QList<QKeySequence> fullScreen = QKeySequence::keyBindings(QKeySequence::FullScreen);
+    if (!fullScreen.contains(QKeySequence(Qt::Key_F11)))
+        fullScreen.prepend(QKeySequence(Qt::Key_F11));
+    add(fullScreen, [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    leaveFullScreen_ = add({QKeySequence(Qt::Key_Escape)},
+                           [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+    connect(player_.get(), &ConstructionPlayer::stateChanged, this, &MainWindow::followFullScreen);
+    followFullScreen();
+}
+
+// Esc belongs to the full screen only while there is one to leave and no
+// construction under way; two enabled commands on one key would both be lost.
+void MainWindow::followFullScreen()
+{
+    leaveFullScreen_->setEnabled(isFullScreen() && player_->state() == ConstructionPlayer::State::Idle);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && leaveFullScreen_)
+        followFullScreen();
+}
+
+// Keys that no control took. "+" and "-" press the level buttons from anywhere.
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const bool ctrl = mods == Qt::ControlModifier;
     const int key = event->key();
     auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
     if (mods == Qt::NoModifier && (key == Qt::Key_Plus || key == Qt::Key_Minus))
         (key == Qt::Key_Plus ? aumentar_ : disminuir_)->click();
-    else if (ctrl && (key == Qt::Key_Plus || key == Qt::Key_Equal))
-        picture1_->zoomBy(CanvasView::kNotch);
-    else if (ctrl && key == Qt::Key_Minus)
-        picture1_->zoomBy(1.0 / CanvasView::kNotch);
-    else if (ctrl && key == Qt::Key_0)
-        picture1_->resetZoom();
     else if (mods == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter) && focused)
         focused->click();
-    else if (event->modifiers() == Qt::NoModifier && key == Qt::Key_F11)
-        setWindowState(windowState() ^ Qt::WindowFullScreen);
-    else if (event->modifiers() == Qt::NoModifier && key == Qt::Key_Escape && isFullScreen())
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
     else if (event->modifiers() == Qt::ShiftModifier && key == Qt::Key_F10)
         openFigureMenu();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QWidget>
 #include <memory>
@@ -58,6 +59,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -67,6 +69,8 @@ private:
     void handle(Handler handler);
     void followState();
     void placeControls();
+    void addWindowKeys();
+    void followFullScreen();
 
     struct Placed {
         QWidget* widget;
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<MeasureActions> measures_;
     std::unique_ptr<ConstructionPlayer> player_;
+    QAction* leaveFullScreen_ = nullptr;
     bool explained_ = false;  // an option has been chosen, so the box shows its text
 };
 

@@ -8,9 +8,10 @@
 
 namespace trevanos {
 
-MeasureActions::MeasureActions(QWidget& canvas, const WindowLogic& logic)
+MeasureActions::MeasureActions(QWidget& canvas, const WindowLogic& logic, std::function<FigureDialogs&()> dialogs)
     : canvas_(canvas),
       logic_(logic),
+      dialogs_(std::move(dialogs)),
       measures_(QStringLiteral("&Medidas")),
       worksheet_(QStringLiteral("&Hoja de trabajo…"))
 {
@@ -50,7 +51,7 @@ void MeasureActions::makeWorksheet()
 {
     if (!logic_.drawn())
         return;
-    askAndWriteWorksheet(canvas_.window(), logic_.figura(), logic_.nivel().value());
+    askAndWriteWorksheet(canvas_.window(), dialogs_(), logic_.figura(), logic_.nivel().value());
 }
 
 }  // namespace trevanos

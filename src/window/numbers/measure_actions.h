@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QWidget;
 
 namespace trevanos {
 
+class FigureDialogs;
 class MeasuresWindow;
 class WindowLogic;
 
@@ -18,7 +20,8 @@ class MeasureActions : public QObject {
     Q_OBJECT
 
 public:
-    MeasureActions(QWidget& canvas, const WindowLogic& logic);
+    // dialogs: the window's questions, which the worksheet asks.
+    MeasureActions(QWidget& canvas, const WindowLogic& logic, std::function<FigureDialogs&()> dialogs);
     ~MeasureActions() override;
 
     QAction* measuresAction() { return &measures_; }
@@ -36,6 +39,7 @@ public slots:
 private:
     QWidget& canvas_;
     const WindowLogic& logic_;
+    std::function<FigureDialogs&()> dialogs_;
     QAction measures_;
     QAction worksheet_;
     std::unique_ptr<MeasuresWindow> window_;

@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "measure/spanish_numbers.h"
 #include "window/numbers/box_count_lab.h"
+#include "window/numbers/measure_table_model.h"
 #include "export/figure_names.h"
 
 namespace trevanos {
@@ -26,19 +27,13 @@ QString capitalised(QString s)
     return s;
 }
 
-const QStringList kHeaders{
-    QStringLiteral("Nivel"),          QStringLiteral("Piezas"),       QStringLiteral("dibujadas"),
-    QStringLiteral("Pieza (exacta)"), QStringLiteral("Pieza"),        QStringLiteral("dibujada"),
-    QStringLiteral("Total (exacta)"), QStringLiteral("Total"),        QStringLiteral("dibujado"),
-    QStringLiteral("Área (exacta)"),  QStringLiteral("Área"),         QStringLiteral("dibujada"),
-};
-
 }  // namespace
 
 MeasuresWindow::MeasuresWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       tabs_(new QTabWidget(this)),
-      table_(new QTableWidget(this)),
+      model_(new MeasureTableModel(this)),
+      table_(new QTableView(this)),
       note_(new QLabel(this)),
       copy_(new QPushButton(QStringLiteral("&Copiar tabla"), this)),
       lab_(new BoxCountLab(this))
@@ -46,8 +41,7 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     setObjectName(QStringLiteral("medidas"));
     resize(1000, 620);
 
-    table_->setColumnCount(static_cast<int>(kHeaders.size()));
-    table_->setHorizontalHeaderLabels(kHeaders);
+    table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -96,29 +90,7 @@ void MeasuresWindow::followLab()
 
 void MeasuresWindow::fill(const MeasureTable& t)
 {
-    table_->setRowCount(static_cast<int>(t.rows.size()));
-    for (int i = 0; i < static_cast<int>(t.rows.size()); ++i) {
-        const MeasureRow& r = t.rows[static_cast<std::size_t>(i)];
-        const QString cells[] = {
-            r.limit() ? QStringLiteral("∞") : QString::number(r.nivel),
-            text(cellText(r.piezas)),
-            text(cellText(r.piezasDibujadas)),
-            text(r.piezaExacta),
-            text(cellText(r.pieza)),
-            text(cellText(r.piezaDibujada)),
-            text(r.totalExacta),
-            text(cellText(r.total)),
-            text(cellText(r.totalDibujada)),
-            text(r.areaExacta),
-            text(cellText(r.area)),
-            text(cellText(r.areaDibujada)),
-        };
-        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(i, c, item);
-        }
-    }
+    model_->setTable(&t);
     table_->resizeColumnsToContents();
     const FigureFacts& f = t.facts;
     note_->setText(
@@ -131,32 +103,21 @@ void MeasuresWindow::fill(const MeasureTable& t)
                  f.areaFormula.empty() ? QString() : QStringLiteral("; área: ") + text(f.areaFormula))
             .arg(text(f.dimension.formula()), text(decimalComma(f.dimension.value(), 4)),
                  text(f.dimension.how).toHtmlEscaped()));
-    marked_ = -1;
 }
 
 // The current level's row in bold on a tinted ground, scrolled into view.
 void MeasuresWindow::mark(int nivel)
 {
     const int row = nivel - 1;
-    for (int r = 0; r < table_->rowCount(); ++r)
-        for (int c = 0; c < table_->columnCount(); ++c) {
-            QTableWidgetItem* item = table_->item(r, c);
-            QFont font = item->font();
-            font.setBold(r == row);
-            item->setFont(font);
-            item->setBackground(r == row ? QColor(255, 230, 200) : QBrush());
-        }
-    marked_ = row;
+    model_->mark(row);
     table_->resizeColumnsToContents();  // bold is wider
-    if (row >= 0 && row < table_->rowCount())
-        table_->scrollToItem(table_->item(row, 0));
+    if (row >= 0 && row < model_->rowCount())
+        table_->scrollTo(model_->index(row, 0));
 }
 
-QString MeasuresWindow::tableText() const
-{
-    const auto found = tables_.find(figura_);
-    return found == tables_.end() ? QString() : text(tableTabs(found->second));
-}
+int MeasuresWindow::markedRow() const { return model_->marked(); }
+
+QString MeasuresWindow::tableText() const { return model_->copyText(); }
 
 void MeasuresWindow::copyTable() { QApplication::clipboard()->setText(tableText()); }
 

@@ -7,12 +7,13 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTabWidget;
 
 namespace trevanos {
 
 class BoxCountLab;
+class MeasureTableModel;
 
 // "Medidas": the table of a figure's levels and their limit, exact and as
 // drawn, with the current level marked and a note on how each column grows;
@@ -28,12 +29,13 @@ public:
     // figure and level once it is looked at.
     void follow(int figura, int nivel);
 
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
+    MeasureTableModel* model() const { return model_; }
     QLabel* note() const { return note_; }
     QTabWidget* tabs() const { return tabs_; }
     QPushButton* copyButton() const { return copy_; }
     BoxCountLab* lab() const { return lab_; }
-    int markedRow() const { return marked_; }
+    int markedRow() const;
     QString tableText() const;
 
 public slots:
@@ -45,14 +47,14 @@ private:
     void followLab();
 
     QTabWidget* tabs_;
-    QTableWidget* table_;
+    MeasureTableModel* model_;
+    QTableView* table_;
     QLabel* note_;
     QPushButton* copy_;
     BoxCountLab* lab_;
     std::map<int, MeasureTable> tables_;  // measured once per figure
     int figura_ = -1;
     int nivel_ = 0;
-    int marked_ = -1;
 };
 
 }  // namespace trevanos

@@ -4,8 +4,11 @@ class QWidget;
 
 namespace trevanos {
 
+class FigureDialogs;
+
 // "Hoja de trabajo…": asks for the levels, the paper and whether to add the
-// solutions, then where to save the PDF, and writes it.
-void askAndWriteWorksheet(QWidget* parent, int figura, int nivel);
+// solutions, then where to save the PDF, and writes it; both questions and a
+// failure go through the window's dialogs.
+void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, int figura, int nivel);
 
 }  // namespace trevanos

@@ -1,0 +1,81 @@
+#include "export/save_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "picture/picture_file.h"
+
+namespace trevanos {
+
+namespace {
+
+// Why a file could not be written, in words a pupil can act on. The system's
+// own words follow in brackets: Spanish where Qt's translations are installed,
+// and often more exact, but not always the plainest.
+QString reason(const QString& path, const WriteResult& file)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    QString why;
+    if (!folder.exists())
+        why = QStringLiteral("la carpeta «%1» no existe").arg(shownPath(folder.filePath()));
+    else if (target.isDir())
+        why = QStringLiteral("ya hay una carpeta con ese nombre");
+    else if (!folder.isWritable() || (target.exists() && !target.isWritable()))
+        why = QStringLiteral("no hay permiso para escribir allí");
+    else if (file.error == QFileDevice::ResourceError)
+        why = QStringLiteral("no queda sitio en el disco");
+    else
+        why = QStringLiteral("no se pudo escribir el archivo");
+    if (!file.reason.isEmpty())
+        why += QStringLiteral(" (%1)").arg(file.reason);
+    return why;
+}
+
+}  // namespace
+
+QString shownPath(const QString& path)
+{
+    const auto hex = [](char16_t u, int digits) {
+        return QString::number(u, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+    };
+    QString out;
+    for (const QChar c : QDir::toNativeSeparators(path)) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            out += QStringLiteral("\\n");
+        else if (u == u'\t')
+            out += QStringLiteral("\\t");
+        else if (u == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+                 c.category() == QChar::Separator_Paragraph)
+            out += u < 0x100 ? QStringLiteral("\\x") + hex(u, 2) : QStringLiteral("\\u") + hex(u, 4);
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString writeFile(const QByteArray& bytes, const QString& path)
+{
+    // Nothing the program writes is ever empty: its encoder failed, and an
+    // empty file would pass for the real one.
+    if (bytes.isEmpty())
+        return QStringLiteral("no se pudo preparar el archivo");
+    const WriteResult result = writeWhole(bytes, path);
+    return result.written ? QString() : reason(path, result);
+}
+
+QString cannotSave(const QString& what, const QString& path, const QString& why)
+{
+    return QStringLiteral("No se pudo guardar %1 en «%2»: %3.").arg(what, shownPath(path), why);
+}
+
+QString saveFile(const QByteArray& bytes, const QString& path, const QString& what)
+{
+    const QString why = writeFile(bytes, path);
+    return why.isEmpty() ? QString() : cannotSave(what, path, why);
+}
+
+}  // namespace trevanos

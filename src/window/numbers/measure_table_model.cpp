@@ -1,0 +1,111 @@
+#include "window/numbers/measure_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+
+namespace trevanos {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Short, to keep the columns narrow: the column before says what is drawn.
+const QStringList kShownHeaders{
+    QStringLiteral("Nivel"),          QStringLiteral("Piezas"),       QStringLiteral("dibujadas"),
+    QStringLiteral("Pieza (exacta)"), QStringLiteral("Pieza"),        QStringLiteral("dibujada"),
+    QStringLiteral("Total (exacta)"), QStringLiteral("Total"),        QStringLiteral("dibujado"),
+    QStringLiteral("Área (exacta)"),  QStringLiteral("Área"),         QStringLiteral("dibujada"),
+};
+
+QString tabbed(const QStringList& cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
+
+QStringList texts(const std::vector<std::string>& cells)
+{
+    QStringList out;
+    for (const std::string& c : cells)
+        out << text(c);
+    return out;
+}
+
+}  // namespace
+
+void MeasureTableModel::setTable(const MeasureTable* table)
+{
+    beginResetModel();
+    table_ = table;
+    marked_ = -1;
+    endResetModel();
+}
+
+void MeasureTableModel::mark(int row)
+{
+    const int before = marked_;
+    marked_ = row;
+    for (const int r : {before, row})
+        if (r >= 0 && r < rowCount())
+            emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::FontRole, Qt::BackgroundRole});
+}
+
+int MeasureTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !table_ ? 0 : static_cast<int>(table_->rows.size());
+}
+
+int MeasureTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(kShownHeaders.size());
+}
+
+QVariant MeasureTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!table_ || !index.isValid())
+        return {};
+    const bool current = index.row() == marked_;
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(rowCells(table_->rows[static_cast<std::size_t>(index.row())])[static_cast<std::size_t>(index.column())]);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Qt::FontRole: {
+        QFont font;
+        font.setBold(current);
+        return font;
+    }
+    case Qt::BackgroundRole:
+        return current ? QBrush(QColor(255, 230, 200)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant MeasureTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return kShownHeaders[section];
+    if (role == SpreadsheetRole)
+        return text(rowHeaders()[static_cast<std::size_t>(section)]);
+    return {};
+}
+
+QString MeasureTableModel::copyText() const
+{
+    if (!table_)
+        return {};
+    QStringList headers;
+    for (int c = 0; c < columnCount(); ++c)
+        headers << headerData(c, Qt::Horizontal, SpreadsheetRole).toString();
+    QString out = tabbed(headers);
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columnCount(); ++c)
+            cells << data(index(r, c)).toString();
+        out += tabbed(cells);
+    }
+    return out + tabbed(texts(dimensionCells(table_->facts)));
+}
+
+}  // namespace trevanos

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include "measure/measure_table.h"
+
+namespace trevanos {
+
+// A figure's table of measures as "Medidas" shows it and "Copiar tabla" copies
+// it: one row a level and the limit last, the current level's row in bold on a
+// tinted ground. The view and the copied text both read it here.
+class MeasureTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setTable(const MeasureTable* table);
+    // The row shown as current; -1 for none.
+    void mark(int row);
+    int marked() const { return marked_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The window's short column titles; the spreadsheet's names with SpreadsheetRole.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    static constexpr int SpreadsheetRole = Qt::UserRole;
+
+    // For a spreadsheet: the spreadsheet's column names, the cells as shown,
+    // tabs between them, and the dimension last.
+    QString copyText() const;
+
+private:
+    const MeasureTable* table_ = nullptr;
+    int marked_ = -1;
+};
+
+}  // namespace trevanos

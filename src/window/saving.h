@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace trevanos {
+
+class FigureDialogs;
+
+// Where the window offers to save: the folder the last saved file went to, be
+// it a picture, a printed PDF, an animation or a worksheet, kept in the
+// program's settings from one run to the next; the pictures folder, or home,
+// the first time or when that folder is gone.
+QString lastFolder();
+
+// Remembers the folder of a file just written.
+void rememberFolder(const QString& path);
+
+// The name offered: stem and ending in the last folder
+// ("…/curva-dragon-nivel-10.gif").
+QString suggestedPath(const QString& stem, const QString& ending);
+
+// A path the user typed without the ending gets it.
+QString withEnding(const QString& path, const QString& ending);
+
+// Runs write, which returns an empty string or one line saying why the file at
+// path could not be written, with the pointer busy. A failure is shown in a
+// message box under title; a success remembers the folder. True when written.
+bool writeAndTell(FigureDialogs& dialogs, QWidget* parent, const QString& path, const QString& title,
+                  const std::function<QString()>& write);
+
+}  // namespace trevanos

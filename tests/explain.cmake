@@ -9,7 +9,7 @@ gtest_discover_tests(explain_tests NO_PRETTY_VALUES)
 
 add_executable(explain_fit_tests explain_fit_test.cpp)
 target_link_libraries(explain_fit_tests PRIVATE
-  trevanos_explain trevanos_figures trevanos_picture trevanos_test_support Qt6::Gui GTest::gtest)
+  trevanos_explain trevanos_figures trevanos_picture trevanos_language trevanos_test_support Qt6::Gui GTest::gtest)
 gtest_discover_tests(explain_fit_tests NO_PRETTY_VALUES)
 
 add_executable(explain_render_tests explain_render_test.cpp)

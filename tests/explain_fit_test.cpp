@@ -12,10 +12,15 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringDecoder>
+#include <QTranslator>
+#include <tuple>
 
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
 #include "picture/fonts.h"
+#include "explain/explanation_messages.h"
+#include "explain/explanation_table.h"
+#include "explain/paragraph.h"
 #include "explain/texto.h"
 #include "explain_box.h"
 
@@ -130,6 +135,52 @@ TEST(ExplanationFit, SnowflakeFillsEightLinesWithinTheBoxHeight)
         bottom = std::max(bottom, piece.top + static_cast<float>(boxMetrics().lineSpacing() * kTwipsPerPixel));
     EXPECT_LE(bottom, kBoxHeight);
 }
+
+
+// The other languages: one paragraph each, broken into the same box by its
+// own text widths, in the Spanish box's red and black and beside its diagram.
+class TranslatedExplanation : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(TranslatedExplanation, FitsTheBoxWithTheSpanishColoursAndDiagram)
+{
+    const auto [language, figura] = GetParam();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/core_%1.qm").arg(QLatin1String(language))));
+    const ExplanationMessage& message = *explanationMessageFor(figura);
+    const QString title = translator.translate(kExplanationContext, message.title.data());
+    const QString text = translator.translate(kExplanationContext, message.text.data());
+    ASSERT_FALSE(title.isEmpty()) << "no title in " << language;
+    ASSERT_FALSE(text.isEmpty()) << "no text in " << language;
+
+    const Explanation& spanish = *explanationFor(figura);
+    MeasuredBox caja(boxMetrics());
+    TitleRecorder label1;
+    EXPECT_TRUE(explainParagraph(caja, label1, spanish, title.toStdString(), text.toStdString()))
+        << caja.lineCount << " lines do not fit the box's height";
+    EXPECT_LE(static_cast<double>(caja.lineCount) * boxMetrics().lineSpacing() * kTwipsPerPixel, kBoxHeight);
+    EXPECT_EQ(label1.caption, title.toStdString());
+
+    const bool diagram = figura == 3 || figura == 5;
+    const float limit = diagram ? kDiagramLeft : kBoxWidth;
+    bool red = false;
+    for (const auto& piece : caja.pieces) {
+        EXPECT_LE(piece.right, limit) << "line " << piece.line << " ends at " << piece.right << " twips: \""
+                                      << caja.lineText(piece.line) << "\"";
+        EXPECT_EQ(piece.text.find('<'), std::string::npos) << "a mark left in \"" << piece.text << "\"";
+        red = red || piece.colour == kRojo;
+    }
+    const bool spanishRed = std::any_of(spanish.steps.begin(), spanish.steps.end(),
+                                        [](const Step& s) { return s.kind == Step::Kind::Colour && s.colour == kRojo; });
+    EXPECT_EQ(red, spanishRed);
+    EXPECT_EQ(caja.strokes.size() > 1, diagram) << "the diagram, beside the corner dot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedExplanation,
+                         ::testing::Combine(::testing::Values("ca", "gl", "eu", "en"), ::testing::Range(0, 8)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::string(figureByCode(std::get<1>(info.param))->name);
+                         });
 
 }  // namespace
 }  // namespace trevanos::testing

@@ -10,6 +10,9 @@
 
 #include "canvas/trace_surface.h"
 #include "explain/diagrams.h"
+#include "explain/explanation_messages.h"
+#include "explain/explanation_table.h"
+#include "explain/paragraph.h"
 #include "explain/texto.h"
 #include "explain_box.h"
 
@@ -240,6 +243,66 @@ INSTANTIATE_TEST_SUITE_P(Codes, CodeOutOfRange, ::testing::Values(-1, 8, 9, INT_
                       : code < 0        ? "minus_" + std::to_string(-code)
                                         : std::to_string(code));
 });
+
+
+// What translators are given is the box's own Spanish, joined into one paragraph
+// with its red words marked: a change to one without the other shows here.
+TEST(ExplanationMessages, AreTheSpanishBoxJoined)
+{
+    for (int figura = 0; figura < 8; ++figura) {
+        SCOPED_TRACE(figura);
+        ASSERT_NE(explanationMessageFor(figura), nullptr);
+        EXPECT_EQ(explanationMessageFor(figura)->text, joinedText(*explanationFor(figura)));
+        EXPECT_EQ(explanationMessageFor(figura)->title, explanationFor(figura)->title);
+    }
+    EXPECT_EQ(explanationMessageFor(8), nullptr);
+    EXPECT_EQ(explanationMessageFor(-1), nullptr);
+}
+
+// Every byte 100 twips wide: 110 of them fit beside the right margin.
+class FixedWidthBox : public BoxRecorder {
+protected:
+    float textWidth(std::string_view text) const override { return 100.0f * static_cast<float>(text.size()); }
+    float lineHeight() const override { return 200.0f; }
+};
+
+TEST(ExplanationParagraph, BreaksBetweenWordsAndKeepsAWordOfTwoColoursWhole)
+{
+    constexpr Step steps[] = {{Step::Kind::Title}, {Step::Kind::Blank}, {Step::Kind::End, " x"}};
+    const trevanos::Explanation spanish{"T", steps};
+    std::string text = "<em>Red words</em> then";
+    for (int i = 0; i < 9; ++i)
+        text += " ninechars";
+    // "two" would still fit on the first line; its second colour would not.
+    text += " <em>two</em>colours and the end.";
+    FixedWidthBox caja;
+    TitleRecorder label1;
+
+    EXPECT_TRUE(explainParagraph(caja, label1, spanish, "TITLE", text));
+
+    EXPECT_EQ(label1.caption, "TITLE");
+    ASSERT_EQ(caja.lineCount, 3);  // the blank line, then two of text
+    EXPECT_EQ(caja.lineText(1), "   Red words then ninechars ninechars ninechars ninechars ninechars ninechars "
+                                "ninechars ninechars ninechars");
+    EXPECT_EQ(caja.lineText(2), " twocolours and the end.");
+    ASSERT_GE(caja.pieces.size(), 4u);
+    EXPECT_EQ(caja.pieces[0].text, "   Red words");
+    EXPECT_EQ(caja.pieces[0].colour, kRojo);
+    EXPECT_EQ(caja.pieces[1].colour, kNegro);
+    EXPECT_EQ(caja.foreColor(), kNegro);
+}
+
+TEST(ExplanationParagraph, SaysWhenItIsTooLongForTheBox)
+{
+    constexpr Step steps[] = {{Step::Kind::Title}, {Step::Kind::End, " x"}};
+    const trevanos::Explanation spanish{"T", steps};
+    std::string text;
+    for (int i = 0; i < 120; ++i)
+        text += " ninechars";
+    FixedWidthBox caja;
+    TitleRecorder label1;
+    EXPECT_FALSE(explainParagraph(caja, label1, spanish, "T", text));  // 11 lines of 200 twips
+}
 
 }  // namespace
 }  // namespace trevanos::testing

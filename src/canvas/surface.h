@@ -36,6 +36,10 @@ public:
     Rgb foreColor() const { return fore_; }
     int drawWidth() const { return width_; }
     int drawStyle() const { return style_; }
+    // How far a print of the text would move the print position along its
+    // line, and down when a line ends: 0 where the surface measures no text.
+    float printedWidth(std::string_view text) const { return textWidth(text); }
+    float printedLineHeight() const { return lineHeight(); }
 
     static constexpr int kSolid = 0;
     static constexpr int kDotted = 2;

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES">
+<context>
+    <name>Explicacion</name>
+    <message>
+        <source>CRISTAL DE NIEVE</source>
+        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Koch snowflake. The words between &lt;em&gt; and &lt;/em&gt; are printed in red.</extracomment>
+        <translation>FLOC DE NEU</translation>
+    </message>
+    <message>
+        <source>&lt;em&gt;La curva de Koch o cristal de nieve&lt;/em&gt; fue ideada en 1904 por Helge von Koch (1870–1924) como límite de una sucesión de curvas definidas por recurrencia del modo siguiente: 1) la curva C1 es un triángulo equilátero de lado unidad; 2) cada lado del triángulo se divide en tres partes iguales y sobre cada una de las partes centrales se construye hacia fuera un nuevo triángulo equilátero, cuya base se suprime; así se obtiene un polígono C2 de 12 lados; 3) cada uno de estos doce lados se divide, a su vez, en tres partes iguales y de nuevo se construyen hacia fuera triángulos equiláteros sobre la parte central de cada uno, se suprimen sus bases y se obtiene un nuevo polígono C3 de 48 lados; repitiendo el proceso indefinidamente se obtiene una curva cerrada y continua, no derivable en ninguno de sus puntos y de longitud infinita (la longitud del arco entre dos cualesquiera de sus puntos es infinita), que, sin embargo, encierra una región de área finita, como puede demostrarse fácilmente con ayuda de las progresiones geométricas.</source>
+        <extracomment>The Koch snowflake. The words between &lt;em&gt; and &lt;/em&gt; are printed in red.</extracomment>
+        <translation>&lt;em&gt;La corba de Koch o floc de neu&lt;/em&gt; la va idear Helge von Koch (1870–1924) el 1904 com a límit d&apos;una successió de corbes definides per recurrència de la manera següent: 1) la corba C1 és un triangle equilàter de costat unitat; 2) cada costat del triangle es divideix en tres parts iguals, sobre cada part central es construeix cap enfora un nou triangle equilàter i se&apos;n suprimeix la base; així s&apos;obté un polígon C2 de 12 costats; 3) cadascun d&apos;aquests dotze costats es divideix, al seu torn, en tres parts iguals i de nou es construeixen cap enfora triangles equilàters sobre la part central de cadascun, se&apos;n suprimeixen les bases i s&apos;obté un nou polígon C3 de 48 costats; repetint el procés indefinidament s&apos;obté una corba tancada i contínua, no derivable en cap dels seus punts i de longitud infinita (l&apos;arc entre dos punts qualssevol té longitud infinita), que, tanmateix, tanca una regió d&apos;àrea finita, com es pot demostrar fàcilment amb l&apos;ajuda de les progressions geomètriques.</translation>
+    </message>
+    <message>
+        <source>ANTICRISTAL DE NIEVE</source>
+        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Koch anti-snowflake: its triangles point inward.</extracomment>
+        <translation>ANTIFLOC DE NEU</translation>
+    </message>
+    <message>
+        <source>&lt;em&gt;La curva anticristal de nieve&lt;/em&gt; se obtiene como el cristal de nieve, pero construyendo los triángulos hacia dentro y no hacia fuera. Comparte todas las propiedades que tiene la curva de Koch.</source>
+        <extracomment>The Koch anti-snowflake: its triangles point inward.</extracomment>
+        <translation>&lt;em&gt;La corba antifloc de neu&lt;/em&gt; s&apos;obté com el floc de neu, però construint els triangles cap endins i no cap enfora. Té totes les propietats de la corba de Koch.</translation>
+    </message>
+    <message>
+        <source>CURVA DE SIERPINSKI</source>
+        <extracomment>The figure&apos;s title, in capitals, over the explanation. The closed Sierpinski curve in its square frame.</extracomment>
+        <translation>CORBA DE SIERPINSKI</translation>
+    </message>
+    <message>
+        <source>&lt;em&gt;La curva de Sierpinski&lt;/em&gt; es una de las aportaciones más conocidas del matemático polaco Wacław Sierpiński (1882–1969); esta curva pasa por todos y cada uno de los puntos del cuadrado, una propiedad que comparte con otros muchos fractales y que nos invita a reflexionar sobre el concepto de dimensión: si la dimensión de una curva es uno y la de un plano es dos, ¿cuál es la dimensión de las curvas que llenan el plano?</source>
+        <extracomment>The closed Sierpinski curve in its square frame.</extracomment>
+        <translation>&lt;em&gt;La corba de Sierpinski&lt;/em&gt; és una de les aportacions més conegudes del matemàtic polonès Wacław Sierpiński (1882–1969); aquesta corba passa per tots i cadascun dels punts del quadrat, una propietat que comparteix amb molts altres fractals i que ens convida a reflexionar sobre el concepte de dimensió: si la dimensió d&apos;una corba és u i la d&apos;un pla és dos, quina és la dimensió de les corbes que omplen el pla?</translation>
+    </message>
+    <message>
+        <source>CURVA DE DRAGÓN</source>
+        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Heighway dragon curve; a small drawing of its first levels stands at the right of the text, so this text gets less width.</extracomment>
+        <translation>CORBA DEL DRAC</translation>
+    </message>
+    <message>
+        <source>&lt;em&gt;La curva dragón&lt;/em&gt; fue descubierta por John Heighway, físico de la NASA, y se obtiene así: 1) la curva C1 consiste en «un ángulo», es decir, dos segmentos iguales que forman un ángulo recto; 2) en el segundo nivel, cada uno de los lados se sustituye por un «nuevo ángulo», alternativamente uno hacia dentro y otro hacia fuera; 3) repitiendo este proceso se obtiene una sucesión de curvas que recuerdan, de ahí su nombre, la forma de un dragón.</source>
+        <extracomment>The Heighway dragon curve; a small drawing of its first levels stands at the right of the text, so this text gets less width.</extracomment>
+        <translation>&lt;em&gt;La corba del drac&lt;/em&gt; la va descobrir John Heighway, físic de la NASA, i s&apos;obté així: 1) la corba C1 és «un angle», és a dir, dos segments iguals que formen un angle recte; 2) en el segon nivell, cada costat se substitueix per un «angle nou», alternativament un cap endins i un altre cap enfora; 3) repetint aquest procés s&apos;obté una successió de corbes que recorden, d&apos;aquí el nom, la forma d&apos;un drac.</translation>
+    </message>
+    <message>
+        <source>CURVA DE HILBERT</source>
+        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Hilbert curve drawn over its grid.</extracomment>
+        <translation>CORBA DE HILBERT</translation>
+    </message>
+    <message>
+        <source>&lt;em&gt;La curva de Hilbert&lt;/em&gt; se define del modo siguiente: se toma un cuadrado dividido en cuatro cuadrados iguales y se unen los centros de estos cuatro cuadrados, con lo que se obtiene una línea poligonal C1 de tres segmentos; a continuación, cada uno de los cuadrados anteriores se divide de nuevo en cuatro y se unen por orden sus centros, como muestra el nivel 2, para obtener C2; repitiendo este proceso indefinidamente se llega a una curva que pasa por todos los puntos del cuadrado inicial y que es continua, pero no derivable en ninguno de sus puntos.</source>
+        <extracomment>The Hilbert curve drawn over its grid.</extracomment>
+        <translation>&lt;em&gt;La corba de Hilbert&lt;/em&gt; es defineix de la manera següent: es pren un quadrat dividit en quatre quadrats iguals i s&apos;uneixen els centres d&apos;aquests quatre quadrats, de manera que s&apos;obté una línia poligonal C1 de tres segments; tot seguit, cadascun dels quadrats anteriors es torna a dividir en quatre i se n&apos;uneixen els centres per ordre, com mostra el nivell 2, per obtenir C2; repetint aquest procés indefinidament s&apos;arriba a una corba que passa per tots els punts del quadrat inicial i que és contínua, però no derivable en cap dels seus punts.</translation>
+    </message>
+    <message>
+        <source>CURVA DE MANDELBROT</source>
+        <extracomment>The figure&apos;s title, in capitals, over the explanation. The quadratic Koch island, which the program calls &quot;Curva de Mandelbrot&quot;; a drawing of its generator stands at the right of the text. The side is written l.</extracomment>
+        <translation>CORBA DE MANDELBROT</translation>
+    </message>
+    <message>
+        <source>Con la llegada de los ordenadores se pudo comprobar que las figuras fractales tenían dos características comunes: la autosemejanza interna y una dimensión no entera; con estos conceptos, Benoît Mandelbrot, nacido en Varsovia en 1924, desarrolló una rama de las matemáticas a la que en 1975 él mismo llamó geometría fractal; entre sus aportaciones se encuentra el &lt;em&gt;fractal de Mandelbrot&lt;/em&gt; (que se construye igual que la curva de Koch): se parte de un cuadrado de lado l y, en el nivel siguiente, cada lado se sustituye por una poligonal de ocho segmentos de longitud l/4, tal como se ve en la figura.</source>
+        <extracomment>The quadratic Koch island, which the program calls &quot;Curva de Mandelbrot&quot;; a drawing of its generator stands at the right of the text. The side is written l.</extracomment>
+        <translation>Amb l&apos;arribada dels ordinadors es va poder comprovar que les figures fractals tenien dues característiques comunes: l&apos;autosemblança interna i una dimensió no entera; amb aquests conceptes, Benoît Mandelbrot, nascut a Varsòvia el 1924, va desenvolupar una branca de les matemàtiques que ell mateix va anomenar geometria fractal el 1975; entre les seves aportacions hi ha &lt;em&gt;el fractal de Mandelbrot&lt;/em&gt; (que es construeix igual que la corba de Koch): es parteix d&apos;un quadrat de costat l i, en el nivell següent, cada costat se substitueix per una poligonal de vuit segments de longitud l/4, tal com es veu a la figura.</translation>
+    </message>
+    <message>
+        <source>ÁRBOL</source>
+        <extracomment>The figure&apos;s title, in capitals, over the explanation. The tree of 60-degree forks.</extracomment>
+        <translation>ARBRE</translation>
+    </message>
+    <message>
+        <source>Las figuras fractales no son necesariamente simétricas en el sentido al que estamos acostumbrados; sin embargo, presentan una gran armonía, ya que toda figura fractal contiene infinitas copias de sí misma; es decir, dado un fragmento de cualquier parte de un fractal, por pequeño que sea ese fragmento, siempre hay en él una figura que, con el cambio de escala adecuado, es idéntica a toda la figura.</source>
+        <extracomment>The tree of 60-degree forks.</extracomment>
+        <translation>Les figures fractals no són necessàriament simètriques en el sentit a què estem acostumats; tanmateix, presenten una gran harmonia, ja que tota figura fractal conté infinites còpies d&apos;ella mateixa; és a dir, donat un fragment de qualsevol part d&apos;un fractal, per petit que sigui, sempre hi ha en ell una figura que, amb el canvi d&apos;escala adequat, és idèntica a tota la figura.</translation>
+    </message>
+    <message>
+        <source>ALFOMBRA DE SIERPINSKI</source>
+        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Sierpinski carpet.</extracomment>
+        <translation>CATIFA DE SIERPINSKI</translation>
+    </message>
+    <message>
+        <source>Se parte de un cuadrado, que se divide en nueve cuadrados iguales, y se suprime el cuadrado central; a continuación, el proceso se repite con los ocho cuadrados restantes, y así hasta el infinito; la parte del cuadrado inicial que queda es &lt;em&gt;la alfombra de Sierpinski.&lt;/em&gt;</source>
+        <extracomment>The Sierpinski carpet.</extracomment>
+        <translation>Es parteix d&apos;un quadrat, que es divideix en nou quadrats iguals, i se suprimeix el quadrat central; tot seguit, el procés es repeteix amb els vuit quadrats que queden, i així fins a l&apos;infinit; la part del quadrat inicial que queda és &lt;em&gt;la catifa de Sierpinski.&lt;/em&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,179 @@
+// The translations as a translator leaves them: every message of every part
+// translated, none that the sources no longer have or have not yet given them,
+// and words the language's spelling dictionary knows.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "vanished", "obsolete" or empty
+};
+
+std::vector<Message> readTs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            current = Message{context, {}, {}, {}};
+        else if (xml.name() == QLatin1String("source"))
+            current.source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            current.type = xml.attributes().value(QLatin1String("type")).toString();
+            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.push_back(current);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+QStringList tsFiles()
+{
+    QStringList files = QDir(QStringLiteral(TREVANOS_TRANSLATIONS)).entryList({QStringLiteral("*.ts")});
+    for (QString& file : files)
+        file = QDir(QStringLiteral(TREVANOS_TRANSLATIONS)).filePath(file);
+    return files;
+}
+
+QString languageOf(const QString& tsPath)
+{
+    return QFileInfo(tsPath).completeBaseName().section(QLatin1Char('_'), -1);
+}
+
+void expectFinished(const QString& path)
+{
+    const std::vector<Message> messages = readTs(path);
+    EXPECT_FALSE(messages.empty()) << path.toStdString() << " holds no message";
+    for (const Message& m : messages) {
+        EXPECT_TRUE(m.type.isEmpty() && !m.translation.isEmpty())
+            << QFileInfo(path).fileName().toStdString() << ", " << m.context.toStdString() << ": "
+            << (m.type.isEmpty() ? "empty" : m.type.toStdString()) << " \"" << m.source.left(60).toStdString()
+            << "\"";
+    }
+}
+
+TEST(Translations, EveryMessageIsTranslated)
+{
+    const QStringList files = tsFiles();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files)
+        expectFinished(file);
+}
+
+// lupdate run again over the sources, into copies: a message the sources have
+// and a .ts lacks comes back unfinished, one they dropped as vanished.
+TEST(Translations, FollowTheSources)
+{
+    QDirIterator projects(QStringLiteral(TREVANOS_BUILD), {QStringLiteral("*_project.json")}, QDir::Files | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    int seen = 0;
+    while (projects.hasNext()) {
+        const QString project = projects.next();
+        if (!project.contains(QLatin1String("/.lupdate/")))
+            continue;
+        ++seen;
+        // The .ts files the project names: those of its part.
+        QFile json(project);
+        ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(json.readAll());
+        static const QRegularExpression tsPath(QStringLiteral("\"([^\"]+\\.ts)\""));
+        QStringList copies;
+        for (auto match = tsPath.globalMatch(text); match.hasNext();) {
+            const QString original = match.next().captured(1);
+            const QString copy = scratch.filePath(QFileInfo(original).fileName());
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(original, copy)) << original.toStdString();
+            QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            copies << copy;
+        }
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(TREVANOS_LUPDATE), QStringList{QStringLiteral("-project"), project,
+                                                                    QStringLiteral("-locations"), QStringLiteral("none"),
+                                                                    QStringLiteral("-ts")} + copies);
+        ASSERT_TRUE(lupdate.waitForFinished(120000));
+        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+        for (const QString& copy : copies)
+            expectFinished(copy);
+    }
+    EXPECT_GT(seen, 0) << "no lupdate project under " << TREVANOS_BUILD;
+}
+
+// Names and terms of the subject that a general dictionary lacks, by language.
+QSet<QString> knownWords(const QString& language)
+{
+    QFile file(QDir(QStringLiteral(TREVANOS_TRANSLATIONS)).filePath(QStringLiteral("words_%1.txt").arg(language)));
+    QSet<QString> words;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.trimmed().isEmpty() && !line.startsWith('#'))
+                words.insert(QString::fromUtf8(line.trimmed()));
+    return words;
+}
+
+TEST(Translations, AreSpeltAsTheDictionariesSpellThem)
+{
+    const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
+    if (hunspell.isEmpty())
+        GTEST_SKIP() << "hunspell is not installed";
+    const QHash<QString, QString> dictionaries{{QStringLiteral("ca"), QStringLiteral("ca_ES")},
+                                               {QStringLiteral("gl"), QStringLiteral("gl_ES")},
+                                               {QStringLiteral("eu"), QStringLiteral("eu_ES")},
+                                               {QStringLiteral("en"), QStringLiteral("en_US")}};
+    for (const QString& file : tsFiles()) {
+        const QString language = languageOf(file);
+        if (!dictionaries.contains(language))
+            continue;  // Qt's own words, translated apart
+        const QString dictionary = dictionaries.value(language);
+        if (!QFile::exists(QStringLiteral("/usr/share/hunspell/%1.dic").arg(dictionary)))
+            GTEST_SKIP() << "hunspell-" << language.toStdString() << " is not installed";
+        QString text;
+        for (const Message& m : readTs(file))
+            text += m.translation + QLatin1Char('\n');
+        // Marks, placeholders and access keys are not words.
+        text.remove(QRegularExpression(QStringLiteral("</?\\w+>|%L?\\d|%n|&(?=\\w)")));
+        QProcess check;
+        check.start(hunspell, {QStringLiteral("-d"), dictionary, QStringLiteral("-l")});
+        check.write(text.toUtf8());
+        check.closeWriteChannel();
+        ASSERT_TRUE(check.waitForFinished(60000));
+        const QSet<QString> known = knownWords(language);
+        QStringList unknown;
+        static const QRegularExpression edges(QStringLiteral("^\\W+|\\W+$"));
+        for (QString word : QString::fromUtf8(check.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            word.remove(edges);
+            if (!word.isEmpty() && !known.contains(word) && !word.contains(QRegularExpression(QStringLiteral("\\d"))) &&
+                !unknown.contains(word))
+                unknown << word;
+        }
+        EXPECT_TRUE(unknown.isEmpty()) << QFileInfo(file).fileName().toStdString() << ": "
+                                       << unknown.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+}  // namespace

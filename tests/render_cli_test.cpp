@@ -69,6 +69,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderRejects, testing::Values(
     BadArguments{"worksheet without a file", {"--worksheet", "copo"}, "-o FILE.pdf"},
     BadArguments{"worksheet as a picture", {"--worksheet", "copo", "-o", "h.png"}, ".pdf"},
     BadArguments{"figure beside the question", {"--measures", "copo", "--figure", "2"}, "drop it"},
+    // A file name in a message is escaped, whatever was being written.
+    BadArguments{"a newline in a GIF's name", {"--figure", "3", "--animate", "-o", "/nonexistent/a\nb.gif"},
+                 "'/nonexistent/a\\nb.gif'"},
+    BadArguments{"an escape sequence in a GIF's name",
+                 {"--figure", "3", "--animate", "-o", "/nonexistent/\x1b[31mrojo.gif"}, "\\x1B[31mrojo.gif"},
+    BadArguments{"a newline in a frames folder", {"--figure", "3", "--animate", "--frames", "/dev/null/a\nb"},
+                 "'/dev/null/a\\nb'"},
+    BadArguments{"a newline in a worksheet's name", {"--worksheet", "copo", "-o", "/nonexistent/a\nb.pdf"},
+                 "'/nonexistent/a\\nb.pdf'"},
     // Each kind of run takes its own options only: one that does not apply is
     // refused, naming it and the kind, rather than ignored.
     BadArguments{"zoom in an animation", {"--figure", "copo", "--animate", "-o", "x.gif", "--zoom", "2"},

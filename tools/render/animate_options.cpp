@@ -26,7 +26,7 @@ QList<QCommandLineOption> animationOptions()
          QStringLiteral("S")},
         {QStringLiteral("fps"), QStringLiteral("Frames a second, 1..%1 (default 25).").arg(kMaxFps), QStringLiteral("N")},
         {QStringLiteral("frames"),
-         QStringLiteral("With --animate: write frame-0001.png, frame-0002.png, ... into DIR, made if missing."),
+         QStringLiteral("With --animate: write frame-0001.png, frame-0002.png, ... into DIR, made if missing, as one set that replaces the frames there before."),
          QStringLiteral("DIR")},
         {QStringLiteral("from-level"),
          QStringLiteral("With --animate: the growth from level N up to --level, each level over the "

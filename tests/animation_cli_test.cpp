@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <ostream>
+
+#include <signal.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/row_name.h"
@@ -77,6 +81,82 @@ TEST(RenderAnimation, FramesAreNumberedPngsEndingOnThePicture)
                 QImage(png).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(QImage(QDir(frames).filePath(written.first())).convertToFormat(QImage::Format_RGB32) ==
                  QImage(png).convertToFormat(QImage::Format_RGB32));
+}
+
+namespace {
+
+// A set of frames from an earlier run, and a file of the user's beside them.
+void putOldFrames(const QString& folder, int count)
+{
+    QDir().mkpath(folder);
+    for (int i = 1; i <= count; ++i) {
+        QFile old(QDir(folder).filePath(QStringLiteral("frame-%1.png").arg(i, 4, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older frame");
+    }
+    QFile notes(QDir(folder).filePath(QStringLiteral("notas.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a frame");
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+// A new set replaces the one there whole: no frame of a longer earlier set is
+// left after it, and a file of another name stays.
+TEST(RenderAnimation, FramesReplaceALongerSetWhole)
+{
+    QTemporaryDir dir;
+    const QString frames = dir.filePath(QStringLiteral("cuadros"));
+    putOldFrames(frames, 300);
+    const Result r = render({"--figure", "hilbert", "--level", "2", "--animate", "--seconds", "0.4", "--fps", "25",
+                             "--frames", frames});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    QStringList expected;
+    for (int i = 1; i <= 10; ++i)
+        expected << QStringLiteral("frame-%1.png").arg(i, 4, 10, QLatin1Char('0'));
+    expected << QStringLiteral("notas.txt");
+    EXPECT_EQ(entries(frames), expected);
+    EXPECT_FALSE(QImage(QDir(frames).filePath(QStringLiteral("frame-0001.png"))).isNull());
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("cuadros")}) << "nothing left beside it";
+}
+
+// Stopped by Ctrl+C or a kill, the run takes its unfinished set away and ends
+// by the signal; the folder keeps the set it had.
+TEST(RenderAnimation, AnInterruptedSetIsTakenAway)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        QTemporaryDir dir;
+        const QString frames = dir.filePath(QStringLiteral("cuadros"));
+        putOldFrames(frames, 3);
+        const QStringList before = entries(frames);
+        QProcess p;
+        p.start(QStringLiteral(TREVANOS_RENDER), {"--figure", "alfombra", "--level", "5", "--animate", "--seconds",
+                                                  "60", "--fps", "25", "--frames", frames});
+        ASSERT_TRUE(p.waitForStarted());
+        // Signalled once its first frames are written beside the folder.
+        const auto started = [&] {
+            for (const QString& e : entries(dir.path()))
+                if (e.startsWith(QLatin1Char('.')) && entries(dir.filePath(e)).size() > 1)
+                    return true;
+            return false;
+        };
+        for (int wait = 0; wait < 600 && !started(); ++wait)
+            p.waitForFinished(100);
+        ASSERT_TRUE(started()) << "no frames were being written: " << p.readAllStandardError().constData();
+        ::kill(static_cast<pid_t>(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit) << signal;
+        EXPECT_EQ(entries(frames), before) << signal;
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("cuadros")}) << signal;
+        QFile first(QDir(frames).filePath(QStringLiteral("frame-0001.png")));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+        EXPECT_EQ(first.readAll(), QByteArray("an older frame")) << signal;
+    }
 }
 
 TEST(RenderAnimation, GifIsWrittenWhole)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -108,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderWriteFails, testing::Values(
     FailingWrite{"explanation trace to /dev/full", Place::Scratch,
                  R"("$R" --explain dragon --trace >/dev/full)", "No space left on device"},
     FailingWrite{"help to /dev/full", Place::Scratch, R"("$R" --help >/dev/full)", "No space left on device"},
+    FailingWrite{"help to a closed stdout", Place::Scratch, R"("$R" --help >&-)", "standard output"},
+    FailingWrite{"measures to /dev/full", Place::Scratch, R"("$R" --measures copo >/dev/full)",
+                 "No space left on device"},
+    FailingWrite{"measures to a closed stdout", Place::Scratch, R"("$R" --measures copo >&-)", "standard output"},
+    FailingWrite{"measures CSV to /dev/full", Place::Scratch, R"("$R" --measures copo --csv >/dev/full)",
+                 "No space left on device"},
+    FailingWrite{"measures CSV to a closed stdout", Place::Scratch, R"("$R" --measures copo --csv >&-)",
+                 "standard output"},
+    FailingWrite{"box count to /dev/full", Place::Scratch,
+                 R"("$R" --boxcount alfombra --level 3 --size 256 >/dev/full)", "No space left on device"},
+    FailingWrite{"box count to a closed stdout", Place::Scratch,
+                 R"("$R" --boxcount alfombra --level 3 --size 256 >&-)", "standard output"},
     FailingWrite{"version to a closed stdout", Place::Scratch, R"("$R" --version >&-)", "standard output"},
     FailingWrite{"a folder where the picture would go", Place::Scratch,
                  R"("$R" --figure hilbert -o "$D/carpeta.png")", "carpeta.png"},
@@ -116,6 +129,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderWriteFails, testing::Values(
     FailingWrite{"a file name that is not UTF-8", Place::Scratch,
                  R"("$R" --figure hilbert -o "$D/$(printf 'caf\351').png")", "caf\\xE9.png"}),
     rowName<FailingWrite>);
+
+namespace {
+
+// Every file under the folder, by name, with its bytes.
+QMap<QString, QByteArray> contents(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(dir.filePath(name));
+        files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    }
+    return files;
+}
+
+}  // namespace
+
+// Frames cut short by a full disk, some of them written: the folder they were
+// for is as it was, byte for byte, or not there if it was not, and nothing the
+// run made is left beside it.
+TEST(RenderFramesOnAFullDisk, LeaveTheFolderAsItWas)
+{
+    const FullDisk disk(
+        [](const QDir& root) {
+            root.mkdir(QStringLiteral("cuadros"));
+            for (int i = 1; i <= 12; ++i) {
+                QFile old(root.filePath(QStringLiteral("cuadros/frame-%1.png").arg(i, 4, 10, QLatin1Char('0'))));
+                if (old.open(QIODevice::WriteOnly))
+                    old.write("an older frame " + QByteArray::number(i));
+            }
+            QFile notes(root.filePath(QStringLiteral("cuadros/notas.txt")));
+            if (notes.open(QIODevice::WriteOnly))
+                notes.write("not a frame");
+        },
+        24 * 1024);
+    if (!disk.ready())
+        GTEST_SKIP() << disk.why();
+    for (const char* folder : {"cuadros", "nuevos/cuadros"}) {
+        const QString frames = disk.path(folder);
+        const QMap<QString, QByteArray> before = contents(frames);
+        const QStringList listing = disk.files();
+        const RenderResult r = render({"--figure", "alfombra", "--level", "4", "--animate", "--seconds", "2",
+                                       "--fps", "10", "--frames", frames});
+        EXPECT_EQ(r.exitCode, 2) << folder << ": " << r.err.constData();
+        EXPECT_EQ(r.err.count('\n'), 1) << folder << ": " << r.err.constData();
+        EXPECT_TRUE(r.err.contains("No space left on device")) << folder << ": " << r.err.constData();
+        EXPECT_EQ(contents(frames), before) << folder;
+        EXPECT_EQ(disk.files(), listing) << folder << ": no folder made, none left";
+    }
+}
 
 // The command draws offscreen whatever platform the environment names: it
 // never shows anything, and the named one may have no display to open.

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include <sys/mount.h>
@@ -17,13 +19,14 @@ namespace trevanos::test {
 // a write does when the disk has no room. Mounting needs root (as in CI); where
 // it cannot be had, ready() is false and why() says so, for the test to skip.
 // Before the disk is filled, a file "antes.png" is put there, to see that a
-// failed write leaves a file that was there as it was.
+// failed write leaves a file that was there as it was; furnish may put more
+// there first. Room bytes are left free, for a write that fails part way.
 class FullDisk {
 public:
     static constexpr const char* kOldName = "antes.png";
     static constexpr const char* kOldBytes = "the picture that was there before";
 
-    FullDisk()
+    explicit FullDisk(const std::function<void(const QDir&)>& furnish = {}, qint64 room = 0)
     {
         if (!scratch_.isValid()) {
             why_ = "no scratch folder";
@@ -41,6 +44,8 @@ public:
             return;
         }
         old.close();
+        if (furnish)
+            furnish(QDir(scratch_.path()));
         QFile filler(path("relleno"));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             why_ = "could not fill the disk";
@@ -48,6 +53,10 @@ public:
         }
         const QByteArray block(4096, 'x');
         while (filler.write(block) > 0) {
+        }
+        if (room > 0 && !filler.resize(std::max<qint64>(0, filler.size() - room))) {
+            why_ = "could not make room on the disk";
+            return;
         }
         ready_ = true;
     }

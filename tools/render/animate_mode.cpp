@@ -1,11 +1,11 @@
-#include <QDir>
-#include <QFile>
-#include <QStringList>
-#include <cstdio>
+#include <QImage>
 
+#include "console.h"
+#include "export/figure_animation.h"
+#include "export/frame_set.h"
+#include "interrupts.h"
 #include "output_file.h"
 #include "render_modes.h"
-#include "export/figure_animation.h"
 
 namespace trevanos {
 
@@ -26,31 +26,48 @@ AnimationRequest animationOf(const RenderRequest& r)
 
 int failed(const QString& error)
 {
-    std::fprintf(stderr, "trevanos-render: %s\n", error.toLocal8Bit().constData());
+    printError(error);
     return 2;
 }
 
-// Numbered from 1, four digits or more, so that they sort in order. On a
-// failure the frames already written are taken away again.
+int failed(const FrameSet& set)
+{
+    return failed(QStringLiteral("cannot write '%1': %2").arg(set.failedPath(), set.failure()));
+}
+
+// Thrown from the frame callback: no frame after a failed one is worth drawing.
+struct StopDrawing {};
+
+int fillAndCommit(FrameSet& set, const AnimationRequest& a)
+{
+    if (!set.open())
+        return failed(set);
+    try {
+        animationFrames(a, [&](const QImage& image, int) {
+            if (interrupted() || !set.add(image))
+                throw StopDrawing{};
+        });
+    } catch (const StopDrawing&) {
+        return interrupted() ? 2 : failed(set);
+    }
+    if (interrupted())
+        return 2;
+    return set.commit() ? 0 : failed(set);
+}
+
+// Numbered from 1, four digits or more, so that they sort in order, and
+// written as one set (export/frame_set.h).
 int writeFrames(const AnimationRequest& a, const QString& folder)
 {
-    QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
-        return failed(QStringLiteral("cannot make the folder '%1' for the frames").arg(folder));
-    QStringList written;
-    QString error;
-    animationFrames(a, [&](const QImage& image, int) {
-        if (!error.isEmpty())
-            return;
-        const QString path = dir.filePath(QStringLiteral("frame-%1.png").arg(written.size() + 1, 4, 10, QChar(u'0')));
-        if (savePng(image, path, error))
-            written << path;
-    });
-    if (error.isEmpty())
-        return 0;
-    for (const QString& path : written)
-        QFile::remove(path);
-    return failed(error);
+    catchInterrupts();
+    int code = 0;
+    {
+        FrameSet set(folder);
+        code = fillAndCommit(set, a);
+    }  // an unfinished set is taken away here
+    if (code != 0)
+        endIfInterrupted();
+    return code;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ QList<QCommandLineOption> animationOptions()
          QStringLiteral("S")},
         {QStringLiteral("fps"), QStringLiteral("Frames a second, 1..%1 (default 25).").arg(kMaxFps), QStringLiteral("N")},
         {QStringLiteral("frames"),
-         QStringLiteral("With --animate: write frame-0001.png, frame-0002.png, ... into DIR, made if missing."),
+         QStringLiteral("With --animate: write frame-0001.png, frame-0002.png, ... into DIR, made if missing, as one set that replaces the frames there before."),
          QStringLiteral("DIR")},
         {QStringLiteral("from-level"),
          QStringLiteral("With --animate: the growth from level N up to --level, each level over the "
@@ -38,21 +38,7 @@ QList<QCommandLineOption> animationOptions()
 
 QString readAnimationOptions(const QCommandLineParser& parser, RenderRequest& r)
 {
-    r.previous = parser.isSet(QStringLiteral("previous"));
-    r.animate = parser.isSet(QStringLiteral("animate"));
-    if (r.previous && r.mode != RenderRequest::Mode::Figure)
-        return QStringLiteral("--previous is for the figure's pictures; drop it or use --figure");
-    for (const QString& name : {QStringLiteral("seconds"), QStringLiteral("fps"), QStringLiteral("frames"),
-                                QStringLiteral("from-level")})
-        if (parser.isSet(name) && !r.animate)
-            return QStringLiteral("--%1 goes with --animate; add --animate").arg(name);
-    if (!r.animate)
-        return {};
-    if (r.mode != RenderRequest::Mode::Figure)
-        return QStringLiteral("--animate makes a figure's construction; use it with --figure and --level");
-    if (parser.isSet(QStringLiteral("trace")))
-        return QStringLiteral("--animate writes pictures; use -o FILE.gif or --frames DIR instead of --trace");
-
+    r.animate = true;
     if (parser.isSet(QStringLiteral("seconds"))) {
         const QString text = parser.value(QStringLiteral("seconds"));
         bool isNumber = false;
@@ -78,8 +64,6 @@ QString readAnimationOptions(const QCommandLineParser& parser, RenderRequest& r)
     }
     r.framesDir = parser.value(QStringLiteral("frames"));
     const QString output = parser.value(QStringLiteral("output"));
-    if (!r.framesDir.isEmpty() && !output.isEmpty())
-        return QStringLiteral("--frames and -o exclude each other; choose one output");
     if (r.framesDir.isEmpty() && output.isEmpty())
         return QStringLiteral("no output chosen; use -o FILE.gif or --frames DIR");
     if (!output.isEmpty() && !output.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))

@@ -1,5 +1,7 @@
-#include <cstdio>
+#include <QByteArray>
+#include <string>
 
+#include "console.h"
 #include "measure/box_count.h"
 #include "measure/spanish_numbers.h"
 #include "render_modes.h"
@@ -10,12 +12,12 @@ namespace trevanos {
 int printBoxCount(const RenderRequest& r)
 {
     const BoxCountResult b = boxCountFigure(r.figure, r.level, r.size);
-    std::printf("size boxes\n");
+    std::string out = "size boxes\n";
     for (const BoxCount& c : b.counts)
-        std::printf("%d %lld\n", c.size, static_cast<long long>(c.boxes));
-    std::printf("fit %d %d\n", b.fit.smallest, b.fit.largest);
-    std::printf("dimension %s\n", decimalPoint(b.fit.slope, 3).c_str());
-    return 0;
+        out += std::to_string(c.size) + ' ' + std::to_string(static_cast<long long>(c.boxes)) + '\n';
+    out += "fit " + std::to_string(b.fit.smallest) + ' ' + std::to_string(b.fit.largest) + '\n';
+    out += "dimension " + decimalPoint(b.fit.slope, 3) + '\n';
+    return printOut(QByteArray::fromStdString(out));
 }
 
 }  // namespace trevanos

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "console.h"
+#include "output_file.h"
 #include "picture/fonts.h"
 #include "render_modes.h"
 #include "render_request.h"
@@ -24,6 +25,12 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int run(const RenderRequest& r)
 {
+    if (!r.output.isEmpty()) {
+        if (const QString problem = outputProblem(r.output); !problem.isEmpty()) {
+            printError(problem);
+            return 2;
+        }
+    }
     switch (r.mode) {
     case RenderRequest::Mode::Figure:
         if (r.animate)

@@ -1,7 +1,8 @@
-#include <cstdio>
+#include <QByteArray>
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "measure/measure_table.h"
 #include "measure/spanish_numbers.h"
 #include "render_modes.h"
@@ -70,10 +71,8 @@ std::string aligned(const std::string& tabs)
 int printMeasures(const RenderRequest& r)
 {
     const MeasureTable t = measureTable(r.figure);
-    if (r.csv) {
-        std::fputs(tableCsv(t).c_str(), stdout);
-        return 0;
-    }
+    if (r.csv)
+        return printOut(QByteArray::fromStdString(tableCsv(t)));
     const FigureFacts& f = t.facts;
     std::string out = aligned(tableTabs(t));
     out += "\nl = " + decimalComma(f.l, 0) + " twips, " + f.lMeaning + ".\n";
@@ -82,8 +81,7 @@ int printMeasures(const RenderRequest& r)
     out += "Dimensión de semejanza: " + f.dimension.formula() + " ≈ " + decimalComma(f.dimension.value(), 4) + " (" +
            f.dimension.how + ").\n";
     out += f.note + "\n";
-    std::fputs(out.c_str(), stdout);
-    return 0;
+    return printOut(QByteArray::fromStdString(out));
 }
 
 }  // namespace trevanos

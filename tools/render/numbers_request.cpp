@@ -14,11 +14,6 @@ QString fail(const QString& message) { return QStringLiteral("trevanos-render: "
 
 }  // namespace
 
-bool NumbersOptions::asked(const QCommandLineParser& parser) const
-{
-    return parser.isSet(measures) || parser.isSet(boxcount) || parser.isSet(worksheet);
-}
-
 NumbersOptions addNumbersOptions(QCommandLineParser& parser)
 {
     NumbersOptions o{
@@ -50,51 +45,22 @@ NumbersOptions addNumbersOptions(QCommandLineParser& parser)
 
 QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptions& o, RenderRequest& r)
 {
-    const QCommandLineOption* chosen = nullptr;
-    for (const QCommandLineOption* c : {&o.measures, &o.boxcount, &o.worksheet}) {
-        if (!parser.isSet(*c))
-            continue;
-        if (chosen)
-            return fail(QStringLiteral("--%1 and --%2 exclude each other; choose one")
-                            .arg(chosen->names().first(), c->names().first()));
-        chosen = c;
-    }
-    if (!chosen)
-        return fail(QStringLiteral("no question asked; use --measures, --boxcount or --worksheet"));
-    const QString option = chosen->names().first();
-    for (const char* other : {"figure", "explain", "window", "trace", "scale"})
-        if (parser.isSet(QString::fromLatin1(other)))
-            return fail(QStringLiteral("--%1 does not go with --%2; drop it").arg(QString::fromLatin1(other), option));
-
-    const QString text = parser.value(*chosen);
+    const QCommandLineOption& chosen =
+        parser.isSet(o.measures) ? o.measures : parser.isSet(o.boxcount) ? o.boxcount : o.worksheet;
+    const QString text = parser.value(chosen);
     const Figure* figure = parseFigure(text);
     if (!figure)
         return fail(QStringLiteral("unknown figure '%1'; allowed: 0..7 or %2").arg(text, figureNames()));
     r.figure = figure->code;
-    const auto only = [&](const QCommandLineOption& opt, const QCommandLineOption& owner) -> QString {
-        if (parser.isSet(opt) && chosen != &owner)
-            return fail(QStringLiteral("--%1 goes only with --%2").arg(opt.names().first(), owner.names().first()));
-        return {};
-    };
-    for (const QString& e : {only(o.csv, o.measures), only(o.size, o.boxcount), only(o.levels, o.worksheet),
-                             only(o.grid, o.worksheet), only(o.solutions, o.worksheet)})
-        if (!e.isEmpty())
-            return e;
-    if (parser.isSet(QStringLiteral("level")) && chosen != &o.boxcount)
-        return fail(QStringLiteral("--level goes only with --boxcount; --worksheet takes --levels A-B"));
     const QString allowedLevels = QStringLiteral("allowed: 1..%1 for %2").arg(figure->maximum).arg(figureName(*figure));
 
-    if (chosen == &o.measures) {
+    if (&chosen == &o.measures) {
         r.mode = RenderRequest::Mode::Measures;
         r.csv = parser.isSet(o.csv);
-        if (parser.isSet(QStringLiteral("output")))
-            return fail(QStringLiteral("--measures prints on standard output; drop -o"));
         return {};
     }
-    if (chosen == &o.boxcount) {
+    if (&chosen == &o.boxcount) {
         r.mode = RenderRequest::Mode::BoxCount;
-        if (parser.isSet(QStringLiteral("output")))
-            return fail(QStringLiteral("--boxcount prints on standard output; drop -o"));
         r.level = figure->maximum;
         if (parser.isSet(QStringLiteral("level"))) {
             const QString l = parser.value(QStringLiteral("level"));

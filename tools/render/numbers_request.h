@@ -19,13 +19,12 @@ struct NumbersOptions {
     QCommandLineOption levels;
     QCommandLineOption grid;
     QCommandLineOption solutions;
-
-    bool asked(const QCommandLineParser& parser) const;
 };
 
 NumbersOptions addNumbersOptions(QCommandLineParser& parser);
 
-// Fills the request; returns the one-line error, or nothing when it is fine.
+// Fills the request for the question asked, once the options given are known
+// to go with it; returns the one-line error, or nothing when it is fine.
 QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptions& o, RenderRequest& r);
 
 }  // namespace trevanos

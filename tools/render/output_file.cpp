@@ -1,5 +1,7 @@
 #include "output_file.h"
 
+#include <QFileInfo>
+
 #include "console.h"
 #include "picture/picture_file.h"
 
@@ -14,6 +16,22 @@ PictureKind pictureKind(const QString& path)
     if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         return PictureKind::Pdf;
     return PictureKind::Unknown;
+}
+
+QString outputProblem(const QString& path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    QString why;
+    if (!folder.isDir())
+        why = QStringLiteral("the folder '%1' does not exist").arg(folder.filePath());
+    else if (target.isDir())
+        why = QStringLiteral("it is a folder");
+    else if (!folder.isWritable())
+        why = QStringLiteral("the folder '%1' cannot be written to").arg(folder.filePath());
+    else
+        return {};
+    return QStringLiteral("cannot write '%1': %2").arg(path, why);
 }
 
 bool savePng(const QImage& image, const QString& path, QString& error)

@@ -8,6 +8,7 @@
 #include "figures/figure_table.h"
 #include "view_options.h"
 #include "numbers_request.h"
+#include "run_kinds.h"
 
 namespace trevanos {
 
@@ -103,22 +104,25 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         return fail(QStringLiteral("unexpected argument '%1'; options only, see --help")
                         .arg(parser.positionalArguments().first()));
 
-    if (numbers.asked(parser)) {
+    QString choice;
+    const RunKind kind = runKindOf(parser, choice);
+    if (!choice.isEmpty())
+        return fail(choice);
+    if (const QString refused = refusedOption(parser, kind); !refused.isEmpty())
+        return fail(refused);
+
+    if (kind == RunKind::Measures || kind == RunKind::BoxCount || kind == RunKind::Worksheet) {
         result.error = parseNumbersRequest(parser, numbers, r);
         return result;
     }
 
-    const bool window = parser.isSet(windowOpt);
-    const bool explain = parser.isSet(explainOpt);
-    if (window && explain)
-        return fail(QStringLiteral("--window and --explain exclude each other; choose one"));
+    const bool window = kind == RunKind::Window;
+    const bool explain = kind == RunKind::ExplanationPicture || kind == RunKind::ExplanationTrace;
     r.mode = window ? RenderRequest::Mode::Window
                     : explain ? RenderRequest::Mode::Explain : RenderRequest::Mode::Figure;
 
     const Figure* figure = nullptr;
     if (explain || parser.isSet(figureOpt)) {
-        if (explain && parser.isSet(figureOpt))
-            return fail(QStringLiteral("--explain takes the figure itself; drop --figure"));
         const QString text = parser.value(explain ? explainOpt : figureOpt);
         figure = parseFigure(text);
         if (!figure)
@@ -129,14 +133,10 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     }
 
     if (parser.isSet(levelOpt)) {
-        if (explain)
-            return fail(QStringLiteral("--explain has no level; drop --level"));
         const QString text = parser.value(levelOpt);
         const int maximum = figure ? figure->maximum : kFiguras[0].maximum;
         const QString allowed = QStringLiteral("allowed: 1..%1%2").arg(maximum)
-            .arg(figure ? QStringLiteral(" for ") + QString::fromUtf8(figure->name.data(),
-                              static_cast<qsizetype>(figure->name.size()))
-                        : QString());
+            .arg(figure ? QStringLiteral(" for ") + figureName(*figure) : QString());
         bool isNumber = false;
         const int level = text.toInt(&isNumber);
         if (!isNumber)
@@ -156,18 +156,16 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
             return fail(QStringLiteral("scale '%1' is not allowed; allowed: a whole number 1..8").arg(text));
     }
 
-    if (const QString wrong = readAnimationOptions(parser, r); !wrong.isEmpty())
-        return fail(wrong);
+    r.previous = parser.isSet(QStringLiteral("previous"));
     r.trace = parser.isSet(traceOpt);
     r.output = parser.value(outputOpt);
-    if (r.animate)
-        return result;  // its outputs are checked with it
-    if (r.trace && !r.output.isEmpty())
-        return fail(QStringLiteral("--trace and -o exclude each other; choose one output"));
+    if (kind == RunKind::Animation) {
+        if (const QString wrong = readAnimationOptions(parser, r); !wrong.isEmpty())
+            return fail(wrong);
+        return result;
+    }
     if (!r.trace && r.output.isEmpty())
         return fail(QStringLiteral("no output chosen; use --trace or -o FILE (.png or .svg)"));
-    if (window && r.trace)
-        return fail(QStringLiteral("--window makes a picture only; use -o FILE.png"));
     if (const QString error = readViewOptions(parser, r); !error.isEmpty())
         return fail(error);
     return result;

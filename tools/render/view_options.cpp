@@ -31,7 +31,7 @@ QString readViewOptions(const QCommandLineParser& parser, RenderRequest& r)
     if (!zoom && !center)
         return {};
     const QString which = zoom ? QStringLiteral("--zoom") : QStringLiteral("--center");
-    if (r.mode != RenderRequest::Mode::Figure || r.trace || pictureKind(r.output) != PictureKind::Png)
+    if (pictureKind(r.output) != PictureKind::Png)
         return QStringLiteral("%1 makes a PNG of a figure only; use --figure F -o FILE.png").arg(which);
 
     if (zoom) {

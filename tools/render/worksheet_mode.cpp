@@ -1,5 +1,4 @@
-#include <cstdio>
-
+#include "console.h"
 #include "render_modes.h"
 #include "export/worksheet.h"
 
@@ -16,7 +15,7 @@ int writeWorksheet(const RenderRequest& r)
     const QString error = trevanos::writeWorksheet(w, r.output);
     if (error.isEmpty())
         return 0;
-    std::fprintf(stderr, "trevanos-render: %s\n", error.toLocal8Bit().constData());
+    printError(error);
     return 2;
 }
 

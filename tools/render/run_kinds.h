@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+
+namespace trevanos {
+
+// Each kind of run of trevanos-render, as far as the options it takes go.
+enum class RunKind {
+    FigurePicture,
+    FigureTrace,
+    Animation,
+    ExplanationPicture,
+    ExplanationTrace,
+    Window,
+    Measures,
+    BoxCount,
+    Worksheet,
+};
+
+// The kind the command line asks for, from the options that choose one. Two
+// choices that exclude each other give one line in error and FigurePicture.
+RunKind runKindOf(const QCommandLineParser& parser, QString& error);
+
+// One line naming the first option given that the kind does not take, and the
+// kind; empty when it takes them all. An option that does not apply is refused
+// rather than ignored, so that no one believes it was used.
+QString refusedOption(const QCommandLineParser& parser, RunKind kind);
+
+}  // namespace trevanos

@@ -84,28 +84,33 @@ TEST(Translations, EveryMessageIsTranslated)
         expectFinished(file);
 }
 
-// lupdate run again over the sources, into copies: a message the sources have
-// and a .ts lacks comes back unfinished, one they dropped as vanished.
+// A list that the build's lupdate project sets: set(name "a;b;c").
+QStringList projectList(const QString& project, const QString& name)
+{
+    const QRegularExpression set(QStringLiteral("set\\(%1 \"([^\"]*)\"\\)").arg(name));
+    return set.match(project).captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// lupdate run again over each part's sources, into copies of its .ts files: a
+// message the sources have and a .ts lacks comes back unfinished, and one the
+// sources no longer have is dropped, so the count falls.
 TEST(Translations, FollowTheSources)
 {
-    QDirIterator projects(QStringLiteral(TREVANOS_BUILD), {QStringLiteral("*_project.json")}, QDir::Files | QDir::Hidden,
-                          QDirIterator::Subdirectories);
+    QDirIterator projects(QStringLiteral(TREVANOS_BUILD), {QStringLiteral("*_project.cmake")},
+                          QDir::Files | QDir::Hidden | QDir::AllDirs, QDirIterator::Subdirectories);
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     int seen = 0;
     while (projects.hasNext()) {
-        const QString project = projects.next();
-        if (!project.contains(QLatin1String("/.lupdate/")))
+        const QString path = projects.next();
+        if (!path.contains(QLatin1String("/.lupdate/")) || !QFileInfo(path).isFile())
             continue;
         ++seen;
-        // The .ts files the project names: those of its part.
-        QFile json(project);
-        ASSERT_TRUE(json.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(json.readAll());
-        static const QRegularExpression tsPath(QStringLiteral("\"([^\"]+\\.ts)\""));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString project = QString::fromUtf8(file.readAll());
         QStringList copies;
-        for (auto match = tsPath.globalMatch(text); match.hasNext();) {
-            const QString original = match.next().captured(1);
+        for (const QString& original : projectList(project, QStringLiteral("lupdate_translations"))) {
             const QString copy = scratch.filePath(QFileInfo(original).fileName());
             QFile::remove(copy);
             ASSERT_TRUE(QFile::copy(original, copy)) << original.toStdString();
@@ -113,13 +118,19 @@ TEST(Translations, FollowTheSources)
             copies << copy;
         }
         QProcess lupdate;
-        lupdate.start(QStringLiteral(TREVANOS_LUPDATE), QStringList{QStringLiteral("-project"), project,
-                                                                    QStringLiteral("-locations"), QStringLiteral("none"),
-                                                                    QStringLiteral("-ts")} + copies);
+        lupdate.start(QStringLiteral(TREVANOS_LUPDATE),
+                      projectList(project, QStringLiteral("lupdate_sources")) +
+                          QStringList{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                                      QStringLiteral("-ts")} +
+                          copies);
         ASSERT_TRUE(lupdate.waitForFinished(120000));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
-        for (const QString& copy : copies)
+        for (const QString& copy : copies) {
             expectFinished(copy);
+            const QString original = QDir(QStringLiteral(TREVANOS_TRANSLATIONS)).filePath(QFileInfo(copy).fileName());
+            EXPECT_EQ(readTs(copy).size(), readTs(original).size())
+                << QFileInfo(copy).fileName().toStdString() << " holds messages the sources no longer have";
+        }
     }
     EXPECT_GT(seen, 0) << "no lupdate project under " << TREVANOS_BUILD;
 }
@@ -156,7 +167,8 @@ TEST(Translations, AreSpeltAsTheDictionariesSpellThem)
         for (const Message& m : readTs(file))
             text += m.translation + QLatin1Char('\n');
         // Marks, placeholders and access keys are not words.
-        text.remove(QRegularExpression(QStringLiteral("</?\\w+>|%L?\\d|%n|&(?=\\w)")));
+        // Numbers with their endings ("1904an") are not words either.
+        text.remove(QRegularExpression(QStringLiteral("</?\\w+>|%L?\\d|%n|&(?=\\w)|\\b\\d+\\w*")));
         QProcess check;
         check.start(hunspell, {QStringLiteral("-d"), dictionary, QStringLiteral("-l")});
         check.write(text.toUtf8());

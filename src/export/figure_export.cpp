@@ -73,24 +73,31 @@ QString pictureEnding(PictureFormat format)
     return QStringLiteral(".png");
 }
 
+std::optional<PictureFormat> pictureFormatOf(const QString& path)
+{
+    for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf})
+        if (path.endsWith(pictureEnding(format), Qt::CaseInsensitive))
+            return format;
+    return std::nullopt;
+}
+
 QString withPictureEnding(const QString& path, PictureFormat format)
 {
-    const QString wanted = pictureEnding(format);
-    if (path.endsWith(wanted, Qt::CaseInsensitive))
+    const std::optional<PictureFormat> given = pictureFormatOf(path);
+    if (given == format)
         return path;
-    for (const PictureFormat other : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf})
-        if (path.endsWith(pictureEnding(other), Qt::CaseInsensitive))
-            return path.chopped(pictureEnding(other).size()) + wanted;
-    return path + wanted;
+    const QString stem = given ? path.chopped(pictureEnding(*given).size()) : path;
+    return stem + pictureEnding(format);
 }
 
 QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous)
 {
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+    const std::optional<PictureFormat> format = pictureFormatOf(path);
+    if (format == PictureFormat::Png)
         return save(pngBytes(figureImage(figura, nivel, 1.0, previous)), path);
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+    if (format == PictureFormat::Svg)
         return save(figureSvg(figura, nivel, previous), path);
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    if (format == PictureFormat::Pdf)
         return save(figurePdf(figura, nivel, previous), path);
     return cannotSave(QStringLiteral("la imagen"), path,
                       QStringLiteral("el nombre debe terminar en .png, .svg o .pdf"));

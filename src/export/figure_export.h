@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <optional>
 
 #include "canvas/surface.h"
 #include "canvas/twips.h"
@@ -43,6 +44,9 @@ enum class PictureFormat { Png, Svg, Pdf };
 
 // ".png", ".svg" or ".pdf".
 QString pictureEnding(PictureFormat format);
+
+// The format a file name's ending asks for, in any case; none for another ending.
+std::optional<PictureFormat> pictureFormatOf(const QString& path);
 
 // The path with the ending of the format chosen: one already there is kept, a
 // name with none gets it, and the other format's ending is replaced.

@@ -34,13 +34,14 @@ QString reason(const QString& path, const WriteResult& file)
 
 }  // namespace
 
-QString shownPath(const QString& path)
+QString escapedControls(const QString& text)
 {
     const auto hex = [](char16_t u, int digits) {
         return QString::number(u, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
     };
     QString out;
-    for (const QChar c : QDir::toNativeSeparators(path)) {
+    out.reserve(text.size());
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'\n')
             out += QStringLiteral("\\n");
@@ -56,6 +57,8 @@ QString shownPath(const QString& path)
     }
     return out;
 }
+
+QString shownPath(const QString& path) { return escapedControls(QDir::toNativeSeparators(path)); }
 
 QString writeFile(const QByteArray& bytes, const QString& path)
 {

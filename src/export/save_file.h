@@ -9,8 +9,12 @@ namespace trevanos {
 // animations, worksheets and tables alike are written whole or not at all,
 // and a failure is told in one Spanish line a pupil can act on.
 
-// The path as a message shows it: the system's separators, and control
-// characters as \n, \t or \xNN, so a strange name cannot break the line.
+// Text as a one-line message shows it: control characters as \n, \t, \xNN
+// or \uNNNN, so that a strange name can neither break the line nor reach the
+// terminal as a command.
+QString escapedControls(const QString& text);
+
+// The path as a message shows it: the system's separators, controls escaped.
 QString shownPath(const QString& path);
 
 // Writes the bytes to the file, whole or not at all. Returns an empty string

@@ -35,29 +35,6 @@ void holdClosedStandardStreams()
 #endif
 }
 
-QString escapedControls(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
-        if (c == QLatin1Char('\n'))
-            out += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            out += QStringLiteral("\\r");
-        else if (c == QLatin1Char('\t'))
-            out += QStringLiteral("\\t");
-        else if (category == QChar::Other_Control && c.unicode() < 0x100)
-            out += hex("\\x", c.unicode(), 2);
-        else if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-                 category == QChar::Separator_Paragraph)
-            out += hex("\\u", c.unicode(), 4);
-        else
-            out += c;
-    }
-    return out;
-}
-
 QString escapedBytes(const QByteArray& bytes)
 {
     QString out;

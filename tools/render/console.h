@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "export/save_file.h"  // escapedControls, for every message echoed
+
 // The command's standard streams: what it prints and how it says what went wrong.
 namespace trevanos {
 
@@ -10,10 +12,6 @@ namespace trevanos {
 // reading, so that no file the program opens takes its place and writes meant
 // for it fail, as they would have. Called first thing in main.
 void holdClosedStandardStreams();
-
-// The text with control characters shown as \n, \t or \xNN, so that an
-// argument echoed in a message cannot break it into lines or steer the terminal.
-QString escapedControls(const QString& text);
 
 // Bytes that are not valid UTF-8, which a file name may be: printable ASCII as
 // it is, every other byte as \xNN.

@@ -3,20 +3,10 @@
 #include <QFileInfo>
 
 #include "console.h"
+#include "export/figure_export.h"
 #include "picture/picture_file.h"
 
 namespace trevanos {
-
-PictureKind pictureKind(const QString& path)
-{
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return PictureKind::Png;
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return PictureKind::Svg;
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return PictureKind::Pdf;
-    return PictureKind::Unknown;
-}
 
 QString outputProblem(const QString& path)
 {
@@ -58,24 +48,16 @@ int writePicture(const QString& path, const std::function<QImage()>& png,
     QString error;
     bool written = false;
     const QString allowed = pdf ? QStringLiteral(".png, .svg or .pdf") : QStringLiteral(".png or .svg");
-    switch (pictureKind(path)) {
-    case PictureKind::Png:
+    const std::optional<PictureFormat> format = pictureFormatOf(path);
+    if (format == PictureFormat::Png)
         written = savePng(png(), path, error);
-        break;
-    case PictureKind::Svg:
+    else if (format == PictureFormat::Svg)
         written = saveBytes(svg(), path, error);
-        break;
-    case PictureKind::Pdf:
-        if (pdf) {
-            written = saveBytes(pdf(), path, error);
-            break;
-        }
-        [[fallthrough]];
-    case PictureKind::Unknown:
+    else if (format == PictureFormat::Pdf && pdf)
+        written = saveBytes(pdf(), path, error);
+    else
         error = QStringLiteral("cannot tell the kind of picture '%1'; allowed: a file name ending in %2")
                     .arg(path, allowed);
-        break;
-    }
     if (written)
         return 0;
     printError(error);

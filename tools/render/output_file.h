@@ -7,11 +7,6 @@
 
 namespace trevanos {
 
-enum class PictureKind { Png, Svg, Pdf, Unknown };
-
-// By the file name's ending, case-insensitive.
-PictureKind pictureKind(const QString& path);
-
 // Why a file cannot be written there, looked at before any work is done: its
 // folder is missing or cannot be written to, or the name is a folder's. One
 // line naming the path, or empty when the file can be tried.

@@ -1,5 +1,6 @@
 #include "view_options.h"
 
+#include "export/figure_export.h"
 #include "canvas/twips.h"
 #include "output_file.h"
 
@@ -31,7 +32,7 @@ QString readViewOptions(const QCommandLineParser& parser, RenderRequest& r)
     if (!zoom && !center)
         return {};
     const QString which = zoom ? QStringLiteral("--zoom") : QStringLiteral("--center");
-    if (pictureKind(r.output) != PictureKind::Png)
+    if (pictureFormatOf(r.output) != PictureFormat::Png)
         return QStringLiteral("%1 makes a PNG of a figure only; use --figure F -o FILE.png").arg(which);
 
     if (zoom) {

@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QPainter>
+
 #include "console.h"
+#include "export/figure_export.h"
 #include "output_file.h"
 #include "render_modes.h"
 #include "window/main_window.h"
@@ -14,7 +16,7 @@ namespace trevanos {
 // canvases are drawn at that scale rather than enlarged.
 int renderWindowImage(const RenderRequest& r)
 {
-    if (pictureKind(r.output) != PictureKind::Png) {
+    if (pictureFormatOf(r.output) != PictureFormat::Png) {
         printError(QStringLiteral("--window makes a PNG only; name the output FILE.png, not '%1'").arg(r.output));
         return 2;
     }

@@ -46,7 +46,7 @@ std::unique_ptr<RasterSurface> screenView()
 // args: figure code, level, 1 for the fastest speed.
 void Frame(benchmark::State& state)
 {
-    const int figura = static_cast<int>(state.range(0));
+    const Figure& figura = *figureByCode(static_cast<int>(state.range(0)));
     const Int16 nivel(static_cast<int>(state.range(1)));
     const Construction whole = Construction::of(figura, nivel, false);
     ConstructionSpeed speed;
@@ -72,7 +72,7 @@ void Frame(benchmark::State& state)
     }
     state.counters["strokes_per_frame"] = static_cast<double>(share);
     state.counters["frames_for_figure"] = std::ceil(static_cast<double>(whole.strokes()) / static_cast<double>(share));
-    state.SetLabel(std::string(figureByCode(figura)->name));
+    state.SetLabel(std::string(figura.name));
 }
 
 BENCHMARK(Frame)
@@ -90,7 +90,7 @@ void Gif(benchmark::State& state)
 {
     const Figure& f = *figureByCode(static_cast<int>(state.range(0)));
     AnimationRequest r;
-    r.figura = f.code;
+    r.figura = f.id;
     r.nivel = Int16(f.maximum);
     r.seconds = 5.0;
     r.fps = 25;

@@ -19,7 +19,7 @@ void BM_BoxCountTopLevel(benchmark::State& state)
     const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     for (auto _ : state)
-        benchmark::DoNotOptimize(boxCountFigure(f.code, f.maximum, kSide));
+        benchmark::DoNotOptimize(boxCountFigure(f, f.maximum, kSide));
 }
 
 void BM_DrawMask(benchmark::State& state)
@@ -27,14 +27,14 @@ void BM_DrawMask(benchmark::State& state)
     const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     for (auto _ : state)
-        benchmark::DoNotOptimize(drawMask(f.code, f.maximum, kSide));
+        benchmark::DoNotOptimize(drawMask(f, f.maximum, kSide));
 }
 
 void BM_CountBoxes(benchmark::State& state)
 {
     const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
-    const BoxMask mask = drawMask(f.code, f.maximum, kSide);
+    const BoxMask mask = drawMask(f, f.maximum, kSide);
     for (auto _ : state)
         benchmark::DoNotOptimize(countBoxes(mask));
 }
@@ -44,7 +44,7 @@ void BM_ShiftedGrids(benchmark::State& state)
 {
     const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
-    const BoxMask mask = drawMask(f.code, f.maximum, kSide);
+    const BoxMask mask = drawMask(f, f.maximum, kSide);
     for (auto _ : state)
         for (const GridShift s : experimentShifts())
             benchmark::DoNotOptimize(countBoxesShifted(mask, s));
@@ -55,7 +55,7 @@ void BM_MeasureTable(benchmark::State& state)
     const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     for (auto _ : state)
-        benchmark::DoNotOptimize(measureTable(f.code));
+        benchmark::DoNotOptimize(measureTable(f));
 }
 
 }  // namespace

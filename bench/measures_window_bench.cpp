@@ -16,7 +16,7 @@ void BM_OpenMeasures(benchmark::State& state)
     state.SetLabel(std::string(f.name));
     for (auto _ : state) {
         MeasuresWindow window;
-        window.follow(f.code, f.maximum);
+        window.follow(f, f.maximum);
         window.show();
         QApplication::processEvents();
     }

@@ -17,7 +17,7 @@ void svg(benchmark::State& state, const trevanos::Figure* f)
 {
     qsizetype bytes = 0;
     for (auto _ : state)
-        bytes = trevanos::figureSvg(f->code, f->maximum).size();
+        bytes = trevanos::figureSvg(*f, f->maximum).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
@@ -25,7 +25,7 @@ void pdf(benchmark::State& state, const trevanos::Figure* f)
 {
     qsizetype bytes = 0;
     for (auto _ : state)
-        bytes = trevanos::figurePdf(f->code, f->maximum).size();
+        bytes = trevanos::figurePdf(*f, f->maximum).size();
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 

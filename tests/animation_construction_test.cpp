@@ -8,7 +8,8 @@
 #include "animation/faint_surface.h"
 #include "animation/frame_schedule.h"
 #include "canvas/trace_surface.h"
-#include "logic/window_logic.h"
+#include "animation/figure_as_shown.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -36,7 +37,7 @@ std::vector<std::string> redrawTrace(int figura, int nivel, bool previous)
     std::string text;
     TraceWriter out(text);
     TraceSurface picture1(out, kRojo);
-    drawFigureAsShown(picture1, figura, Int16(nivel), previous);
+    drawFigureAsShown(picture1, byCode(figura), Int16(nivel), previous);
     out.flush();
     return lines(text);
 }
@@ -68,7 +69,7 @@ TEST(Construction, AfterKStepsShowsTheRedrawsCallsThroughItsKthStroke)
     for (const Shown& s : kShown) {
         SCOPED_TRACE(s.name);
         const std::vector<std::string> whole = redrawTrace(s.figura, s.nivel, s.previous);
-        Construction c = Construction::of(s.figura, Int16(s.nivel), s.previous);
+        Construction c = Construction::of(byCode(s.figura), Int16(s.nivel), s.previous);
         // Where the figure's own strokes start: after the faint level before.
         std::size_t backdrop = 1;
         if (s.previous && s.nivel > 1) {
@@ -120,7 +121,7 @@ TEST(FaintSurface, DrawsEveryStrokeInTheTintOfThePen)
     TraceSurface target(out, kRojo);
     {
         FaintSurface faint(target);
-        drawFigureAsShown(faint, 4, Int16(2));  // a grid in light blue, a curve in the pen, a frame in black
+        drawFigureAsShown(faint, byCode(4), Int16(2));  // a grid in light blue, a curve in the pen, a frame in black
     }
     out.flush();
     EXPECT_EQ(target.foreColor(), kRojo);

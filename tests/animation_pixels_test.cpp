@@ -14,7 +14,8 @@
 #include "raster/raster_surface.h"
 #include "export/figure_animation.h"
 #include "export/figure_export.h"
-#include "logic/window_logic.h"
+#include "animation/figure_as_shown.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -92,8 +93,8 @@ std::vector<AtLevel> middleAndTop()
 {
     std::vector<AtLevel> all;
     for (const Figure& f : kFiguras) {
-        all.push_back({f.code, (f.maximum + 1) / 2});
-        all.push_back({f.code, f.maximum});
+        all.push_back({f.code(), (f.maximum + 1) / 2});
+        all.push_back({f.code(), f.maximum});
     }
     return all;
 }
@@ -115,9 +116,9 @@ TEST(ConstructionPixels, LastFrameIsTheInstantDrawing)
                 continue;
             SCOPED_TRACE(nameOf(a) + (previous ? " over the level before" : ""));
             RasterSurface instant(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
-            drawFigureAsShown(instant, a.figura, Int16(a.nivel), previous);
+            drawFigureAsShown(instant, byCode(a.figura), Int16(a.nivel), previous);
             RasterSurface shown(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
-            Construction c = Construction::of(a.figura, Int16(a.nivel), previous);
+            Construction c = Construction::of(byCode(a.figura), Int16(a.nivel), previous);
             const FrameSchedule schedule(10.0, 60);  // the fitted speed on a 60 Hz screen
             for (int f = 1; f <= schedule.frames(); ++f) {
                 c.showUpTo(shown, schedule.strokesAt(f, c.strokes()));
@@ -137,10 +138,10 @@ TEST(ConstructionPixels, FaintLevelBeforeIsUnderNeverOver)
     const QRgb background = qrgb(kGrisLienzo);
     for (const Figure& f : kFiguras) {
         for (const int nivel : {2, (f.maximum + 2) / 2}) {
-            SCOPED_TRACE(nameOf({f.code, nivel}));
-            const QImage plain = figureImage(f.code, Int16(nivel));
-            const QImage over = figureImage(f.code, Int16(nivel), 1.0, true);
-            const QImage before = figureImage(f.code, Int16(nivel - 1));
+            SCOPED_TRACE(nameOf({f.code(), nivel}));
+            const QImage plain = figureImage(f, Int16(nivel));
+            const QImage over = figureImage(f, Int16(nivel), 1.0, true);
+            const QImage before = figureImage(f, Int16(nivel - 1));
             int covered = 0;
             int faint = 0;
             for (int y = 0; y < plain.height(); ++y)
@@ -163,9 +164,9 @@ TEST(ConstructionPixels, FaintLevelBeforeIsUnderNeverOver)
 
 TEST(ConstructionPixels, OffByDefaultTheLevelBeforeIsNotDrawn)
 {
-    EXPECT_TRUE(figureImage(3, Int16(5)) == figureImage(3, Int16(5), 1.0, false));
-    EXPECT_FALSE(figureImage(3, Int16(5)) == figureImage(3, Int16(5), 1.0, true));
-    EXPECT_TRUE(figureImage(3, Int16(1)) == figureImage(3, Int16(1), 1.0, true)) << "level 1 has none";
+    EXPECT_TRUE(figureImage(byCode(3), Int16(5)) == figureImage(byCode(3), Int16(5), 1.0, false));
+    EXPECT_FALSE(figureImage(byCode(3), Int16(5)) == figureImage(byCode(3), Int16(5), 1.0, true));
+    EXPECT_TRUE(figureImage(byCode(3), Int16(1)) == figureImage(byCode(3), Int16(1), 1.0, true)) << "level 1 has none";
 }
 
 // The GIF decodes, plays over and over, has the frames its seconds and fps
@@ -178,12 +179,12 @@ TEST(FigureGif, DecodesWithItsFramesAndEndsOnThePicture)
         const char* name;
     };
     const Case cases[] = {
-        {{0, Int16(4), false, 0, 2.0, 10, 1.0}, 20, "snowflake level 4, 2 s at 10 fps"},
-        {{4, Int16(3), true, 0, 1.0, 25, 1.0}, 25, "Hilbert level 3 over level 2"},
-        {{7, Int16(3), false, 0, 1.0, 12, 1.0}, 12, "carpet level 3, white and light blue"},
-        {{6, Int16(4), false, 0, 0.5, 8, 2.0}, 4, "tree level 4 at scale 2"},
-        {{0, Int16(4), false, 1, 2.0, 10, 1.0}, 20, "snowflake growing from level 1 to 4"},
-        {{3, Int16(6), true, 4, 3.0, 10, 1.0}, 30, "dragon growing from level 4 to 6"},
+        {{FigureId::Copo, Int16(4), false, 0, 2.0, 10, 1.0}, 20, "snowflake level 4, 2 s at 10 fps"},
+        {{FigureId::Hilbert, Int16(3), true, 0, 1.0, 25, 1.0}, 25, "Hilbert level 3 over level 2"},
+        {{FigureId::Alfombra, Int16(3), false, 0, 1.0, 12, 1.0}, 12, "carpet level 3, white and light blue"},
+        {{FigureId::Arbol, Int16(4), false, 0, 0.5, 8, 2.0}, 4, "tree level 4 at scale 2"},
+        {{FigureId::Copo, Int16(4), false, 1, 2.0, 10, 1.0}, 20, "snowflake growing from level 1 to 4"},
+        {{FigureId::Dragon, Int16(6), true, 4, 3.0, 10, 1.0}, 30, "dragon growing from level 4 to 6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,7 +195,7 @@ TEST(FigureGif, DecodesWithItsFramesAndEndsOnThePicture)
         ASSERT_FALSE(gif.delays.empty());
         EXPECT_EQ(gif.delays.back(), 100 / r.fps + FrameSchedule::kHoldCentiseconds);
         const bool previous = r.previous || (r.fromLevel > 0 && r.fromLevel < r.nivel.value());
-        const QImage png = figureImage(r.figura, r.nivel, r.scale, previous);
+        const QImage png = figureImage(figureOf(r.figura), r.nivel, r.scale, previous);
         ASSERT_EQ(gif.last.size(), png.size());
         int differing = 0;
         for (int y = 0; y < png.height(); ++y)

@@ -9,6 +9,7 @@
 #include "window/construction_player.h"
 #include "export/figure_export.h"
 #include "window_classroom_support.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -141,7 +142,7 @@ TEST(ConstructionPlayer, EveryOtherActionStopsItOnTheFinishedFigure)
         c.act(w);
         EXPECT_EQ(w.player().state(), State::Idle);
         EXPECT_EQ(w.levelText(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(w.window.logic().figura(), c.figura);
+        EXPECT_EQ(w.window.logic().figura().code(), c.figura);
         const QImage now = w.shown();
         EXPECT_TRUE(now == w.redrawn());
         EXPECT_FALSE(w.player().ticking()) << "no frame comes after it stopped";
@@ -166,7 +167,7 @@ TEST(ConstructionPlayer, TheLevelBeforeIsShownOnRequest)
     EXPECT_FALSE(over == plain);
     w.actions().copyAction()->trigger();
     EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) ==
-                figureImage(0, Int16(3), 1.0, true).convertToFormat(QImage::Format_RGB32))
+                figureImage(byCode(0), Int16(3), 1.0, true).convertToFormat(QImage::Format_RGB32))
         << "a copy shows it too";
     w.player().startOrPause();
     w.player().finish();

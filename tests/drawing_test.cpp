@@ -7,7 +7,8 @@
 #include "explain/texto.h"
 #include "explain/title_label.h"
 #include "figures/figure_table.h"
-#include "logic/window_logic.h"
+#include "animation/figure_as_shown.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -36,17 +37,17 @@ TEST(Drawing, ReplayedWholeOrInPiecesGivesTheSameCalls)
         void (*draw)(Surface&);
     };
     const Case cases[] = {
-        {"snowflake level 3", kRojo, [](Surface& s) { drawFigureAsShown(s, 0, Int16(3)); }},
-        {"dragon level 6", kRojo, [](Surface& s) { drawFigureAsShown(s, 3, Int16(6)); }},
-        {"carpet level 3", kRojo, [](Surface& s) { drawFigureAsShown(s, 7, Int16(3)); }},
-        {"tree level 4", kRojo, [](Surface& s) { drawFigureAsShown(s, 6, Int16(4)); }},
+        {"snowflake level 3", kRojo, [](Surface& s) { drawFigureAsShown(s, byCode(0), Int16(3)); }},
+        {"dragon level 6", kRojo, [](Surface& s) { drawFigureAsShown(s, byCode(3), Int16(6)); }},
+        {"carpet level 3", kRojo, [](Surface& s) { drawFigureAsShown(s, byCode(7), Int16(3)); }},
+        {"tree level 4", kRojo, [](Surface& s) { drawFigureAsShown(s, byCode(6), Int16(4)); }},
         {"dragon explanation", kNegro, [](Surface& s) {
              UnshownTitle label1;
-             texto(s, label1, 3);
+             texto(s, label1, byCode(3).explanation);
          }},
         {"island explanation", kNegro, [](Surface& s) {
              UnshownTitle label1;
-             texto(s, label1, 5);
+             texto(s, label1, byCode(5).explanation);
          }},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "raster/raster_surface.h"
 #include "figures/figure_table.h"
 #include "logic/window_logic.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -22,7 +23,7 @@ QImage drawnOn(RasterSurface& canvas, int figura, int nivel)
     NullSurface caja;
     UnshownTitle label1;
     WindowLogic window(canvas, caja, label1);
-    window.redrawAt(figura, nivel);
+    window.redrawAt(byCode(figura), nivel);
     return canvas.image().copy();
 }
 
@@ -143,8 +144,8 @@ TEST(EveryLevel, RedrawOnAUsedCanvasEqualsAFreshDrawing)
         for (const Figure& f : kFiguras) {
             for (int level = 1; level <= f.maximum; ++level) {
                 RasterSurface fresh(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
-                const QImage expected = drawnOn(fresh, f.code, level);
-                ASSERT_EQ(drawnOn(used, f.code, level), expected) << f.name << " " << level << " x" << scale;
+                const QImage expected = drawnOn(fresh, f.code(), level);
+                ASSERT_EQ(drawnOn(used, f.code(), level), expected) << f.name << " " << level << " x" << scale;
                 ASSERT_TRUE(hasPen(expected)) << f.name << " " << level;
             }
         }
@@ -160,9 +161,9 @@ TEST(EveryLevel, EveryFigureAtEveryLevelKeepsItsPixels)
     std::size_t row = 0;
     for (const Figure& f : kFiguras) {
         for (int level = 1; level <= f.maximum; ++level, ++row) {
-            const std::uint64_t hash = pixelHash(drawnOn(canvas, f.code, level));
+            const std::uint64_t hash = pixelHash(drawnOn(canvas, f.code(), level));
             char line[80];
-            std::snprintf(line, sizeof line, "    {%d, %d, 0x%016llxull},\n", f.code, level,
+            std::snprintf(line, sizeof line, "    {%d, %d, 0x%016llxull},\n", f.code(), level,
                           static_cast<unsigned long long>(hash));
             fresh += line;
             if (row >= std::size(kKeptPictures)) {
@@ -170,7 +171,7 @@ TEST(EveryLevel, EveryFigureAtEveryLevelKeepsItsPixels)
                 continue;
             }
             const Kept& kept = kKeptPictures[row];
-            EXPECT_TRUE(kept.code == f.code && kept.level == level) << "the table is out of order at row " << row;
+            EXPECT_TRUE(kept.code == f.code() && kept.level == level) << "the table is out of order at row " << row;
             EXPECT_EQ(kept.hash, hash) << f.name << " at level " << level << " changed its pixels";
         }
     }

@@ -4,7 +4,7 @@ add_executable(explain_tests
   explain_steps_test.cpp
   explain_diagrams_test.cpp
 )
-target_link_libraries(explain_tests PRIVATE trevanos_explain trevanos_test_support GTest::gtest_main)
+target_link_libraries(explain_tests PRIVATE trevanos_explain trevanos_figures trevanos_test_support GTest::gtest_main)
 gtest_discover_tests(explain_tests NO_PRETTY_VALUES)
 
 add_executable(explain_fit_tests explain_fit_test.cpp)

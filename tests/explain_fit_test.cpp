@@ -23,6 +23,7 @@
 #include "explain/paragraph.h"
 #include "explain/texto.h"
 #include "explain_box.h"
+#include "support/by_code.h"
 
 namespace trevanos::testing {
 namespace {
@@ -78,7 +79,7 @@ TEST_P(ExplanationFit, EveryLineEndsInsideItsRoom)
     const float limit = (figura == 3 || figura == 5) ? kDiagramLeft : kBoxWidth;
     MeasuredBox caja(boxMetrics());
     TitleRecorder label1;
-    texto(caja, label1, figura);
+    texto(caja, label1, byCode(figura).explanation);
 
     ASSERT_FALSE(caja.pieces.empty());
     for (const auto& piece : caja.pieces) {
@@ -92,7 +93,7 @@ TEST_P(ExplanationFit, IsWrittenAsTheBoxNeedsIt)
     const int figura = GetParam();
     BoxRecorder caja;
     TitleRecorder label1;
-    texto(caja, label1, figura);
+    texto(caja, label1, byCode(figura).explanation);
 
     for (const auto& piece : caja.pieces) {
         SCOPED_TRACE("\"" + piece.text + "\"");
@@ -127,7 +128,7 @@ TEST(ExplanationFit, SnowflakeFillsEightLinesWithinTheBoxHeight)
 {
     MeasuredBox caja(boxMetrics());
     TitleRecorder label1;
-    texto(caja, label1, 0);
+    texto(caja, label1, byCode(0).explanation);
 
     ASSERT_EQ(caja.lineCount, 8);
     float bottom = 0.0f;
@@ -152,7 +153,7 @@ TEST_P(TranslatedExplanation, FitsTheBoxWithTheSpanishColoursAndDiagram)
     ASSERT_FALSE(title.isEmpty()) << "no title in " << language;
     ASSERT_FALSE(text.isEmpty()) << "no text in " << language;
 
-    const Explanation& spanish = *explanationFor(figura);
+    const Explanation& spanish = byCode(figura).explanation;
     MeasuredBox caja(boxMetrics());
     TitleRecorder label1;
     EXPECT_TRUE(explainParagraph(caja, label1, spanish, title.toStdString(), text.toStdString()))

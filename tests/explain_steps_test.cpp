@@ -2,7 +2,6 @@
 // colour every piece is printed in, and what one call leaves for the next.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "explain/paragraph.h"
 #include "explain/texto.h"
 #include "explain_box.h"
+#include "support/by_code.h"
 
 namespace trevanos::testing {
 namespace {
@@ -30,7 +30,7 @@ std::string traceOf(int figura, std::string* diagramTrace = nullptr, void (*diag
         TraceWriter out(text);
         TraceSurface caja(out, kNegro);
         TraceTitle label1(out);
-        texto(caja, label1, figura);
+        texto(caja, label1, byCode(figura).explanation);
     }
     if (diagram && diagramTrace) {
         TraceWriter out(*diagramTrace);
@@ -126,7 +126,7 @@ TEST_P(Explanation, PrintsEachPieceInItsColour)
     const Explained& e = GetParam();
     BoxRecorder caja(kDefaultPen);
     TitleRecorder label1;
-    texto(caja, label1, e.figura);
+    texto(caja, label1, byCode(e.figura).explanation);
 
     EXPECT_EQ(coloursOf(caja), e.colours);
     std::vector<std::string> red;
@@ -145,9 +145,9 @@ TEST_P(Explanation, ShowsItsTextOnceWhenChosenTwice)
     const Explained& e = GetParam();
     BoxRecorder once, twice;
     TitleRecorder label1;
-    texto(once, label1, e.figura);
-    texto(twice, label1, e.figura);
-    texto(twice, label1, e.figura);
+    texto(once, label1, byCode(e.figura).explanation);
+    texto(twice, label1, byCode(e.figura).explanation);
+    texto(twice, label1, byCode(e.figura).explanation);
 
     ASSERT_EQ(twice.pieces.size(), once.pieces.size());
     for (std::size_t i = 0; i < once.pieces.size(); ++i)
@@ -163,8 +163,8 @@ TEST(ExplanationAfterAnother, TreeKeepsTheBlackLeftByTheDragon)
 {
     BoxRecorder caja(kDefaultPen);
     TitleRecorder label1;
-    texto(caja, label1, 3);
-    texto(caja, label1, 6);
+    texto(caja, label1, byCode(3).explanation);
+    texto(caja, label1, byCode(6).explanation);
 
     EXPECT_EQ(coloursOf(caja), "KKKK");
     EXPECT_EQ(caja.foreColor(), kNegro);
@@ -174,12 +174,12 @@ TEST(ExplanationAfterAnother, CornerDotTakesThePenColour)
 {
     BoxRecorder caja(kDefaultPen);
     TitleRecorder label1;
-    texto(caja, label1, 6);
+    texto(caja, label1, byCode(6).explanation);
     ASSERT_FALSE(caja.strokes.empty());
     EXPECT_EQ(caja.strokes.front().colour, kDefaultPen);
 
-    texto(caja, label1, 0);
-    texto(caja, label1, 1);
+    texto(caja, label1, byCode(0).explanation);
+    texto(caja, label1, byCode(1).explanation);
     ASSERT_FALSE(caja.strokes.empty());
     const auto& dot = caja.strokes.front();
     EXPECT_EQ(dot.colour, kNegro);
@@ -192,7 +192,7 @@ TEST(CarpetExplanation, EndsWithTheSurnameAloneOnTheFourthLine)
 {
     BoxRecorder caja;
     TitleRecorder label1;
-    texto(caja, label1, 7);
+    texto(caja, label1, byCode(7).explanation);
 
     ASSERT_EQ(caja.lineCount, 4);
     EXPECT_EQ(caja.lineText(3), " Sierpinski.");
@@ -206,7 +206,7 @@ TEST(MandelbrotExplanation, HighlightsItsNameInTheMiddleOfTheFifthLine)
 {
     BoxRecorder caja(kDefaultPen);
     TitleRecorder label1;
-    texto(caja, label1, 5);
+    texto(caja, label1, byCode(5).explanation);
 
     std::vector<BoxRecorder::Piece> fifth;
     for (const auto& piece : caja.pieces)
@@ -220,31 +220,6 @@ TEST(MandelbrotExplanation, HighlightsItsNameInTheMiddleOfTheFifthLine)
     EXPECT_EQ(fifth[2].colour, kNegro);
 }
 
-class CodeOutOfRange : public ::testing::TestWithParam<int> {};
-
-TEST_P(CodeOutOfRange, LeavesOnlyTheDotAndKeepsTheTitle)
-{
-    EXPECT_EQ(traceOf(GetParam()), "cls\npset 0 0\n");
-
-    BoxRecorder caja;
-    TitleRecorder label1;
-    texto(caja, label1, 3);
-    texto(caja, label1, GetParam());
-    EXPECT_TRUE(caja.pieces.empty());
-    EXPECT_EQ(caja.strokes.size(), 1u);
-    EXPECT_EQ(label1.caption, "CURVA DE DRAGÓN");
-    EXPECT_EQ(label1.sets, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, CodeOutOfRange, ::testing::Values(-1, 8, 9, INT_MIN, INT_MAX), [](const auto& info) {
-    const int code = info.param;
-    return "code_" + (code == INT_MIN   ? std::string("INT_MIN")
-                      : code == INT_MAX ? std::string("INT_MAX")
-                      : code < 0        ? "minus_" + std::to_string(-code)
-                                        : std::to_string(code));
-});
-
-
 // What translators are given is the box's own Spanish, joined into one paragraph
 // with its red words marked: a change to one without the other shows here.
 TEST(ExplanationMessages, AreTheSpanishBoxJoined)
@@ -252,8 +227,8 @@ TEST(ExplanationMessages, AreTheSpanishBoxJoined)
     for (int figura = 0; figura < 8; ++figura) {
         SCOPED_TRACE(figura);
         ASSERT_NE(explanationMessageFor(figura), nullptr);
-        EXPECT_EQ(explanationMessageFor(figura)->text, joinedText(*explanationFor(figura)));
-        EXPECT_EQ(explanationMessageFor(figura)->title, explanationFor(figura)->title);
+        EXPECT_EQ(explanationMessageFor(figura)->text, joinedText(byCode(figura).explanation));
+        EXPECT_EQ(explanationMessageFor(figura)->title, byCode(figura).explanation.title);
     }
     EXPECT_EQ(explanationMessageFor(8), nullptr);
     EXPECT_EQ(explanationMessageFor(-1), nullptr);

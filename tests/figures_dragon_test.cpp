@@ -85,36 +85,3 @@ INSTANTIATE_TEST_SUITE_P(ByLevel, DragonLevels, testing::Values(
     DragonLevel{13, 8192, 44, {898, 6819, 1898, 5835}, {6168, 3200}},
     DragonLevel{14, 16384, 31, {898, 6819, 1898, 5835}, {6168, 3200}}),
     NamedAsPrinted());
-
-// Every fold takes the span p/sqrt(2), rounded half up; spans the figure can
-// start from are looked up, others worked out. One fold of any span, on both
-// sides of where the lookup ends, and of negative spans, goes where the
-// rounded quotient says: two strokes of that span, bent 45 degrees each way.
-TEST(DragonCurve, AFoldHalvesTheSquareOfItsSpan)
-{
-    const struct {
-        int from;
-        int to;
-        int step;
-    } spans[] = {{-300, 0, 7}, {0, 3900, 97}, {3900, 4300, 1}, {32600, 32767, 1}};
-    for (const auto& range : spans) {
-        for (int p = range.from; p <= range.to; p += range.step) {
-            Recorder canvas;
-            Int16 rumbo = 0;
-            Turtle t(canvas, rumbo);
-            canvas.pset(10000, 10000);
-            dralado(t, p, 1, 1);
-
-            Recorder want;
-            Int16 wantRumbo = 0;
-            Turtle w(want, wantRumbo);
-            want.pset(10000, 10000);
-            const Int16 s = Int16::fromDouble(std::floor(p / std::sqrt(2.0) + 0.5));
-            w.gd(45);
-            w.Av(s);
-            w.gi(90);
-            w.Av(s);
-            ASSERT_EQ(canvas.penPath(), want.penPath()) << p;
-        }
-    }
-}

@@ -7,6 +7,7 @@
 #include "measure/box_count.h"
 #include "measure/box_mask.h"
 #include "measure/figure_model.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -99,7 +100,7 @@ TEST(BoxCountingAgreesWithThePlainCount, OnARandomMaskAndAFigure)
     for (int i = 0; i < 900; ++i)
         noisy.set(static_cast<int>(random() % 128), static_cast<int>(random() % 128), true);
     const BoxMask& noise = noisy;
-    const BoxMask dragon = drawMask(3, 8, 128);
+    const BoxMask dragon = drawMask(byCode(3), 8, 128);
     for (const BoxMask* m : {&noise, &dragon}) {
         for (const BoxCount& c : countBoxes(*m))
             EXPECT_EQ(c.boxes, referenceCount(*m, c.size, 0, 0)) << c.size;
@@ -113,8 +114,8 @@ TEST(BoxCountingAgreesWithThePlainCount, OnARandomMaskAndAFigure)
 TEST(BoxCountingFigures, SnowflakeAndCarpetAtTheirTopLevelsNearTheirDimension)
 {
     for (const int code : {0, 7}) {
-        const BoxCountResult r = boxCountFigure(code, 7, 4096);
-        EXPECT_NEAR(r.fit.slope, factsOf(code).dimension.value(), 0.1) << code;
+        const BoxCountResult r = boxCountFigure(byCode(code), 7, 4096);
+        EXPECT_NEAR(r.fit.slope, factsOf(byCode(code)).dimension.value(), 0.1) << code;
         EXPECT_GE(r.fit.points, 4) << code;
     }
 }
@@ -122,14 +123,14 @@ TEST(BoxCountingFigures, SnowflakeAndCarpetAtTheirTopLevelsNearTheirDimension)
 TEST(BoxCountingFigures, TheMaskHoldsTheStrokesInThePenColourOnly)
 {
     // The Hilbert curve at level 1 is three strokes; its frame and grid are left out.
-    const BoxMask m = drawMask(4, 1, 64);
+    const BoxMask m = drawMask(byCode(4), 1, 64);
     EXPECT_TRUE(m.at(0, 0));
     EXPECT_TRUE(m.at(63, 63));
     EXPECT_FALSE(m.at(32, 32)) << "the grid crosses the middle";
     EXPECT_EQ(m.count(), 3 * 64 - 2);
 
     // The carpet's red square, its white centre cleared column by column.
-    const BoxMask carpet = drawMask(7, 1, 64);
+    const BoxMask carpet = drawMask(byCode(7), 1, 64);
     EXPECT_TRUE(carpet.at(5, 5));
     EXPECT_TRUE(carpet.at(63, 63));
     EXPECT_FALSE(carpet.at(32, 32));

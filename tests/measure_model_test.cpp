@@ -10,6 +10,7 @@
 #include "measure/figure_model.h"
 #include "measure/measure_table.h"
 #include "measure/spanish_numbers.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -27,7 +28,7 @@ std::vector<FigureLevel> everyFigureAndLevel()
     std::vector<FigureLevel> all;
     for (const Figure& f : kFiguras)
         for (int n = 1; n <= f.maximum; ++n)
-            all.push_back({f.code, n});
+            all.push_back({f.code(), n});
     return all;
 }
 
@@ -46,9 +47,9 @@ class ModelCountsDrawnStrokes : public testing::TestWithParam<FigureLevel> {};
 TEST_P(ModelCountsDrawnStrokes, AtEveryLevel)
 {
     const auto [code, nivel] = GetParam();
-    const FigureFacts facts = factsOf(code);
-    const LevelExact exact = exactAt(code, nivel);
-    const DrawnMeasures drawn = measureDrawn(code, nivel);
+    const FigureFacts facts = factsOf(byCode(code));
+    const LevelExact exact = exactAt(byCode(code), nivel);
+    const DrawnMeasures drawn = measureDrawn(byCode(code), nivel);
     if (code == 7) {
         EXPECT_EQ(drawn.trazos, 6001) << "the fill, one line a twip";
         EXPECT_EQ(drawn.piezas, exact.piezas);
@@ -68,47 +69,47 @@ TEST(ExactValues, KochPerimeterAndAreaFollowTheGeometricSeries)
     const double l = 5700;
     const double a1 = std::sqrt(3.0) / 4 * l * l;
     for (int n = 1; n <= 7; ++n) {
-        const LevelExact e = exactAt(0, n);
+        const LevelExact e = exactAt(byCode(0), n);
         EXPECT_NEAR(e.total.value(l), 3 * l * std::pow(4.0 / 3.0, n - 1), 1e-6) << n;
         // The triangle plus 3·4^(k-2) new triangles of side l/3^(k-1) at each level k.
         double area = a1;
         for (int k = 2; k <= n; ++k)
             area += 3 * std::pow(4.0, k - 2) * a1 / std::pow(9.0, k - 1);
         EXPECT_NEAR(e.area->value(l), area, 1e-3) << n;
-        const LevelExact anti = exactAt(1, n);
+        const LevelExact anti = exactAt(byCode(1), n);
         EXPECT_NEAR(anti.area->value(l), 2 * a1 - area, 1e-3) << n;
     }
-    EXPECT_EQ(exactAt(0, 2).area->text(), "4/3·A₁");
-    EXPECT_EQ(exactAt(0, 3).pieza.text(), "l/9");
-    EXPECT_EQ(exactAt(0, 3).total.text(), "16/3·l");
-    EXPECT_EQ(factsOf(0).areaLimit->text(), "8/5·A₁");
+    EXPECT_EQ(exactAt(byCode(0), 2).area->text(), "4/3·A₁");
+    EXPECT_EQ(exactAt(byCode(0), 3).pieza.text(), "l/9");
+    EXPECT_EQ(exactAt(byCode(0), 3).total.text(), "16/3·l");
+    EXPECT_EQ(factsOf(byCode(0)).areaLimit->text(), "8/5·A₁");
 }
 
 TEST(ExactValues, TheIslandKeepsItsAreaAndTheCarpetLosesANinthALevel)
 {
     for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(exactAt(5, n).area->text(), "l²") << n;
+        EXPECT_EQ(exactAt(byCode(5), n).area->text(), "l²") << n;
     for (int n = 1; n <= 7; ++n)
-        EXPECT_NEAR(exactAt(7, n).area->value(6000), 36e6 * std::pow(8.0 / 9.0, n), 1e-3) << n;
-    EXPECT_EQ(exactAt(7, 2).area->text(), "64/81·l²");
+        EXPECT_NEAR(exactAt(byCode(7), n).area->value(6000), 36e6 * std::pow(8.0 / 9.0, n), 1e-3) << n;
+    EXPECT_EQ(exactAt(byCode(7), 2).area->text(), "64/81·l²");
 }
 
 TEST(ExactValues, SierpinskiCurveEnclosesAlmostFiveTwelfths)
 {
     // Level 1 is an octagon-like star of 16 strokes with h = l/8: 11/32 of the square.
-    EXPECT_EQ(exactAt(2, 1).area->text(), "11/32·l²");
-    EXPECT_EQ(exactAt(2, 1).total.text(), "l + 3/2·l·√2");
-    EXPECT_NEAR(exactAt(2, 8).area->value(1), 5.0 / 12, 1e-5);
+    EXPECT_EQ(exactAt(byCode(2), 1).area->text(), "11/32·l²");
+    EXPECT_EQ(exactAt(byCode(2), 1).total.text(), "l + 3/2·l·√2");
+    EXPECT_NEAR(exactAt(byCode(2), 8).area->value(1), 5.0 / 12, 1e-5);
 }
 
 TEST(ExactValues, DragonTreeAndHilbert)
 {
-    EXPECT_EQ(exactAt(3, 1).pieza.text(), "l·√2/2");
-    EXPECT_EQ(exactAt(3, 2).pieza.text(), "l/2");
-    EXPECT_EQ(exactAt(3, 3).total.text(), "2·l·√2");
-    EXPECT_EQ(exactAt(4, 2).total.text(), "15/4·l");
-    EXPECT_NEAR(exactAt(6, 1).total.value(1000), 3000, 1e-9) << "a long branch of 2l and a short one of l";
-    EXPECT_NEAR(exactAt(6, 2).total.value(1000), 3000 + 2 * 3 * 2000.0 / 3, 1e-9);
+    EXPECT_EQ(exactAt(byCode(3), 1).pieza.text(), "l·√2/2");
+    EXPECT_EQ(exactAt(byCode(3), 2).pieza.text(), "l/2");
+    EXPECT_EQ(exactAt(byCode(3), 3).total.text(), "2·l·√2");
+    EXPECT_EQ(exactAt(byCode(4), 2).total.text(), "15/4·l");
+    EXPECT_NEAR(exactAt(byCode(6), 1).total.value(1000), 3000, 1e-9) << "a long branch of 2l and a short one of l";
+    EXPECT_NEAR(exactAt(byCode(6), 2).total.value(1000), 3000 + 2 * 3 * 2000.0 / 3, 1e-9);
 }
 
 TEST(ExactValues, SimilarityDimensions)
@@ -123,8 +124,8 @@ TEST(ExactValues, SimilarityDimensions)
         {6, 1.7095, "log 2 / log 3/2"}, {7, 1.8928, "log 8 / log 3"},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(factsOf(c.code).dimension.value(), c.dimension, 5e-5) << c.code;
-        EXPECT_EQ(factsOf(c.code).dimension.formula(), c.formula);
+        EXPECT_NEAR(factsOf(byCode(c.code)).dimension.value(), c.dimension, 5e-5) << c.code;
+        EXPECT_EQ(factsOf(byCode(c.code)).dimension.formula(), c.formula);
     }
 }
 
@@ -132,18 +133,18 @@ TEST(ExactValues, SimilarityDimensions)
 // rounded, a little off where it was.
 TEST(DrawnMeasures, ShowTheRoundingToWholeTwips)
 {
-    EXPECT_DOUBLE_EQ(measureDrawn(5, 2).area.value(), 3400.0 * 3400.0);
-    EXPECT_DOUBLE_EQ(measureDrawn(7, 1).area.value(), 6000.0 * 6000 - 2000.0 * 2000);
-    EXPECT_DOUBLE_EQ(measureDrawn(2, 1).area.value(), 36e6 * 11 / 32);
-    EXPECT_DOUBLE_EQ(measureDrawn(4, 3).total, 63 * 750.0);
-    const double slanted = measureDrawn(0, 3).pieza;  // 633 at 30 degrees, each component rounded
+    EXPECT_DOUBLE_EQ(measureDrawn(byCode(5), 2).area.value(), 3400.0 * 3400.0);
+    EXPECT_DOUBLE_EQ(measureDrawn(byCode(7), 1).area.value(), 6000.0 * 6000 - 2000.0 * 2000);
+    EXPECT_DOUBLE_EQ(measureDrawn(byCode(2), 1).area.value(), 36e6 * 11 / 32);
+    EXPECT_DOUBLE_EQ(measureDrawn(byCode(4), 3).total, 63 * 750.0);
+    const double slanted = measureDrawn(byCode(0), 3).pieza;  // 633 at 30 degrees, each component rounded
     EXPECT_GT(slanted, 632);
     EXPECT_LT(slanted, 633);
-    EXPECT_EQ(measureDrawn(7, 7).pieza, 2) << "the smallest hole, l/3^7 ≈ 2,74 twips exactly";
+    EXPECT_EQ(measureDrawn(byCode(7), 7).pieza, 2) << "the smallest hole, l/3^7 ≈ 2,74 twips exactly";
     // At level 7 a third of 23 twips is 7, not 7,67: the snowflake is a tenth shorter than it should be.
-    const double drawn = measureDrawn(0, 7).total;
+    const double drawn = measureDrawn(byCode(0), 7).total;
     EXPECT_NEAR(drawn, 12288 * 7.0, 0.01 * drawn);
-    EXPECT_LT(drawn, 0.9 * exactAt(0, 7).total.value(5700));
+    EXPECT_LT(drawn, 0.9 * exactAt(byCode(0), 7).total.value(5700));
 }
 
 TEST(SpanishNumbers, DecimalCommaAndAsManyDecimalsAsTheSizeWants)
@@ -163,7 +164,7 @@ TEST(SpanishNumbers, DecimalCommaAndAsManyDecimalsAsTheSizeWants)
 
 TEST(MeasureTableText, CsvHasTheNamedColumnsAndPointDecimals)
 {
-    const MeasureTable t = measureTable(0, false);
+    const MeasureTable t = measureTable(byCode(0), false);
     const std::string csv = tableCsv(t);
     const std::string header = csv.substr(0, csv.find('\n'));
     for (const char* column : {"nivel", "piezas", "dimension", "pieza", "total", "area"})
@@ -176,7 +177,7 @@ TEST(MeasureTableText, CsvHasTheNamedColumnsAndPointDecimals)
 
 TEST(MeasureTableText, SpreadsheetTextHasTabsAndDecimalCommas)
 {
-    const std::string tabs = tableTabs(measureTable(7, true));
+    const std::string tabs = tableTabs(measureTable(byCode(7), true));
     EXPECT_NE(tabs.find("Nivel\tPiezas\t"), std::string::npos);
     EXPECT_NE(tabs.find("\n2\t64\t64\tl/9\t666,67\t"), std::string::npos) << tabs;
     EXPECT_NE(tabs.find("Dimensión\tlog 8 / log 3\t1,8928"), std::string::npos);

@@ -20,6 +20,7 @@
 #include "window/numbers/measure_actions.h"
 #include "window/numbers/measure_table_model.h"
 #include "window/numbers/measures_window.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -31,7 +32,7 @@ class MeasuresInTheWindow : public testing::Test {
 protected:
     void choose(int figura)
     {
-        window.optionButton(figura)->click();
+        window.optionButton(byCode(figura))->click();
     }
     MeasuresWindow& openMeasures()
     {
@@ -141,7 +142,7 @@ TEST_F(MeasuresInTheWindow, TheLabCountsWhenLookedAtAndFitsTheChosenSizes)
     m.tabs()->setCurrentWidget(m.lab());
     BoxCountLab& lab = *m.lab();
     EXPECT_EQ(lab.levelBox()->value(), 7);
-    EXPECT_NEAR(lab.result().fit.slope, factsOf(7).dimension.value(), 0.1);
+    EXPECT_NEAR(lab.result().fit.slope, factsOf(byCode(7)).dimension.value(), 0.1);
     EXPECT_TRUE(lab.slopeText().contains(QStringLiteral("log 8 / log 3 ≈ 1,8928"))) << lab.slopeText().toStdString();
 
     lab.smallestBox()->setCurrentIndex(lab.smallestBox()->findData(8));

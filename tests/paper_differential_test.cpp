@@ -8,6 +8,7 @@
 #include "support/paper_pixels.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -37,12 +38,12 @@ struct Row {
 
 std::string rowName(const Row& r)
 {
-    return figureFileStem(r.figura, r.nivel).toStdString();
+    return figureFileStem(byCode(r.figura), r.nivel).toStdString();
 }
 
 void PrintTo(const Row& r, std::ostream* out)
 {
-    *out << figureAndLevel(r.figura, r.nivel).toStdString();
+    *out << figureAndLevel(byCode(r.figura), r.nivel).toStdString();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -54,7 +55,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 std::array<double, 4> pngShares(const Row& r)
 {
-    const QImage png = figureImage(r.figura, r.nivel).convertToFormat(QImage::Format_RGB32);
+    const QImage png = figureImage(byCode(r.figura), r.nivel).convertToFormat(QImage::Format_RGB32);
     return colourShares(png, figureSquare({0, 0}, 1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel));
 }
 
@@ -120,7 +121,7 @@ TEST_P(PaperLikePng, SvgRenderedBack)
 {
     const Row& r = GetParam();
     const QString svg = dir.filePath(QStringLiteral("figura.svg"));
-    writeFile(svg, figureSvg(r.figura, r.nivel));
+    writeFile(svg, figureSvg(byCode(r.figura), r.nivel));
     const QSize size = r.expect == Expect::SameAsPng ? QSize(kPngWidth, kPngHeight) : kAtPrinter;
     const QImage pixels = svgPixels(svg, size.width(), size.height());
     ASSERT_FALSE(pixels.isNull());
@@ -131,7 +132,7 @@ TEST_P(PaperLikePng, PdfRenderedBack)
 {
     const Row& r = GetParam();
     const QString pdf = dir.filePath(QStringLiteral("figura.pdf"));
-    writeFile(pdf, figurePdf(r.figura, r.nivel));
+    writeFile(pdf, figurePdf(byCode(r.figura), r.nivel));
     const int dpi = r.expect == Expect::SameAsPng ? 96 : kPrinterDpi;
     const QImage pixels = pdfPixels(pdf, dpi);
     ASSERT_FALSE(pixels.isNull());
@@ -176,7 +177,7 @@ TEST(PaperSizes, TopLevelsStaySmall)
         {4, 9, 2 * kMB}, {5, 5, 5 * kMB}, {6, 9, 5 * kMB}, {7, 7, 5 * kMB},
     };
     for (const auto& r : rows) {
-        EXPECT_LE(figureSvg(r.figura, r.nivel).size(), r.most) << figureFileStem(r.figura, r.nivel).toStdString();
-        EXPECT_LE(figurePdf(r.figura, r.nivel).size(), r.most) << figureFileStem(r.figura, r.nivel).toStdString();
+        EXPECT_LE(figureSvg(byCode(r.figura), r.nivel).size(), r.most) << figureFileStem(byCode(r.figura), r.nivel).toStdString();
+        EXPECT_LE(figurePdf(byCode(r.figura), r.nivel).size(), r.most) << figureFileStem(byCode(r.figura), r.nivel).toStdString();
     }
 }

@@ -12,6 +12,7 @@
 #include "explain/texto.h"
 #include "figures/figure_table.h"
 #include "pixels_support.h"
+#include "support/by_code.h"
 
 // The raster surface and QPainter draw the same calls; they must agree.
 // QPainter draws every line by itself, so the figures go to the raster surface
@@ -106,7 +107,7 @@ std::vector<FigureCase> everyFigureAtOneTwoAndMaximum()
     std::vector<FigureCase> cases;
     for (const Figure& f : kFiguras)
         for (int level : {1, 2, f.maximum})
-            cases.push_back({f.code, level});
+            cases.push_back({f.code(), level});
     return cases;
 }
 
@@ -144,13 +145,13 @@ TEST_P(ExplanationAgainstQPainter, Agrees)
     UnshownTitle label1;
     RasterSurface raster(kCajaWidth, kCajaHeight, 1.0, kBlanco, kNegro);
     raster.setFont(boxFont());
-    texto(raster, label1, GetParam());
+    texto(raster, label1, byCode(GetParam()).explanation);
 
     QImage reference = referenceImage(raster);
     {
         PainterSurface painter(reference, QSizeF(kCajaWidth, kCajaHeight), kTwipsPerPixel, kBlanco, kNegro);
         painter.setFont(boxFont());
-        texto(painter, label1, GetParam());
+        texto(painter, label1, byCode(GetParam()).explanation);
     }
     expectAgreement(raster.image(), reference, kBlanco);
 }

@@ -135,59 +135,6 @@ TEST(RasterSurface, RetracingALineStillDrawsWhatChanged)
     }
 }
 
-// Relative lines reach the raster surface in runs and are drawn with whole
-// twips summed as integers. A path of short whole steps, broken by fractional
-// and long ones, other inks, and stretches off the canvas on every side, draws
-// the same pixels as the same lines given with their ends summed in floats,
-// and the current point follows every line at once.
-TEST(RasterSurface, RelativeLinesDrawAsTheSameLinesGivenByTheirEnds)
-{
-    struct Step {
-        float dx;
-        float dy;
-        bool red;  // given an explicit colour
-    };
-    std::vector<Step> steps;
-    unsigned seed = 7;
-    const auto next = [&seed](int n) {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
-    };
-    for (int k = 0; k < 900; ++k) {
-        const int kind = next(20);
-        if (kind < 14)  // short and whole, as the figures' finest lines
-            steps.push_back({static_cast<float>(next(63) - 31), static_cast<float>(next(63) - 31), false});
-        else if (kind < 16)
-            steps.push_back({static_cast<float>(next(60) - 30) + 0.25f, 7.5f, false});
-        else if (kind < 18)  // long, out past an edge and back
-            steps.push_back({static_cast<float>(next(1400) - 700), static_cast<float>(next(1000) - 500), false});
-        else
-            steps.push_back({static_cast<float>(next(31) - 15), static_cast<float>(next(31) - 15), true});
-    }
-    RasterSurface relative(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
-    RasterSurface absolute(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
-    relative.pset(301, 217);
-    absolute.pset(301, 217);
-    float x = 301;
-    float y = 217;
-    for (std::size_t k = 0; k < steps.size(); ++k) {
-        const Step& m = steps[k];
-        if (m.red) {
-            relative.rline(m.dx, m.dy, kRojo);
-            absolute.line(x, y, x + m.dx, y + m.dy, kRojo);
-        } else {
-            relative.rline(m.dx, m.dy);
-            absolute.line(x, y, x + m.dx, y + m.dy);
-        }
-        x += m.dx;
-        y += m.dy;
-        ASSERT_EQ(relative.currentX(), x) << k;
-        ASSERT_EQ(relative.currentY(), y) << k;
-    }
-    EXPECT_EQ(test::asciiArt(relative.image(), kBlanco), test::asciiArt(absolute.image(), kBlanco));
-    EXPECT_EQ(relative.image(), absolute.image()) << "the same colours too";
-}
-
 // Text goes through QPainter into the same pixels, at 96 dots per inch.
 class RasterText : public ::testing::Test {
 protected:

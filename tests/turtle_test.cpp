@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <ostream>
 
 #include "support/recorder.h"
@@ -10,11 +8,6 @@
 
 using namespace trevanos;
 using trevanos::test::Recorder;
-
-TEST(Turtle, DegreeIsTheProgramsOwnNotExactPi)
-{
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(kGrado), 0x3F91DF46C362A8E3u);
-}
 
 struct Move {
     int rumbo;

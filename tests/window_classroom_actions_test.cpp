@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "window_classroom_support.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -64,7 +65,7 @@ TEST(FigureCommands, TheCanvasMenuOpensWithTheRightButtonAndFromTheKeyboard)
     };
     EXPECT_EQ(sentTo(w.window.plusButton(), QContextMenuEvent::Keyboard), kMenu);
     EXPECT_EQ(sentTo(&w.window.explanationBox(), QContextMenuEvent::Keyboard), kMenu);
-    EXPECT_EQ(sentTo(w.window.optionButton(2), QContextMenuEvent::Keyboard), kMenu);
+    EXPECT_EQ(sentTo(w.window.optionButton(byCode(2)), QContextMenuEvent::Keyboard), kMenu);
     EXPECT_EQ(sentTo(w.window.plusButton(), QContextMenuEvent::Mouse), "");
     EXPECT_EQ(sentTo(&w.window.explanationBox(), QContextMenuEvent::Mouse), "");
 }
@@ -92,7 +93,7 @@ TEST(FigureCommands, ShortcutsWorkAnywhereInTheWindow)
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 
     w.pressAll({option(3)});
-    for (QWidget* focus : {static_cast<QWidget*>(w.window.optionButton(3)), static_cast<QWidget*>(w.window.minusButton()),
+    for (QWidget* focus : {static_cast<QWidget*>(w.window.optionButton(byCode(3))), static_cast<QWidget*>(w.window.minusButton()),
                            static_cast<QWidget*>(&w.window.figureCanvas())}) {
         const auto asked = w.answers.suggested.size();
         const int printed = w.answers.printerAsked;

@@ -14,6 +14,7 @@
 #include "window/numbers/measure_actions.h"
 #include "window/saving.h"
 #include "window_classroom_support.h"
+#include "support/by_code.h"
 
 #include <unistd.h>
 
@@ -63,8 +64,8 @@ TEST(FigureNames, FileStemsAndSpokenNamesComeFromTheOptionCaptions)
         {7, 7, "alfombra-de-sierpinski-nivel-7", "Alfombra de Sierpinski, nivel 7"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(figureFileStem(c.figura, c.nivel), QString::fromUtf8(c.stem));
-        EXPECT_EQ(figureAndLevel(c.figura, c.nivel), QString::fromUtf8(c.spoken));
+        EXPECT_EQ(figureFileStem(byCode(c.figura), c.nivel), QString::fromUtf8(c.stem));
+        EXPECT_EQ(figureAndLevel(byCode(c.figura), c.nivel), QString::fromUtf8(c.spoken));
     }
 }
 
@@ -142,7 +143,7 @@ TEST_F(SaveFromTheWindow, SvgParsesAndHoldsOnePathPerPen)
         const QByteArray text = readAll(path("hilbert.svg"));
         EXPECT_EQ(text.count("stroke=\"#ff0000\""), 1) << "level " << level << ": the curve";
         EXPECT_EQ(text.count("stroke=\"#c0ffff\""), 1) << "level " << level << ": the grid";
-        EXPECT_TRUE(text.contains(figureAndLevel(4, level).toUtf8())) << "the title names the figure";
+        EXPECT_TRUE(text.contains(figureAndLevel(byCode(4), level).toUtf8())) << "the title names the figure";
     }
 }
 
@@ -188,7 +189,7 @@ TEST_F(SaveFromTheWindow, AFileThatCannotBeWrittenLeavesNothing)
     EXPECT_TRUE(QDir(path("ocupado.png")).isEmpty());
     EXPECT_EQ(w.window.figureCanvas().image(), before);
     EXPECT_EQ(w.levelText(), QStringLiteral(" 2"));
-    EXPECT_EQ(w.window.logic().figura(), 3);
+    EXPECT_EQ(w.window.logic().figura().code(), 3);
 }
 
 // A full disk is said in words, for a new picture, over one that was there,
@@ -310,7 +311,7 @@ TEST_F(SaveFromTheWindow, GivingUpOrAnUnknownEndingWritesNothing)
     EXPECT_EQ(w.answers.suggested.size(), 1);
     EXPECT_TRUE(w.answers.errors.empty());
 
-    const QString error = saveFigure(1, 1, path("anticristal.bmp"));
+    const QString error = saveFigure(byCode(1), 1, path("anticristal.bmp"));
     EXPECT_TRUE(error.contains(QStringLiteral(".png, .svg o .pdf"))) << error.toStdString();
     EXPECT_TRUE(files().isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "export/figure_page.h"
 #include "support/paper_pixels.h"
 #include "window_classroom_support.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -95,7 +96,7 @@ TEST(PrintedPage, PaintsTheFigureAndItsCaptionOnWhitePaper)
         page.fill(Qt::white);
         page.setDotsPerMeterX(dotsPerMeter);
         page.setDotsPerMeterY(dotsPerMeter);
-        ASSERT_EQ(paintFigurePage(page, 3, 6), QString());
+        ASSERT_EQ(paintFigurePage(page, byCode(3), 6), QString());
 
         const QFontMetricsF metrics(pageCaptionFont(), &page);
         const PageLayout l = pageLayout(page.size(), page.logicalDpiY(), metrics.height());
@@ -104,7 +105,7 @@ TEST(PrintedPage, PaintsTheFigureAndItsCaptionOnWhitePaper)
         const auto red = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 150; };
         // Where the strokes lie, as a share of the canvas, the same as in the saved picture.
         const QRectF drawn = redBounds(page, figure, red);
-        const QImage saved = figureImage(3, 6);
+        const QImage saved = figureImage(byCode(3), 6);
         const QRectF shown = redBounds(saved, saved.rect(), [](QRgb c) { return c == qRgb(255, 0, 0); });
         const QRectF onPage(figure.left() + shown.left() / 569 * figure.width(),
                             figure.top() + shown.top() / 407 * figure.height(),
@@ -137,7 +138,7 @@ TEST(PrintedPage, APdfPageHoldsLinesNotPixels)
         QPdfWriter writer(pdf);
         writer.setResolution(1200);
         writer.setPageOrientation(QPageLayout::Landscape);
-        ASSERT_EQ(paintFigurePage(writer, 4, 5), QString());
+        ASSERT_EQ(paintFigurePage(writer, byCode(4), 5), QString());
     }
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -146,7 +147,7 @@ TEST(PrintedPage, APdfPageHoldsLinesNotPixels)
     EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "no picture of pixels in it";
 
     QPdfWriter nowhere(dir.filePath(QStringLiteral("no-such-folder/hilbert.pdf")));
-    EXPECT_FALSE(paintFigurePage(nowhere, 4, 5).isEmpty());
+    EXPECT_FALSE(paintFigurePage(nowhere, byCode(4), 5).isEmpty());
 }
 
 // Printed through the window's command to a PDF printer, the page shows the
@@ -171,7 +172,7 @@ TEST(PrintedPage, APrintedPdfLooksLikeThePng)
     const QImage page = test::pdfPixels(pdf, 96);
     ASSERT_FALSE(page.isNull());
     const auto printed = test::colourShares(page, test::pdfFigureSquare(96));
-    const auto png = test::colourShares(figureImage(4, 5).convertToFormat(QImage::Format_RGB32),
+    const auto png = test::colourShares(figureImage(byCode(4), 5).convertToFormat(QImage::Format_RGB32),
                                         test::figureSquare({0, 0}, 1.0 / 15, 1.0 / 15));
     for (std::size_t s = 1; s < 4; ++s)
         EXPECT_NEAR(printed[s], png[s], 1.5 + png[s] / 4) << test::kShadeNames[s];

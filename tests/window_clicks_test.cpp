@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "window_fixture.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -80,7 +81,7 @@ TEST(WindowClicks, AChoiceSelectsItsOptionAlone)
     for (int code : {3, 0, 7, 7, 5}) {
         press(w.window, option(code));
         EXPECT_EQ(w.checkedOption(), code);
-        EXPECT_EQ(w.window.logic().figura(), code);
+        EXPECT_EQ(w.window.logic().figura().code(), code);
     }
     EXPECT_NE(w.titleText(), QString::fromUtf8(kSelect)) << "the explanation names the figure";
 }

@@ -15,6 +15,7 @@
 #include "window/canvas_widget.h"
 #include "window/main_window.h"
 #include "support/row_name.h"
+#include "support/by_code.h"
 
 namespace trevanos::test {
 
@@ -108,7 +109,7 @@ struct ShownWindow {
     int checkedOption() const
     {
         for (int code = 0; code < 8; ++code)
-            if (window.optionButton(code)->isChecked())
+            if (window.optionButton(byCode(code))->isChecked())
                 return code;
         return -1;
     }
@@ -127,7 +128,7 @@ constexpr Press option(int code) { return {Click::Option, code}; }
 
 inline void press(MainWindow& w, Press p)
 {
-    QAbstractButton* b = p.what == Click::Option ? w.optionButton(p.code)
+    QAbstractButton* b = p.what == Click::Option ? w.optionButton(byCode(p.code))
                          : p.what == Click::Plus ? w.plusButton()
                                                  : w.minusButton();
     QTest::mouseClick(b, Qt::LeftButton);

@@ -5,6 +5,7 @@
 
 #include "window/layout_table.h"
 #include "window_classroom_support.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -47,7 +48,7 @@ Seen seen(ShownWindow& w)
 {
     static std::string caption;
     caption = w.levelText().toStdString();
-    return {w.window.logic().figura(), caption.c_str(), w.window.figureCanvas().zoom(), w.window.isFullScreen()};
+    return {w.window.logic().figura().code(), caption.c_str(), w.window.figureCanvas().zoom(), w.window.isFullScreen()};
 }
 
 void activate(ShownWindow& w)
@@ -192,7 +193,7 @@ TEST(WindowKeys, TabReachesTheExplanationBoxForEveryFigure)
     ShownWindow w;
     activate(w);
     for (const Figure& f : kFiguras) {
-        press(w.window, option(f.code));
+        press(w.window, option(f.code()));
         w.window.figureCanvas().setFocus();
         QStringList stops;
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})

@@ -8,6 +8,7 @@
 #include "export/figure_export.h"
 #include "window/layout_table.h"
 #include "window_fixture.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -57,7 +58,7 @@ QImage boxDrawnAt(double scale, QSize pixels, int figura)
     RasterSurface caja(pixels, scale, QPointF(0, 0), kBlanco, kNegro);
     caja.setFont(boxFont());
     UnshownTitle label1;
-    texto(caja, label1, figura);
+    texto(caja, label1, byCode(figura).explanation);
     return caja.image().copy();
 }
 
@@ -88,13 +89,13 @@ TEST(WindowLayout, AtFactorTwoEveryPlaceAndFontIsTwiceTheTables)
         }
         EXPECT_EQ(w.window.plusButton()->font().pixelSize(), 2 * buttonFont);
         EXPECT_EQ(w.window.findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize(), 2 * titleFont);
-        EXPECT_EQ(w.window.logic().figura(), 7);
+        EXPECT_EQ(w.window.logic().figura().code(), 7);
         EXPECT_EQ(w.levelText(), QStringLiteral(" 3"));
 
         CanvasWidget& canvas = w.window.figureCanvas();
         const QImage figure = rgb(canvas.image());
         ASSERT_EQ(figure.size(), canvas.contentsRect().size()) << "one device pixel per logical pixel";
-        EXPECT_EQ(figure, rgb(figureImage(7, 3, 2.0)).copy(QRect(QPoint(0, 0), figure.size())))
+        EXPECT_EQ(figure, rgb(figureImage(byCode(7), 3, 2.0)).copy(QRect(QPoint(0, 0), figure.size())))
             << "the figure drawn again at scale 2, not enlarged";
         CanvasWidget& box = w.window.explanationBox();
         EXPECT_EQ(rgb(box.image()), rgb(boxDrawnAt(2.0, box.image().size(), 7))) << "the text printed again";
@@ -122,8 +123,8 @@ TEST(WindowLayout, CaptionsAndLooksAtStart)
 {
     ShownWindow w;
     for (const Figure& f : kFiguras) {
-        EXPECT_EQ(w.window.optionButton(f.code)->text(), QString::fromUtf8(f.caption.data(), f.caption.size()));
-        EXPECT_EQ(w.window.optionButton(f.code)->objectName(), QString::fromUtf8(f.option.data(), f.option.size()));
+        EXPECT_EQ(w.window.optionButton(f)->text(), QString::fromUtf8(f.caption.data(), f.caption.size()));
+        EXPECT_EQ(w.window.optionButton(f)->objectName(), QString::fromUtf8(f.option.data(), f.option.size()));
     }
     EXPECT_EQ(w.checkedOption(), -1);
     EXPECT_EQ(w.levelText(), QStringLiteral("1"));
@@ -212,7 +213,7 @@ TEST_P(WindowAccessKeys, AltAndTheUnderlinedLetterChooseTheFigure)
     QTest::keyClick(&w.window, GetParam().key, Qt::AltModifier);
     // The shortcut presses the button briefly before it clicks.
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.checkedOption() == GetParam().figure; }, 2000));
-    EXPECT_EQ(w.window.logic().figura(), GetParam().figure);
+    EXPECT_EQ(w.window.logic().figura().code(), GetParam().figure);
     EXPECT_EQ(w.levelText(), QStringLiteral(" 1"));
     EXPECT_EQ(w.tap.print().hash, expectedPrint(GetParam().figure, 1).hash);
 }

@@ -5,6 +5,7 @@
 
 #include "support/recorder.h"
 #include "logic/window_logic.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -62,7 +63,7 @@ struct Window {
 TEST(WindowLogic, StartsWithNothingChosenAndTheDesignTimeCaption)
 {
     Window w;
-    EXPECT_EQ(w.logic.figura(), 0);
+    EXPECT_EQ(w.logic.figura().code(), 0);
     EXPECT_EQ(w.logic.nivel().value(), 0);
     EXPECT_EQ(w.logic.rumbo().value(), 0);
     EXPECT_EQ(w.logic.levelCaption(), "1");
@@ -73,9 +74,9 @@ TEST(WindowLogic, StartsWithNothingChosenAndTheDesignTimeCaption)
 TEST(WindowLogic, AChoiceExplainsThenResetsTheLevelThenRedraws)
 {
     Window w;
-    w.logic.aumentar_Click();
+    w.logic.increaseLevel();
     w.journal.entries.clear();
-    w.logic.optionClick(4);
+    w.logic.choose(byCode(4));
     ASSERT_GE(w.journal.entries.size(), 3u);
     EXPECT_EQ(w.journal.entries.front(), "caja cls");
     const std::vector<std::string> tail(w.journal.entries.end() - 2, w.journal.entries.end());
@@ -83,7 +84,7 @@ TEST(WindowLogic, AChoiceExplainsThenResetsTheLevelThenRedraws)
     EXPECT_EQ(w.picture1.strokes.size(), drawn(4, 1).strokes.size());
 }
 
-// fnmax of every figure, seen where it acts: a level above it is lowered to it,
+// Every figure's maximum, seen where it acts: a level above it is lowered to it,
 // the caption rewritten, and the figure drawn at the maximum.
 TEST(WindowLogic, EveryFigureIsDrawnAtMostAtItsMaximum)
 {
@@ -97,8 +98,8 @@ TEST(WindowLogic, EveryFigureIsDrawnAtMostAtItsMaximum)
     for (int code = 0; code < 8; ++code) {
         const Bound& b = bounds[code];
         Window w;
-        EXPECT_EQ(WindowLogic::fnmax(code), static_cast<float>(b.maximum));
-        w.logic.redrawAt(code, b.maximum + 1);
+        EXPECT_EQ(byCode(code).maximum, b.maximum);
+        w.logic.redrawAt(byCode(code), b.maximum + 1);
         EXPECT_EQ(w.journal.entries, (std::vector<std::string>{std::string("tnivel '") + b.above + "'",
                                                                "Picture1 cls",
                                                                std::string("tnivel '") + b.max + "'"}))

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "window_fixture.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -69,7 +70,7 @@ TEST(WindowModel, ThousandsOfRandomClicksAgreeWithTheModel)
         const std::string at = "click " + std::to_string(i);
         ASSERT_EQ(w.levelText().toStdString(), model.caption) << at;
         ASSERT_EQ(w.checkedOption(), model.chosen) << at;
-        ASSERT_EQ(w.window.logic().figura(), model.figura) << at;
+        ASSERT_EQ(w.window.logic().figura().code(), model.figura) << at;
         const int nivel = w.window.logic().nivel().value();
         ASSERT_GE(nivel, 1) << at;
         ASSERT_LE(nivel, figureByCode(model.figura)->maximum) << at;

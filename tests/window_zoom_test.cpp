@@ -10,6 +10,8 @@
 #include "raster/raster_surface.h"
 #include "export/figure_export.h"
 #include "window_classroom_support.h"
+#include "animation/figure_as_shown.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -39,7 +41,7 @@ QImage cutFromTheWhole(const ZoomCase& c, QSize pixels)
                         static_cast<int>(std::lround(c.center.y() * deviceScale / kTwipsPerPixel)) - pixels.height() / 2);
     RasterSurface whole(QSize(corner.x() + pixels.width(), corner.y() + pixels.height()), deviceScale,
                         QPointF(0, 0), kGrisLienzo, kRojo, c.scale);
-    drawFigureAsShown(whole, c.figure, c.level);
+    drawFigureAsShown(whole, byCode(c.figure), c.level);
     return rgb(whole.image().copy(QRect(corner, pixels)));
 }
 
@@ -64,7 +66,7 @@ TEST_P(ZoomedRender, IsTheWholeFigureAtTheZoomedScaleCutAtTheView)
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
     const QImage view = rgb(QImage(file));
-    EXPECT_EQ(view.size(), figureImage(c.figure, c.level, c.scale).size());
+    EXPECT_EQ(view.size(), figureImage(byCode(c.figure), c.level, c.scale).size());
     EXPECT_EQ(view, cutFromTheWhole(c, view.size()));
 }
 
@@ -130,7 +132,7 @@ TEST(WindowZoom, TheZoomedCanvasIsTheFigureDrawnThroughItsView)
         const double formScale = w.window.formFactor();
         RasterSurface view(canvas.contentsRect().size(), formScale * canvas.zoom(), canvas.view().origin(),
                            kGrisLienzo, kRojo, formScale);
-        drawFigureAsShown(view, 4, 6);
+        drawFigureAsShown(view, byCode(4), 6);
         return rgb(view.image().copy());
     };
     EXPECT_EQ(rgb(canvas.image()), drawnThroughTheView());
@@ -167,6 +169,6 @@ TEST(WindowZoom, SaveCopyAndTheScreenReaderTakeTheZoomedView)
 
     canvas.resetZoom();
     w.actions().saveAction()->trigger();
-    EXPECT_EQ(rgb(QImage(w.answers.savePath)), rgb(figureImage(7, 3))) << "the whole canvas again";
+    EXPECT_EQ(rgb(QImage(w.answers.savePath)), rgb(figureImage(byCode(7), 3))) << "the whole canvas again";
     EXPECT_FALSE(a->text(QAccessible::Description).contains(QStringLiteral("Zoom")));
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "animation/previous_level.h"
-#include "figures/figure_table.h"
+#include "animation/figure_as_shown.h"
 
 namespace trevanos {
 
@@ -15,19 +14,12 @@ Construction::Construction(Drawing drawing, std::size_t backdrop)
         strokes_ += drawing_.isStroke(k) ? 1 : 0;
 }
 
-// The same calls as the window's redraw: the clear, the faint level before, the figure.
-Construction Construction::of(int figura, Int16 nivel, bool previous)
+Construction Construction::of(const Figure& figure, Int16 nivel, bool previous)
 {
     Drawing drawing;
     RecordingSurface picture1(drawing, kRojo);
-    picture1.cls();
-    const Figure* figure = figureByCode(figura);
-    Int16 rumbo = 0;
-    if (figure && previous)
-        drawPreviousLevel(*figure, picture1, rumbo, nivel);
-    const std::size_t backdrop = drawing.size();
-    if (figure)
-        drawFigure(*figure, picture1, rumbo, nivel);
+    std::size_t backdrop = 0;
+    drawFigureAsShown(picture1, figure, nivel, previous, [&] { backdrop = drawing.size(); });
     return {std::move(drawing), backdrop};
 }
 

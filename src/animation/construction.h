@@ -4,6 +4,7 @@
 
 #include "canvas/drawing.h"
 #include "common/int16.h"
+#include "figures/figure_table.h"
 
 namespace trevanos {
 
@@ -21,7 +22,7 @@ public:
 
     // What the window's redraw draws for that figure and level, optionally over
     // the faint level before.
-    static Construction of(int figura, Int16 nivel, bool previous);
+    static Construction of(const Figure& figure, Int16 nivel, bool previous);
 
     const Drawing& drawing() const { return drawing_; }
     std::size_t strokes() const { return strokes_; }

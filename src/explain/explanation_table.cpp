@@ -1,7 +1,5 @@
 #include "explain/explanation_table.h"
 
-#include <iterator>
-
 #include "explain/diagrams.h"
 
 namespace trevanos {
@@ -129,24 +127,16 @@ constexpr Step kAlfombra[] = {
     pen(kNegro),
 };
 
-constexpr Explanation kExplicaciones[] = {
-    {"CRISTAL DE NIEVE", kCopo},
-    {"ANTICRISTAL DE NIEVE", kAnticopo},
-    {"CURVA DE SIERPINSKI", kSierpinski},
-    {"CURVA DE DRAGÓN", kDragon},
-    {"CURVA DE HILBERT", kHilbert},
-    {"CURVA DE MANDELBROT", kMandelbrot},
-    {"ÁRBOL", kArbol},
-    {"ALFOMBRA DE SIERPINSKI", kAlfombra},
-};
-
 }  // namespace
 
-const Explanation* explanationFor(int figura)
-{
-    if (figura < 0 || figura >= static_cast<int>(std::size(kExplicaciones)))
-        return nullptr;
-    return &kExplicaciones[figura];
-}
+// Each figure's row in the figure table points at its explanation.
+constexpr Explanation kExplicacionCopo{"CRISTAL DE NIEVE", kCopo};
+constexpr Explanation kExplicacionAnticopo{"ANTICRISTAL DE NIEVE", kAnticopo};
+constexpr Explanation kExplicacionSierpinski{"CURVA DE SIERPINSKI", kSierpinski};
+constexpr Explanation kExplicacionDragon{"CURVA DE DRAGÓN", kDragon};
+constexpr Explanation kExplicacionHilbert{"CURVA DE HILBERT", kHilbert};
+constexpr Explanation kExplicacionMandelbrot{"CURVA DE MANDELBROT", kMandelbrot};
+constexpr Explanation kExplicacionArbol{"ÁRBOL", kArbol};
+constexpr Explanation kExplicacionAlfombra{"ALFOMBRA DE SIERPINSKI", kAlfombra};
 
 }  // namespace trevanos

@@ -31,7 +31,14 @@ struct Explanation {
     std::span<const Step> steps;
 };
 
-// The explanation of a figure code, or nullptr outside 0..7.
-const Explanation* explanationFor(int figura);
+// The eight explanations; the figure table gives each figure its own.
+extern const Explanation kExplicacionCopo;
+extern const Explanation kExplicacionAnticopo;
+extern const Explanation kExplicacionSierpinski;
+extern const Explanation kExplicacionDragon;
+extern const Explanation kExplicacionHilbert;
+extern const Explanation kExplicacionMandelbrot;
+extern const Explanation kExplicacionArbol;
+extern const Explanation kExplicacionAlfombra;
 
 }  // namespace trevanos

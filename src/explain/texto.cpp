@@ -1,21 +1,15 @@
 #include "explain/texto.h"
 
-#include "explain/explanation_table.h"
-
 namespace trevanos {
 
-void texto(Surface& caja, TitleLabel& label1, int figura)
+void texto(Surface& caja, TitleLabel& label1, const Explanation& explanation)
 {
     // Clearing keeps the pen, so the colour the last explanation ended with
     // carries over. The dot in that colour also brings the print position back
     // to the top left corner.
     caja.cls();
     caja.pset(0, 0);
-    const Explanation* explanation = explanationFor(figura);
-    if (!explanation)
-        return;
-
-    for (const Step& step : explanation->steps) {
+    for (const Step& step : explanation.steps) {
         switch (step.kind) {
         case Step::Kind::Blank:
             caja.print({}, PrintMode::Blank);
@@ -33,7 +27,7 @@ void texto(Surface& caja, TitleLabel& label1, int figura)
             step.diagram(caja);
             break;
         case Step::Kind::Title:
-            label1.setCaption(explanation->title);
+            label1.setCaption(explanation.title);
             break;
         }
     }

@@ -28,7 +28,7 @@ void animationFrames(const AnimationRequest& r, const std::function<void(const Q
     const FrameSchedule schedule(r.seconds / levels, r.fps);
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, r.scale, kGrisLienzo, kRojo);
     for (int level = first; level <= last; ++level) {
-        Construction construction = Construction::of(r.figura, Int16(level), r.previous || level > first);
+        Construction construction = Construction::of(figureOf(r.figura), Int16(level), r.previous || level > first);
         for (int f = 1; f <= schedule.frames(); ++f) {
             construction.showUpTo(picture1, schedule.strokesAt(f, construction.strokes()));
             int delay = schedule.delayAt(f);

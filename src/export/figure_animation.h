@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/int16.h"
+#include "figures/figure_table.h"
 
 namespace trevanos {
 
@@ -13,7 +14,7 @@ namespace trevanos {
 // spread over some seconds, or its growth from an earlier level, each level
 // constructed over the faint level before it.
 struct AnimationRequest {
-    int figura = 0;
+    FigureId figura = FigureId::Copo;
     Int16 nivel = 1;
     bool previous = false;   // the first level shown over the faint level before it
     int fromLevel = 0;       // growth from this level up to nivel; 0 for nivel alone

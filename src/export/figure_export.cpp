@@ -11,8 +11,8 @@
 #include "raster/raster_surface.h"
 #include "export/figure_names.h"
 #include "export/figure_page.h"
+#include "animation/figure_as_shown.h"
 #include "export/save_file.h"
-#include "logic/window_logic.h"
 
 namespace trevanos {
 
@@ -25,14 +25,14 @@ QString save(const QByteArray& bytes, const QString& path)
 
 }  // namespace
 
-QImage figureImage(int figura, Int16 nivel, double scale, bool previous)
+QImage figureImage(const Figure& figura, Int16 nivel, double scale, bool previous)
 {
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
     drawFigureAsShown(picture1, figura, nivel, previous);
     return picture1.image().copy();  // the surface's own pixels go with it
 }
 
-QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center, bool previous)
+QImage figureViewImage(const Figure& figura, Int16 nivel, double scale, double zoom, QPointF center, bool previous)
 {
     const auto across = [&](int twips) {
         return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)));
@@ -46,7 +46,7 @@ QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPoin
     return picture1.image().copy();
 }
 
-QByteArray figureSvg(int figura, Int16 nivel, bool previous)
+QByteArray figureSvg(const Figure& figura, Int16 nivel, bool previous)
 {
     VectorSurface picture1;
     drawFigureAsShown(picture1, figura, nivel, previous);
@@ -54,7 +54,7 @@ QByteArray figureSvg(int figura, Int16 nivel, bool previous)
                        figureAndLevel(figura, nivel));
 }
 
-QByteArray figurePdf(int figura, Int16 nivel, bool previous)
+QByteArray figurePdf(const Figure& figura, Int16 nivel, bool previous)
 {
     return pdfPage(figureAndLevel(figura, nivel),
                    [&](QPagedPaintDevice& page) { return paintFigurePage(page, figura, nivel, previous).isEmpty(); });
@@ -90,7 +90,7 @@ QString withPictureEnding(const QString& path, PictureFormat format)
     return stem + pictureEnding(format);
 }
 
-QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous)
+QString saveFigure(const Figure& figura, Int16 nivel, const QString& path, bool previous)
 {
     const std::optional<PictureFormat> format = pictureFormatOf(path);
     if (format == PictureFormat::Png)

@@ -9,7 +9,7 @@
 #include "canvas/surface.h"
 #include "canvas/twips.h"
 #include "common/int16.h"
-#include "logic/window_logic.h"
+#include "figures/figure_table.h"
 
 namespace trevanos {
 
@@ -22,23 +22,23 @@ namespace trevanos {
 // with "Mostrar el nivel anterior" on.
 
 // One pixel for every 15 twips, times the scale, on the canvas's light grey.
-QImage figureImage(int figura, Int16 nivel, double scale = 1.0, bool previous = false);
+QImage figureImage(const Figure& figura, Int16 nivel, double scale = 1.0, bool previous = false);
 
 // A part of the canvas, zoom times larger, with the twip point `center` at
 // the picture's middle pixel, in a picture of the same size as figureImage's.
 // Wide pens keep their width, as in the window's zoomed view.
-QImage figureViewImage(int figura, Int16 nivel, double scale, double zoom, QPointF center,
+QImage figureViewImage(const Figure& figura, Int16 nivel, double scale, double zoom, QPointF center,
                        bool previous = false);
 
 // An SVG in twips, titled with the figure and level, on white, from the vector
 // writer: strokes joined into paths, fills into rectangles, a hairline pen
 // (picture/vector_drawing.h).
-QByteArray figureSvg(int figura, Int16 nivel, bool previous = false);
+QByteArray figureSvg(const Figure& figura, Int16 nivel, bool previous = false);
 
 // A PDF of one A4 page: the canvas at its size on the screen, 1440 twips to
 // the inch, centred, and the caption "Curva dragón, nivel 10" under it, the
 // same page that printing gives (window/figure_page.h).
-QByteArray figurePdf(int figura, Int16 nivel, bool previous = false);
+QByteArray figurePdf(const Figure& figura, Int16 nivel, bool previous = false);
 
 enum class PictureFormat { Png, Svg, Pdf };
 
@@ -55,7 +55,7 @@ QString withPictureEnding(const QString& path, PictureFormat format);
 // Writes the figure as a PNG, an SVG or a PDF, by the path's ending. The file appears
 // whole or not at all. Returns an empty string when it was written, or else a
 // Spanish sentence naming the path and the reason.
-QString saveFigure(int figura, Int16 nivel, const QString& path, bool previous = false);
+QString saveFigure(const Figure& figura, Int16 nivel, const QString& path, bool previous = false);
 
 // Writes a picture already made, such as a zoomed view, as a PNG, in the same
 // way and with the same sentences.

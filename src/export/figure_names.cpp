@@ -1,26 +1,21 @@
 #include "export/figure_names.h"
 
-#include "figures/figure_table.h"
-
 namespace trevanos {
 
-QString figureName(int figura)
+QString figureName(const Figure& figura)
 {
-    const Figure* f = figureByCode(figura);
-    if (!f)
-        return {};
-    QString caption = QString::fromUtf8(f->caption.data(), static_cast<qsizetype>(f->caption.size()));
+    QString caption = QString::fromUtf8(figura.caption.data(), static_cast<qsizetype>(figura.caption.size()));
     return caption.remove(QLatin1Char('&'));
 }
 
-QString figureAndLevel(int figura, Int16 nivel)
+QString figureAndLevel(const Figure& figura, Int16 nivel)
 {
     return QStringLiteral("%1, nivel %2").arg(figureName(figura)).arg(nivel.value());
 }
 
 // Decomposed, "dragón" is "drago" followed by a combining accent, which is
 // dropped with every other mark; so are ñ's tilde and ü's diaeresis.
-QString figureFileStem(int figura, Int16 nivel)
+QString figureFileStem(const Figure& figura, Int16 nivel)
 {
     const QString words = QStringLiteral("%1 nivel %2").arg(figureName(figura)).arg(nivel.value());
     QString stem;

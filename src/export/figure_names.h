@@ -3,19 +3,20 @@
 #include <QString>
 
 #include "common/int16.h"
+#include "figures/figure_table.h"
 
 namespace trevanos {
 
 // The words a figure is called by outside its option button: the caption as
 // read aloud and printed, without the access key's "&" ("Curva dragón").
-QString figureName(int figura);
+QString figureName(const Figure& figura);
 
 // "Curva dragón, nivel 10": what a screen reader says of the canvas and what
 // a printed page says under the figure.
-QString figureAndLevel(int figura, Int16 nivel);
+QString figureAndLevel(const Figure& figura, Int16 nivel);
 
 // A file name without its ending, from the same words: lower case, accents
 // and other marks dropped, words joined by "-" ("curva-dragon-nivel-10").
-QString figureFileStem(int figura, Int16 nivel);
+QString figureFileStem(const Figure& figura, Int16 nivel);
 
 }  // namespace trevanos

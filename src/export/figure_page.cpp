@@ -9,7 +9,7 @@
 #include "picture/vector_painter.h"
 #include "picture/vector_surface.h"
 #include "export/figure_names.h"
-#include "logic/window_logic.h"
+#include "animation/figure_as_shown.h"
 
 namespace trevanos {
 
@@ -33,7 +33,7 @@ QFont pageCaptionFont()
     return font;
 }
 
-QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel, bool previous)
+QString paintFigurePage(QPaintDevice& page, const Figure& figura, Int16 nivel, bool previous)
 {
     VectorSurface picture1;
     drawFigureAsShown(picture1, figura, nivel, previous);

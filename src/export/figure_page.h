@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "common/int16.h"
+#include "figures/figure_table.h"
 
 class QPaintDevice;
 
@@ -33,6 +34,6 @@ QFont pageCaptionFont();
 // writer (picture/vector_painter.h), so a printer or a PDF gets the same
 // grouped paths and the same hairline as an SVG. Returns an empty string when
 // done, or else a Spanish sentence saying why nothing was painted.
-QString paintFigurePage(QPaintDevice& page, int figura, Int16 nivel, bool previous = false);
+QString paintFigurePage(QPaintDevice& page, const Figure& figura, Int16 nivel, bool previous = false);
 
 }  // namespace trevanos

@@ -16,8 +16,8 @@
 #include "measure/spanish_numbers.h"
 #include "picture/vector_painter.h"
 #include "export/figure_names.h"
+#include "animation/figure_as_shown.h"
 #include "export/save_file.h"
-#include "logic/window_logic.h"
 
 namespace trevanos {
 
@@ -43,13 +43,10 @@ QFont font(double points, bool bold = false, bool italic = false)
 
 // The explanation's pieces as one paragraph: its line breaks were made for
 // the box, not for the page.
-QString explanationText(int figura)
+QString explanationText(const Explanation& e)
 {
-    const Explanation* e = explanationFor(figura);
-    if (!e)
-        return {};
     QString all;
-    for (const Step& s : e->steps)
+    for (const Step& s : e.steps)
         if (s.kind == Step::Kind::Stay || s.kind == Step::Kind::End)
             all += text(s.text);
     return all.simplified();
@@ -83,7 +80,10 @@ QString decimalOf(const ExactValue& v)
 
 class Sheet {
 public:
-    Sheet(QPainter& p, const WorksheetRequest& r) : p_(p), r_(r), facts_(factsOf(r.figura)) {}
+    Sheet(QPainter& p, const WorksheetRequest& r)
+        : p_(p), r_(r), figure_(figureOf(r.figura)), facts_(factsOf(figure_))
+    {
+    }
 
     void firstPage();
     void solutionsPage();
@@ -97,6 +97,7 @@ private:
 
     QPainter& p_;
     const WorksheetRequest& r_;
+    const Figure& figure_;
     FigureFacts facts_;
 };
 
@@ -116,7 +117,7 @@ double Sheet::figures(double y)
     const int count = r_.to - r_.from + 1;
     TwipBounds all{1e9, 1e9, -1e9, -1e9};
     for (int n = r_.from; n <= r_.to; ++n) {
-        const TwipBounds b = penBounds(r_.figura, n, true);
+        const TwipBounds b = penBounds(figure_, n, true);
         all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
                std::max(all.bottom, b.bottom)};
     }
@@ -129,7 +130,7 @@ double Sheet::figures(double y)
     for (int i = 0; i < count; ++i) {
         const int nivel = r_.from + i;
         const QRectF frame(x0 + i * (box + gap), y, box, box);
-        paintSurfaceCalls(p_, source, frame, [&](Surface& s) { drawFigureAsShown(s, r_.figura, Int16(nivel)); });
+        paintSurfaceCalls(p_, source, frame, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(nivel)); });
         p_.setPen(QPen(QColor(150, 150, 150), 0.5));
         p_.drawRect(frame);
         p_.setFont(font(10, true));
@@ -142,7 +143,7 @@ double Sheet::figures(double y)
 
 double Sheet::drawingSheet(double y, double height)
 {
-    const int next = std::min(r_.to + 1, figureByCode(r_.figura)->maximum);
+    const int next = std::min(r_.to + 1, figure_.maximum);
     p_.setFont(font(10, true));
     p_.setPen(Qt::black);
     p_.drawText(QPointF(kMargin, y + 10),
@@ -192,7 +193,7 @@ QStringList Sheet::rowCells(int nivel, bool filled) const
     QStringList cells{QString::number(nivel)};
     if (!filled)
         return cells;
-    const LevelExact e = exactAt(r_.figura, nivel);
+    const LevelExact e = exactAt(figure_, nivel);
     cells << QString::number(e.piezas);
     cells << text(e.pieza.text()) + QStringLiteral("\n") + decimalOf(e.pieza);
     cells << text(e.total.text()) + QStringLiteral("\n") + decimalOf(e.total);
@@ -213,7 +214,7 @@ double Sheet::table(double y, bool filled)
     const double other = (kWidth - first) / (columns - 1);
     const auto x = [&](int c) { return kMargin + (c == 0 ? 0 : first + other * (c - 1)); };
     const auto w = [&](int c) { return c == 0 ? first : other; };
-    const int last = std::min(r_.to + 1, figureByCode(r_.figura)->maximum);
+    const int last = std::min(r_.to + 1, figure_.maximum);
     const double head = 18;
     const double rowHeight = 30;
     p_.setPen(QPen(Qt::black, 0.6));
@@ -238,17 +239,17 @@ double Sheet::table(double y, bool filled)
 
 void Sheet::firstPage()
 {
-    const Explanation* e = explanationFor(r_.figura);
+    const Explanation& e = figure_.explanation;
     double y = kMargin;
     p_.setPen(QColor(200, 0, 0));
     p_.setFont(font(16, true));
-    p_.drawText(QPointF(kMargin, y + 14), text(e->title));
+    p_.drawText(QPointF(kMargin, y + 14), text(e.title));
     p_.setPen(Qt::black);
     p_.setFont(font(9));
     p_.drawText(QRectF(kMargin, y, kWidth, 16), Qt::AlignRight,
                 QStringLiteral("Nombre: ______________________  Fecha: __________"));
     y += 24;
-    y = paragraph(y, explanationText(r_.figura), font(9.5)) + 10;
+    y = paragraph(y, explanationText(figure_.explanation), font(9.5)) + 10;
     y = figures(y);
     y = drawingSheet(y, 250);
     y = paragraph(y, QStringLiteral("Completa la tabla (l es %1; la primera fila está hecha):").arg(text(facts_.lMeaning)),
@@ -257,7 +258,7 @@ void Sheet::firstPage()
     p_.setFont(font(7, false, true));
     p_.setPen(QColor(90, 90, 90));
     p_.drawText(QRectF(kMargin, 842 - kMargin + 8, kWidth, 12), Qt::AlignRight,
-                QStringLiteral("Morvela · %1").arg(figureName(r_.figura)));
+                QStringLiteral("Morvela · %1").arg(figureName(figure_)));
 }
 
 void Sheet::solutionsPage()
@@ -265,10 +266,10 @@ void Sheet::solutionsPage()
     double y = kMargin;
     p_.setPen(QColor(200, 0, 0));
     p_.setFont(font(16, true));
-    p_.drawText(QPointF(kMargin, y + 14), QStringLiteral("Soluciones: %1").arg(figureName(r_.figura)));
+    p_.drawText(QPointF(kMargin, y + 14), QStringLiteral("Soluciones: %1").arg(figureName(figure_)));
     y += 28;
     y = paragraph(y, QStringLiteral("Cada casilla da el valor exacto y, debajo, el decimal con l = 1%1.")
-                         .arg(facts_.areaLimit && exactAt(r_.figura, 1).area->terms[0].unit == Unit::A1
+                         .arg(facts_.areaLimit && exactAt(figure_, 1).area->terms[0].unit == Unit::A1
                                   ? QStringLiteral("; A₁ = √3/4·l² es el área del triángulo del nivel 1")
                                   : QString()),
                   font(9.5)) + 6;
@@ -312,7 +313,7 @@ QByteArray worksheetPdf(const WorksheetRequest& request)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(72);
-        pdf.setTitle(QStringLiteral("Hoja de trabajo: %1").arg(figureName(request.figura)));
+        pdf.setTitle(QStringLiteral("Hoja de trabajo: %1").arg(figureName(figureOf(request.figura))));
         pdf.setCreator(QStringLiteral("Morvela"));
         QPainter painter;
         if (!painter.begin(&pdf))

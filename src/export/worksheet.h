@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "figures/figure_table.h"
+
 namespace trevanos {
 
 // The paper behind the plain ruled sheet a pupil draws the next level on.
@@ -13,7 +15,7 @@ enum class WorksheetGrid { Cuadricula, Puntos, Isometrica, Ninguna };
 std::optional<WorksheetGrid> worksheetGrid(const QString& name);
 
 struct WorksheetRequest {
-    int figura = 0;
+    FigureId figura = FigureId::Copo;
     int from = 1;  // the levels shown side by side, at most four
     int to = 3;
     WorksheetGrid grid = WorksheetGrid::Cuadricula;

@@ -1,5 +1,6 @@
 #include "figures/figure_table.h"
 
+#include "explain/explanation_table.h"
 #include "figures/figures.h"
 #include "turtle/turtle.h"
 
@@ -22,16 +23,26 @@ void direct(Surface& canvas, Int16&, Int16 p, Int16 q)
 
 }  // namespace
 
-const std::array<Figure, 8> kFiguras{{
-    {0, "ocopo", "&Cristal de nieve", "copo", withTurtle<copo>, 5700, false, 7},
-    {1, "oAnticopo", "&Anticristal", "anticopo", withTurtle<anticopo>, 5700, false, 7},
-    {2, "osierpinski", "Curvas de &Sierpinski", "sierpinski", direct<sierpinski>, 6000, false, 8},
-    {3, "odragon", "Curva dragó&n", "dragon", withTurtle<dragon>, 4000, false, 14},
-    {4, "oHilbert", "Curva de &Hilbert", "hilbert", direct<hilbert>, 6000, false, 9},
-    {5, "Omandelbrot", "Curva de &Mandelbrot", "mandelbrot", withTurtle<mandelbrot>, 3400, true, 5},
-    {6, "Oarbol", "Á&rbol", "arbol", withTurtle<arbol>, 1000, true, 9},
-    {7, "oalfombra", "A&lfombra de Sierpinski", "alfombra", direct<alfombra>, 6000, false, 7},
+constexpr std::array<Figure, 8> kFiguras{{
+    {FigureId::Copo, "ocopo", "&Cristal de nieve", "copo", withTurtle<copo>, 5700, false, 7, kExplicacionCopo},
+    {FigureId::Anticopo, "oAnticopo", "&Anticristal", "anticopo", withTurtle<anticopo>, 5700, false, 7, kExplicacionAnticopo},
+    {FigureId::Sierpinski, "osierpinski", "Curvas de &Sierpinski", "sierpinski", direct<sierpinski>, 6000, false, 8, kExplicacionSierpinski},
+    {FigureId::Dragon, "odragon", "Curva dragó&n", "dragon", withTurtle<dragon>, 4000, false, 14, kExplicacionDragon},
+    {FigureId::Hilbert, "oHilbert", "Curva de &Hilbert", "hilbert", direct<hilbert>, 6000, false, 9, kExplicacionHilbert},
+    {FigureId::Mandelbrot, "Omandelbrot", "Curva de &Mandelbrot", "mandelbrot", withTurtle<mandelbrot>, 3400, true, 5, kExplicacionMandelbrot},
+    {FigureId::Arbol, "Oarbol", "Á&rbol", "arbol", withTurtle<arbol>, 1000, true, 9, kExplicacionArbol},
+    {FigureId::Alfombra, "oalfombra", "A&lfombra de Sierpinski", "alfombra", direct<alfombra>, 6000, false, 7, kExplicacionAlfombra},
 }};
+
+// A figure's code is its place in the table, checked once here.
+static_assert([] {
+    for (std::size_t k = 0; k < kFiguras.size(); ++k)
+        if (static_cast<std::size_t>(kFiguras[k].id) != k)
+            return false;
+    return true;
+}());
+
+const Figure& figureOf(FigureId id) { return kFiguras[static_cast<std::size_t>(id)]; }
 
 const Figure* figureByCode(int code)
 {

@@ -7,6 +7,7 @@
 #include "canvas/surface.h"
 #include "common/int16.h"
 #include "explain/title_label.h"
+#include "figures/figure_table.h"
 
 namespace trevanos {
 
@@ -18,19 +19,21 @@ class WindowLogic {
 public:
     WindowLogic(Surface& picture1, Surface& caja, TitleLabel& label1);
 
-    // The eight options' handlers, by figure code.
-    void optionClick(int code);
-    void aumentar_Click();
-    void disminuir_Click();
+    // A click on a figure's option, on "+" and on "-".
+    void choose(const Figure& figure);
+    void increaseLevel();
+    void decreaseLevel();
 
+    // The redraw: the level as the caption holds it, lowered to the figure's
+    // maximum, drawn on a clear canvas.
     void dibujo();
-    static float fnmax(int x);
 
-    // Shows a figure at a level without its explanation, as if it had been chosen
-    // and "+" pressed until that level: for pictures made without a window.
-    void redrawAt(int figura, Int16 nivel);
+    // Shows a figure at a level without its explanation, as if it had been
+    // chosen and "+" pressed until that level.
+    void redrawAt(const Figure& figure, Int16 nivel);
 
-    int figura() const { return figura_; }
+    // Before the first choice, the first figure, which no redraw has shown yet.
+    const Figure& figura() const { return *figura_; }
     Int16 nivel() const { return nivel_; }
     Int16 rumbo() const { return rumbo_; }
     const std::string& levelCaption() const { return tnivel_; }
@@ -51,19 +54,12 @@ private:
     Surface& picture1_;
     Surface& caja_;
     TitleLabel& label1_;
-    int figura_ = 0;
+    const Figure* figura_ = &kFiguras.front();
     Int16 nivel_ = 0;
     Int16 rumbo_ = 0;
     std::string tnivel_ = "1";
     bool drawn_ = false;
     bool showPrevious_ = false;
 };
-
-// Draws what the window's redraw draws for that figure and level on a surface
-// that stands for the figure canvas. A window logic of its own does it, so the
-// window's state is left alone; the drivers set the heading they start from,
-// so a fresh logic draws the same strokes as the window's. previous draws it
-// as with "Mostrar el nivel anterior" on.
-void drawFigureAsShown(Surface& picture1, int figura, Int16 nivel, bool previous = false);
 
 }  // namespace trevanos

@@ -150,13 +150,13 @@ FitRange defaultFitRange(int side, double piecePixels)
     return {smallest, largest};
 }
 
-BoxCountResult boxCountFigure(int code, int nivel, int side)
+BoxCountResult boxCountFigure(const Figure& figure, int nivel, int side)
 {
     BoxCountResult r;
-    const BoxMask mask = drawMask(code, nivel, side, &r.pixelsPerTwip);
+    const BoxMask mask = drawMask(figure, nivel, side, &r.pixelsPerTwip);
     r.counts = countBoxes(mask);
-    const FigureFacts facts = factsOf(code);
-    const double piece = exactAt(code, nivel).pieza.value(facts.l) * r.pixelsPerTwip;
+    const FigureFacts facts = factsOf(figure);
+    const double piece = exactAt(figure, nivel).pieza.value(facts.l) * r.pixelsPerTwip;
     const FitRange range = defaultFitRange(side, piece);
     r.fit = fitDimension(r.counts, range.smallest, range.largest);
     return r;

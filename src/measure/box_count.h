@@ -53,7 +53,7 @@ struct BoxCountResult {
     DimensionFit fit;
     double pixelsPerTwip = 0;
 };
-BoxCountResult boxCountFigure(int code, int nivel, int side);
+BoxCountResult boxCountFigure(const Figure& figure, int nivel, int side);
 
 // The grids the shifted experiment tries, the unshifted one first.
 std::vector<GridShift> experimentShifts();

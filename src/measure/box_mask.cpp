@@ -87,18 +87,17 @@ private:
 
 }  // namespace
 
-TwipBounds penBounds(int code, int nivel, bool frames)
+TwipBounds penBounds(const Figure& figure, int nivel, bool frames)
 {
     BoundsSurface bounds(kRojo, frames);
     Int16 rumbo = 0;
-    drawFigure(*figureByCode(code), bounds, rumbo, nivel);
+    drawFigure(figure, bounds, rumbo, nivel);
     return {bounds.left, bounds.top, bounds.right, bounds.bottom};
 }
 
-BoxMask drawMask(int code, int nivel, int side, double* scale)
+BoxMask drawMask(const Figure& figure, int nivel, int side, double* scale)
 {
-    const Figure& figure = *figureByCode(code);
-    const TwipBounds bounds = penBounds(code, nivel);
+    const TwipBounds bounds = penBounds(figure, nivel);
     Int16 rumbo = 0;
     const double extent = std::max({bounds.right - bounds.left, bounds.bottom - bounds.top, 1.0});
     // The far edge lands in the last pixel, not beyond it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas/surface.h"
+#include "figures/figure_table.h"
 
 namespace trevanos {
 
@@ -73,10 +74,10 @@ struct TwipBounds {
     double right;
     double bottom;
 };
-TwipBounds penBounds(int code, int nivel, bool frames = false);
+TwipBounds penBounds(const Figure& figure, int nivel, bool frames = false);
 
 // The figure as the window draws it at that level, in a mask of side × side.
 // scale, if given, receives the mask's pixels per twip.
-BoxMask drawMask(int code, int nivel, int side, double* scale = nullptr);
+BoxMask drawMask(const Figure& figure, int nivel, int side, double* scale = nullptr);
 
 }  // namespace trevanos

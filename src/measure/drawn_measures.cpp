@@ -1,22 +1,21 @@
 #include "measure/drawn_measures.h"
 
-#include "figures/figure_table.h"
 #include "measure/figure_model.h"
 #include "measure/measuring_surface.h"
 
 namespace trevanos {
 
-DrawnMeasures measureDrawn(int code, int nivel)
+DrawnMeasures measureDrawn(const Figure& figure, int nivel)
 {
-    const FigureFacts facts = factsOf(code);
+    const FigureFacts facts = factsOf(figure);
     MeasuringSurface canvas(kRojo, facts.pasadas > 1);
     Int16 rumbo = 0;
-    drawFigure(*figureByCode(code), canvas, rumbo, nivel);
+    drawFigure(figure, canvas, rumbo, nivel);
     canvas.endRuns();
 
     DrawnMeasures m;
     m.trazos = canvas.strokes();
-    if (code == 7) {
+    if (figure.id == FigureId::Alfombra) {
         // The carpet is painted, not stroked: one red square and its white
         // holes. Every hole takes one square and leaves eight, so the squares
         // left are seven for each hole and the first.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "figures/figure_table.h"
+
 namespace trevanos {
 
 // The measures of a figure taken from the strokes the program draws at that
@@ -16,6 +18,6 @@ struct DrawnMeasures {
     std::optional<double> area;
 };
 
-DrawnMeasures measureDrawn(int code, int nivel);
+DrawnMeasures measureDrawn(const Figure& figure, int nivel);
 
 }  // namespace trevanos

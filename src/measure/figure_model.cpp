@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "figures/figure_table.h"
 
 namespace trevanos {
 
@@ -13,26 +12,18 @@ std::string Similarity::formula() const { return "log " + std::to_string(n) + " 
 
 namespace {
 
-const Figure& figureOf(int code)
-{
-    const Figure* f = figureByCode(code);
-    if (!f)
-        throw std::invalid_argument("figura desconocida");
-    return *f;
-}
-
 ExactValue sum(Term a, Term b) { return ExactValue{{a, b}}; }
 
 }  // namespace
 
-FigureFacts factsOf(int code)
+FigureFacts factsOf(const Figure& figure)
 {
     FigureFacts f;
-    f.code = code;
-    f.l = figureOf(code).p.value();
-    switch (code) {
-    case 0:
-    case 1:
+    f.figure = &figure;
+    f.l = figure.p.value();
+    switch (figure.id) {
+    case FigureId::Copo:
+    case FigureId::Anticopo:
         f.lMeaning = "el lado del triángulo";
         f.piezasName = "segmentos";
         f.piezasFormula = "3·4^(n−1)";
@@ -40,7 +31,7 @@ FigureFacts factsOf(int code)
         f.totalName = "perímetro";
         f.totalFormula = "3·l·(4/3)^(n−1)";
         f.dimension = {4, 3.0, "3", "cada lado se cambia por 4 lados, cada uno 3 veces más corto"};
-        if (code == 0) {
+        if (figure.id == FigureId::Copo) {
             f.areaFormula = "A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²";
             f.areaLimit = times(Fraction(8, 5), Unit::A1);
             f.note = "Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se "
@@ -53,7 +44,7 @@ FigureFacts factsOf(int code)
                      "quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.";
         }
         break;
-    case 2:
+    case FigureId::Sierpinski:
         f.lMeaning = "el lado del cuadrado";
         f.piezasName = "segmentos";
         f.piezasFormula = "4^(n+1)";
@@ -67,7 +58,7 @@ FigureFacts factsOf(int code)
                  "duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del "
                  "cuadrado y el área que encierra se acerca a 5/12 de él.";
         break;
-    case 3:
+    case FigureId::Dragon:
         f.lMeaning = "la distancia entre los extremos";
         f.piezasName = "segmentos";
         f.piezasFormula = "2^n";
@@ -78,7 +69,7 @@ FigureFacts factsOf(int code)
         f.note = "Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece "
                  "sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.";
         break;
-    case 4:
+    case FigureId::Hilbert:
         f.lMeaning = "el lado del cuadrado";
         f.piezasName = "segmentos";
         f.piezasFormula = "4^n − 1";
@@ -90,7 +81,7 @@ FigureFacts factsOf(int code)
                  "se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del "
                  "cuadrado.";
         break;
-    case 5:
+    case FigureId::Mandelbrot:
         f.lMeaning = "el lado del cuadrado";
         f.piezasName = "segmentos";
         f.piezasFormula = "4·8^(n−1)";
@@ -104,7 +95,7 @@ FigureFacts factsOf(int code)
                  "duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene "
                  "su muesca igual hacia dentro.";
         break;
-    case 6:
+    case FigureId::Arbol:
         f.lMeaning = "la rama corta de la primera horquilla";
         f.piezasName = "ramas";
         f.piezasFormula = "2^(n+1) − 2";
@@ -116,7 +107,7 @@ FigureFacts factsOf(int code)
         f.note = "Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de "
                  "las anteriores, así que la longitud total crece sin límite.";
         break;
-    case 7:
+    case FigureId::Alfombra:
         f.lMeaning = "el lado del cuadrado";
         f.piezasName = "cuadrados";
         f.piezasFormula = "8^n";
@@ -129,34 +120,31 @@ FigureFacts factsOf(int code)
         f.note = "Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se "
                  "multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.";
         break;
-    default:
-        throw std::invalid_argument("figura desconocida");
     }
     return f;
 }
 
-LevelExact exactAt(int code, int nivel)
+LevelExact exactAt(const Figure& figure, int nivel)
 {
-    const Figure& fig = figureOf(code);
-    if (nivel < 1 || nivel > fig.maximum)
+    if (nivel < 1 || nivel > figure.maximum)
         throw std::invalid_argument("nivel fuera de 1..máximo");
     const int n = nivel;
     LevelExact e;
     e.nivel = n;
-    switch (code) {
-    case 0:
-    case 1: {
+    switch (figure.id) {
+    case FigureId::Copo:
+    case FigureId::Anticopo: {
         const std::int64_t three = power(3, n - 1);
         const std::int64_t four = power(4, n - 1);
         const std::int64_t nine = power(9, n - 1);
         e.piezas = 3 * four;
         e.pieza = times(Fraction(1, three), Unit::L);
         e.total = times(Fraction(3 * four, three), Unit::L);
-        e.area = code == 0 ? times(Fraction(8 * nine - 3 * four, 5 * nine), Unit::A1)
+        e.area = figure.id == FigureId::Copo ? times(Fraction(8 * nine - 3 * four, 5 * nine), Unit::A1)
                            : times(Fraction(2 * nine + 3 * four, 5 * nine), Unit::A1);
         break;
     }
-    case 2: {
+    case FigureId::Sierpinski: {
         const std::int64_t four = power(4, n);
         const std::int64_t den = power(2, n + 2);  // l/h
         e.piezas = 4 * four;
@@ -165,7 +153,7 @@ LevelExact exactAt(int code, int nivel)
         e.area = times(Fraction(10 * four - 7, 24 * four), Unit::L2);
         break;
     }
-    case 3: {
+    case FigureId::Dragon: {
         e.piezas = power(2, n);
         if (n % 2 == 0) {
             e.pieza = times(Fraction(1, power(2, n / 2)), Unit::L);
@@ -176,27 +164,27 @@ LevelExact exactAt(int code, int nivel)
         }
         break;
     }
-    case 4: {
+    case FigureId::Hilbert: {
         const std::int64_t two = power(2, n);
         e.piezas = two * two - 1;
         e.pieza = times(Fraction(1, two), Unit::L);
         e.total = times(Fraction(two * two - 1, two), Unit::L);
         break;
     }
-    case 5:
+    case FigureId::Mandelbrot:
         e.piezas = 4 * power(8, n - 1);
         e.pieza = times(Fraction(1, power(4, n - 1)), Unit::L);
         e.total = times(Fraction(4 * power(2, n - 1)), Unit::L);
         e.area = times(Fraction(1), Unit::L2);
         break;
-    case 6: {
+    case FigureId::Arbol: {
         const std::int64_t three = power(3, n);
         e.piezas = power(2, n + 1) - 2;
         e.pieza = times(Fraction(power(2, n - 1), power(3, n - 1)), Unit::L);
         e.total = times(Fraction(9 * (power(4, n) - three), three), Unit::L);
         break;
     }
-    case 7: {
+    case FigureId::Alfombra: {
         const std::int64_t three = power(3, n);
         const std::int64_t eight = power(8, n);
         e.piezas = eight;
@@ -205,8 +193,6 @@ LevelExact exactAt(int code, int nivel)
         e.area = times(Fraction(eight, power(9, n)), Unit::L2);
         break;
     }
-    default:
-        break;
     }
     return e;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "figures/figure_table.h"
 #include "measure/exact_value.h"
 
 namespace trevanos {
@@ -34,7 +35,7 @@ struct LevelExact {
 // What holds for every level of a figure: the general formulas in n, the
 // limits, the dimension and a note on how each column grows.
 struct FigureFacts {
-    int code = 0;
+    const Figure* figure = nullptr;
     double l = 0;             // the starting length in twips
     std::string lMeaning;     // what l is for this figure
     std::string piezasName;   // "segmentos", "ramas", "cuadrados"
@@ -49,7 +50,8 @@ struct FigureFacts {
     std::string note;
 };
 
-FigureFacts factsOf(int code);
-LevelExact exactAt(int code, int nivel);
+FigureFacts factsOf(const Figure& figure);
+// Throws std::invalid_argument for a level outside 1..maximum.
+LevelExact exactAt(const Figure& figure, int nivel);
 
 }  // namespace trevanos

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "figures/figure_table.h"
 #include "measure/drawn_measures.h"
 #include "measure/spanish_numbers.h"
 
@@ -15,7 +14,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 MeasureRow levelRow(const FigureFacts& facts, int nivel, bool drawn)
 {
-    const LevelExact e = exactAt(facts.code, nivel);
+    const LevelExact e = exactAt(*facts.figure, nivel);
     MeasureRow r;
     r.nivel = nivel;
     r.piezas = static_cast<double>(e.piezas);
@@ -28,7 +27,7 @@ MeasureRow levelRow(const FigureFacts& facts, int nivel, bool drawn)
         r.area = e.area->value(facts.l);
     }
     if (drawn) {
-        const DrawnMeasures d = measureDrawn(facts.code, nivel);
+        const DrawnMeasures d = measureDrawn(*facts.figure, nivel);
         r.piezasDibujadas = static_cast<double>(d.piezas);
         r.piezaDibujada = d.pieza;
         r.totalDibujada = d.total;
@@ -82,12 +81,11 @@ std::string cellText(const std::optional<double>& v)
     return decimalComma(*v, decimalsFor(*v));
 }
 
-MeasureTable measureTable(int code, bool drawn)
+MeasureTable measureTable(const Figure& figure, bool drawn)
 {
     MeasureTable t;
-    t.facts = factsOf(code);
-    const int maximum = figureByCode(code)->maximum;
-    for (int n = 1; n <= maximum; ++n)
+    t.facts = factsOf(figure);
+    for (int n = 1; n <= figure.maximum; ++n)
         t.rows.push_back(levelRow(t.facts, n, drawn));
     t.rows.push_back(limitRow(t.facts));
     return t;

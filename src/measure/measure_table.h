@@ -33,7 +33,7 @@ struct MeasureTable {
 };
 
 // With drawn, every level is drawn on a measuring canvas too.
-MeasureTable measureTable(int code, bool drawn = true);
+MeasureTable measureTable(const Figure& figure, bool drawn = true);
 
 // The columns as a program reads them: a header row with nivel, piezas, …,
 // dimension, and '.' decimals. The limit's row has "inf" as its level.

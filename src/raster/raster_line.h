@@ -174,14 +174,4 @@ LineEnds walkLine(double ax, double ay, double bx, double by, Cap cap, const Cli
     return detail::walkMajor<false>(ax, ay, bx, by, cap, box, plot);
 }
 
-// The end pixels walkLine would report, without walking.
-inline LineEnds lineEnds(double ax, double ay, double bx, double by, Cap cap)
-{
-    if (!detail::finite(ax, ay, bx, by))
-        return {};
-    if (detail::isSteep(ax, ay, bx, by))
-        return detail::walkFrom(ay, ax, by, bx, cap).ends<true>();
-    return detail::walkFrom(ax, ay, bx, by, cap).ends<false>();
-}
-
 }  // namespace trevanos::raster

@@ -21,18 +21,6 @@ public:
     // Nothing continues: the next line starts a polyline of its own.
     void end() { x_ = std::numeric_limits<float>::quiet_NaN(); }
 
-    // Whether a line from (x, y) continues it.
-    bool continues(float x, float y) const { return x == x_ && y == y_; }
-
-    // A line that painted nothing and continued nothing ended at (x, y).
-    void endAt(float x, float y)
-    {
-        x_ = x;
-        y_ = y;
-        painted_ = false;
-        corner_ = false;
-    }
-
     // A one-pixel dot at (x, y), painted at `at`, starts a polyline.
     void startAt(float x, float y, Pixel at)
     {

@@ -35,14 +35,13 @@ QWidget* control(QWidget& window, std::string_view name)
 
 // What the box shows, as running text: the pieces of each line joined, the
 // lines joined by a blank, the margins of blanks dropped.
-QString explanationText(int figura)
+QString explanationText(const Explanation& explanation)
 {
     QString text;
-    if (const Explanation* e = explanationFor(figura))
-        for (const Step& step : e->steps)
-            if (step.kind == Step::Kind::Stay || step.kind == Step::Kind::End)
-                text += QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size())) +
-                        (step.kind == Step::Kind::End ? QStringLiteral(" ") : QString());
+    for (const Step& step : explanation.steps)
+        if (step.kind == Step::Kind::Stay || step.kind == Step::Kind::End)
+            text += QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size())) +
+                    (step.kind == Step::Kind::End ? QStringLiteral(" ") : QString());
     return text.simplified();
 }
 
@@ -56,20 +55,19 @@ void nameControls(QWidget& window)
     for (const ControlPlace& c : kLayout)
         if (c.kind == ControlKind::OptionButton)
             if (QWidget* w = control(window, c.name))
-                w->setAccessibleName(figureName(c.figure));
+                w->setAccessibleName(figureName(*figureByCode(c.figure)));
 }
 
 void describeState(QWidget& window, const WindowLogic& logic, bool explained)
 {
     if (QWidget* canvas = control(window, "Picture1")) {
         if (logic.drawn()) {
-            const auto maximum = static_cast<int>(WindowLogic::fnmax(logic.figura()));
             canvas->setAccessibleName(figureAndLevel(logic.figura(), logic.nivel()));
             const auto* zoomed = qobject_cast<const CanvasWidget*>(canvas);
             canvas->setAccessibleDescription(
                 QStringLiteral("Nivel %1 de %2.%3 El menú de la figura la guarda, la copia o la imprime.")
                     .arg(logic.nivel().value())
-                    .arg(maximum)
+                    .arg(logic.figura().maximum)
                     .arg(zoomed && zoomed->zoom() != 1.0 ? QStringLiteral(" %1.").arg(zoomCaption(zoomed->zoom()))
                                                          : QString()));
         } else {
@@ -83,7 +81,7 @@ void describeState(QWidget& window, const WindowLogic& logic, bool explained)
     if (auto* title = qobject_cast<QLabel*>(control(window, "Label1")))
         title->setAccessibleName(title->text().trimmed());
     if (QWidget* box = control(window, "caja"))
-        box->setAccessibleDescription(explained ? explanationText(logic.figura())
+        box->setAccessibleDescription(explained ? explanationText(logic.figura().explanation)
                                                 : QStringLiteral("Vacía hasta que se elija una figura."));
 }
 

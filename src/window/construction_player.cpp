@@ -225,12 +225,12 @@ void ConstructionPlayer::saveAnimation()
     if (!logic_.drawn())
         return;
     AnimationRequest request;
-    request.figura = logic_.figura();
+    request.figura = logic_.figura().id;
     request.nivel = logic_.nivel();
     request.previous = logic_.showsPrevious();
     FigureDialogs& dialogs = dialogs_();
     QString path = dialogs.askFilePath(canvas_.window(), QStringLiteral("Guardar animación"),
-                                       suggestedPath(figureFileStem(request.figura, request.nivel),
+                                       suggestedPath(figureFileStem(logic_.figura(), request.nivel),
                                                      QStringLiteral(".gif")),
                                        QStringLiteral("Animación GIF (*.gif)"));
     if (path.isEmpty())

@@ -20,7 +20,7 @@ namespace trevanos {
 
 namespace {
 
-QString offeredPath(int figura, Int16 nivel, PictureFormat format)
+QString offeredPath(const Figure& figura, Int16 nivel, PictureFormat format)
 {
     return suggestedPath(figureFileStem(figura, nivel), pictureEnding(format));
 }
@@ -36,7 +36,7 @@ void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)
 // Qt's PDF printer writes its file as it goes and says nothing when the disk
 // fills up, leaving a cut or empty file behind. The page is made in memory
 // instead, with the printer's page and resolution, and written whole.
-QString printToPdfFile(const QPrinter& printer, int figura, Int16 nivel, bool previous)
+QString printToPdfFile(const QPrinter& printer, const Figure& figura, Int16 nivel, bool previous)
 {
     QByteArray pdf;
     {
@@ -89,7 +89,7 @@ void FigureActions::saveImage()
 {
     if (!logic_.drawn())
         return;
-    const int figura = logic_.figura();
+    const Figure& figura = logic_.figura();
     const Int16 nivel = logic_.nivel();
     const QString path = dialogs_->askSavePath(canvas_.window(), offeredPath(figura, nivel, PictureFormat::Png));
     if (path.isEmpty())
@@ -119,7 +119,7 @@ void FigureActions::printFigure()
 {
     if (!logic_.drawn())
         return;
-    const int figura = logic_.figura();
+    const Figure& figura = logic_.figura();
     const Int16 nivel = logic_.nivel();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pdfPageLayout());

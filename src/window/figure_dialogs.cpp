@@ -108,9 +108,10 @@ public:
 
     std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) override
     {
-        const int maximum = figureByCode(proposed.figura)->maximum;
+        const Figure& figura = figureOf(proposed.figura);
+        const int maximum = figura.maximum;
         QDialog dialog(parent);
-        dialog.setWindowTitle(QStringLiteral("Hoja de trabajo: %1").arg(figureName(proposed.figura)));
+        dialog.setWindowTitle(QStringLiteral("Hoja de trabajo: %1").arg(figureName(figura)));
         auto* from = new QSpinBox(&dialog);
         auto* to = new QSpinBox(&dialog);
         from->setRange(1, maximum);

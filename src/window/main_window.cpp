@@ -198,15 +198,15 @@ void MainWindow::connectHandlers()
     // A click on the option already selected is reported too, and restarts its
     // figure at 1, seen whole.
     connect(&options_, &QButtonGroup::idClicked, this,
-            [this](int figure) {
+            [this](int code) {
                 picture1_->resetZoom();
                 handle([&] {
-                    logic_->optionClick(figure);
+                    logic_->choose(*figureByCode(code));
                     explained_ = true;
                 });
             });
-    connect(aumentar_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->aumentar_Click(); }); });
-    connect(disminuir_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->disminuir_Click(); }); });
+    connect(aumentar_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->increaseLevel(); }); });
+    connect(disminuir_, &QAbstractButton::clicked, this, [this] { handle([&] { logic_->decreaseLevel(); }); });
     connect(picture1_, &CanvasWidget::zoomChanged, this, [this] { followState(); });
 }
 
@@ -234,8 +234,7 @@ void MainWindow::followState()
     measures_->follow();
     player_->follow();
     describeState(*this, *logic_, explained_);
-    const QString range =
-        QStringLiteral("Nivel 1 a %1").arg(static_cast<int>(WindowLogic::fnmax(logic_->figura())));
+    const QString range = QStringLiteral("Nivel 1 a %1").arg(logic_->figura().maximum);
     aumentar_->setToolTip(range);
     disminuir_->setToolTip(range);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "figures/figure_table.h"
 #include "logic/window_logic.h"
 
 class QAbstractButton;
@@ -41,7 +42,7 @@ public:
     WindowLogic& logic() { return *logic_; }
     CanvasWidget& figureCanvas() { return *picture1_; }
     CanvasWidget& explanationBox() { return *caja_; }
-    QAbstractButton* optionButton(int figure) const { return options_.button(figure); }
+    QAbstractButton* optionButton(const Figure& figure) const { return options_.button(figure.code()); }
     QAbstractButton* plusButton() const { return aumentar_; }
     QAbstractButton* minusButton() const { return disminuir_; }
     QLabel* levelDisplay() const { return tnivel_; }

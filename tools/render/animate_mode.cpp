@@ -14,7 +14,7 @@ namespace {
 AnimationRequest animationOf(const RenderRequest& r)
 {
     AnimationRequest a;
-    a.figura = r.figure;
+    a.figura = r.figure->id;
     a.nivel = Int16(r.level);
     a.previous = r.previous;
     a.fromLevel = r.fromLevel;

@@ -17,27 +17,26 @@ constexpr int kCajaHeight = 2020;
 
 // The box as the first explanation after start-up leaves it: white, in Arial
 // 9 pt, with the platform's default text colour (black) on the pen.
-void explainInto(Surface& caja, int figura)
+void explainInto(Surface& caja, const Explanation& explanation)
 {
     UnshownTitle label1;
-    texto(caja, label1, figura);
+    texto(caja, label1, explanation);
 }
 
-QImage boxImage(int figura, double scale)
+QImage boxImage(const Explanation& explanation, double scale)
 {
     RasterSurface caja(kCajaWidth, kCajaHeight, scale, kBlanco, kNegro);
     caja.setFont(boxFont());
-    explainInto(caja, figura);
+    explainInto(caja, explanation);
     return caja.image().copy();
 }
 
-QByteArray boxSvg(int figura)
+QByteArray boxSvg(const Explanation& explanation)
 {
-    const Explanation* e = explanationFor(figura);
-    const QString title = e ? QString::fromUtf8(e->title.data(), static_cast<qsizetype>(e->title.size())) : QString();
+    const QString title = QString::fromUtf8(explanation.title.data(), static_cast<qsizetype>(explanation.title.size()));
     return svgInTwips(QSize(kCajaWidth, kCajaHeight), title, kBlanco, kNegro, [&](PainterSurface& caja) {
         caja.setFont(boxFont());
-        explainInto(caja, figura);
+        explainInto(caja, explanation);
     });
 }
 
@@ -46,7 +45,7 @@ QByteArray boxSvg(int figura)
 int renderExplanationImage(const RenderRequest& r)
 {
     return writePicture(
-        r.output, [&] { return boxImage(r.figure, r.scale); }, [&] { return boxSvg(r.figure); });
+        r.output, [&] { return boxImage(r.figure->explanation, r.scale); }, [&] { return boxSvg(r.figure->explanation); });
 }
 
 }  // namespace trevanos

@@ -13,13 +13,13 @@ const Figure* parseFigure(const QString& text)
     return figureByName(text.toStdString());
 }
 
-QString figureName(const Figure& f) { return QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size())); }
+QString driverName(const Figure& f) { return QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size())); }
 
 QString figureNames()
 {
     QStringList names;
     for (const Figure& f : kFiguras)
-        names << figureName(f);
+        names << driverName(f);
     return names.join(QStringLiteral(", "));
 }
 

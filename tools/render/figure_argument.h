@@ -13,6 +13,7 @@ const Figure* parseFigure(const QString& text);
 // The drivers' names, "copo, anticopo, ...", for help and error lines.
 QString figureNames();
 
-QString figureName(const Figure& f);
+// The driver's name, as the command line takes it ("dragon").
+QString driverName(const Figure& f);
 
 }  // namespace trevanos

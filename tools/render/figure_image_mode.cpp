@@ -13,11 +13,11 @@ int renderFigureImage(const RenderRequest& r)
         r.output,
         [&] {
             return r.zoom == 1.0 && r.center == RenderRequest().center
-                       ? figureImage(r.figure, r.level, r.scale, r.previous)
-                       : figureViewImage(r.figure, r.level, r.scale, r.zoom, r.center, r.previous);
+                       ? figureImage(*r.figure, r.level, r.scale, r.previous)
+                       : figureViewImage(*r.figure, r.level, r.scale, r.zoom, r.center, r.previous);
         },
-        [&] { return figureSvg(r.figure, r.level, r.previous); },
-        [&] { return figurePdf(r.figure, r.level, r.previous); });
+        [&] { return figureSvg(*r.figure, r.level, r.previous); },
+        [&] { return figurePdf(*r.figure, r.level, r.previous); });
 }
 
 }  // namespace trevanos

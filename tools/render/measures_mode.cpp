@@ -70,7 +70,7 @@ std::string aligned(const std::string& tabs)
 // Spanish for people, with the formulas and the dimension under it.
 int printMeasures(const RenderRequest& r)
 {
-    const MeasureTable t = measureTable(r.figure);
+    const MeasureTable t = measureTable(*r.figure);
     if (r.csv)
         return printOut(QByteArray::fromStdString(tableCsv(t)));
     const FigureFacts& f = t.facts;

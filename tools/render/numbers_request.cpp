@@ -51,8 +51,8 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
     const Figure* figure = parseFigure(text);
     if (!figure)
         return fail(QStringLiteral("unknown figure '%1'; allowed: 0..7 or %2").arg(text, figureNames()));
-    r.figure = figure->code;
-    const QString allowedLevels = QStringLiteral("allowed: 1..%1 for %2").arg(figure->maximum).arg(figureName(*figure));
+    r.figure = figure;
+    const QString allowedLevels = QStringLiteral("allowed: 1..%1 for %2").arg(figure->maximum).arg(driverName(*figure));
 
     if (&chosen == &o.measures) {
         r.mode = RenderRequest::Mode::Measures;

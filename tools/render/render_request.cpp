@@ -127,7 +127,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         figure = parseFigure(text);
         if (!figure)
             return fail(QStringLiteral("unknown figure '%1'; allowed: 0..7 or %2").arg(text, figureNames()));
-        r.figure = figure->code;
+        r.figure = figure;
     } else if (!window) {
         return fail(QStringLiteral("no figure chosen; use --figure F with F 0..7 or %1").arg(figureNames()));
     }
@@ -136,7 +136,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         const QString text = parser.value(levelOpt);
         const int maximum = figure ? figure->maximum : kFiguras[0].maximum;
         const QString allowed = QStringLiteral("allowed: 1..%1%2").arg(maximum)
-            .arg(figure ? QStringLiteral(" for ") + figureName(*figure) : QString());
+            .arg(figure ? QStringLiteral(" for ") + driverName(*figure) : QString());
         bool isNumber = false;
         const int level = text.toInt(&isNumber);
         if (!isNumber)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "canvas/twips.h"
+#include "figures/figure_table.h"
 
 namespace trevanos {
 
@@ -13,7 +14,7 @@ struct RenderRequest {
     enum class Mode { Figure, Explain, Window, Measures, BoxCount, Worksheet };
 
     Mode mode = Mode::Figure;
-    int figure = -1;       // code 0..7; -1 where none was given (window mode)
+    const Figure* figure = nullptr;  // none where none was given (window mode)
     int level = 0;         // level shown to the user, 1..maximum; 0 where none was given
     bool trace = false;    // write the calls as text on stdout
     QString output;        // -o FILE, a .png or .svg

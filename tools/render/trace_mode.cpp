@@ -5,7 +5,7 @@
 #include "explain/texto.h"
 #include "explain/trace_title.h"
 #include "render_modes.h"
-#include "logic/window_logic.h"
+#include "animation/figure_as_shown.h"
 
 namespace trevanos {
 
@@ -29,7 +29,7 @@ int traceFigure(const RenderRequest& r)
 {
     TraceWriter out(stdout);
     TraceSurface picture1(out, kRojo);
-    drawFigureAsShown(picture1, r.figure, r.level, r.previous);
+    drawFigureAsShown(picture1, *r.figure, r.level, r.previous);
     return finished(out);
 }
 
@@ -39,7 +39,7 @@ int traceExplanation(const RenderRequest& r)
     TraceWriter out(stdout);
     TraceSurface caja(out, kNegro);
     TraceTitle label1(out);
-    texto(caja, label1, r.figure);
+    texto(caja, label1, r.figure->explanation);
     return finished(out);
 }
 

@@ -23,8 +23,8 @@ int renderWindowImage(const RenderRequest& r)
     useWindowLook();
     MainWindow window(r.scale);
     window.show();
-    if (r.figure >= 0)
-        window.optionButton(r.figure)->click();
+    if (r.figure)
+        window.optionButton(*r.figure)->click();
     for (int level = 1; level < r.level; ++level)
         window.plusButton()->click();
 

@@ -7,7 +7,7 @@ namespace trevanos {
 int writeWorksheet(const RenderRequest& r)
 {
     WorksheetRequest w;
-    w.figura = r.figure;
+    w.figura = r.figure->id;
     w.from = r.level;
     w.to = r.levelTo;
     w.grid = worksheetGrid(r.grid).value_or(WorksheetGrid::Cuadricula);

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "figures/figure_table.h"
 #include "measure/figure_model.h"
 #include "measure/spanish_numbers.h"
 #include "export/figure_names.h"
@@ -115,13 +114,13 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     connect(shift_, &QPushButton::clicked, this, &BoxCountLab::shiftGrid);
 }
 
-void BoxCountLab::showFigure(int figura, int nivel)
+void BoxCountLab::showFigure(const Figure& figura, int nivel)
 {
-    if (figura == figura_ && nivel == level_->value() && mask_)
+    if (&figura == figura_ && nivel == level_->value() && mask_)
         return;
-    figura_ = figura;
+    figura_ = &figura;
     const QSignalBlocker block(level_);
-    level_->setRange(1, figureByCode(figura)->maximum);
+    level_->setRange(1, figura.maximum);
     level_->setValue(nivel);
     recount();
 }
@@ -129,14 +128,14 @@ void BoxCountLab::showFigure(int figura, int nivel)
 // The mask and its counts, with the default range of sizes for the fit.
 void BoxCountLab::recount()
 {
-    if (figura_ < 0)
+    if (!figura_)
         return;
     const int side = sizeAt(side_);
     const int nivel = level_->value();
-    mask_.emplace(drawMask(figura_, nivel, side, &result_.pixelsPerTwip));
+    mask_.emplace(drawMask(*figura_, nivel, side, &result_.pixelsPerTwip));
     result_.counts = countBoxes(*mask_);
-    const FigureFacts facts = factsOf(figura_);
-    const FitRange range = defaultFitRange(side, exactAt(figura_, nivel).pieza.value(facts.l) * result_.pixelsPerTwip);
+    const FigureFacts facts = factsOf(*figura_);
+    const FitRange range = defaultFitRange(side, exactAt(*figura_, nivel).pieza.value(facts.l) * result_.pixelsPerTwip);
     fillSizes();
     {
         const QSignalBlocker a(smallest_);
@@ -199,14 +198,14 @@ void BoxCountLab::plot()
     axisX_->setRange(std::floor(xMin), xMax + 0.5);
     axisY_->setRange(-0.5, std::ceil(yMax) + 0.5);
     chart_->setTitle(QStringLiteral("%1, nivel %2: cajas de lado 1 a %3 píxeles")
-                         .arg(figureName(figura_))
+                         .arg(figureName(*figura_))
                          .arg(level_->value())
                          .arg(sizeAt(side_)));
 }
 
 QString BoxCountLab::slopeText() const
 {
-    const Similarity d = factsOf(figura_).dimension;
+    const Similarity d = factsOf(*figura_).dimension;
     if (result_.fit.points < 2)
         return QStringLiteral("Elija al menos dos tamaños de caja distintos para ajustar una recta.");
     return QStringLiteral("Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "

@@ -29,7 +29,7 @@ public:
     explicit BoxCountLab(QWidget* parent = nullptr);
 
     // Counts again only if the figure or the level is new.
-    void showFigure(int figura, int nivel);
+    void showFigure(const Figure& figura, int nivel);
 
     // What is shown, for checks.
     const BoxCountResult& result() const { return result_; }
@@ -50,7 +50,7 @@ private:
     void fillSizes();
     void plot();
 
-    int figura_ = -1;
+    const Figure* figura_ = nullptr;
     BoxCountResult result_;
     std::optional<BoxMask> mask_;
     QSpinBox* level_;

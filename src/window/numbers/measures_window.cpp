@@ -66,13 +66,13 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { followLab(); });
 }
 
-void MeasuresWindow::follow(int figura, int nivel)
+void MeasuresWindow::follow(const Figure& figura, int nivel)
 {
-    if (figura != figura_) {
-        figura_ = figura;
-        auto found = tables_.find(figura);
+    if (&figura != figura_) {
+        figura_ = &figura;
+        auto found = tables_.find(figura.id);
         if (found == tables_.end())
-            found = tables_.emplace(figura, measureTable(figura)).first;
+            found = tables_.emplace(figura.id, measureTable(figura)).first;
         fill(found->second);
         setWindowTitle(QStringLiteral("Medidas: %1").arg(figureName(figura)));
     }
@@ -84,8 +84,8 @@ void MeasuresWindow::follow(int figura, int nivel)
 // The lab counts only when it is in view: counting costs a moment.
 void MeasuresWindow::followLab()
 {
-    if (figura_ >= 0 && tabs_->currentWidget() == lab_)
-        lab_->showFigure(figura_, nivel_);
+    if (figura_ && tabs_->currentWidget() == lab_)
+        lab_->showFigure(*figura_, nivel_);
 }
 
 void MeasuresWindow::fill(const MeasureTable& t)

@@ -27,7 +27,7 @@ public:
 
     // Shows the figure's table with that level marked; the lab follows the
     // figure and level once it is looked at.
-    void follow(int figura, int nivel);
+    void follow(const Figure& figura, int nivel);
 
     QTableView* table() const { return table_; }
     MeasureTableModel* model() const { return model_; }
@@ -52,8 +52,8 @@ private:
     QLabel* note_;
     QPushButton* copy_;
     BoxCountLab* lab_;
-    std::map<int, MeasureTable> tables_;  // measured once per figure
-    int figura_ = -1;
+    std::map<FigureId, MeasureTable> tables_;  // measured once per figure
+    const Figure* figura_ = nullptr;
     int nivel_ = 0;
 };
 

@@ -4,20 +4,21 @@
 
 #include "export/figure_names.h"
 #include "export/worksheet.h"
-#include "figures/figure_table.h"
 #include "window/figure_dialogs.h"
 #include "window/saving.h"
 
 namespace trevanos {
 
-void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, int figura, int nivel)
+void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure& figura, int nivel)
 {
-    const int maximum = figureByCode(figura)->maximum;
+    const int maximum = figura.maximum;
     WorksheetRequest proposed;
-    proposed.figura = figura;
+    proposed.figura = figura.id;
     proposed.to = std::clamp(nivel, 1, maximum);
     proposed.from = std::max(1, proposed.to - 2);
-    proposed.grid = figura <= 1 ? WorksheetGrid::Isometrica : WorksheetGrid::Cuadricula;
+    // The snowflakes' triangles fall on the isometric paper's lines.
+    const bool snowflake = figura.id == FigureId::Copo || figura.id == FigureId::Anticopo;
+    proposed.grid = snowflake ? WorksheetGrid::Isometrica : WorksheetGrid::Cuadricula;
     proposed.solutions = true;
     const std::optional<WorksheetRequest> answer = dialogs.askWorksheet(parent, proposed);
     if (!answer)

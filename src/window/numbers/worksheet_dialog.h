@@ -1,5 +1,7 @@
 #pragma once
 
+#include "figures/figure_table.h"
+
 class QWidget;
 
 namespace trevanos {
@@ -9,6 +11,6 @@ class FigureDialogs;
 // "Hoja de trabajo…": asks for the levels, the paper and whether to add the
 // solutions, then where to save the PDF, and writes it; both questions and a
 // failure go through the window's dialogs.
-void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, int figura, int nivel);
+void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure& figura, int nivel);
 
 }  // namespace trevanos

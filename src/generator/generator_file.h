@@ -34,7 +34,7 @@ enum class FileError {
     Marcas,
 };
 
-inline constexpr std::size_t kMaxGeneratorFile = 64 * 1024;
+inline constexpr std::size_t kMaxGeneratorFile = std::size_t{64} * 1024;
 inline constexpr double kMaxCoordinate = 16;
 inline constexpr double kMinLength = 1e-6;
 

@@ -8,9 +8,11 @@ namespace trevanos {
 
 const Json* Json::member(std::string_view key) const
 {
-    for (const auto& [k, v] : members)
-        if (k == key)
-            return &v;
+    if (type != Type::Object)
+        return nullptr;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key)
+            return &items[i];
     return nullptr;
 }
 
@@ -126,7 +128,8 @@ private:
             Json item;
             if (!value(item, depth + 1))
                 return false;
-            v.members.emplace_back(std::move(key), std::move(item));
+            v.keys.push_back(std::move(key));
+            v.items.push_back(std::move(item));
             return true;
         });
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace trevanos {
@@ -17,7 +16,9 @@ struct Json {
     double number = 0;  // NaN where the literal does not fit a double
     std::string text;
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
+    // An object's members: keys[i] names items[i]. Two vectors, because a
+    // pair would need Json complete here.
+    std::vector<std::string> keys;
 
     const Json* member(std::string_view key) const;
 };

@@ -11,6 +11,9 @@ set(_id io.trevanos.Morvela)
 install(FILES packaging/${_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/${_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The generators a pupil starts from, in the program's own file format.
+install(DIRECTORY examples/generators/ DESTINATION ${CMAKE_INSTALL_DATADIR}/trevanos/generadores
+        FILES_MATCHING PATTERN "*.json")
 # The copyright and the licence, where Debian looks for them: GPL-3.0-or-later
 # for the program, CC0-1.0 for the AppStream metadata.
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -29,6 +29,8 @@ if [ -e "$build/trevanos" ]; then
   [ -x "$scratch/root/usr/bin/trevanos" ] || { echo "the program is not in the package"; exit 1; }
 fi
 
+generators=$(ls "$scratch"/root/usr/share/trevanos/generadores/*.json | wc -l)
+[ "$generators" -eq 8 ] || { echo "the package has $generators generators, not 8"; exit 1; }
 desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$scratch"/root/usr/share/metainfo/*.metainfo.xml >/dev/null
 test -s "$scratch"/root/usr/share/icons/hicolor/scalable/apps/io.trevanos.Morvela.svg

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "canvas/surface.h"
+#include "generator/generator.h"
+
+namespace trevanos {
+
+// The deepest level the numbers and the drawing go to, whatever the budget:
+// a generator that barely grows would otherwise never stop.
+inline constexpr int kMaxGeneratorLevel = 30;
+inline constexpr std::int64_t kStrokeBudget = 2'000'000;
+
+// The generator ready to be laid onto segments: its points and marks.
+class Curve {
+public:
+    explicit Curve(const Generator& g);
+
+    // Calls visit(a, b) for every stroke of the level, in drawing order, in the
+    // initiator's coordinates (side 1, y up). Every point is worked out from
+    // the initiator's corners through the chain of segments above it, never by
+    // adding strokes up, so the ends of consecutive strokes are the same
+    // numbers and a closed figure closes exactly.
+    template <class Visit>
+    void walk(int nivel, Visit&& visit) const
+    {
+        const std::vector<Point> corners = initiatorPoints(iniciador_);
+        for (std::size_t i = 0; i + 1 < corners.size(); ++i)
+            expand(corners[i], corners[i + 1], false, nivel - 1, visit);
+    }
+
+    Initiator iniciador() const { return iniciador_; }
+
+private:
+    template <class Visit>
+    void expand(Point a, Point b, bool mirrored, int depth, Visit& visit) const
+    {
+        if (depth <= 0) {
+            visit(a, b);
+            return;
+        }
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double flip = mirrored ? -1.0 : 1.0;
+        Point from = a;
+        for (std::size_t i = 0; i < marks_.size(); ++i) {
+            const Point& p = points_[i + 1];
+            const Point to = i + 1 == marks_.size()
+                                 ? b
+                                 : Point{a.x + dx * p.x - dy * flip * p.y, a.y + dy * p.x + dx * flip * p.y};
+            if (marks_[i] == Mark::Mantener)
+                visit(from, to);
+            else
+                expand(from, to, marks_[i] == Mark::Reflejar, depth - 1, visit);
+            from = to;
+        }
+    }
+
+    Initiator iniciador_;
+    std::vector<Point> points_;
+    std::vector<Mark> marks_;
+};
+
+// The strokes a level draws, without drawing it; saturates at INT64_MAX.
+std::int64_t strokesAt(const Generator& g, int nivel);
+// The highest level (1..kMaxGeneratorLevel) whose strokes fit the budget.
+int highestLevel(const Generator& g, std::int64_t budget = kStrokeBudget);
+
+// Where the figure sits on the canvas: twips = origin + scale·(x, -y).
+struct Placement {
+    double scale = 1;
+    double originX = 0;
+    double originY = 0;
+    double sideTwips() const { return scale; }  // the initiator's side, l
+};
+
+// One placement for every level, so that the figure stays put while the level
+// changes: the box around the levels up to a deep one (that nearly is the
+// limit), fitted and centred in the square the carpet and the Hilbert curve
+// fill.
+Placement placementOf(const Generator& g);
+
+// The level as absolute lines in float twips, not rounded to whole twips:
+// the built-in figures round because their turtle does, and the rounding
+// bends them at deep levels; a pupil's generator has pieces far shorter
+// than a twip long before the budget runs out.
+void drawGenerator(const Generator& g, int nivel, const Placement& place, Surface& surface);
+
+}  // namespace trevanos

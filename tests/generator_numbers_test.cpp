@@ -10,6 +10,7 @@
 #include "generator/generator_numbers.h"
 #include "generator_support.h"
 #include "measure/figure_model.h"
+#include "support/by_code.h"
 
 using namespace trevanos;
 
@@ -82,7 +83,7 @@ TEST_P(PresetAsBuiltIn, EveryLevel)
     const auto [file, code] = GetParam();
     const Generator g = preset(file);
     const GeneratorNumbers numbers = generatorNumbers(g);
-    const FigureFacts facts = factsOf(code);
+    const FigureFacts facts = factsOf(byCode(code));
     const double l = 1000;
     const MeasureTable table = generatorTable(g, numbers, l);
     EXPECT_EQ(table.facts.dimension.formula(), facts.dimension.formula());
@@ -92,7 +93,7 @@ TEST_P(PresetAsBuiltIn, EveryLevel)
     ASSERT_GE(maximum, code == 0 ? 7 : 5);
     for (int n = 1; n <= (code == 0 ? 7 : 5); ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
-        const LevelExact exact = exactAt(code, n);
+        const LevelExact exact = exactAt(byCode(code), n);
         const MeasureRow& row = table.rows[static_cast<std::size_t>(n - 1)];
         EXPECT_EQ(row.piezas, static_cast<double>(exact.piezas));
         EXPECT_EQ(row.piezaExacta, exact.pieza.text());
@@ -194,8 +195,8 @@ TEST(GeneratorArea, InwardTeethAreTheAntiSnowflake)
     for (int n = 1; n <= 7; ++n) {
         const GeneratorLevel& level = numbers.levels[static_cast<std::size_t>(n - 1)];
         ASSERT_TRUE(level.areaExacta) << "level " << n;
-        EXPECT_EQ(level.areaExacta->text(), exactAt(1, n).area->text());
-        EXPECT_NEAR(*level.area, exactAt(1, n).area->value(1), 1e-12);
+        EXPECT_EQ(level.areaExacta->text(), exactAt(byCode(1), n).area->text());
+        EXPECT_NEAR(*level.area, exactAt(byCode(1), n).area->value(1), 1e-12);
     }
 }
 

@@ -248,7 +248,7 @@ MeasureTable generatorTable(const Generator& g, const GeneratorNumbers& numbers,
 {
     MeasureTable t;
     FigureFacts& f = t.facts;
-    f.code = -1;
+    f.figure = nullptr;  // a pupil's generator is none of the built-in figures
     f.l = l;
     f.lMeaning = g.iniciador == Initiator::Segmento ? "la distancia entre los extremos" : "el lado del iniciador";
     f.piezasName = "segmentos";

@@ -84,4 +84,39 @@
         <translation>Es parteix d&apos;un quadrat, que es divideix en nou quadrats iguals, i se suprimeix el quadrat central; tot seguit, el procés es repeteix amb els vuit quadrats que queden, i així fins a l&apos;infinit; la part del quadrat inicial que queda és &lt;em&gt;la catifa de Sierpinski.&lt;/em&gt;</translation>
     </message>
 </context>
+<context>
+    <name>Figura</name>
+    <message>
+        <source>&amp;Cristal de nieve</source>
+        <translation>&amp;Floc de neu</translation>
+    </message>
+    <message>
+        <source>&amp;Anticristal</source>
+        <translation>A&amp;ntifloc de neu</translation>
+    </message>
+    <message>
+        <source>Curvas de &amp;Sierpinski</source>
+        <translation>Corba de &amp;Sierpinski</translation>
+    </message>
+    <message>
+        <source>Curva dragó&amp;n</source>
+        <translation>Corba del &amp;drac</translation>
+    </message>
+    <message>
+        <source>Curva de &amp;Hilbert</source>
+        <translation>Corba de &amp;Hilbert</translation>
+    </message>
+    <message>
+        <source>Curva de &amp;Mandelbrot</source>
+        <translation>Corba de &amp;Mandelbrot</translation>
+    </message>
+    <message>
+        <source>Á&amp;rbol</source>
+        <translation>A&amp;rbre</translation>
+    </message>
+    <message>
+        <source>A&amp;lfombra de Sierpinski</source>
+        <translation>Ca&amp;tifa de Sierpinski</translation>
+    </message>
+</context>
 </TS>

@@ -84,4 +84,39 @@
         <translation>Start from a square, divide it into nine equal squares and remove the middle one; then repeat the process with the eight squares that are left, and so on for ever. What remains of the original square is &lt;em&gt;the Sierpinski carpet.&lt;/em&gt;</translation>
     </message>
 </context>
+<context>
+    <name>Figura</name>
+    <message>
+        <source>&amp;Cristal de nieve</source>
+        <translation>&amp;Koch snowflake</translation>
+    </message>
+    <message>
+        <source>&amp;Anticristal</source>
+        <translation>&amp;Anti-snowflake</translation>
+    </message>
+    <message>
+        <source>Curvas de &amp;Sierpinski</source>
+        <translation>&amp;Sierpinski curve</translation>
+    </message>
+    <message>
+        <source>Curva dragó&amp;n</source>
+        <translation>&amp;Dragon curve</translation>
+    </message>
+    <message>
+        <source>Curva de &amp;Hilbert</source>
+        <translation>&amp;Hilbert curve</translation>
+    </message>
+    <message>
+        <source>Curva de &amp;Mandelbrot</source>
+        <translation>Koch &amp;island</translation>
+    </message>
+    <message>
+        <source>Á&amp;rbol</source>
+        <translation>T&amp;ree</translation>
+    </message>
+    <message>
+        <source>A&amp;lfombra de Sierpinski</source>
+        <translation>Sierpinski &amp;carpet</translation>
+    </message>
+</context>
 </TS>

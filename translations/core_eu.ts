@@ -84,4 +84,39 @@
         <translation>Karratu batetik abiatzen da, bederatzi karratu berdinetan banatzen da eta erdiko karratua kentzen da; ondoren, prozesua geratzen diren zortzi karratuekin errepikatzen da, eta horrela infinituraino; hasierako karratutik geratzen dena &lt;em&gt;Sierpinskiren alfonbra&lt;/em&gt; da.</translation>
     </message>
 </context>
+<context>
+    <name>Figura</name>
+    <message>
+        <source>&amp;Cristal de nieve</source>
+        <translation>&amp;Elur-maluta</translation>
+    </message>
+    <message>
+        <source>&amp;Anticristal</source>
+        <translation>&amp;Anti-elur-maluta</translation>
+    </message>
+    <message>
+        <source>Curvas de &amp;Sierpinski</source>
+        <translation>&amp;Sierpinskiren kurba</translation>
+    </message>
+    <message>
+        <source>Curva dragó&amp;n</source>
+        <translation>&amp;Dragoiaren kurba</translation>
+    </message>
+    <message>
+        <source>Curva de &amp;Hilbert</source>
+        <translation>&amp;Hilberten kurba</translation>
+    </message>
+    <message>
+        <source>Curva de &amp;Mandelbrot</source>
+        <translation>&amp;Mandelbroten kurba</translation>
+    </message>
+    <message>
+        <source>Á&amp;rbol</source>
+        <translation>&amp;Zuhaitza</translation>
+    </message>
+    <message>
+        <source>A&amp;lfombra de Sierpinski</source>
+        <translation>Sierpinskiren a&amp;lfonbra</translation>
+    </message>
+</context>
 </TS>

@@ -84,4 +84,39 @@
         <translation>Pártese dun cadrado, que se divide en nove cadrados iguais, e suprímese o cadrado central; a continuación, o proceso repítese cos oito cadrados restantes, e así ata o infinito; a parte do cadrado inicial que queda é &lt;em&gt;a alfombra de Sierpinski.&lt;/em&gt;</translation>
     </message>
 </context>
+<context>
+    <name>Figura</name>
+    <message>
+        <source>&amp;Cristal de nieve</source>
+        <translation>&amp;Folerpa de neve</translation>
+    </message>
+    <message>
+        <source>&amp;Anticristal</source>
+        <translation>&amp;Antifolerpa de neve</translation>
+    </message>
+    <message>
+        <source>Curvas de &amp;Sierpinski</source>
+        <translation>Curva de &amp;Sierpinski</translation>
+    </message>
+    <message>
+        <source>Curva dragó&amp;n</source>
+        <translation>Curva do dragó&amp;n</translation>
+    </message>
+    <message>
+        <source>Curva de &amp;Hilbert</source>
+        <translation>Curva de &amp;Hilbert</translation>
+    </message>
+    <message>
+        <source>Curva de &amp;Mandelbrot</source>
+        <translation>Curva de &amp;Mandelbrot</translation>
+    </message>
+    <message>
+        <source>Á&amp;rbol</source>
+        <translation>Ár&amp;bore</translation>
+    </message>
+    <message>
+        <source>A&amp;lfombra de Sierpinski</source>
+        <translation>A&amp;lfombra de Sierpinski</translation>
+    </message>
+</context>
 </TS>

@@ -1,12 +1,15 @@
 #include "export/figure_names.h"
 
+#include <QCoreApplication>
+
 namespace trevanos {
 
-QString figureName(const Figure& figura)
+QString figureCaption(const Figure& figura)
 {
-    QString caption = QString::fromUtf8(figura.caption.data(), static_cast<qsizetype>(figura.caption.size()));
-    return caption.remove(QLatin1Char('&'));
+    return QCoreApplication::translate("Figura", figura.caption.data());
 }
+
+QString figureName(const Figure& figura) { return figureCaption(figura).remove(QLatin1Char('&')); }
 
 QString figureAndLevel(const Figure& figura, Int16 nivel)
 {

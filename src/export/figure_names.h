@@ -7,6 +7,10 @@
 
 namespace trevanos {
 
+// The caption of the figure's option button in the language spoken, "&"
+// before its access key ("Curva dragó&n").
+QString figureCaption(const Figure& figura);
+
 // The words a figure is called by outside its option button: the caption as
 // read aloud and printed, without the access key's "&" ("Curva dragón").
 QString figureName(const Figure& figura);

@@ -1,5 +1,7 @@
 #include "figures/figure_table.h"
 
+#include "canvas/translatable.h"
+
 #include "explain/explanation_table.h"
 #include "figures/figures.h"
 #include "turtle/turtle.h"
@@ -23,15 +25,18 @@ void direct(Surface& canvas, Int16&, Int16 p, Int16 q)
 
 }  // namespace
 
+// The captions are the figures' names wherever they are shown, translated in
+// the context "Figura"; "&" marks the access key, which must differ from the
+// other seven's in each language.
 constexpr std::array<Figure, 8> kFiguras{{
-    {FigureId::Copo, "ocopo", "&Cristal de nieve", "copo", withTurtle<copo>, 5700, false, 7, kExplicacionCopo},
-    {FigureId::Anticopo, "oAnticopo", "&Anticristal", "anticopo", withTurtle<anticopo>, 5700, false, 7, kExplicacionAnticopo},
-    {FigureId::Sierpinski, "osierpinski", "Curvas de &Sierpinski", "sierpinski", direct<sierpinski>, 6000, false, 8, kExplicacionSierpinski},
-    {FigureId::Dragon, "odragon", "Curva dragó&n", "dragon", withTurtle<dragon>, 4000, false, 14, kExplicacionDragon},
-    {FigureId::Hilbert, "oHilbert", "Curva de &Hilbert", "hilbert", direct<hilbert>, 6000, false, 9, kExplicacionHilbert},
-    {FigureId::Mandelbrot, "Omandelbrot", "Curva de &Mandelbrot", "mandelbrot", withTurtle<mandelbrot>, 3400, true, 5, kExplicacionMandelbrot},
-    {FigureId::Arbol, "Oarbol", "Á&rbol", "arbol", withTurtle<arbol>, 1000, true, 9, kExplicacionArbol},
-    {FigureId::Alfombra, "oalfombra", "A&lfombra de Sierpinski", "alfombra", direct<alfombra>, 6000, false, 7, kExplicacionAlfombra},
+    {FigureId::Copo, "ocopo", QT_TRANSLATE_NOOP("Figura", "&Cristal de nieve"), "copo", withTurtle<copo>, 5700, false, 7, kExplicacionCopo},
+    {FigureId::Anticopo, "oAnticopo", QT_TRANSLATE_NOOP("Figura", "&Anticristal"), "anticopo", withTurtle<anticopo>, 5700, false, 7, kExplicacionAnticopo},
+    {FigureId::Sierpinski, "osierpinski", QT_TRANSLATE_NOOP("Figura", "Curvas de &Sierpinski"), "sierpinski", direct<sierpinski>, 6000, false, 8, kExplicacionSierpinski},
+    {FigureId::Dragon, "odragon", QT_TRANSLATE_NOOP("Figura", "Curva dragó&n"), "dragon", withTurtle<dragon>, 4000, false, 14, kExplicacionDragon},
+    {FigureId::Hilbert, "oHilbert", QT_TRANSLATE_NOOP("Figura", "Curva de &Hilbert"), "hilbert", direct<hilbert>, 6000, false, 9, kExplicacionHilbert},
+    {FigureId::Mandelbrot, "Omandelbrot", QT_TRANSLATE_NOOP("Figura", "Curva de &Mandelbrot"), "mandelbrot", withTurtle<mandelbrot>, 3400, true, 5, kExplicacionMandelbrot},
+    {FigureId::Arbol, "Oarbol", QT_TRANSLATE_NOOP("Figura", "Á&rbol"), "arbol", withTurtle<arbol>, 1000, true, 9, kExplicacionArbol},
+    {FigureId::Alfombra, "oalfombra", QT_TRANSLATE_NOOP("Figura", "A&lfombra de Sierpinski"), "alfombra", direct<alfombra>, 6000, false, 7, kExplicacionAlfombra},
 }};
 
 // A figure's code is its place in the table, checked once here.

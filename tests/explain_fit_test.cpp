@@ -18,7 +18,6 @@
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
 #include "picture/fonts.h"
-#include "explain/explanation_messages.h"
 #include "explain/explanation_table.h"
 #include "explain/paragraph.h"
 #include "explain/texto.h"
@@ -147,13 +146,12 @@ TEST_P(TranslatedExplanation, FitsTheBoxWithTheSpanishColoursAndDiagram)
     const auto [language, figura] = GetParam();
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/core_%1.qm").arg(QLatin1String(language))));
-    const ExplanationMessage& message = *explanationMessageFor(figura);
-    const QString title = translator.translate(kExplanationContext, message.title.data());
-    const QString text = translator.translate(kExplanationContext, message.text.data());
+    const Explanation& spanish = byCode(figura).explanation;
+    const QString title = translator.translate(kExplanationContext, spanish.title.data());
+    const QString text = translator.translate(kExplanationContext, spanish.paragraph.data());
     ASSERT_FALSE(title.isEmpty()) << "no title in " << language;
     ASSERT_FALSE(text.isEmpty()) << "no text in " << language;
 
-    const Explanation& spanish = byCode(figura).explanation;
     MeasuredBox caja(boxMetrics());
     TitleRecorder label1;
     EXPECT_TRUE(explainParagraph(caja, label1, spanish, title.toStdString(), text.toStdString()))

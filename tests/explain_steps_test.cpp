@@ -9,7 +9,6 @@
 
 #include "canvas/trace_surface.h"
 #include "explain/diagrams.h"
-#include "explain/explanation_messages.h"
 #include "explain/explanation_table.h"
 #include "explain/paragraph.h"
 #include "explain/texto.h"
@@ -222,16 +221,12 @@ TEST(MandelbrotExplanation, HighlightsItsNameInTheMiddleOfTheFifthLine)
 
 // What translators are given is the box's own Spanish, joined into one paragraph
 // with its red words marked: a change to one without the other shows here.
-TEST(ExplanationMessages, AreTheSpanishBoxJoined)
+TEST(ExplanationParagraphs, AreTheSpanishBoxJoined)
 {
-    for (int figura = 0; figura < 8; ++figura) {
-        SCOPED_TRACE(figura);
-        ASSERT_NE(explanationMessageFor(figura), nullptr);
-        EXPECT_EQ(explanationMessageFor(figura)->text, joinedText(byCode(figura).explanation));
-        EXPECT_EQ(explanationMessageFor(figura)->title, byCode(figura).explanation.title);
+    for (const Figure& figure : kFiguras) {
+        SCOPED_TRACE(std::string(figure.name));
+        EXPECT_EQ(figure.explanation.paragraph, joinedText(figure.explanation));
     }
-    EXPECT_EQ(explanationMessageFor(8), nullptr);
-    EXPECT_EQ(explanationMessageFor(-1), nullptr);
 }
 
 // Every byte 100 twips wide: 110 of them fit beside the right margin.

@@ -5,7 +5,7 @@
     <name>Explicacion</name>
     <message>
         <source>CRISTAL DE NIEVE</source>
-        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Koch snowflake. The words between &lt;em&gt; and &lt;/em&gt; are printed in red.</extracomment>
+        <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
         <translation>FLOC DE NEU</translation>
     </message>
     <message>
@@ -15,7 +15,7 @@
     </message>
     <message>
         <source>ANTICRISTAL DE NIEVE</source>
-        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Koch anti-snowflake: its triangles point inward.</extracomment>
+        <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
         <translation>ANTIFLOC DE NEU</translation>
     </message>
     <message>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>CURVA DE SIERPINSKI</source>
-        <extracomment>The figure&apos;s title, in capitals, over the explanation. The closed Sierpinski curve in its square frame.</extracomment>
+        <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
         <translation>CORBA DE SIERPINSKI</translation>
     </message>
     <message>
@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>CURVA DE DRAGÓN</source>
-        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Heighway dragon curve; a small drawing of its first levels stands at the right of the text, so this text gets less width.</extracomment>
+        <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
         <translation>CORBA DEL DRAC</translation>
     </message>
     <message>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>CURVA DE HILBERT</source>
-        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Hilbert curve drawn over its grid.</extracomment>
+        <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
         <translation>CORBA DE HILBERT</translation>
     </message>
     <message>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>CURVA DE MANDELBROT</source>
-        <extracomment>The figure&apos;s title, in capitals, over the explanation. The quadratic Koch island, which the program calls &quot;Curva de Mandelbrot&quot;; a drawing of its generator stands at the right of the text. The side is written l.</extracomment>
+        <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
         <translation>CORBA DE MANDELBROT</translation>
     </message>
     <message>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>ÁRBOL</source>
-        <extracomment>The figure&apos;s title, in capitals, over the explanation. The tree of 60-degree forks.</extracomment>
+        <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
         <translation>ARBRE</translation>
     </message>
     <message>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>ALFOMBRA DE SIERPINSKI</source>
-        <extracomment>The figure&apos;s title, in capitals, over the explanation. The Sierpinski carpet.</extracomment>
+        <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
         <translation>CATIFA DE SIERPINSKI</translation>
     </message>
     <message>

@@ -29,7 +29,11 @@ struct Step {
 struct Explanation {
     std::string_view title;
     std::span<const Step> steps;
+    std::string_view paragraph;  // the steps as one paragraph, red words between <em> and </em>
 };
+
+// The context in which titles and paragraphs are translated.
+inline constexpr const char* kExplanationContext = "Explicacion";
 
 // The eight explanations; the figure table gives each figure its own.
 extern const Explanation kExplicacionCopo;

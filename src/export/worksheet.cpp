@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "export/explanation_box.h"
 #include "explain/explanation_table.h"
 #include "figures/figure_table.h"
 #include "measure/box_mask.h"
@@ -39,17 +40,6 @@ QFont font(double points, bool bold = false, bool italic = false)
     f.setBold(bold);
     f.setItalic(italic);
     return f;
-}
-
-// The explanation's pieces as one paragraph: its line breaks were made for
-// the box, not for the page.
-QString explanationText(const Explanation& e)
-{
-    QString all;
-    for (const Step& s : e.steps)
-        if (s.kind == Step::Kind::Stay || s.kind == Step::Kind::End)
-            all += text(s.text);
-    return all.simplified();
 }
 
 // A value with l = 1: the pupil's unit. The snowflakes' areas stay in A₁.
@@ -249,7 +239,7 @@ void Sheet::firstPage()
     p_.drawText(QRectF(kMargin, y, kWidth, 16), Qt::AlignRight,
                 QStringLiteral("Nombre: ______________________  Fecha: __________"));
     y += 24;
-    y = paragraph(y, explanationText(figure_.explanation), font(9.5)) + 10;
+    y = paragraph(y, explanationText(figure_), font(9.5)) + 10;
     y = figures(y);
     y = drawingSheet(y, 250);
     y = paragraph(y, QStringLiteral("Completa la tabla (l es %1; la primera fila está hecha):").arg(text(facts_.lMeaning)),

@@ -7,6 +7,7 @@
 
 #include "explain/explanation_table.h"
 #include "window/canvas_widget.h"
+#include "export/explanation_box.h"
 #include "export/figure_names.h"
 #include "window/layout_table.h"
 #include "logic/window_logic.h"
@@ -31,18 +32,6 @@ constexpr std::array kFixedNames{
 QWidget* control(QWidget& window, std::string_view name)
 {
     return window.findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-}
-
-// What the box shows, as running text: the pieces of each line joined, the
-// lines joined by a blank, the margins of blanks dropped.
-QString explanationText(const Explanation& explanation)
-{
-    QString text;
-    for (const Step& step : explanation.steps)
-        if (step.kind == Step::Kind::Stay || step.kind == Step::Kind::End)
-            text += QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size())) +
-                    (step.kind == Step::Kind::End ? QStringLiteral(" ") : QString());
-    return text.simplified();
 }
 
 }  // namespace
@@ -81,7 +70,7 @@ void describeState(QWidget& window, const WindowLogic& logic, bool explained)
     if (auto* title = qobject_cast<QLabel*>(control(window, "Label1")))
         title->setAccessibleName(title->text().trimmed());
     if (QWidget* box = control(window, "caja"))
-        box->setAccessibleDescription(explained ? explanationText(logic.figura().explanation)
+        box->setAccessibleDescription(explained ? explanationText(logic.figura())
                                                 : QStringLiteral("Vacía hasta que se elija una figura."));
 }
 

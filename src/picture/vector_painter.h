@@ -25,7 +25,7 @@ void paintVectorDrawing(QPainter& painter, const VectorDrawing& drawing, const Q
 //     QPdfWriter pdf(path);                 // or a QPrinter, or pdfPage()
 //     QPainter painter(&pdf);
 //     paintSurfaceCalls(painter, QRectF(0, 0, 8535, 6100), box,
-//                       [](Surface& s) { drawFigureAsShown(s, 7, Int16(3)); });
+//                       [](Surface& s) { drawFigureAsShown(s, figureOf(FigureId::Alfombra), Int16(3)); });
 //
 // draw makes its calls on a VectorSurface (pen red until it says otherwise);
 // they are recorded, grouped and painted into box as above. Text drawn through

@@ -47,8 +47,8 @@ void Surface::onColumnRun(const ColumnRun& run)
 // line, as it would have seen that line.
 void Surface::handOverRun()
 {
-    const ColumnRun run = run_;
-    run_.lines = 0;
+    const ColumnRun& run = run_;
+    runOpen_ = false;
     const float x = cx_;
     const float y = cy_;
     cx_ = runFromX_;

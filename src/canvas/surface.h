@@ -28,7 +28,7 @@ public:
 
     void cls()
     {
-        run_.lines = 0;  // what it would have drawn is cleared anyway
+        runOpen_ = false;  // what it would have drawn is cleared anyway
         onClear();
     }
     void pset(float x, float y) { dot(x, y, pen_); }
@@ -110,7 +110,7 @@ protected:
         float y1 = 0;
         float y2 = 0;
         Ink ink{kNegro, false};
-        int lines = 0;  // last - first + 1; 0 while no run is open
+        int lines = 0;  // last - first + 1
     };
     // Called once, by a surface that paints runs whole.
     void gatherColumnRuns() { gathers_ = true; }
@@ -119,7 +119,7 @@ protected:
     // Hands over the run still open: before the surface's result is read.
     void endColumnRun()
     {
-        if (run_.lines != 0)
+        if (runOpen_)
             handOverRun();
     }
 
@@ -157,7 +157,7 @@ private:
         // Below this x + 1 is exact, so lines one twip apart never meet.
         constexpr float kWholeTwips = 1 << 23;
         ColumnRun& run = run_;
-        if (run.lines != 0) {
+        if (runOpen_) {
             if (x1 == x2 && x1 == run.last + 1.0f && y1 == run.y1 && y2 == run.y2 && ink.rgb() == run.ink.rgb() &&
                 x1 < kWholeTwips) {
                 run.last = x1;
@@ -169,6 +169,7 @@ private:
         if (x1 != x2 || y1 == y2 || width_ != 1 || style_ != kSolid || !(x1 > -kWholeTwips && x1 < kWholeTwips))
             return false;
         run = {x1, x1, y1, y2, ink, 1};
+        runOpen_ = true;
         runFromX_ = cx_;
         runFromY_ = cy_;
         return true;
@@ -182,6 +183,9 @@ private:
     int width_ = 1;
     int style_ = kSolid;
     bool gathers_ = false;
+    bool runOpen_ = false;
+    // Handed over where it lies: a copy read at once would straddle the
+    // stores that just grew it, and stall.
     ColumnRun run_;
     float runFromX_ = 0.0f;  // the current point before the run's first line
     float runFromY_ = 0.0f;

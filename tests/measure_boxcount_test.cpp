@@ -122,17 +122,22 @@ TEST(BoxCountingFigures, SnowflakeAndCarpetAtTheirTopLevelsNearTheirDimension)
 
 TEST(BoxCountingFigures, TheMaskHoldsTheStrokesInThePenColourOnly)
 {
-    // The Hilbert curve at level 1 is three strokes; its frame and grid are left out.
+    // The Hilbert curve at level 1 is a dot and three strokes, from the top
+    // right corner; its frame and grid are left out. As on the screen, a
+    // stroke's flat end covers no pixel whose centre lies past it: the last
+    // stroke stops short of the corner it ends in.
     const BoxMask m = drawMask(byCode(4), 1, 64);
+    EXPECT_TRUE(m.at(63, 0));
     EXPECT_TRUE(m.at(0, 0));
-    EXPECT_TRUE(m.at(63, 63));
+    EXPECT_TRUE(m.at(62, 63));
+    EXPECT_FALSE(m.at(63, 63));
     EXPECT_FALSE(m.at(32, 32)) << "the grid crosses the middle";
     EXPECT_EQ(m.count(), 3 * 64 - 2);
 
     // The carpet's red square, its white centre cleared column by column.
     const BoxMask carpet = drawMask(byCode(7), 1, 64);
     EXPECT_TRUE(carpet.at(5, 5));
-    EXPECT_TRUE(carpet.at(63, 63));
+    EXPECT_TRUE(carpet.at(63, 62));
     EXPECT_FALSE(carpet.at(32, 32));
     EXPECT_NEAR(static_cast<double>(carpet.count()), 64.0 * 64 * 8 / 9, 64 * 2);
 }

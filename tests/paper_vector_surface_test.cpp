@@ -85,7 +85,7 @@ TEST(VectorSurface, GroupsStrokesAndFillsAsTheyWereDrawn)
                  s.line(static_cast<float>(x), 50, static_cast<float>(x), 20, kBlanco);
          },
          {"fill ffffff: 10,20 4x30"}},
-        {"a gap, another span or another colour ends the rectangle", [](Surface& s) {
+        {"a gap, another span, another colour or the other way round ends the rectangle", [](Surface& s) {
              s.line(10, 50, 10, 20, kBlanco);
              s.line(11, 50, 11, 20, kBlanco);
              s.line(13, 50, 13, 20, kBlanco);
@@ -94,7 +94,8 @@ TEST(VectorSurface, GroupsStrokesAndFillsAsTheyWereDrawn)
              s.line(16, 50, 16, 21);
              s.line(17, 21, 17, 50);
          },
-         {"fill ffffff: 10,20 2x30 13,20 2x30", "stroke ffffff w1: (15,50) (15,21)", "fill ff0000: 16,21 2x29"}},
+         {"fill ffffff: 10,20 2x30 13,20 2x30", "stroke ffffff w1: (15,50) (15,21)",
+          "stroke ff0000 w1: (16,50) (16,21) | (17,21) (17,50)"}},
         {"a vertical line alone stays a line, and joins what follows", [](Surface& s) {
              s.line(10, 50, 10, 20);
              s.rline(5, 0);

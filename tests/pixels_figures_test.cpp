@@ -9,6 +9,7 @@
 #include "canvas/twips.h"
 #include "raster/raster_surface.h"
 #include "figures/figure_table.h"
+#include "measure/box_mask.h"
 #include "pixels_support.h"
 
 // The figures as they look on the window's canvas, checked at pixels whose
@@ -256,6 +257,75 @@ INSTANTIATE_TEST_SUITE_P(FinestLevels, RedShareAtScale,
                              return test::wordsAsName(std::string(figureByCode(r.code)->name) + " level " +
                                                   std::to_string(r.level) + " at scale " +
                                                   QString::number(r.scale).toStdString());
+                         });
+
+
+// The box counter's mask is the figure as the raster surface paints it at the
+// mask's scale, in the pen's colour and white alone, every pen a pixel wide:
+// its count is the red pixels of such a canvas.
+class PenAndWhiteOnly final : public Surface {
+public:
+    explicit PenAndWhiteOnly(Surface& target) : Surface(target.foreColor()), target_(target) {}
+
+protected:
+    void onClear() override { target_.cls(); }
+    void onDot(float x, float y, Ink ink) override
+    {
+        if (kept(ink))
+            target_.pset(x, y, ink.colour());
+    }
+    void onLine(float x1, float y1, float x2, float y2, Ink ink) override
+    {
+        if (kept(ink))
+            target_.line(x1, y1, x2, y2, ink.colour());
+    }
+    void onPrint(std::string_view, PrintMode) override {}
+
+private:
+    static bool kept(Ink ink) { return ink.colour() == kRojo || ink.colour() == kBlanco; }
+    Surface& target_;
+};
+
+struct MaskCase {
+    int code;
+    int level;
+};
+
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << figureByCode(c.code)->name << " level " << c.level; }
+
+class BoxMaskPixels : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(BoxMaskPixels, AreTheRasterSurfacesPixels)
+{
+    constexpr int kSide = 512;
+    const MaskCase c = GetParam();
+    double pixelsPerTwip = 0;
+    const BoxMask mask = drawMask(*figureByCode(c.code), c.level, kSide, &pixelsPerTwip);
+    const TwipBounds bounds = penBounds(*figureByCode(c.code), c.level);
+    RasterSurface screen(QSize(kSide, kSide), pixelsPerTwip * kTwipsPerPixel, QPointF(bounds.left, bounds.top),
+                         kBlanco, kRojo);
+    PenAndWhiteOnly kept(screen);
+    test::drawFigureAt(kept, c.code, c.level);
+    const QImage image = screen.image();
+    std::int64_t red = 0;
+    std::int64_t agree = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const bool on = test::colourAt(image, x, y) == kRojo;
+            red += on ? 1 : 0;
+            agree += on == mask.at(x, y) ? 1 : 0;
+        }
+    EXPECT_GT(red, kSide);
+    EXPECT_EQ(mask.count(), red);
+    EXPECT_EQ(agree, std::int64_t{kSide} * kSide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, BoxMaskPixels,
+                         ::testing::Values(MaskCase{0, 4}, MaskCase{3, 12}, MaskCase{4, 5}, MaskCase{6, 6},
+                                           MaskCase{7, 1}, MaskCase{7, 5}),
+                         [](const auto& info) {
+                             return std::string(figureByCode(info.param.code)->name) + "_level_" +
+                                    std::to_string(info.param.level);
                          });
 
 }  // namespace

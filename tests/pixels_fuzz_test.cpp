@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -281,7 +283,9 @@ INSTANTIATE_TEST_SUITE_P(Streams, AgainstTheReference,
                                            View{"a view at zoom 3 of scale 2", 6, 97.5, 61.25, 2},
                                            View{"a view at a pixel a twip", 15, 20.5, 10.25, 2, 160, 120},
                                            View{"a view at zoom 8 of scale 2", 16, 130.5, 40.25, 2, 160, 120},
-                                           View{"a view at zoom 24 of scale 2", 48, 150.25, 90.5, 2, 160, 120}),
+                                           View{"a view at zoom 24 of scale 2", 48, 150.25, 90.5, 2, 160, 120},
+                                           View{"a view at zoom 16 of scale 1", 16, 40.5, 20.25, 1, 160, 120},
+                                           View{"a view at zoom 64 of scale 1", 64, 120.25, 80.5, 1, 160, 120}),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
@@ -289,6 +293,41 @@ INSTANTIATE_TEST_SUITE_P(Streams, AgainstTheReference,
                                      c = '_';
                              return name;
                          });
+
+// The carpet zoomed in: its squares are runs of lines a twip apart, and a
+// twip is more than a pixel wide, so the runs must be filled whole. The view
+// holds the top left corner of the central hole (3260, 2005) at level 2,
+// where nothing but that hole and the red around it lies: no background may
+// show, and the hole is white. Each line drawn a pixel wide left 77% of the
+// hole grey at zoom 64.
+class ZoomedCarpet : public ::testing::TestWithParam<View> {};
+
+TEST_P(ZoomedCarpet, IsSolidAsTheReferenceDrawsIt)
+{
+    const View v = GetParam();
+    RasterSurface fast(QSize(v.width, v.height), v.scale, QPointF(v.originX, v.originY), kGrisLienzo, kRojo,
+                       v.penScale);
+    test::ReferenceSurface plain({v.width, v.height, v.scale, v.originX, v.originY, v.penScale}, kGrisLienzo, kRojo);
+    test::drawFigureAt(fast, 7, 2);
+    test::drawFigureAt(plain, 7, 2);
+    const QImage a = fast.image();
+    EXPECT_TRUE(a == plain.image()) << "pixels (x, y) that differ, raster surface / reference:\n"
+                                    << differences(a, plain.image());
+    const QRect all(0, 0, v.width, v.height);
+    EXPECT_EQ(test::shareOf(a, all, kGrisLienzo), 0.0);
+    const double perTwip = v.scale / kTwipsPerPixel;
+    const QRect hole(QPoint(static_cast<int>(std::ceil((3260 - v.originX) * perTwip)),
+                            static_cast<int>(std::ceil((2005 - v.originY) * perTwip))),
+                     all.bottomRight());
+    EXPECT_EQ(test::shareOf(a, hole, kBlanco), 1.0);
+    EXPECT_GT(test::shareOf(a, all, kRojo), 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(CentralHole, ZoomedCarpet,
+                         ::testing::Values(View{"zoom 16", 16, 3260 - 75, 2005 - 56, 1, 160, 120},
+                                           View{"zoom 64", 64, 3260 - 18.75, 2005 - 14, 1, 160, 120},
+                                           View{"zoom 64 of scale 2", 128, 3260 - 9.375, 2005 - 7, 2, 160, 120}),
+                         [](const auto& info) { return test::wordsAsName(info.param.name); });
 
 }  // namespace
 }  // namespace trevanos

@@ -54,10 +54,12 @@ ReferenceSurface::ReferenceSurface(const View& view, Rgb background, Rgb foreCol
 {
     if (view_.penScale == 0)
         view_.penScale = view_.scale;
+    gatherColumnRuns();
 }
 
 QImage ReferenceSurface::image() const
 {
+    const_cast<ReferenceSurface*>(this)->endColumnRun();
     QImage image(view_.width, view_.height, QImage::Format_RGB32);
     for (int y = 0; y < view_.height; ++y)
         for (int x = 0; x < view_.width; ++x)
@@ -138,6 +140,26 @@ void ReferenceSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
     const Ends ends = thinLine(ax, ay, bx, by, colour);
     const bool axis = x1 == x2 || y1 == y2;
     join(x1, y1, x2, y2, ends, axis && ends.any && !(ends.first == ends.last), {floorOf(ax), floorOf(ay)}, colour);
+}
+
+// Twip x fills the pixel that holds it and those before the pixel that holds
+// x + 1, across the rows whose centres lie between the ends. Of its lines,
+// the first may join the polyline before and the last stays in it; those
+// between join nothing and paint only what the twips fill.
+void ReferenceSurface::onColumnRun(const ColumnRun& run)
+{
+    onLine(run.first, run.y1, run.first, run.y2, run.ink);
+    onLine(run.last, run.y1, run.last, run.y2, run.ink);
+    const double top = std::min(deviceY(run.y1), deviceY(run.y2));
+    const double bottom = std::max(deviceY(run.y1), deviceY(run.y2));
+    for (float x = run.first; x <= run.last; x += 1.0f) {
+        const long long from = floorOf(deviceX(x));
+        const long long to = std::max(from, floorOf(deviceX(x + 1.0f)) - 1);
+        for (long long u = std::max(from, 0LL); u <= std::min(to, view_.width - 1LL); ++u)
+            for (int v = 0; v < view_.height; ++v)
+                if (top < v + 0.5 && v + 0.5 <= bottom)
+                    paint(u, v, packed(run.ink.rgb()));
+    }
 }
 
 // Along its major axis a one-pixel line covers the pixels whose centres lie

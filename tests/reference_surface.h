@@ -11,7 +11,9 @@ namespace trevanos::test {
 // The raster surface's pixel rules written as plainly as they read, for a
 // differential test: every line walks its whole length, every wide stroke
 // tests every pixel centre near it, nothing is skipped or remembered but the
-// polyline the joins need. Slow, and meant to be obviously right.
+// polyline the joins need. Slow, and meant to be obviously right. A run of
+// vertical lines one twip apart is its lines, and every twip it stands for
+// filled on their rows.
 class ReferenceSurface final : public Surface {
 public:
     struct View {
@@ -30,6 +32,7 @@ protected:
     void onClear() override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onColumnRun(const ColumnRun& run) override;
     void onDrawWidth(int pixels) override;
     void onDrawStyle(int style) override;
     void onPrint(std::string_view text, PrintMode mode) override;

@@ -4,6 +4,7 @@ namespace trevanos {
 
 void Surface::setForeColor(Rgb colour)
 {
+    endColumnRun();
     fore_ = colour;
     pen_ = {colour, false};
     onForeColor(colour);
@@ -11,18 +12,21 @@ void Surface::setForeColor(Rgb colour)
 
 void Surface::setDrawWidth(int pixels)
 {
+    endColumnRun();
     width_ = pixels;
     onDrawWidth(pixels);
 }
 
 void Surface::setDrawStyle(int style)
 {
+    endColumnRun();
     style_ = style;
     onDrawStyle(style);
 }
 
 void Surface::print(std::string_view text, PrintMode mode)
 {
+    endColumnRun();
     onPrint(text, mode);
     if (mode == PrintMode::Stay) {
         cx_ += textWidth(text);
@@ -30,6 +34,31 @@ void Surface::print(std::string_view text, PrintMode mode)
         cx_ = 0.0f;
         cy_ += lineHeight();
     }
+}
+
+void Surface::onColumnRun(const ColumnRun& run)
+{
+    float x = run.first;
+    for (int n = 0; n < run.lines; ++n, x += 1.0f)
+        onLine(x, run.y1, x, run.y2, run.ink);
+}
+
+// The surface sees the run with the current point as it was before its first
+// line, as it would have seen that line.
+void Surface::handOverRun()
+{
+    const ColumnRun& run = run_;
+    runOpen_ = false;
+    const float x = cx_;
+    const float y = cy_;
+    cx_ = runFromX_;
+    cy_ = runFromY_;
+    if (run.lines == 1)
+        onLine(run.first, run.y1, run.first, run.y2, run.ink);
+    else
+        onColumnRun(run);
+    cx_ = x;
+    cy_ = y;
 }
 
 }  // namespace trevanos

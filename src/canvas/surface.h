@@ -15,11 +15,22 @@ enum class PrintMode { Stay, End, Blank };
 // pen and its current point. The public calls keep the state; a concrete surface
 // sees each call through the protected hooks, with the current point as it was
 // before the call and every coordinate spelled out.
+//
+// The carpet fills its squares with vertical lines one twip apart, thousands
+// of calls for one rectangle. A surface that paints such a run whole asks for
+// runs (gatherColumnRuns): it then sees a run of two or more lines as one
+// onColumnRun, handed over when the next call comes or the surface ends the
+// run itself, and a vertical line that starts no run as its onLine, just as
+// late. Every other surface, the trace among them, sees every line.
 class Surface {
 public:
     virtual ~Surface() = default;
 
-    void cls() { onClear(); }
+    void cls()
+    {
+        runOpen_ = false;  // what it would have drawn is cleared anyway
+        onClear();
+    }
     void pset(float x, float y) { dot(x, y, pen_); }
     void pset(float x, float y, Rgb colour) { dot(x, y, named(colour)); }
     void line(float x1, float y1, float x2, float y2) { segment(x1, y1, x2, y2, pen_); }
@@ -90,23 +101,48 @@ protected:
     virtual float textWidth(std::string_view) const { return 0.0f; }
     virtual float lineHeight() const { return 0.0f; }
 
+    // Lines from (x, y1) to (x, y2) for x = first, first + 1, … last, in one
+    // colour, solid and DrawWidth 1: the twips from first to last + 1 across
+    // and from y1 to y2 down, filled.
+    struct ColumnRun {
+        float first = 0;
+        float last = 0;
+        float y1 = 0;
+        float y2 = 0;
+        Ink ink{kNegro, false};
+        int lines = 0;  // last - first + 1
+    };
+    // Called once, by a surface that paints runs whole.
+    void gatherColumnRuns() { gathers_ = true; }
+    // The base hands the lines over one by one.
+    virtual void onColumnRun(const ColumnRun& run);
+    // Hands over the run still open: before the surface's result is read.
+    void endColumnRun()
+    {
+        if (runOpen_)
+            handOverRun();
+    }
+
 private:
     static Ink named(Rgb colour) { return {colour, true}; }
 
     void dot(float x, float y, Ink ink)
     {
+        endColumnRun();
         onDot(x, y, ink);
         cx_ = x;
         cy_ = y;
     }
     void segment(float x1, float y1, float x2, float y2, Ink ink)
     {
-        onLine(x1, y1, x2, y2, ink);
+        if (!(gathers_ && gathered(x1, y1, x2, y2, ink)))
+            onLine(x1, y1, x2, y2, ink);
         cx_ = x2;
         cy_ = y2;
     }
     void relativeSegment(float dx, float dy, Ink ink)
     {
+        endColumnRun();
         const float x = cx_ + dx;
         const float y = cy_ + dy;
         onRelativeLine(cx_, cy_, dx, dy, x, y, ink);
@@ -114,12 +150,45 @@ private:
         cy_ = y;
     }
 
+    // Whether the line joins the run, or opens one; the run it ends, if any,
+    // is handed over first.
+    bool gathered(float x1, float y1, float x2, float y2, Ink ink)
+    {
+        // Below this x + 1 is exact, so lines one twip apart never meet.
+        constexpr float kWholeTwips = 1 << 23;
+        ColumnRun& run = run_;
+        if (runOpen_) {
+            if (x1 == x2 && x1 == run.last + 1.0f && y1 == run.y1 && y2 == run.y2 && ink.rgb() == run.ink.rgb() &&
+                x1 < kWholeTwips) {
+                run.last = x1;
+                ++run.lines;
+                return true;
+            }
+            handOverRun();
+        }
+        if (x1 != x2 || y1 == y2 || width_ != 1 || style_ != kSolid || !(x1 > -kWholeTwips && x1 < kWholeTwips))
+            return false;
+        run = {x1, x1, y1, y2, ink, 1};
+        runOpen_ = true;
+        runFromX_ = cx_;
+        runFromY_ = cy_;
+        return true;
+    }
+    void handOverRun();
+
     float cx_ = 0.0f;
     float cy_ = 0.0f;
     Rgb fore_;
     Ink pen_;
     int width_ = 1;
     int style_ = kSolid;
+    bool gathers_ = false;
+    bool runOpen_ = false;
+    // Handed over where it lies: a copy read at once would straddle the
+    // stores that just grew it, and stall.
+    ColumnRun run_;
+    float runFromX_ = 0.0f;  // the current point before the run's first line
+    float runFromY_ = 0.0f;
 };
 
 }  // namespace trevanos

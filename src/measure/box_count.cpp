@@ -152,12 +152,19 @@ FitRange defaultFitRange(int side, double piecePixels)
 
 BoxCountResult boxCountFigure(const Figure& figure, int nivel, int side)
 {
+    double pixelsPerTwip = 0;
+    const BoxMask mask = drawMask(figure, nivel, side, &pixelsPerTwip);
+    return boxCountMask(mask, pixelsPerTwip, figure, nivel);
+}
+
+BoxCountResult boxCountMask(const BoxMask& mask, double pixelsPerTwip, const Figure& figure, int nivel)
+{
     BoxCountResult r;
-    const BoxMask mask = drawMask(figure, nivel, side, &r.pixelsPerTwip);
+    r.pixelsPerTwip = pixelsPerTwip;
     r.counts = countBoxes(mask);
     const FigureFacts facts = factsOf(figure);
-    const double piece = exactAt(figure, nivel).pieza.value(facts.l) * r.pixelsPerTwip;
-    const FitRange range = defaultFitRange(side, piece);
+    const double piece = exactAt(figure, nivel).pieza.value(facts.l) * pixelsPerTwip;
+    const FitRange range = defaultFitRange(mask.side(), piece);
     r.fit = fitDimension(r.counts, range.smallest, range.largest);
     return r;
 }

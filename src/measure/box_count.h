@@ -47,13 +47,16 @@ struct FitRange {
 };
 FitRange defaultFitRange(int side, double piecePixels);
 
-// The estimate for a figure at a level, as the command line and the lab give it.
+// The estimate for a figure at a level, as the command line and the lab give it:
+// the counts on its mask, fitted over the default range.
 struct BoxCountResult {
     std::vector<BoxCount> counts;
     DimensionFit fit;
     double pixelsPerTwip = 0;
 };
 BoxCountResult boxCountFigure(const Figure& figure, int nivel, int side);
+// The same on a mask the caller keeps, drawn by drawMask at pixelsPerTwip.
+BoxCountResult boxCountMask(const BoxMask& mask, double pixelsPerTwip, const Figure& figure, int nivel);
 
 // The grids the shifted experiment tries, the unshifted one first.
 std::vector<GridShift> experimentShifts();

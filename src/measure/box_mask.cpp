@@ -14,45 +14,92 @@ BoxMask::BoxMask(int side) : side_(side), cells_(static_cast<std::size_t>(side) 
 
 std::int64_t BoxMask::count() const { return std::count(cells_.begin(), cells_.end(), std::uint8_t{1}); }
 
-MaskSurface::MaskSurface(BoxMask& mask, MaskFrame frame, Rgb pen) : Surface(pen), mask_(mask), frame_(frame), pen_(pen) {}
-
-void MaskSurface::column(int x, int y1, int y2, bool on)
+MaskSurface::MaskSurface(BoxMask& mask, MaskFrame frame, Rgb pen) : Surface(pen), mask_(mask), frame_(frame), pen_(pen)
 {
-    if (x < 0 || x >= mask_.side())
-        return;
-    const int from = std::max(0, std::min(y1, y2));
-    const int to = std::min(mask_.side() - 1, std::max(y1, y2));
-    if (from <= to)
-        mask_.fillColumn(x, from, to, on);
+    gatherColumnRuns();
 }
 
-// Every pixel a point of the line passes through, sampled at least once per
-// pixel along the longer axis; the carpet's vertical lines go a column at once.
+bool MaskSurface::draws(Ink ink, bool& on) const
+{
+    on = ink.colour() == pen_;
+    return on || ink.colour() == kBlanco;
+}
+
+// The raster surface's device coordinates, its nudge included, so that the
+// mask takes the pixels the screen takes.
+double MaskSurface::deviceX(float twips) const { return (twips - frame_.left) * frame_.pixelsPerTwip + 1e-6; }
+double MaskSurface::deviceY(float twips) const { return (twips - frame_.top) * frame_.pixelsPerTwip + 1e-6; }
+
+// Only a horizontal or vertical line at least two pixels long can turn a corner.
+void MaskSurface::join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis, bool on)
+{
+    const bool cornerSide = axis && (ends.first.x != ends.last.x || ends.first.y != ends.last.y);
+    const raster::Pixel meeting{raster::pixelOf(deviceX(x1)), raster::pixelOf(deviceY(y1))};
+    polyline_.add(x1, y1, x2, y2, ends, cornerSide, meeting, box(), [&](int x, int y) { mask_.set(x, y, on); });
+}
+
+// Column x over the rows given, those inside the mask painted; its end pixels
+// in the order drawn.
+raster::LineEnds MaskSurface::column(int x, raster::Span rows, bool down, bool on)
+{
+    if (rows.first > rows.last)
+        return {};
+    const int from = std::max(rows.first, 0);
+    const int to = std::min(rows.last, mask_.side() - 1);
+    if (x >= 0 && x < mask_.side() && from <= to)
+        mask_.fillColumn(x, from, to, on);
+    const raster::Pixel top{x, rows.first};
+    const raster::Pixel bottom{x, rows.last};
+    return down ? raster::LineEnds{top, bottom} : raster::LineEnds{bottom, top};
+}
+
+void MaskSurface::onDot(float x, float y, Ink ink)
+{
+    bool on = false;
+    if (!draws(ink, on))
+        return;
+    const raster::Pixel at{raster::pixelOf(deviceX(x)), raster::pixelOf(deviceY(y))};
+    if (at.x >= 0 && at.y >= 0 && at.x < mask_.side() && at.y < mask_.side())
+        mask_.set(at.x, at.y, on);
+    polyline_.startAt(x, y, at);
+}
+
 void MaskSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
-    const Rgb c = ink.colour();
-    const bool on = c == pen_;
-    if (!on && !(c == kBlanco))
+    bool on = false;
+    if (!draws(ink, on))
         return;
-    const double s = frame_.pixelsPerTwip;
-    const double ax = (x1 - frame_.left) * s;
-    const double ay = (y1 - frame_.top) * s;
-    const double bx = (x2 - frame_.left) * s;
-    const double by = (y2 - frame_.top) * s;
-    if (x1 == x2) {
-        column(static_cast<int>(std::floor(ax)), static_cast<int>(std::floor(ay)), static_cast<int>(std::floor(by)),
-               on);
+    const double ax = deviceX(x1);
+    const double ay = deviceY(y1);
+    const double bx = deviceX(x2);
+    const double by = deviceY(y2);
+    raster::LineEnds ends;
+    if (x1 == x2 && y1 != y2) {
+        ends = column(raster::pixelOf(ax), raster::covered(ay, by, raster::Cap::Flat), ay <= by, on);
+    } else if (x1 == x2) {
+        const raster::Pixel at{raster::pixelOf(ax), raster::pixelOf(ay)};
+        ends = column(at.x, {at.y, at.y}, true, on);
+    } else {
+        ends = raster::walkLine(ax, ay, bx, by, raster::Cap::Flat, box(), [&](int x, int y) { mask_.set(x, y, on); });
+    }
+    join(x1, y1, x2, y2, ends, x1 == x2 || y1 == y2, on);
+}
+
+void MaskSurface::onColumnRun(const ColumnRun& run)
+{
+    bool on = false;
+    if (!draws(run.ink, on))
         return;
-    }
-    const int steps = static_cast<int>(std::ceil(std::max(std::fabs(bx - ax), std::fabs(by - ay)))) + 1;
-    const int side = mask_.side();
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        const int x = static_cast<int>(std::floor(ax + (bx - ax) * t));
-        const int y = static_cast<int>(std::floor(ay + (by - ay) * t));
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(side) && static_cast<unsigned>(y) < static_cast<unsigned>(side))
-            mask_.set(x, y, on);
-    }
+    const double ay = deviceY(run.y1);
+    const double by = deviceY(run.y2);
+    const raster::Span rows = raster::covered(ay, by, raster::Cap::Flat);
+    const bool down = ay <= by;
+    join(run.first, run.y1, run.first, run.y2, column(raster::pixelOf(deviceX(run.first)), rows, down, on), true, on);
+    const raster::Span across =
+        raster::twipColumns(deviceX(run.first), deviceX(run.last), deviceX(run.last + 1.0f));
+    for (int x = std::max(across.first, 0); x <= std::min(across.last, mask_.side() - 1); ++x)
+        column(x, rows, down, on);
+    join(run.last, run.y1, run.last, run.y2, column(raster::pixelOf(deviceX(run.last)), rows, down, on), true, on);
 }
 
 namespace {
@@ -109,6 +156,7 @@ BoxMask drawMask(const Figure& figure, int nivel, int side, double* scale)
     MaskSurface canvas(mask, frame);
     rumbo = 0;
     drawFigure(figure, canvas, rumbo, nivel);
+    canvas.finish();
     return mask;
 }
 

@@ -6,6 +6,8 @@
 
 #include "canvas/surface.h"
 #include "figures/figure_table.h"
+#include "raster/raster_line.h"
+#include "raster/raster_polyline.h"
 
 namespace trevanos {
 
@@ -46,24 +48,38 @@ struct MaskFrame {
     double pixelsPerTwip = 1;
 };
 
-// Draws the strokes in the pen's colour into a mask: white ones clear it, as
-// the carpet's holes do; frames and grids, in other colours, are left out.
+// Draws the strokes in the pen's colour into a mask, by the raster surface's
+// pixel rules for a solid one-pixel pen (raster_line.h, raster_polyline.h)
+// and its runs of vertical lines: white strokes clear it, as the carpet's
+// holes do; frames and grids, in other colours, are left out. So the mask
+// holds the figure's pixels on a screen of that scale.
 class MaskSurface final : public Surface {
 public:
     MaskSurface(BoxMask& mask, MaskFrame frame, Rgb pen = kRojo);
 
+    // Draws the run still open; call once the figure is drawn.
+    void finish() { endColumnRun(); }
+
 protected:
-    void onClear() override {}
-    void onDot(float, float, Ink) override {}
+    void onClear() override { polyline_.end(); }
+    void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onColumnRun(const ColumnRun& run) override;
     void onPrint(std::string_view, PrintMode) override {}
 
 private:
-    void column(int x, int y1, int y2, bool on);
+    // Whether the ink draws, and if so whether it sets or clears.
+    bool draws(Ink ink, bool& on) const;
+    double deviceX(float twips) const;
+    double deviceY(float twips) const;
+    raster::ClipBox box() const { return {0, 0, mask_.side() - 1, mask_.side() - 1}; }
+    raster::LineEnds column(int x, raster::Span rows, bool down, bool on);
+    void join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis, bool on);
 
     BoxMask& mask_;
     MaskFrame frame_;
     Rgb pen_;
+    raster::Polyline polyline_;
 };
 
 // The box around the strokes the figure draws in the pen's colour, in twips;

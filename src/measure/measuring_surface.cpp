@@ -8,6 +8,7 @@ namespace trevanos {
 MeasuringSurface::MeasuringSurface(Rgb pen, bool distinctOnly)
     : Surface(pen), pen_(pen), distinctOnly_(distinctOnly)
 {
+    gatherColumnRuns();
 }
 
 double MeasuringSurface::enclosed() const
@@ -32,31 +33,13 @@ void MeasuringSurface::onClear()
     seen_.clear();
 }
 
-void MeasuringSurface::Runs::add(float x1, float ya, float yb)
+void MeasuringSurface::Rectangles::add(double width, float y1, float y2)
 {
-    if (open && x1 == x + static_cast<float>(lines) && ya == y1 && yb == y2) {
-        ++lines;
-        return;
-    }
-    close();
-    open = true;
-    x = x1;
-    y1 = ya;
-    y2 = yb;
-    lines = 1;
-}
-
-void MeasuringSurface::Runs::close()
-{
-    if (!open)
-        return;
-    open = false;
-    const double w = lines - 1;
     const double h = std::fabs(static_cast<double>(y2) - y1);
     ++count;
-    area += w * h;
-    perimeter += 2 * (w + h);
-    const double side = std::min(w, h);
+    area += width * h;
+    perimeter += 2 * (width + h);
+    const double side = std::min(width, h);
     if (count == 1 || side < smallest)
         smallest = side;
 }
@@ -82,13 +65,34 @@ void MeasuringSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
     const bool vertical = x1 == x2;
     if (c == kBlanco) {
         if (vertical)
-            whiteRuns_.add(x1, y1, y2);
+            whiteRuns_.add(0, y1, y2);
         return;
     }
     if (!(c == pen_))
         return;
     if (vertical)
-        penRuns_.add(x1, y1, y2);
+        penRuns_.add(0, y1, y2);
+    stroke(x1, y1, x2, y2);
+}
+
+void MeasuringSurface::onColumnRun(const ColumnRun& run)
+{
+    const Rgb c = run.ink.colour();
+    const double width = static_cast<double>(run.last) - run.first;
+    if (c == kBlanco) {
+        whiteRuns_.add(width, run.y1, run.y2);
+        return;
+    }
+    if (!(c == pen_))
+        return;
+    penRuns_.add(width, run.y1, run.y2);
+    float x = run.first;
+    for (int n = 0; n < run.lines; ++n, x += 1.0f)
+        stroke(x, run.y1, x, run.y2);
+}
+
+void MeasuringSurface::stroke(float x1, float y1, float x2, float y2)
+{
     ++strokes_;
     if (!first_)
         first_ = std::make_pair(x1, y1);

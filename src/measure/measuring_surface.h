@@ -11,8 +11,10 @@ namespace trevanos {
 // A canvas that draws nothing and measures the strokes in the pen's colour:
 // how many, how long together, the shortest, and the area their chain
 // encloses. Frames and grids have colours of their own and are not counted.
-// Vertical lines one twip apart, as the carpet is painted, are gathered into
-// solid rectangles: the pen's fill and the white holes.
+// Runs of vertical lines one twip apart (Surface::ColumnRun), as the carpet
+// is painted, are solid rectangles: the pen's fill and the white holes; a
+// vertical line by itself is one of no width. Every line of a run counts as
+// a stroke all the same.
 class MeasuringSurface final : public Surface {
 public:
     // With distinctOnly, a stroke over one already drawn (either way round) is
@@ -35,34 +37,27 @@ public:
     double holesArea() const { return whiteRuns_.area; }
     double holesPerimeter() const { return whiteRuns_.perimeter; }
     double smallestHole() const { return whiteRuns_.smallest; }
-    // Ends the rectangles still open; call once the figure is drawn.
-    void endRuns()
-    {
-        penRuns_.close();
-        whiteRuns_.close();
-    }
+    // Ends the run still open; call once the figure is drawn.
+    void endRuns() { endColumnRun(); }
 
 protected:
     void onClear() override;
     void onDot(float, float, Ink) override {}
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onColumnRun(const ColumnRun& run) override;
     void onPrint(std::string_view, PrintMode) override {}
 
 private:
-    // Consecutive vertical lines one twip apart with the same ends: a
-    // rectangle as wide as the lines are apart from first to last.
-    struct Runs {
+    // Rectangles as wide as their lines lie apart from first to last.
+    struct Rectangles {
         std::int64_t count = 0;
         double area = 0;
         double perimeter = 0;
         double smallest = 0;
-        bool open = false;
-        float x = 0, y1 = 0, y2 = 0;
-        int lines = 0;
-        void add(float x1, float ya, float yb);
-        void close();
+        void add(double width, float y1, float y2);
     };
 
+    void stroke(float x1, float y1, float x2, float y2);
     bool seenBefore(float x1, float y1, float x2, float y2);
 
     Rgb pen_;
@@ -75,8 +70,8 @@ private:
     double twiceArea_ = 0;
     std::optional<std::pair<float, float>> first_;
     float lastX_ = 0, lastY_ = 0;
-    Runs penRuns_;
-    Runs whiteRuns_;
+    Rectangles penRuns_;
+    Rectangles whiteRuns_;
     std::unordered_set<std::uint64_t> seen_;
 };
 

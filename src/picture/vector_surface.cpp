@@ -34,11 +34,11 @@ bool goesStraightOn(TwipPoint p0, TwipPoint p1, TwipPoint p2)
 
 }  // namespace
 
-VectorSurface::VectorSurface(Rgb foreColor) : Surface(foreColor) {}
+VectorSurface::VectorSurface(Rgb foreColor) : Surface(foreColor) { gatherColumnRuns(); }
 
 VectorDrawing VectorSurface::finish()
 {
-    endRun();
+    endColumnRun();
     drawing_.hairline = hairlineFor(lengths_);
     lengths_.clear();
     return std::move(drawing_);
@@ -46,7 +46,6 @@ VectorDrawing VectorSurface::finish()
 
 void VectorSurface::onClear()
 {
-    inRun_ = false;
     drawing_.groups.clear();
     lengths_.clear();
 }
@@ -71,7 +70,6 @@ VectorGroup& VectorSurface::fillGroup(Rgb colour)
 
 void VectorSurface::onDot(float x, float y, Ink ink)
 {
-    endRun();
     strokeGroup(ink.colour()).dots.push_back({twip(x), twip(y)});
 }
 
@@ -83,41 +81,15 @@ void VectorSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
         onDot(x1, y1, ink);
         return;
     }
-    const bool fillStroke = from.x == to.x && drawWidth() == 1 && drawStyle() == kSolid;
-    if (fillStroke && extendsRun(from.x, from.y, to.y, ink.colour())) {
-        run_.x1 = from.x;
-        return;
-    }
-    endRun();
-    if (fillStroke) {
-        inRun_ = true;
-        run_ = {from.x, from.x, from.y, to.y, ink.colour()};
-        return;
-    }
     lengths_.push_back(std::hypot(x2 - x1, y2 - y1));
     addSegment(from, to, ink.colour());
 }
 
-bool VectorSurface::extendsRun(int x, int yFrom, int yTo, Rgb colour) const
+void VectorSurface::onColumnRun(const ColumnRun& run)
 {
-    return inRun_ && x == run_.x1 + 1 && run_.colour == colour &&
-           std::min(yFrom, yTo) == std::min(run_.yFrom, run_.yTo) &&
-           std::max(yFrom, yTo) == std::max(run_.yFrom, run_.yTo);
-}
-
-void VectorSurface::endRun()
-{
-    if (!inRun_)
-        return;
-    inRun_ = false;
-    if (run_.x1 == run_.x0) {
-        lengths_.push_back(static_cast<float>(std::abs(run_.yTo - run_.yFrom)));
-        addSegment({run_.x0, run_.yFrom}, {run_.x0, run_.yTo}, run_.colour);
-        return;
-    }
-    const int top = std::min(run_.yFrom, run_.yTo);
-    fillGroup(run_.colour).rects.push_back(
-        {run_.x0, top, run_.x1 - run_.x0 + 1, std::max(run_.yFrom, run_.yTo) - top});
+    const int top = twip(std::min(run.y1, run.y2));
+    const int left = twip(run.first);
+    fillGroup(run.ink.colour()).rects.push_back({left, top, twip(run.last) - left + 1, twip(std::max(run.y1, run.y2)) - top});
 }
 
 void VectorSurface::addSegment(TwipPoint from, TwipPoint to, Rgb colour)

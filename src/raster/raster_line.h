@@ -60,6 +60,17 @@ inline Span covered(double a, double b, Cap cap)
     return {pixelOf(std::min(a, b) - reach - 0.5) + 1, pixelOf(std::max(a, b) + reach - 0.5)};
 }
 
+// The pixel columns that the twips from x to last + 1 fill, given the device
+// x of x, of last and of last + 1. Each twip fills the pixel that holds its
+// start and those up to the one that holds the next twip's start, so twips
+// side by side leave no gap at any zoom and never overlap; where a twip is
+// narrower than a pixel those are the columns that one-pixel lines at x ..
+// last cover.
+inline Span twipColumns(double first, double last, double afterLast)
+{
+    return {pixelOf(first), std::max(pixelOf(last), pixelOf(afterLast) - 1)};
+}
+
 namespace detail {
 
 // A line along its major axis u, from its lower end; v is the minor axis.

@@ -46,6 +46,7 @@ RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb bac
                   background.b),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_)
 {
+    gatherColumnRuns();
     onDrawWidth(drawWidth());
 }
 
@@ -86,7 +87,6 @@ void RasterSurface::setFont(const QFont& font)
 
 void RasterSurface::onClear()
 {
-    run_.open = false;
     waiting_.count = 0;
     std::fill(pixels_.begin(), pixels_.end(), background_);
     forgetLastLine();
@@ -109,15 +109,9 @@ void RasterSurface::onDrawStyle(int style)
     forgetLastLine();
 }
 
-void RasterSurface::forgetLastLine()
-{
-    finishRun();
-    polyline_.end();
-}
-
 void RasterSurface::fillWaiting()
 {
-    finishRun();
+    endColumnRun();
     fillWaitingColumns();
 }
 
@@ -165,12 +159,9 @@ inline raster::LineEnds RasterSurface::columnEnds(int at) const
 }
 
 // A solid one-pixel vertical line: the pixels of its column whose centres lie
-// between its ends, as the general walk would find them. One a twip to the
-// right of the last, in the same rows and colour, only extends the run
-// (onLine).
+// between its ends, as the general walk would find them.
 inline void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32_t colour)
 {
-    finishRun();
     // Its joins are painted at once, after the columns waiting in another colour.
     if (colour != waiting_.colour)
         fillWaitingColumns();
@@ -180,62 +171,30 @@ inline void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32
     if (static_cast<unsigned>(at) < static_cast<unsigned>(width_) && rows_.painted.first <= rows_.painted.last)
         fillColumnLater(at, colour);
     join(x, y1, x, y2, columnEnds(at), true, {at, rows_.meeting}, colour);
-    run_ = {true, x, x, 0, y1, y2, colour};
 }
 
-// Draws the lines of the run after its first. Each starts away from where the
-// one before it ended, so only the last one's ends stay in the polyline. Where
-// a twip is less than a pixel, the columns of lines one twip apart follow one
-// another without a gap, and those between the first and the last are taken
-// whole. rows_ still holds the run's rows: no other vertical line came between.
-void RasterSurface::finishRun()
+// The run's rectangle, filled row by row, and the joins of its first line,
+// which may continue a polyline, and of its last, which stays in it; the
+// lines between start a polyline each and join nothing.
+void RasterSurface::onColumnRun(const ColumnRun& run)
 {
-    ColumnRun& run = run_;
-    if (!run.open)
-        return;
-    run.open = false;
-    if (run.more == 0)
-        return;
-    if (rows_.span.first > rows_.span.last) {
-        // Nothing painted, no ends: only where the last one ended is kept.
-        polyline_.add(run.last, run.y1, run.last, run.y2, {}, false, {}, box(), [](int, int) {});
-        return;
-    }
-    constexpr float kWholeTwips = 1 << 23;  // below which x + 1 is exact
+    const std::uint32_t colour = packed(run.ink);
+    if (colour != waiting_.colour)
+        fillWaitingColumns();
+    if (run.y1 != rows_.y1 || run.y2 != rows_.y2)
+        updateRows(run.y1, run.y2);
+    const int firstAt = raster::pixelOf(deviceX(run.first));
+    join(run.first, run.y1, run.first, run.y2, columnEnds(firstAt), true, {firstAt, rows_.meeting}, colour);
+    const raster::Span across = raster::twipColumns(deviceX(run.first), deviceX(run.last), deviceX(run.last + 1.0f));
+    for (int y = rows_.painted.first; y <= rows_.painted.last; ++y)
+        fillRow(y, across.first, across.last, colour);
     const int lastAt = raster::pixelOf(deviceX(run.last));
-    const bool painted = rows_.painted.first <= rows_.painted.last;
-    if (painted && perTwip_ <= 0.99 && std::abs(run.first) < kWholeTwips && std::abs(run.last) < kWholeTwips) {
-        // The columns waiting are in the run's colour, so the order does not matter.
-        const int from = raster::pixelOf(deviceX(run.first + 1.0f));
-        for (int y = rows_.painted.first; y <= rows_.painted.last; ++y)
-            fillRow(y, from, lastAt, run.colour);
-    } else if (painted) {
-        float x = run.first;
-        for (std::size_t n = 0; n < run.more; ++n) {
-            x = x + 1.0f;
-            const int at = raster::pixelOf(deviceX(x));
-            if (static_cast<unsigned>(at) < static_cast<unsigned>(width_))
-                fillColumnLater(at, run.colour);
-        }
-    }
-    join(run.last, run.y1, run.last, run.y2, columnEnds(lastAt), true, {lastAt, rows_.meeting}, run.colour);
+    join(run.last, run.y1, run.last, run.y2, columnEnds(lastAt), true, {lastAt, rows_.meeting}, colour);
 }
 
-// The run's extension is the carpet's every call: it comes first and alone.
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
     const std::uint32_t colour = packed(ink);
-    ColumnRun& run = run_;
-    if (run.open && x1 == x2 && x1 == run.last + 1.0f && y1 == run.y1 && y2 == run.y2 && colour == run.colour) {
-        run.last = x1;
-        ++run.more;
-        return;
-    }
-    anyLine(x1, y1, x2, y2, colour);
-}
-
-void RasterSurface::anyLine(float x1, float y1, float x2, float y2, std::uint32_t colour)
-{
     if (thinSolid_ && x1 == x2 && y1 != y2)
         verticalLine(x1, y1, y2, colour);
     else

@@ -36,8 +36,11 @@ namespace trevanos {
 // dot. A wider line covers the pixels within half the width of the segment
 // (raster_stroke.h), except that a horizontal or vertical line is the pen
 // swept along it. A dot is the pen set down once on whole pixels, so it is
-// exactly as wide as the pen. A dotted line sets the pen down on every other
-// pen's width of steps. Solid one-pixel lines join into polylines
+// exactly as wide as the pen. A run of vertical one-pixel lines one twip
+// apart (Surface::ColumnRun) fills the twips it stands for: its lines' rows,
+// and across the columns raster::twipColumns gives, solid at any zoom; where
+// a twip is narrower than a pixel that is what its lines would cover. A
+// dotted line sets the pen down on every other pen's width of steps. Solid one-pixel lines join into polylines
 // (raster_polyline.h); a one-pixel dot starts one, and anything else drawn,
 // printed or set in between ends it. QPainter draws each line by itself and
 // leaves the gaps and notches those joins fill.
@@ -69,6 +72,7 @@ protected:
     void onClear() override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onColumnRun(const ColumnRun& run) override;
     void onDrawWidth(int pixels) override;
     void onDrawStyle(int style) override;
     void onPrint(std::string_view text, PrintMode mode) override;
@@ -77,7 +81,7 @@ protected:
 
 private:
     // The rows a vertical one-pixel line covers depend only on its ends' y:
-    // worked out once for all the lines of a square of the carpet.
+    // worked out once for the lines and runs of a row of the carpet's squares.
     struct Rows {
         float y1 = std::numeric_limits<float>::quiet_NaN();
         float y2 = 0;
@@ -87,26 +91,11 @@ private:
         bool down = true;            // drawn from the top row to the bottom one
     };
 
-    // The carpet paints each square as vertical lines one twip apart, the same
-    // rows and colour, thousands of calls for a few pixel columns. After the
-    // first of them is drawn the others only extend the run, which is drawn
-    // whole before anything else.
-    struct ColumnRun {
-        bool open = false;
-        float first = 0;  // the x of the line drawn; those up to `last` wait,
-        float last = 0;   // each at the x before it + 1
-        std::size_t more = 0;  // how many wait
-        float y1 = 0;
-        float y2 = 0;
-        std::uint32_t colour = 0;
-    };
-
     // Vertical lines in the same rows and colour wait here and are filled row
     // by row: filled a column at a time, every pixel of a tall column lies on
-    // a memory page of its own, and a carpet on a 4K screen spent most of its
-    // time there. A line in the column just added paints nothing new (up to
-    // 15 of the carpet's lines fall in one pixel column). Anything else
-    // painted, and image() and pixel(), fill them first.
+    // a memory page of its own. A line in the column just added paints
+    // nothing new. Anything else painted, and image() and pixel(), fill them
+    // first.
     struct ColumnBatch {
         static constexpr int kSize = 256;
         int from = 0;  // rows, inside the buffer
@@ -122,13 +111,11 @@ private:
     double deviceX(float twips) const { return (twips - originX_) * perTwip_ + kBoundaryNudge; }
     double deviceY(float twips) const { return (twips - originY_) * perTwip_ + kBoundaryNudge; }
     raster::ClipBox box() const { return {0, 0, width_ - 1, height_ - 1}; }
-    void forgetLastLine();
-    [[gnu::noinline]] void anyLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
+    void forgetLastLine() { polyline_.end(); }
     [[gnu::noinline]] void otherLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     [[gnu::always_inline]] void verticalLine(float x, float y1, float y2, std::uint32_t colour);
     [[gnu::noinline]] void updateRows(float y1, float y2);
     raster::LineEnds columnEnds(int at) const;
-    void finishRun();
     void fillWaiting();
     raster::LineEnds thinLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     void join(float x1, float y1, float x2, float y2, raster::LineEnds ends, bool axis, raster::Pixel meeting,
@@ -163,14 +150,12 @@ private:
     double originX_;
     double originY_;
     double perTwip_;    // device pixels per twip
-    double twipsPerDevicePixel_;
     int dotsPerMeter_;  // 96 dpi times the scale, for text
     std::uint32_t background_;
     raster::RoundPen pen_;
     double penShift_ = 0;  // from a pen's centre to its top-left pixel
     bool thinSolid_ = true;  // a solid pen of one pixel
     Rows rows_;
-    ColumnRun run_;
     ColumnBatch waiting_;
     raster::Polyline polyline_;
     std::vector<std::uint32_t> pixels_;

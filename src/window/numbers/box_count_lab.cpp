@@ -130,18 +130,16 @@ void BoxCountLab::recount()
 {
     if (!figura_)
         return;
-    const int side = sizeAt(side_);
     const int nivel = level_->value();
-    mask_.emplace(drawMask(*figura_, nivel, side, &result_.pixelsPerTwip));
-    result_.counts = countBoxes(*mask_);
-    const FigureFacts facts = factsOf(*figura_);
-    const FitRange range = defaultFitRange(side, exactAt(*figura_, nivel).pieza.value(facts.l) * result_.pixelsPerTwip);
+    double pixelsPerTwip = 0;
+    mask_.emplace(drawMask(*figura_, nivel, sizeAt(side_), &pixelsPerTwip));
+    result_ = boxCountMask(*mask_, pixelsPerTwip, *figura_, nivel);
     fillSizes();
     {
         const QSignalBlocker a(smallest_);
         const QSignalBlocker b(largest_);
-        smallest_->setCurrentIndex(smallest_->findData(range.smallest));
-        largest_->setCurrentIndex(largest_->findData(range.largest));
+        smallest_->setCurrentIndex(smallest_->findData(result_.fit.smallest));
+        largest_->setCurrentIndex(largest_->findData(result_.fit.largest));
     }
     spread_->setText(QStringLiteral("Cada cuenta pone la cuadrícula en la esquina de la figura; "
                                     "«Desplazar la cuadrícula» la mueve y cuenta otra vez."));

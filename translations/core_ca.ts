@@ -118,5 +118,322 @@
         <source>A&amp;lfombra de Sierpinski</source>
         <translation>Ca&amp;tifa de Sierpinski</translation>
     </message>
+    <message>
+        <source>%1, nivel %2</source>
+        <extracomment>The figure&apos;s name (%1) and its level (%2), as a screen reader says it and a printed page writes it under the figure; the file&apos;s name is made of the same words.</extracomment>
+        <translation>%1, nivell %2</translation>
+    </message>
+</context>
+<context>
+    <name>Guardar</name>
+    <message>
+        <source>no se pudo preparar el archivo (%1)</source>
+        <translation>no s&apos;ha pogut preparar el fitxer (%1)</translation>
+    </message>
+    <message>
+        <source>el nombre debe terminar en .png, .svg o .pdf</source>
+        <translation>el nom ha d&apos;acabar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>la carpeta «%1» no existe</source>
+        <translation>la carpeta «%1» no existeix</translation>
+    </message>
+    <message>
+        <source>ya hay una carpeta con ese nombre</source>
+        <translation>ja hi ha una carpeta amb aquest nom</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir allí</source>
+        <translation>no hi ha permís per escriure-hi</translation>
+    </message>
+    <message>
+        <source>no queda sitio en el disco</source>
+        <translation>no queda espai al disc</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir el archivo</source>
+        <translation>no s&apos;ha pogut escriure el fitxer</translation>
+    </message>
+    <message>
+        <source>no se pudo preparar el archivo</source>
+        <translation>no s&apos;ha pogut preparar el fitxer</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la imagen en «%1»: %2.</source>
+        <translation>No s&apos;ha pogut desar la imatge a «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la animación en «%1»: %2.</source>
+        <translation>No s&apos;ha pogut desar l&apos;animació a «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la hoja de trabajo en «%1»: %2.</source>
+        <translation>No s&apos;ha pogut desar el full de treball a «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDeTrabajo</name>
+    <message>
+        <source>Nivel %1</source>
+        <translation>Nivell %1</translation>
+    </message>
+    <message>
+        <source>Dibuja aquí el nivel %1 a partir del nivel %2:</source>
+        <translation>Dibuixa aquí el nivell %1 a partir del nivell %2:</translation>
+    </message>
+    <message>
+        <source>Dibuja aquí el nivel %1 más grande:</source>
+        <translation>Dibuixa aquí el nivell %1 més gran:</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Nivell</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Peces</translation>
+    </message>
+    <message>
+        <source>Longitud de cada pieza</source>
+        <translation>Longitud de cada peça</translation>
+    </message>
+    <message>
+        <source>Longitud total</source>
+        <translation>Longitud total</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Àrea</translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________  Fecha: __________</source>
+        <extracomment>The lines a pupil writes their name and the date on.</extracomment>
+        <translation>Nom: ______________________  Data: __________</translation>
+    </message>
+    <message>
+        <source>Completa la tabla (l es %1; la primera fila está hecha):</source>
+        <extracomment>%1 says what the length l is for this figure (&quot;el lado del triángulo&quot;).</extracomment>
+        <translation>Completa la taula (l és %1; la primera fila ja està feta):</translation>
+    </message>
+    <message>
+        <source>Morvela · %1</source>
+        <translation>Morvela · %1</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1</source>
+        <translation>Solucions: %1</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1; A₁ = √3/4·l² es el área del triángulo del nivel 1.</source>
+        <translation>Cada casella dona el valor exacte i, a sota, el decimal amb l = 1; A₁ = √3/4·l² és l&apos;àrea del triangle del nivell 1.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1.</source>
+        <translation>Cada casella dona el valor exacte i, a sota, el decimal amb l = 1.</translation>
+    </message>
+    <message>
+        <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.</source>
+        <extracomment>%1 names the pieces (&quot;segmentos&quot;), %2 their number, %3 the length of one, %4 names the total (&quot;perímetro&quot;) and %5 is its formula.</extracomment>
+        <translation>Fórmules per al nivell n: %1: %2; cada peça: %3; %4: %5.</translation>
+    </message>
+    <message>
+        <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <translation>Fórmules per al nivell n: %1: %2; cada peça: %3; %4: %5; àrea: %6.</translation>
+    </message>
+    <message>
+        <source>Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.</source>
+        <extracomment>%1 says what N and s are for this figure, %2 is N and %3 is s; then the formula with its logarithms and the dimension worked out.</extracomment>
+        <translation>Dimensió: %1, és a dir, N = %2 i s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.</translation>
+    </message>
+    <message>
+        <source>Hoja de trabajo: %1</source>
+        <translation>Full de treball: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Imprimir</name>
+    <message>
+        <source>No se pudo imprimir «%1»: la impresora no acepta el trabajo.</source>
+        <translation>No s&apos;ha pogut imprimir «%1»: la impressora no accepta la feina.</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir «%1»: la impresora no terminó el trabajo.</source>
+        <translation>No s&apos;ha pogut imprimir «%1»: la impressora no ha acabat la feina.</translation>
+    </message>
+</context>
+<context>
+    <name>Medidas</name>
+    <message>
+        <source>el lado del triángulo</source>
+        <translation>el costat del triangle</translation>
+    </message>
+    <message>
+        <source>segmentos</source>
+        <translation>segments</translation>
+    </message>
+    <message>
+        <source>perímetro</source>
+        <translation>perímetre</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
+        <translation>cada costat es canvia per 4 costats, cadascun 3 vegades més curt</translation>
+    </message>
+    <message>
+        <source>A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
+        <translation>A₁·(8/5 − 3/5·(4/9)^(n−1)), amb A₁ = √3/4·l²</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
+        <translation>Cada nivell multiplica per 4 els segments i en divideix la longitud entre 3: el perímetre es multiplica per 4/3 i creix sense límit, però l&apos;àrea, que guanya triangles cada vegada més petits, no passa de 8/5 del triangle inicial.</translation>
+    </message>
+    <message>
+        <source>A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
+        <translation>A₁·(2/5 + 3/5·(4/9)^(n−1)), amb A₁ = √3/4·l²</translation>
+    </message>
+    <message>
+        <source>Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.</source>
+        <translation>Els segments i el perímetre creixen igual que en el floc de neu, però cada dent treu àrea: el perímetre no té límit i l&apos;àrea baixa cap a 2/5 del triangle inicial.</translation>
+    </message>
+    <message>
+        <source>el lado del cuadrado</source>
+        <translation>el costat del quadrat</translation>
+    </message>
+    <message>
+        <source>h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)</source>
+        <translation>h·√2 les diagonals i 2h les rectes, amb h = l/2^(n+2)</translation>
+    </message>
+    <message>
+        <source>longitud</source>
+        <translation>longitud</translation>
+    </message>
+    <message>
+        <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
+        <translation>cada quart de la corba són 4 quarts, cadascun 2 vegades més petit</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
+        <translation>Cada nivell multiplica per 4 els segments i els fa la meitat de llargs: la longitud es duplica i creix sense límit, la corba passa cada vegada més a prop de tots els punts del quadrat i l&apos;àrea que tanca s&apos;acosta a 5/12 del quadrat.</translation>
+    </message>
+    <message>
+        <source>la distancia entre los extremos</source>
+        <translation>la distància entre els extrems</translation>
+    </message>
+    <message>
+        <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
+        <translation>cada segment es canvia per 2, cadascun √2 vegades més curt</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
+        <translation>Cada nivell duplica els segments i els escurça √2 vegades: la longitud es multiplica per √2 i creix sense límit mentre la corba omple una regió del pla; la seva vora té dimensió ≈ 1,5236.</translation>
+    </message>
+    <message>
+        <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
+        <translation>la corba són 4 corbes, cadascuna 2 vegades més petita</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
+        <translation>Cada nivell multiplica gairebé per 4 els segments i els fa la meitat de llargs: la longitud gairebé es duplica i creix sense límit, i la corba passa cada vegada més a prop de tots els punts del quadrat.</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
+        <translation>cada costat es canvia per 8 costats, cadascun 4 vegades més curt</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
+        <translation>Cada nivell multiplica per 8 els segments i en divideix la longitud entre 4: el perímetre es duplica i creix sense límit, però l&apos;àrea no canvia, perquè cada dent cap enfora té la seva osca igual cap endins.</translation>
+    </message>
+    <message>
+        <source>la rama corta de la primera horquilla</source>
+        <translation>la branca curta de la primera forquilla</translation>
+    </message>
+    <message>
+        <source>ramas</source>
+        <translation>branques</translation>
+    </message>
+    <message>
+        <source>l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble</source>
+        <translation>l·(2/3)^(n−1) la branca curta de l&apos;últim nivell; la llarga, el doble</translation>
+    </message>
+    <message>
+        <source>longitud de todas las ramas</source>
+        <translation>longitud de totes les branques</translation>
+    </message>
+    <message>
+        <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
+        <translation>de cada forquilla surten 2 arbres, cadascun 3/2 vegades més petit</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
+        <translation>Cada nivell duplica les branques noves i les fa 2/3 de llargues: les branques noves sumen 4/3 de les anteriors, així que la longitud total creix sense límit.</translation>
+    </message>
+    <message>
+        <source>cuadrados</source>
+        <translation>quadrats</translation>
+    </message>
+    <message>
+        <source>perímetro, contando el de los agujeros</source>
+        <translation>perímetre, comptant-hi el dels forats</translation>
+    </message>
+    <message>
+        <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
+        <translation>cada quadrat es canvia per 8 quadrats, cadascun 3 vegades més petit</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>
+        <translation>Cada nivell multiplica per 8 els quadrats i en divideix el costat entre 3: l&apos;àrea que queda es multiplica per 8/9 i tendeix a 0, mentre que la vora dels forats creix sense límit.</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Nivell</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Peces</translation>
+    </message>
+    <message>
+        <source>Piezas dibujadas</source>
+        <translation>Peces dibuixades</translation>
+    </message>
+    <message>
+        <source>Pieza (exacta)</source>
+        <translation>Peça (exacta)</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <translation>Peça</translation>
+    </message>
+    <message>
+        <source>Pieza dibujada</source>
+        <translation>Peça dibuixada</translation>
+    </message>
+    <message>
+        <source>Total (exacta)</source>
+        <translation>Total (exacta)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total dibujado</source>
+        <translation>Total dibuixat</translation>
+    </message>
+    <message>
+        <source>Área (exacta)</source>
+        <translation>Àrea (exacta)</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Àrea</translation>
+    </message>
+    <message>
+        <source>Área dibujada</source>
+        <translation>Àrea dibuixada</translation>
+    </message>
+    <message>
+        <source>Dimensión</source>
+        <translation>Dimensió</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,322 @@
         <source>A&amp;lfombra de Sierpinski</source>
         <translation>Sierpinski &amp;carpet</translation>
     </message>
+    <message>
+        <source>%1, nivel %2</source>
+        <extracomment>The figure&apos;s name (%1) and its level (%2), as a screen reader says it and a printed page writes it under the figure; the file&apos;s name is made of the same words.</extracomment>
+        <translation>%1, level %2</translation>
+    </message>
+</context>
+<context>
+    <name>Guardar</name>
+    <message>
+        <source>no se pudo preparar el archivo (%1)</source>
+        <translation>the file could not be prepared (%1)</translation>
+    </message>
+    <message>
+        <source>el nombre debe terminar en .png, .svg o .pdf</source>
+        <translation>the name must end in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>la carpeta «%1» no existe</source>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>ya hay una carpeta con ese nombre</source>
+        <translation>there is already a folder with that name</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir allí</source>
+        <translation>there is no permission to write there</translation>
+    </message>
+    <message>
+        <source>no queda sitio en el disco</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir el archivo</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>no se pudo preparar el archivo</source>
+        <translation>the file could not be prepared</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la imagen en «%1»: %2.</source>
+        <translation>Could not save the picture to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la animación en «%1»: %2.</source>
+        <translation>Could not save the animation to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la hoja de trabajo en «%1»: %2.</source>
+        <translation>Could not save the worksheet to “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDeTrabajo</name>
+    <message>
+        <source>Nivel %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Dibuja aquí el nivel %1 a partir del nivel %2:</source>
+        <translation>Draw level %1 here, starting from level %2:</translation>
+    </message>
+    <message>
+        <source>Dibuja aquí el nivel %1 más grande:</source>
+        <translation>Draw level %1 here, larger:</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Longitud de cada pieza</source>
+        <translation>Length of each piece</translation>
+    </message>
+    <message>
+        <source>Longitud total</source>
+        <translation>Total length</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________  Fecha: __________</source>
+        <extracomment>The lines a pupil writes their name and the date on.</extracomment>
+        <translation>Name: ______________________  Date: __________</translation>
+    </message>
+    <message>
+        <source>Completa la tabla (l es %1; la primera fila está hecha):</source>
+        <extracomment>%1 says what the length l is for this figure (&quot;el lado del triángulo&quot;).</extracomment>
+        <translation>Fill in the table (l is %1; the first row is done for you):</translation>
+    </message>
+    <message>
+        <source>Morvela · %1</source>
+        <translation>Morvela · %1</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1</source>
+        <translation>Solutions: %1</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1; A₁ = √3/4·l² es el área del triángulo del nivel 1.</source>
+        <translation>Each box gives the exact value and, below it, the decimal with l = 1; A₁ = √3/4·l² is the area of the triangle at level 1.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1.</source>
+        <translation>Each box gives the exact value and, below it, the decimal with l = 1.</translation>
+    </message>
+    <message>
+        <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.</source>
+        <extracomment>%1 names the pieces (&quot;segmentos&quot;), %2 their number, %3 the length of one, %4 names the total (&quot;perímetro&quot;) and %5 is its formula.</extracomment>
+        <translation>Formulas for level n: %1: %2; each piece: %3; %4: %5.</translation>
+    </message>
+    <message>
+        <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <translation>Formulas for level n: %1: %2; each piece: %3; %4: %5; area: %6.</translation>
+    </message>
+    <message>
+        <source>Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.</source>
+        <extracomment>%1 says what N and s are for this figure, %2 is N and %3 is s; then the formula with its logarithms and the dimension worked out.</extracomment>
+        <translation>Dimension: %1, that is N = %2 and s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.</translation>
+    </message>
+    <message>
+        <source>Hoja de trabajo: %1</source>
+        <translation>Worksheet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Imprimir</name>
+    <message>
+        <source>No se pudo imprimir «%1»: la impresora no acepta el trabajo.</source>
+        <translation>Could not print “%1”: the printer does not accept the job.</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir «%1»: la impresora no terminó el trabajo.</source>
+        <translation>Could not print “%1”: the printer did not finish the job.</translation>
+    </message>
+</context>
+<context>
+    <name>Medidas</name>
+    <message>
+        <source>el lado del triángulo</source>
+        <translation>the side of the triangle</translation>
+    </message>
+    <message>
+        <source>segmentos</source>
+        <translation>segments</translation>
+    </message>
+    <message>
+        <source>perímetro</source>
+        <translation>perimeter</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
+        <translation>each side is replaced by 4 sides, each one 3 times shorter</translation>
+    </message>
+    <message>
+        <source>A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
+        <translation>A₁·(8/5 − 3/5·(4/9)^(n−1)), where A₁ = √3/4·l²</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
+        <translation>Each level multiplies the number of segments by 4 and divides their length by 3: the perimeter is multiplied by 4/3 and grows without limit, but the area, which gains smaller and smaller triangles, never goes past 8/5 of the starting triangle.</translation>
+    </message>
+    <message>
+        <source>A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
+        <translation>A₁·(2/5 + 3/5·(4/9)^(n−1)), where A₁ = √3/4·l²</translation>
+    </message>
+    <message>
+        <source>Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.</source>
+        <translation>The segments and the perimeter grow just as in the snowflake, but each tooth takes area away: the perimeter has no limit and the area falls toward 2/5 of the starting triangle.</translation>
+    </message>
+    <message>
+        <source>el lado del cuadrado</source>
+        <translation>the side of the square</translation>
+    </message>
+    <message>
+        <source>h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)</source>
+        <translation>h·√2 the diagonal ones and 2h the straight ones, where h = l/2^(n+2)</translation>
+    </message>
+    <message>
+        <source>longitud</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
+        <translation>each quarter of the curve is made of 4 quarters, each one 2 times smaller</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
+        <translation>Each level multiplies the number of segments by 4 and makes them half as long: the length doubles and grows without limit, the curve passes closer and closer to every point of the square, and the area it encloses approaches 5/12 of it.</translation>
+    </message>
+    <message>
+        <source>la distancia entre los extremos</source>
+        <translation>the distance between the ends</translation>
+    </message>
+    <message>
+        <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
+        <translation>each segment is replaced by 2, each one √2 times shorter</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
+        <translation>Each level doubles the number of segments and makes them √2 times shorter: the length is multiplied by √2 and grows without limit while the curve fills a region of the plane; its edge has dimension ≈ 1.5236.</translation>
+    </message>
+    <message>
+        <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
+        <translation>the curve is made of 4 curves, each one 2 times smaller</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
+        <translation>Each level multiplies the number of segments by almost 4 and makes them half as long: the length almost doubles and grows without limit, and the curve passes closer and closer to every point of the square.</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
+        <translation>each side is replaced by 8 sides, each one 4 times shorter</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
+        <translation>Each level multiplies the number of segments by 8 and divides their length by 4: the perimeter doubles and grows without limit, but the area does not change, because each tooth pointing out has a matching notch pointing in.</translation>
+    </message>
+    <message>
+        <source>la rama corta de la primera horquilla</source>
+        <translation>the short branch of the first fork</translation>
+    </message>
+    <message>
+        <source>ramas</source>
+        <translation>branches</translation>
+    </message>
+    <message>
+        <source>l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble</source>
+        <translation>l·(2/3)^(n−1) for the short branch of the last level; the long one is twice that</translation>
+    </message>
+    <message>
+        <source>longitud de todas las ramas</source>
+        <translation>length of all the branches</translation>
+    </message>
+    <message>
+        <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
+        <translation>from each fork grow 2 trees, each one 3/2 times smaller</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
+        <translation>Each level doubles the number of new branches and makes them 2/3 as long: the new branches add up to 4/3 of the ones before, so the total length grows without limit.</translation>
+    </message>
+    <message>
+        <source>cuadrados</source>
+        <translation>squares</translation>
+    </message>
+    <message>
+        <source>perímetro, contando el de los agujeros</source>
+        <translation>perimeter, counting that of the holes</translation>
+    </message>
+    <message>
+        <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
+        <translation>each square is replaced by 8 squares, each one 3 times smaller</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>
+        <translation>Each level multiplies the number of squares by 8 and divides their side by 3: the area that is left is multiplied by 8/9 and tends to 0, while the edge of the holes grows without limit.</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Piezas dibujadas</source>
+        <translation>Pieces drawn</translation>
+    </message>
+    <message>
+        <source>Pieza (exacta)</source>
+        <translation>Piece (exact)</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>Pieza dibujada</source>
+        <translation>Piece drawn</translation>
+    </message>
+    <message>
+        <source>Total (exacta)</source>
+        <translation>Total (exact)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total dibujado</source>
+        <translation>Total drawn</translation>
+    </message>
+    <message>
+        <source>Área (exacta)</source>
+        <translation>Area (exact)</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Área dibujada</source>
+        <translation>Area drawn</translation>
+    </message>
+    <message>
+        <source>Dimensión</source>
+        <translation>Dimension</translation>
+    </message>
 </context>
 </TS>

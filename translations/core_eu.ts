@@ -118,5 +118,322 @@
         <source>A&amp;lfombra de Sierpinski</source>
         <translation>Sierpinskiren a&amp;lfonbra</translation>
     </message>
+    <message>
+        <source>%1, nivel %2</source>
+        <extracomment>The figure&apos;s name (%1) and its level (%2), as a screen reader says it and a printed page writes it under the figure; the file&apos;s name is made of the same words.</extracomment>
+        <translation>%1, %2. maila</translation>
+    </message>
+</context>
+<context>
+    <name>Guardar</name>
+    <message>
+        <source>no se pudo preparar el archivo (%1)</source>
+        <translation>ezin izan da fitxategia prestatu (%1)</translation>
+    </message>
+    <message>
+        <source>el nombre debe terminar en .png, .svg o .pdf</source>
+        <translation>izenak .png, .svg edo .pdf amaiera izan behar du</translation>
+    </message>
+    <message>
+        <source>la carpeta «%1» no existe</source>
+        <translation>«%1» karpeta ez dago</translation>
+    </message>
+    <message>
+        <source>ya hay una carpeta con ese nombre</source>
+        <translation>badago izen hori duen karpeta bat</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir allí</source>
+        <translation>ez dago hor idazteko baimenik</translation>
+    </message>
+    <message>
+        <source>no queda sitio en el disco</source>
+        <translation>ez dago lekurik diskoan</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir el archivo</source>
+        <translation>ezin izan da fitxategia idatzi</translation>
+    </message>
+    <message>
+        <source>no se pudo preparar el archivo</source>
+        <translation>ezin izan da fitxategia prestatu</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la imagen en «%1»: %2.</source>
+        <translation>Ezin izan da irudia gorde «%1» fitxategian: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la animación en «%1»: %2.</source>
+        <translation>Ezin izan da animazioa gorde «%1» fitxategian: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la hoja de trabajo en «%1»: %2.</source>
+        <translation>Ezin izan da lan-fitxa gorde «%1» fitxategian: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDeTrabajo</name>
+    <message>
+        <source>Nivel %1</source>
+        <translation>%1. maila</translation>
+    </message>
+    <message>
+        <source>Dibuja aquí el nivel %1 a partir del nivel %2:</source>
+        <translation>Marraztu hemen %1. maila, %2. mailatik abiatuta:</translation>
+    </message>
+    <message>
+        <source>Dibuja aquí el nivel %1 más grande:</source>
+        <translation>Marraztu hemen %1. maila handiago:</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Maila</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Piezak</translation>
+    </message>
+    <message>
+        <source>Longitud de cada pieza</source>
+        <translation>Pieza bakoitzaren luzera</translation>
+    </message>
+    <message>
+        <source>Longitud total</source>
+        <translation>Luzera osoa</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Azalera</translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________  Fecha: __________</source>
+        <extracomment>The lines a pupil writes their name and the date on.</extracomment>
+        <translation>Izena: ______________________  Data: __________</translation>
+    </message>
+    <message>
+        <source>Completa la tabla (l es %1; la primera fila está hecha):</source>
+        <extracomment>%1 says what the length l is for this figure (&quot;el lado del triángulo&quot;).</extracomment>
+        <translation>Osatu taula (l %1 da; lehen errenkada eginda dago):</translation>
+    </message>
+    <message>
+        <source>Morvela · %1</source>
+        <translation>Morvela · %1</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1</source>
+        <translation>Ebazpenak: %1</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1; A₁ = √3/4·l² es el área del triángulo del nivel 1.</source>
+        <translation>Gelaxka bakoitzak balio zehatza ematen du eta, azpian, hamartarra l = 1 denean; A₁ = √3/4·l² 1. mailako triangeluaren azalera da.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1.</source>
+        <translation>Gelaxka bakoitzak balio zehatza ematen du eta, azpian, hamartarra l = 1 denean.</translation>
+    </message>
+    <message>
+        <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.</source>
+        <extracomment>%1 names the pieces (&quot;segmentos&quot;), %2 their number, %3 the length of one, %4 names the total (&quot;perímetro&quot;) and %5 is its formula.</extracomment>
+        <translation>n. mailako formulak: %1: %2; pieza bakoitza: %3; %4: %5.</translation>
+    </message>
+    <message>
+        <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <translation>n. mailako formulak: %1: %2; pieza bakoitza: %3; %4: %5; azalera: %6.</translation>
+    </message>
+    <message>
+        <source>Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.</source>
+        <extracomment>%1 says what N and s are for this figure, %2 is N and %3 is s; then the formula with its logarithms and the dimension worked out.</extracomment>
+        <translation>Dimentsioa: %1; hau da, N = %2 eta s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.</translation>
+    </message>
+    <message>
+        <source>Hoja de trabajo: %1</source>
+        <translation>Lan-fitxa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Imprimir</name>
+    <message>
+        <source>No se pudo imprimir «%1»: la impresora no acepta el trabajo.</source>
+        <translation>Ezin izan da «%1» inprimatu: inprimagailuak ez du lana onartzen.</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir «%1»: la impresora no terminó el trabajo.</source>
+        <translation>Ezin izan da «%1» inprimatu: inprimagailuak ez du lana amaitu.</translation>
+    </message>
+</context>
+<context>
+    <name>Medidas</name>
+    <message>
+        <source>el lado del triángulo</source>
+        <translation>triangeluaren aldea</translation>
+    </message>
+    <message>
+        <source>segmentos</source>
+        <translation>segmentuak</translation>
+    </message>
+    <message>
+        <source>perímetro</source>
+        <translation>perimetroa</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
+        <translation>alde bakoitza 4 aldez ordezkatzen da, bakoitza 3 aldiz laburragoa</translation>
+    </message>
+    <message>
+        <source>A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
+        <translation>A₁·(8/5 − 3/5·(4/9)^(n−1)), non A₁ = √3/4·l²</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
+        <translation>Maila bakoitzak 4z biderkatzen ditu segmentuak eta haien luzera 3z zatitzen du: perimetroa 4/3z biderkatzen da eta mugarik gabe hazten da, baina azalera, gero eta triangelu txikiagoak irabazten dituena, ez da hasierako triangeluaren 8/5 baino handiagoa.</translation>
+    </message>
+    <message>
+        <source>A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
+        <translation>A₁·(2/5 + 3/5·(4/9)^(n−1)), non A₁ = √3/4·l²</translation>
+    </message>
+    <message>
+        <source>Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.</source>
+        <translation>Segmentuak eta perimetroa elur-malutan bezala hazten dira, baina hortz bakoitzak azalera kentzen du: perimetroak ez du mugarik eta azalera hasierako triangeluaren 2/5erantz jaisten da.</translation>
+    </message>
+    <message>
+        <source>el lado del cuadrado</source>
+        <translation>karratuaren aldea</translation>
+    </message>
+    <message>
+        <source>h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)</source>
+        <translation>h·√2 diagonalak eta 2h zuzenak, non h = l/2^(n+2)</translation>
+    </message>
+    <message>
+        <source>longitud</source>
+        <translation>luzera</translation>
+    </message>
+    <message>
+        <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
+        <translation>kurbaren laurden bakoitza 4 laurden dira, bakoitza 2 aldiz txikiagoa</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
+        <translation>Maila bakoitzak 4z biderkatzen ditu segmentuak eta erdira laburtzen ditu: luzera bikoizten da eta mugarik gabe hazten da, kurba gero eta hurbilago igarotzen da karratuaren puntu guztietatik eta barruan hartzen duen azalera karratuaren 5/12ra hurbiltzen da.</translation>
+    </message>
+    <message>
+        <source>la distancia entre los extremos</source>
+        <translation>muturren arteko distantzia</translation>
+    </message>
+    <message>
+        <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
+        <translation>segmentu bakoitza 2z ordezkatzen da, bakoitza √2 aldiz laburragoa</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
+        <translation>Maila bakoitzak bikoiztu egiten ditu segmentuak eta √2 aldiz laburtzen ditu: luzera √2z biderkatzen da eta mugarik gabe hazten da, kurbak planoaren eskualde bat betetzen duen bitartean; haren ertzaren dimentsioa ≈ 1,5236 da.</translation>
+    </message>
+    <message>
+        <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
+        <translation>kurba 4 kurba dira, bakoitza 2 aldiz txikiagoa</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
+        <translation>Maila bakoitzak ia 4z biderkatzen ditu segmentuak eta erdira laburtzen ditu: luzera ia bikoizten da eta mugarik gabe hazten da, eta kurba gero eta hurbilago igarotzen da karratuaren puntu guztietatik.</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
+        <translation>alde bakoitza 8 aldez ordezkatzen da, bakoitza 4 aldiz laburragoa</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
+        <translation>Maila bakoitzak 8z biderkatzen ditu segmentuak eta haien luzera 4z zatitzen du: perimetroa bikoizten da eta mugarik gabe hazten da, baina azalera ez da aldatzen, kanpora ateratzen den hortz bakoitzak barrurantz sartzen den koska berdina baitu.</translation>
+    </message>
+    <message>
+        <source>la rama corta de la primera horquilla</source>
+        <translation>lehen adarkaduraren adar laburra</translation>
+    </message>
+    <message>
+        <source>ramas</source>
+        <translation>adarrak</translation>
+    </message>
+    <message>
+        <source>l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble</source>
+        <translation>l·(2/3)^(n−1) azken mailako adar laburra; luzea, bikoitza</translation>
+    </message>
+    <message>
+        <source>longitud de todas las ramas</source>
+        <translation>adar guztien luzera</translation>
+    </message>
+    <message>
+        <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
+        <translation>adarkadura bakoitzetik 2 zuhaitz ateratzen dira, bakoitza 3/2 aldiz txikiagoa</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
+        <translation>Maila bakoitzak bikoiztu egiten ditu adar berriak eta aurrekoen 2/3 luze egiten ditu: adar berriek aurrekoen 4/3 egiten dute guztira; beraz, luzera osoa mugarik gabe hazten da.</translation>
+    </message>
+    <message>
+        <source>cuadrados</source>
+        <translation>karratuak</translation>
+    </message>
+    <message>
+        <source>perímetro, contando el de los agujeros</source>
+        <translation>perimetroa, zuloena barne</translation>
+    </message>
+    <message>
+        <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
+        <translation>karratu bakoitza 8 karratuz ordezkatzen da, bakoitza 3 aldiz txikiagoa</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>
+        <translation>Maila bakoitzak 8z biderkatzen ditu karratuak eta haien aldea 3z zatitzen du: geratzen den azalera 8/9z biderkatzen da eta 0ra jotzen du; zuloen ertza, berriz, mugarik gabe hazten da.</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Maila</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Piezak</translation>
+    </message>
+    <message>
+        <source>Piezas dibujadas</source>
+        <translation>Marraztutako piezak</translation>
+    </message>
+    <message>
+        <source>Pieza (exacta)</source>
+        <translation>Pieza (zehatza)</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Pieza dibujada</source>
+        <translation>Marraztutako pieza</translation>
+    </message>
+    <message>
+        <source>Total (exacta)</source>
+        <translation>Guztira (zehatza)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Guztira</translation>
+    </message>
+    <message>
+        <source>Total dibujado</source>
+        <translation>Marraztutakoa guztira</translation>
+    </message>
+    <message>
+        <source>Área (exacta)</source>
+        <translation>Azalera (zehatza)</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Azalera</translation>
+    </message>
+    <message>
+        <source>Área dibujada</source>
+        <translation>Marraztutako azalera</translation>
+    </message>
+    <message>
+        <source>Dimensión</source>
+        <translation>Dimentsioa</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,322 @@
         <source>A&amp;lfombra de Sierpinski</source>
         <translation>A&amp;lfombra de Sierpinski</translation>
     </message>
+    <message>
+        <source>%1, nivel %2</source>
+        <extracomment>The figure&apos;s name (%1) and its level (%2), as a screen reader says it and a printed page writes it under the figure; the file&apos;s name is made of the same words.</extracomment>
+        <translation>%1, nivel %2</translation>
+    </message>
+</context>
+<context>
+    <name>Guardar</name>
+    <message>
+        <source>no se pudo preparar el archivo (%1)</source>
+        <translation>non se puido preparar o ficheiro (%1)</translation>
+    </message>
+    <message>
+        <source>el nombre debe terminar en .png, .svg o .pdf</source>
+        <translation>o nome debe rematar en .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>la carpeta «%1» no existe</source>
+        <translation>o cartafol «%1» non existe</translation>
+    </message>
+    <message>
+        <source>ya hay una carpeta con ese nombre</source>
+        <translation>xa hai un cartafol con ese nome</translation>
+    </message>
+    <message>
+        <source>no hay permiso para escribir allí</source>
+        <translation>non hai permiso para escribir alí</translation>
+    </message>
+    <message>
+        <source>no queda sitio en el disco</source>
+        <translation>non queda espazo no disco</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir el archivo</source>
+        <translation>non se puido escribir o ficheiro</translation>
+    </message>
+    <message>
+        <source>no se pudo preparar el archivo</source>
+        <translation>non se puido preparar o ficheiro</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la imagen en «%1»: %2.</source>
+        <translation>Non se puido gardar a imaxe en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la animación en «%1»: %2.</source>
+        <translation>Non se puido gardar a animación en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la hoja de trabajo en «%1»: %2.</source>
+        <translation>Non se puido gardar a folla de traballo en «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDeTrabajo</name>
+    <message>
+        <source>Nivel %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Dibuja aquí el nivel %1 a partir del nivel %2:</source>
+        <translation>Debuxa aquí o nivel %1 a partir do nivel %2:</translation>
+    </message>
+    <message>
+        <source>Dibuja aquí el nivel %1 más grande:</source>
+        <translation>Debuxa aquí o nivel %1 máis grande:</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Pezas</translation>
+    </message>
+    <message>
+        <source>Longitud de cada pieza</source>
+        <translation>Lonxitude de cada peza</translation>
+    </message>
+    <message>
+        <source>Longitud total</source>
+        <translation>Lonxitude total</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________  Fecha: __________</source>
+        <extracomment>The lines a pupil writes their name and the date on.</extracomment>
+        <translation>Nome: ______________________  Data: __________</translation>
+    </message>
+    <message>
+        <source>Completa la tabla (l es %1; la primera fila está hecha):</source>
+        <extracomment>%1 says what the length l is for this figure (&quot;el lado del triángulo&quot;).</extracomment>
+        <translation>Completa a táboa (l é %1; a primeira fila xa está feita):</translation>
+    </message>
+    <message>
+        <source>Morvela · %1</source>
+        <translation>Morvela · %1</translation>
+    </message>
+    <message>
+        <source>Soluciones: %1</source>
+        <translation>Solucións: %1</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1; A₁ = √3/4·l² es el área del triángulo del nivel 1.</source>
+        <translation>Cada cela dá o valor exacto e, debaixo, o decimal con l = 1; A₁ = √3/4·l² é a área do triángulo do nivel 1.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1.</source>
+        <translation>Cada cela dá o valor exacto e, debaixo, o decimal con l = 1.</translation>
+    </message>
+    <message>
+        <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.</source>
+        <extracomment>%1 names the pieces (&quot;segmentos&quot;), %2 their number, %3 the length of one, %4 names the total (&quot;perímetro&quot;) and %5 is its formula.</extracomment>
+        <translation>Fórmulas para o nivel n: %1: %2; cada peza: %3; %4: %5.</translation>
+    </message>
+    <message>
+        <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <translation>Fórmulas para o nivel n: %1: %2; cada peza: %3; %4: %5; área: %6.</translation>
+    </message>
+    <message>
+        <source>Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.</source>
+        <extracomment>%1 says what N and s are for this figure, %2 is N and %3 is s; then the formula with its logarithms and the dimension worked out.</extracomment>
+        <translation>Dimensión: %1, é dicir, N = %2 e s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.</translation>
+    </message>
+    <message>
+        <source>Hoja de trabajo: %1</source>
+        <translation>Folla de traballo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Imprimir</name>
+    <message>
+        <source>No se pudo imprimir «%1»: la impresora no acepta el trabajo.</source>
+        <translation>Non se puido imprimir «%1»: a impresora non acepta o traballo.</translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir «%1»: la impresora no terminó el trabajo.</source>
+        <translation>Non se puido imprimir «%1»: a impresora non rematou o traballo.</translation>
+    </message>
+</context>
+<context>
+    <name>Medidas</name>
+    <message>
+        <source>el lado del triángulo</source>
+        <translation>o lado do triángulo</translation>
+    </message>
+    <message>
+        <source>segmentos</source>
+        <translation>segmentos</translation>
+    </message>
+    <message>
+        <source>perímetro</source>
+        <translation>perímetro</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
+        <translation>cada lado cámbiase por 4 lados, cada un 3 veces máis curto</translation>
+    </message>
+    <message>
+        <source>A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
+        <translation>A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
+        <translation>Cada nivel multiplica por 4 os segmentos e divide a súa lonxitude entre 3: o perímetro multiplícase por 4/3 e crece sen límite, pero a área, que gaña triángulos cada vez máis pequenos, non pasa de 8/5 do triángulo inicial.</translation>
+    </message>
+    <message>
+        <source>A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
+        <translation>A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</translation>
+    </message>
+    <message>
+        <source>Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.</source>
+        <translation>Os segmentos e o perímetro crecen igual ca na folerpa de neve, pero cada dente quita área: o perímetro non ten límite e a área baixa cara a 2/5 do triángulo inicial.</translation>
+    </message>
+    <message>
+        <source>el lado del cuadrado</source>
+        <translation>o lado do cadrado</translation>
+    </message>
+    <message>
+        <source>h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)</source>
+        <translation>h·√2 as diagonais e 2h as rectas, con h = l/2^(n+2)</translation>
+    </message>
+    <message>
+        <source>longitud</source>
+        <translation>lonxitude</translation>
+    </message>
+    <message>
+        <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
+        <translation>cada cuarto da curva son 4 cuartos, cada un 2 veces máis pequeno</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
+        <translation>Cada nivel multiplica por 4 os segmentos e faios a metade de longos: a lonxitude duplícase e crece sen límite, a curva pasa cada vez máis preto de todos os puntos do cadrado e a área que encerra achégase a 5/12 del.</translation>
+    </message>
+    <message>
+        <source>la distancia entre los extremos</source>
+        <translation>a distancia entre os extremos</translation>
+    </message>
+    <message>
+        <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
+        <translation>cada segmento cámbiase por 2, cada un √2 veces máis curto</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
+        <translation>Cada nivel duplica os segmentos e acúrtaos √2 veces: a lonxitude multiplícase por √2 e crece sen límite mentres a curva enche unha rexión do plano; o seu bordo ten dimensión ≈ 1,5236.</translation>
+    </message>
+    <message>
+        <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
+        <translation>a curva son 4 curvas, cada unha 2 veces máis pequena</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
+        <translation>Cada nivel multiplica case por 4 os segmentos e faios a metade de longos: a lonxitude case se duplica e crece sen límite, e a curva pasa cada vez máis preto de todos os puntos do cadrado.</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
+        <translation>cada lado cámbiase por 8 lados, cada un 4 veces máis curto</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
+        <translation>Cada nivel multiplica por 8 os segmentos e divide a súa lonxitude entre 4: o perímetro duplícase e crece sen límite, pero a área non cambia, porque cada dente cara a fóra ten a súa fenda igual cara a dentro.</translation>
+    </message>
+    <message>
+        <source>la rama corta de la primera horquilla</source>
+        <translation>a póla curta da primeira forquita</translation>
+    </message>
+    <message>
+        <source>ramas</source>
+        <translation>pólas</translation>
+    </message>
+    <message>
+        <source>l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble</source>
+        <translation>l·(2/3)^(n−1) a póla curta do último nivel; a longa, o dobre</translation>
+    </message>
+    <message>
+        <source>longitud de todas las ramas</source>
+        <translation>lonxitude de todas as pólas</translation>
+    </message>
+    <message>
+        <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
+        <translation>de cada forquita saen 2 árbores, cada unha 3/2 veces máis pequena</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
+        <translation>Cada nivel duplica as pólas novas e reduce a súa lonxitude a 2/3: as pólas novas suman 4/3 das anteriores, así que a lonxitude total crece sen límite.</translation>
+    </message>
+    <message>
+        <source>cuadrados</source>
+        <translation>cadrados</translation>
+    </message>
+    <message>
+        <source>perímetro, contando el de los agujeros</source>
+        <translation>perímetro, contando o dos buratos</translation>
+    </message>
+    <message>
+        <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
+        <translation>cada cadrado cámbiase por 8 cadrados, cada un 3 veces máis pequeno</translation>
+    </message>
+    <message>
+        <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>
+        <translation>Cada nivel multiplica por 8 os cadrados e divide o seu lado entre 3: a área que queda multiplícase por 8/9 e tende a 0, mentres o bordo dos buratos crece sen límite.</translation>
+    </message>
+    <message>
+        <source>Nivel</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Pezas</translation>
+    </message>
+    <message>
+        <source>Piezas dibujadas</source>
+        <translation>Pezas debuxadas</translation>
+    </message>
+    <message>
+        <source>Pieza (exacta)</source>
+        <translation>Peza (exacta)</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <translation>Peza</translation>
+    </message>
+    <message>
+        <source>Pieza dibujada</source>
+        <translation>Peza debuxada</translation>
+    </message>
+    <message>
+        <source>Total (exacta)</source>
+        <translation>Total (exacta)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total dibujado</source>
+        <translation>Total debuxado</translation>
+    </message>
+    <message>
+        <source>Área (exacta)</source>
+        <translation>Área (exacta)</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Área dibujada</source>
+        <translation>Área debuxada</translation>
+    </message>
+    <message>
+        <source>Dimensión</source>
+        <translation>Dimensión</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "export/figure_animation.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -53,11 +54,11 @@ QByteArray figureGif(const AnimationRequest& r)
 
 QString saveFigureAnimation(const AnimationRequest& request, const QString& path)
 {
-    const QString what = QStringLiteral("la animación");
+    const SavedFile what = SavedFile::Animation;
     try {
         return saveFile(figureGif(request), path, what);
     } catch (const std::exception& e) {
-        return cannotSave(what, path, QStringLiteral("no se pudo preparar el archivo (%1)").arg(QString::fromUtf8(e.what())));
+        return cannotSave(what, path, QCoreApplication::translate("Guardar", "no se pudo preparar el archivo (%1)").arg(QString::fromUtf8(e.what())));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "export/figure_export.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ namespace {
 
 QString save(const QByteArray& bytes, const QString& path)
 {
-    return saveFile(bytes, path, QStringLiteral("la imagen"));
+    return saveFile(bytes, path, SavedFile::Picture);
 }
 
 }  // namespace
@@ -99,8 +100,8 @@ QString saveFigure(const Figure& figura, Int16 nivel, const QString& path, bool 
         return save(figureSvg(figura, nivel, previous), path);
     if (format == PictureFormat::Pdf)
         return save(figurePdf(figura, nivel, previous), path);
-    return cannotSave(QStringLiteral("la imagen"), path,
-                      QStringLiteral("el nombre debe terminar en .png, .svg o .pdf"));
+    return cannotSave(SavedFile::Picture, path,
+                      QCoreApplication::translate("Guardar", "el nombre debe terminar en .png, .svg o .pdf"));
 }
 
 QString saveImageAs(const QImage& image, const QString& path) { return save(pngBytes(image), path); }

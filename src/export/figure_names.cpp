@@ -13,19 +13,23 @@ QString figureName(const Figure& figura) { return figureCaption(figura).remove(Q
 
 QString figureAndLevel(const Figure& figura, Int16 nivel)
 {
-    return QStringLiteral("%1, nivel %2").arg(figureName(figura)).arg(nivel.value());
+    //: The figure's name (%1) and its level (%2), as a screen reader says it
+    //: and a printed page writes it under the figure; the file's name is made
+    //: of the same words.
+    return QCoreApplication::translate("Figura", "%1, nivel %2").arg(figureName(figura)).arg(nivel.value());
 }
 
 // Decomposed, "dragón" is "drago" followed by a combining accent, which is
-// dropped with every other mark; so are ñ's tilde and ü's diaeresis.
+// dropped with every other mark; so are ñ's tilde and ü's diaeresis. An
+// apostrophe parts words as a blank does ("corba-d-hilbert").
 QString figureFileStem(const Figure& figura, Int16 nivel)
 {
-    const QString words = QStringLiteral("%1 nivel %2").arg(figureName(figura)).arg(nivel.value());
     QString stem;
-    for (const QChar c : words.normalized(QString::NormalizationForm_D).toLower()) {
+    for (const QChar c : figureAndLevel(figura, nivel).normalized(QString::NormalizationForm_D).toLower()) {
         if (c.isLetterOrNumber() && c.unicode() < 128)
             stem += c;
-        else if (c.isSpace() && !stem.endsWith(QLatin1Char('-')))
+        else if ((c.isSpace() || c == QLatin1Char('\'') || c == QChar(0x2019)) && !stem.isEmpty() &&
+                 !stem.endsWith(QLatin1Char('-')))
             stem += QLatin1Char('-');
     }
     return stem;

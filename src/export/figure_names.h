@@ -15,12 +15,13 @@ QString figureCaption(const Figure& figura);
 // read aloud and printed, without the access key's "&" ("Curva dragón").
 QString figureName(const Figure& figura);
 
-// "Curva dragón, nivel 10": what a screen reader says of the canvas and what
-// a printed page says under the figure.
+// "Curva dragón, nivel 10" in the language spoken: what a screen reader says
+// of the canvas and what a printed page says under the figure.
 QString figureAndLevel(const Figure& figura, Int16 nivel);
 
 // A file name without its ending, from the same words: lower case, accents
-// and other marks dropped, words joined by "-" ("curva-dragon-nivel-10").
+// and other marks dropped, words joined by "-" ("curva-dragon-nivel-10",
+// "corba-del-drac-nivell-10").
 QString figureFileStem(const Figure& figura, Int16 nivel);
 
 }  // namespace trevanos

@@ -1,5 +1,6 @@
 #include "export/figure_page.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -41,7 +42,7 @@ QString paintFigurePage(QPaintDevice& page, const Figure& figura, Int16 nivel, b
 
     QPainter painter;
     if (!painter.begin(&page))
-        return QStringLiteral("No se pudo imprimir «%1»: la impresora no acepta el trabajo.")
+        return QCoreApplication::translate("Imprimir", "No se pudo imprimir «%1»: la impresora no acepta el trabajo.")
             .arg(figureAndLevel(figura, nivel));
     const QFont font = pageCaptionFont();
     const QFontMetricsF metrics(font, &page);
@@ -52,7 +53,7 @@ QString paintFigurePage(QPaintDevice& page, const Figure& figura, Int16 nivel, b
     painter.drawText(layout.caption, Qt::AlignCenter, figureAndLevel(figura, nivel));
     // A printer takes the job when the painter ends; a PDF file is written then.
     if (!painter.end())
-        return QStringLiteral("No se pudo imprimir «%1»: la impresora no terminó el trabajo.")
+        return QCoreApplication::translate("Imprimir", "No se pudo imprimir «%1»: la impresora no terminó el trabajo.")
             .arg(figureAndLevel(figura, nivel));
     return {};
 }

@@ -1,5 +1,6 @@
 #include "export/save_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +11,7 @@ namespace trevanos {
 namespace {
 
 // Why a file could not be written, in words a pupil can act on. The system's
-// own words follow in brackets: Spanish where Qt's translations are installed,
+// own words follow in brackets: in the language spoken where Qt's translations are installed,
 // and often more exact, but not always the plainest.
 QString reason(const QString& path, const WriteResult& file)
 {
@@ -18,15 +19,15 @@ QString reason(const QString& path, const WriteResult& file)
     const QFileInfo folder(target.absolutePath());
     QString why;
     if (!folder.exists())
-        why = QStringLiteral("la carpeta «%1» no existe").arg(shownPath(folder.filePath()));
+        why = QCoreApplication::translate("Guardar", "la carpeta «%1» no existe").arg(shownPath(folder.filePath()));
     else if (target.isDir())
-        why = QStringLiteral("ya hay una carpeta con ese nombre");
+        why = QCoreApplication::translate("Guardar", "ya hay una carpeta con ese nombre");
     else if (!folder.isWritable() || (target.exists() && !target.isWritable()))
-        why = QStringLiteral("no hay permiso para escribir allí");
+        why = QCoreApplication::translate("Guardar", "no hay permiso para escribir allí");
     else if (file.error == QFileDevice::ResourceError)
-        why = QStringLiteral("no queda sitio en el disco");
+        why = QCoreApplication::translate("Guardar", "no queda sitio en el disco");
     else
-        why = QStringLiteral("no se pudo escribir el archivo");
+        why = QCoreApplication::translate("Guardar", "no se pudo escribir el archivo");
     if (!file.reason.isEmpty())
         why += QStringLiteral(" (%1)").arg(file.reason);
     return why;
@@ -65,17 +66,29 @@ QString writeFile(const QByteArray& bytes, const QString& path)
     // Nothing the program writes is ever empty: its encoder failed, and an
     // empty file would pass for the real one.
     if (bytes.isEmpty())
-        return QStringLiteral("no se pudo preparar el archivo");
+        return QCoreApplication::translate("Guardar", "no se pudo preparar el archivo");
     const WriteResult result = writeWhole(bytes, path);
     return result.written ? QString() : reason(path, result);
 }
 
-QString cannotSave(const QString& what, const QString& path, const QString& why)
+QString cannotSave(SavedFile what, const QString& path, const QString& why)
 {
-    return QStringLiteral("No se pudo guardar %1 en «%2»: %3.").arg(what, shownPath(path), why);
+    const char* sentence = nullptr;
+    switch (what) {
+    case SavedFile::Picture:
+        sentence = QT_TRANSLATE_NOOP("Guardar", "No se pudo guardar la imagen en «%1»: %2.");
+        break;
+    case SavedFile::Animation:
+        sentence = QT_TRANSLATE_NOOP("Guardar", "No se pudo guardar la animación en «%1»: %2.");
+        break;
+    case SavedFile::Worksheet:
+        sentence = QT_TRANSLATE_NOOP("Guardar", "No se pudo guardar la hoja de trabajo en «%1»: %2.");
+        break;
+    }
+    return QCoreApplication::translate("Guardar", sentence).arg(shownPath(path), why);
 }
 
-QString saveFile(const QByteArray& bytes, const QString& path, const QString& what)
+QString saveFile(const QByteArray& bytes, const QString& path, SavedFile what)
 {
     const QString why = writeFile(bytes, path);
     return why.isEmpty() ? QString() : cannotSave(what, path, why);

@@ -7,7 +7,7 @@ namespace trevanos {
 
 // The one way the program's files reach the disk: pictures, printed pages,
 // animations, worksheets and tables alike are written whole or not at all,
-// and a failure is told in one Spanish line a pupil can act on.
+// and a failure is told in one line a pupil can act on, in the language spoken.
 
 // Text as a one-line message shows it: control characters as \n, \t, \xNN
 // or \uNNNN, so that a strange name can neither break the line nor reach the
@@ -22,11 +22,14 @@ QString shownPath(const QString& path);
 // with the system's own words in brackets.
 QString writeFile(const QByteArray& bytes, const QString& path);
 
-// "No se pudo guardar la animación en «…»: no queda sitio en el disco." for
-// what ("la imagen", "la animación", …), the path and the reason.
-QString cannotSave(const QString& what, const QString& path, const QString& why);
+// What a file holds, for the sentence that tells it could not be saved.
+enum class SavedFile { Picture, Animation, Worksheet };
+
+// "No se pudo guardar la animación en «…»: no queda sitio en el disco." in the
+// language spoken, for what the file holds, its path and the reason.
+QString cannotSave(SavedFile what, const QString& path, const QString& why);
 
 // Writes the bytes; returns an empty string, or cannotSave's sentence.
-QString saveFile(const QByteArray& bytes, const QString& path, const QString& what);
+QString saveFile(const QByteArray& bytes, const QString& path, SavedFile what);
 
 }  // namespace trevanos

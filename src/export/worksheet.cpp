@@ -1,6 +1,7 @@
 #include "export/worksheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,11 +15,11 @@
 #include "figures/figure_table.h"
 #include "measure/box_mask.h"
 #include "measure/figure_model.h"
-#include "measure/spanish_numbers.h"
 #include "picture/vector_painter.h"
 #include "export/figure_names.h"
 #include "animation/figure_as_shown.h"
 #include "export/save_file.h"
+#include "export/measure_words.h"
 
 namespace trevanos {
 
@@ -30,8 +31,6 @@ constexpr double kWidth = 595 - 2 * kMargin;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QFont font(double points, bool bold = false, bool italic = false)
 {
@@ -65,7 +64,7 @@ QString decimalOf(const ExactValue& v)
             break;
         }
     }
-    return text(decimalComma(number, 4)) + QStringLiteral(" ") + unit;
+    return localNumber(number, 4) + QStringLiteral(" ") + unit;
 }
 
 class Sheet {
@@ -126,7 +125,7 @@ double Sheet::figures(double y)
         p_.setFont(font(10, true));
         p_.setPen(Qt::black);
         p_.drawText(QRectF(frame.left(), frame.bottom() + 2, box, 14), Qt::AlignHCenter,
-                    QStringLiteral("Nivel %1").arg(nivel));
+                    QCoreApplication::translate("HojaDeTrabajo", "Nivel %1").arg(nivel));
     }
     return y + box + 18;
 }
@@ -137,8 +136,11 @@ double Sheet::drawingSheet(double y, double height)
     p_.setFont(font(10, true));
     p_.setPen(Qt::black);
     p_.drawText(QPointF(kMargin, y + 10),
-                next > r_.to ? QStringLiteral("Dibuja aquí el nivel %1 a partir del nivel %2:").arg(next).arg(r_.to)
-                             : QStringLiteral("Dibuja aquí el nivel %1 más grande:").arg(next));
+                next > r_.to
+                    ? QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 a partir del nivel %2:")
+                          .arg(next)
+                          .arg(r_.to)
+                    : QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 más grande:").arg(next));
     const QRectF area(kMargin, y + 16, kWidth, height - 16);
     const double step = 14.17;  // half a centimetre
     p_.save();
@@ -184,7 +186,7 @@ QStringList Sheet::rowCells(int nivel, bool filled) const
     if (!filled)
         return cells;
     const LevelExact e = exactAt(figure_, nivel);
-    cells << QString::number(e.piezas);
+    cells << localNumber(static_cast<double>(e.piezas), 0);
     cells << text(e.pieza.text()) + QStringLiteral("\n") + decimalOf(e.pieza);
     cells << text(e.total.text()) + QStringLiteral("\n") + decimalOf(e.total);
     if (facts_.areaLimit)
@@ -195,10 +197,12 @@ QStringList Sheet::rowCells(int nivel, bool filled) const
 // The pupils' table: the first row given, the others to fill; or all filled.
 double Sheet::table(double y, bool filled)
 {
-    QStringList headers{QStringLiteral("Nivel"), QStringLiteral("Piezas"), QStringLiteral("Longitud de cada pieza"),
-                        QStringLiteral("Longitud total")};
+    QStringList headers{QCoreApplication::translate("HojaDeTrabajo", "Nivel"),
+                        QCoreApplication::translate("HojaDeTrabajo", "Piezas"),
+                        QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada pieza"),
+                        QCoreApplication::translate("HojaDeTrabajo", "Longitud total")};
     if (facts_.areaLimit)
-        headers << QStringLiteral("Área");
+        headers << QCoreApplication::translate("HojaDeTrabajo", "Área");
     const int columns = static_cast<int>(headers.size());
     const double first = 42;
     const double other = (kWidth - first) / (columns - 1);
@@ -229,26 +233,29 @@ double Sheet::table(double y, bool filled)
 
 void Sheet::firstPage()
 {
-    const Explanation& e = figure_.explanation;
     double y = kMargin;
     p_.setPen(QColor(200, 0, 0));
     p_.setFont(font(16, true));
-    p_.drawText(QPointF(kMargin, y + 14), text(e.title));
+    p_.drawText(QPointF(kMargin, y + 14), explanationTitle(figure_));
     p_.setPen(Qt::black);
     p_.setFont(font(9));
     p_.drawText(QRectF(kMargin, y, kWidth, 16), Qt::AlignRight,
-                QStringLiteral("Nombre: ______________________  Fecha: __________"));
+                //: The lines a pupil writes their name and the date on.
+                QCoreApplication::translate("HojaDeTrabajo", "Nombre: ______________________  Fecha: __________"));
     y += 24;
     y = paragraph(y, explanationText(figure_), font(9.5)) + 10;
     y = figures(y);
     y = drawingSheet(y, 250);
-    y = paragraph(y, QStringLiteral("Completa la tabla (l es %1; la primera fila está hecha):").arg(text(facts_.lMeaning)),
+    //: %1 says what the length l is for this figure ("el lado del triángulo").
+    y = paragraph(y,
+                  QCoreApplication::translate("HojaDeTrabajo", "Completa la tabla (l es %1; la primera fila está hecha):")
+                      .arg(measureWords(facts_.lMeaning)),
                   font(9.5, true)) + 4;
     table(y, false);
     p_.setFont(font(7, false, true));
     p_.setPen(QColor(90, 90, 90));
     p_.drawText(QRectF(kMargin, 842 - kMargin + 8, kWidth, 12), Qt::AlignRight,
-                QStringLiteral("Morvela · %1").arg(figureName(figure_)));
+                QCoreApplication::translate("HojaDeTrabajo", "Morvela · %1").arg(figureName(figure_)));
 }
 
 void Sheet::solutionsPage()
@@ -256,25 +263,39 @@ void Sheet::solutionsPage()
     double y = kMargin;
     p_.setPen(QColor(200, 0, 0));
     p_.setFont(font(16, true));
-    p_.drawText(QPointF(kMargin, y + 14), QStringLiteral("Soluciones: %1").arg(figureName(figure_)));
+    p_.drawText(QPointF(kMargin, y + 14), QCoreApplication::translate("HojaDeTrabajo", "Soluciones: %1").arg(figureName(figure_)));
     y += 28;
-    y = paragraph(y, QStringLiteral("Cada casilla da el valor exacto y, debajo, el decimal con l = 1%1.")
-                         .arg(facts_.areaLimit && exactAt(figure_, 1).area->terms[0].unit == Unit::A1
-                                  ? QStringLiteral("; A₁ = √3/4·l² es el área del triángulo del nivel 1")
-                                  : QString()),
+    const bool inA1 = facts_.areaLimit && exactAt(figure_, 1).area->terms[0].unit == Unit::A1;
+    y = paragraph(y,
+                  inA1 ? QCoreApplication::translate("HojaDeTrabajo",
+                                                     "Cada casilla da el valor exacto y, debajo, el decimal con l = 1; "
+                                                     "A₁ = √3/4·l² es el área del triángulo del nivel 1.")
+                       : QCoreApplication::translate("HojaDeTrabajo",
+                                                     "Cada casilla da el valor exacto y, debajo, el decimal con l = 1."),
                   font(9.5)) + 6;
     y = table(y, true) + 6;
     const Similarity& d = facts_.dimension;
     const double logN = std::log10(static_cast<double>(d.n));
     const double logS = std::log10(d.s);
-    QString work = QStringLiteral("Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5%6.\n\n")
-                       .arg(text(facts_.piezasName), text(facts_.piezasFormula),
-                            text(facts_.piezaFormula), text(facts_.totalName), text(facts_.totalFormula),
-                            facts_.areaFormula.empty() ? QString() : QStringLiteral("; área: ") + text(facts_.areaFormula));
-    work += QStringLiteral("Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.\n\n")
-                .arg(text(d.how), QString::number(d.n), text(d.sText), text(d.formula()),
-                     text(decimalComma(logN, 4)), text(decimalComma(logS, 4)), text(decimalComma(d.value(), 4)));
-    work += text(facts_.note);
+    //: %1 names the pieces ("segmentos"), %2 their number, %3 the length of
+    //: one, %4 names the total ("perímetro") and %5 is its formula.
+    QString work = facts_.areaFormula.empty()
+                       ? QCoreApplication::translate("HojaDeTrabajo", "Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.")
+                       //: As without the area, and %6 is the area's formula.
+                       : QCoreApplication::translate("HojaDeTrabajo",
+                                                     "Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.");
+    work = work.arg(measureWords(facts_.piezasName), text(facts_.piezasFormula), measureWords(facts_.piezaFormula),
+                    measureWords(facts_.totalName), text(facts_.totalFormula));
+    if (!facts_.areaFormula.empty())
+        work = work.arg(measureWords(facts_.areaFormula));
+    //: %1 says what N and s are for this figure, %2 is N and %3 is s; then the
+    //: formula with its logarithms and the dimension worked out.
+    work += QStringLiteral("\n\n") +
+            QCoreApplication::translate("HojaDeTrabajo",
+                                        "Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.")
+                .arg(measureWords(d.how), QString::number(d.n), text(d.sText), text(d.formula()), localNumber(logN, 4),
+                     localNumber(logS, 4), localNumber(d.value(), 4));
+    work += QStringLiteral("\n\n") + measureWords(facts_.note);
     paragraph(y, work, font(10));
 }
 
@@ -303,7 +324,7 @@ QByteArray worksheetPdf(const WorksheetRequest& request)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(72);
-        pdf.setTitle(QStringLiteral("Hoja de trabajo: %1").arg(figureName(figureOf(request.figura))));
+        pdf.setTitle(QCoreApplication::translate("HojaDeTrabajo", "Hoja de trabajo: %1").arg(figureName(figureOf(request.figura))));
         pdf.setCreator(QStringLiteral("Morvela"));
         QPainter painter;
         if (!painter.begin(&pdf))
@@ -323,7 +344,7 @@ QByteArray worksheetPdf(const WorksheetRequest& request)
 // PDF writer would otherwise say nothing of a disk that fills up half way.
 QString writeWorksheet(const WorksheetRequest& request, const QString& path)
 {
-    return saveFile(worksheetPdf(request), path, QStringLiteral("la hoja de trabajo"));
+    return saveFile(worksheetPdf(request), path, SavedFile::Worksheet);
 }
 
 }  // namespace trevanos

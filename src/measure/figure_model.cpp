@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "canvas/translatable.h"
 
 namespace trevanos {
 
@@ -24,101 +25,109 @@ FigureFacts factsOf(const Figure& figure)
     switch (figure.id) {
     case FigureId::Copo:
     case FigureId::Anticopo:
-        f.lMeaning = "el lado del triángulo";
-        f.piezasName = "segmentos";
+        f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del triángulo");
+        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
         f.piezasFormula = "3·4^(n−1)";
         f.piezaFormula = "l/3^(n−1)";
-        f.totalName = "perímetro";
+        f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro");
         f.totalFormula = "3·l·(4/3)^(n−1)";
-        f.dimension = {4, 3.0, "3", "cada lado se cambia por 4 lados, cada uno 3 veces más corto"};
+        f.dimension = {4, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 4 lados, cada uno 3 veces más corto")};
         if (figure.id == FigureId::Copo) {
-            f.areaFormula = "A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²";
+            f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²");
             f.areaLimit = times(Fraction(8, 5), Unit::A1);
-            f.note = "Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se "
-                     "multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más "
-                     "pequeños, no pasa de 8/5 del triángulo inicial.";
+            f.note = QT_TRANSLATE_NOOP("Medidas",
+                "Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se "
+                "multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más "
+                "pequeños, no pasa de 8/5 del triángulo inicial.");
         } else {
-            f.areaFormula = "A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²";
+            f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²");
             f.areaLimit = times(Fraction(2, 5), Unit::A1);
-            f.note = "Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente "
-                     "quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.";
+            f.note = QT_TRANSLATE_NOOP("Medidas",
+                "Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente "
+                "quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.");
         }
         break;
     case FigureId::Sierpinski:
-        f.lMeaning = "el lado del cuadrado";
-        f.piezasName = "segmentos";
+        f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
+        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
         f.piezasFormula = "4^(n+1)";
-        f.piezaFormula = "h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)";
-        f.totalName = "longitud";
+        f.piezaFormula = QT_TRANSLATE_NOOP("Medidas", "h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)");
+        f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
         f.totalFormula = "h·(8·(4^n − 1)/3 + √2·(8·4^n + 4)/3)";
         f.areaFormula = "l²·(5/12 − 7/24·(1/4)^n)";
         f.areaLimit = times(Fraction(5, 12), Unit::L2);
-        f.dimension = {4, 2.0, "2", "cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño"};
-        f.note = "Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se "
-                 "duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del "
-                 "cuadrado y el área que encierra se acerca a 5/12 de él.";
+        f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño")};
+        f.note = QT_TRANSLATE_NOOP("Medidas",
+            "Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se "
+            "duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del "
+            "cuadrado y el área que encierra se acerca a 5/12 de él.");
         break;
     case FigureId::Dragon:
-        f.lMeaning = "la distancia entre los extremos";
-        f.piezasName = "segmentos";
+        f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "la distancia entre los extremos");
+        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
         f.piezasFormula = "2^n";
         f.piezaFormula = "l/√2^n";
-        f.totalName = "longitud";
+        f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
         f.totalFormula = "l·√2^n";
-        f.dimension = {2, std::sqrt(2.0), "√2", "cada segmento se cambia por 2, cada uno √2 veces más corto"};
-        f.note = "Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece "
-                 "sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.";
+        f.dimension = {2, std::sqrt(2.0), "√2", QT_TRANSLATE_NOOP("Medidas", "cada segmento se cambia por 2, cada uno √2 veces más corto")};
+        f.note = QT_TRANSLATE_NOOP("Medidas",
+            "Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece "
+            "sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.");
         break;
     case FigureId::Hilbert:
-        f.lMeaning = "el lado del cuadrado";
-        f.piezasName = "segmentos";
+        f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
+        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
         f.piezasFormula = "4^n − 1";
         f.piezaFormula = "l/2^n";
-        f.totalName = "longitud";
+        f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
         f.totalFormula = "(4^n − 1)·l/2^n";
-        f.dimension = {4, 2.0, "2", "la curva son 4 curvas, cada una 2 veces más pequeña"};
-        f.note = "Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi "
-                 "se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del "
-                 "cuadrado.";
+        f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "la curva son 4 curvas, cada una 2 veces más pequeña")};
+        f.note = QT_TRANSLATE_NOOP("Medidas",
+            "Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi "
+            "se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del "
+            "cuadrado.");
         break;
     case FigureId::Mandelbrot:
-        f.lMeaning = "el lado del cuadrado";
-        f.piezasName = "segmentos";
+        f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
+        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
         f.piezasFormula = "4·8^(n−1)";
         f.piezaFormula = "l/4^(n−1)";
-        f.totalName = "perímetro";
+        f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro");
         f.totalFormula = "4·l·2^(n−1)";
         f.areaFormula = "l²";
         f.areaLimit = times(Fraction(1), Unit::L2);
-        f.dimension = {8, 4.0, "4", "cada lado se cambia por 8 lados, cada uno 4 veces más corto"};
-        f.note = "Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se "
-                 "duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene "
-                 "su muesca igual hacia dentro.";
+        f.dimension = {8, 4.0, "4", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 8 lados, cada uno 4 veces más corto")};
+        f.note = QT_TRANSLATE_NOOP("Medidas",
+            "Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se "
+            "duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene "
+            "su muesca igual hacia dentro.");
         break;
     case FigureId::Arbol:
-        f.lMeaning = "la rama corta de la primera horquilla";
-        f.piezasName = "ramas";
+        f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "la rama corta de la primera horquilla");
+        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "ramas");
         f.piezasFormula = "2^(n+1) − 2";
-        f.piezaFormula = "l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble";
-        f.totalName = "longitud de todas las ramas";
+        f.piezaFormula = QT_TRANSLATE_NOOP("Medidas", "l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble");
+        f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud de todas las ramas");
         f.totalFormula = "9·l·((4/3)^n − 1)";
-        f.dimension = {2, 1.5, "3/2", "de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño"};
+        f.dimension = {2, 1.5, "3/2", QT_TRANSLATE_NOOP("Medidas", "de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño")};
         f.pasadas = 2;
-        f.note = "Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de "
-                 "las anteriores, así que la longitud total crece sin límite.";
+        f.note = QT_TRANSLATE_NOOP("Medidas",
+            "Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de "
+            "las anteriores, así que la longitud total crece sin límite.");
         break;
     case FigureId::Alfombra:
-        f.lMeaning = "el lado del cuadrado";
-        f.piezasName = "cuadrados";
+        f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
+        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "cuadrados");
         f.piezasFormula = "8^n";
         f.piezaFormula = "l/3^n";
-        f.totalName = "perímetro, contando el de los agujeros";
+        f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro, contando el de los agujeros");
         f.totalFormula = "4·l + 4/5·l·((8/3)^n − 1)";
         f.areaFormula = "l²·(8/9)^n";
         f.areaLimit = times(Fraction(0), Unit::L2);
-        f.dimension = {8, 3.0, "3", "cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño"};
-        f.note = "Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se "
-                 "multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.";
+        f.dimension = {8, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño")};
+        f.note = QT_TRANSLATE_NOOP("Medidas",
+            "Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se "
+            "multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.");
         break;
     }
     return f;

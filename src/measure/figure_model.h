@@ -34,6 +34,9 @@ struct LevelExact {
 
 // What holds for every level of a figure: the general formulas in n, the
 // limits, the dimension and a note on how each column grows.
+// Its words (what l is, the names, the formulas that hold words, the
+// dimension's sentence and the note) are Spanish, marked for translation in
+// the context "Medidas": the layer that shows them translates them.
 struct FigureFacts {
     const Figure* figure = nullptr;
     double l = 0;             // the starting length in twips

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "canvas/translatable.h"
 #include "measure/drawn_measures.h"
 #include "measure/spanish_numbers.h"
 
@@ -120,33 +121,37 @@ std::string tableCsv(const MeasureTable& t)
     return out;
 }
 
-std::vector<std::string> rowCells(const MeasureRow& r)
+std::vector<std::string> rowCells(const MeasureRow& r, const CellFormat& cell)
 {
     return {
         r.limit() ? "∞" : std::to_string(r.nivel),
-        cellText(r.piezas),
-        cellText(r.piezasDibujadas),
+        cell(r.piezas),
+        cell(r.piezasDibujadas),
         r.piezaExacta,
-        cellText(r.pieza),
-        cellText(r.piezaDibujada),
+        cell(r.pieza),
+        cell(r.piezaDibujada),
         r.totalExacta,
-        cellText(r.total),
-        cellText(r.totalDibujada),
+        cell(r.total),
+        cell(r.totalDibujada),
         r.areaExacta,
-        cellText(r.area),
-        cellText(r.areaDibujada),
+        cell(r.area),
+        cell(r.areaDibujada),
     };
 }
 
 std::vector<std::string> rowHeaders()
 {
-    return {"Nivel", "Piezas", "Piezas dibujadas", "Pieza (exacta)", "Pieza", "Pieza dibujada", "Total (exacta)",
-            "Total", "Total dibujado", "Área (exacta)", "Área", "Área dibujada"};
+    return {QT_TRANSLATE_NOOP("Medidas", "Nivel"),          QT_TRANSLATE_NOOP("Medidas", "Piezas"),
+            QT_TRANSLATE_NOOP("Medidas", "Piezas dibujadas"), QT_TRANSLATE_NOOP("Medidas", "Pieza (exacta)"),
+            QT_TRANSLATE_NOOP("Medidas", "Pieza"),          QT_TRANSLATE_NOOP("Medidas", "Pieza dibujada"),
+            QT_TRANSLATE_NOOP("Medidas", "Total (exacta)"), QT_TRANSLATE_NOOP("Medidas", "Total"),
+            QT_TRANSLATE_NOOP("Medidas", "Total dibujado"), QT_TRANSLATE_NOOP("Medidas", "Área (exacta)"),
+            QT_TRANSLATE_NOOP("Medidas", "Área"),           QT_TRANSLATE_NOOP("Medidas", "Área dibujada")};
 }
 
 std::vector<std::string> dimensionCells(const FigureFacts& f)
 {
-    return {"Dimensión", f.dimension.formula(), decimalComma(f.dimension.value(), 4)};
+    return {QT_TRANSLATE_NOOP("Medidas", "Dimensión"), f.dimension.formula(), decimalComma(f.dimension.value(), 4)};
 }
 
 namespace {

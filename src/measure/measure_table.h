@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,16 +42,20 @@ std::string tableCsv(const MeasureTable& t);
 // For a spreadsheet: Spanish headers, tabs between the cells, decimal commas.
 std::string tableTabs(const MeasureTable& t);
 
-// A row's twelve cells as the window and the spreadsheet show them, from the
-// level to the area drawn; the limit's level is "∞".
-std::vector<std::string> rowCells(const MeasureRow& r);
-// The spreadsheet's names of those columns ("Piezas dibujadas", ...).
-std::vector<std::string> rowHeaders();
-// The spreadsheet's last row: "Dimensión", its formula and its value.
-std::vector<std::string> dimensionCells(const FigureFacts& f);
-
 // A cell as the window and the spreadsheet show it: decimal comma, empty
 // where there is nothing.
 std::string cellText(const std::optional<double>& v);
+
+// How a number cell is written: cellText, or a language's own way.
+using CellFormat = std::function<std::string(const std::optional<double>&)>;
+
+// A row's twelve cells as the window and the spreadsheet show them, from the
+// level to the area drawn; the limit's level is "∞".
+std::vector<std::string> rowCells(const MeasureRow& r, const CellFormat& cell = cellText);
+// The spreadsheet's names of those columns ("Piezas dibujadas", ...), Spanish
+// and marked for translation in the context "Medidas".
+std::vector<std::string> rowHeaders();
+// The spreadsheet's last row: "Dimensión", its formula and its value.
+std::vector<std::string> dimensionCells(const FigureFacts& f);
 
 }  // namespace trevanos

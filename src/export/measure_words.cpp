@@ -1,0 +1,85 @@
+#include "export/measure_words.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
+#include <string>
+
+#include "language/language.h"
+#include "measure/spanish_numbers.h"
+
+namespace trevanos {
+
+QString measureWords(std::string_view spanish)
+{
+    return QCoreApplication::translate("Medidas", std::string(spanish).c_str());
+}
+
+namespace {
+
+// The spoken language's own locale, not QLocale()'s default: a program that
+// has not called speak speaks Spanish, whatever the system's locale.
+QLocale spokenLocale()
+{
+    const QString code = spokenLanguage();
+    return QLocale(code == QLatin1String("es") ? QStringLiteral("es_ES") : code);
+}
+
+}  // namespace
+
+QString localNumber(double v, int decimals)
+{
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("∞") : QStringLiteral("-∞");
+    if (std::isnan(v))
+        return {};
+    // Rounded first, so that -0.00001 is not written "-0,0000".
+    const double scale = std::pow(10.0, decimals);
+    double r = std::round(v * scale) / scale;
+    if (r == 0.0)
+        r = 0.0;
+    return spokenLocale().toString(r, 'f', decimals);
+}
+
+QString localCell(const std::optional<double>& v) { return v ? localNumber(*v, decimalsFor(*v)) : QString(); }
+
+namespace {
+
+QStringList texts(const std::vector<std::string>& cells)
+{
+    QStringList out;
+    for (const std::string& s : cells)
+        out << QString::fromStdString(s);
+    return out;
+}
+
+}  // namespace
+
+QStringList measureHeaders()
+{
+    QStringList out;
+    for (const std::string& h : rowHeaders())
+        out << measureWords(h);
+    return out;
+}
+
+QStringList measureCells(const MeasureRow& r)
+{
+    return texts(rowCells(r, [](const std::optional<double>& v) { return localCell(v).toStdString(); }));
+}
+
+QStringList dimensionTexts(const FigureFacts& f)
+{
+    const std::vector<std::string> cells = dimensionCells(f);
+    return {measureWords(cells[0]), QString::fromStdString(cells[1]), localNumber(f.dimension.value(), 4)};
+}
+
+QString measureTabs(const MeasureTable& t)
+{
+    QString out = measureHeaders().join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const MeasureRow& r : t.rows)
+        out += measureCells(r).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return out + dimensionTexts(t.facts).join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
+}  // namespace trevanos

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "export/figure_names.h"
+#include "export/measure_words.h"
+#include "export/save_file.h"
+#include "export/worksheet.h"
+#include "language/language.h"
+#include "support/by_code.h"
+
+using namespace trevanos;
+
+namespace {
+
+// Tests share one process: each speaks its language and gives Spanish back.
+class Speaking {
+public:
+    explicit Speaking(const char* code) { speak(QString::fromLatin1(code)); }
+    ~Speaking() { speak(QStringLiteral("es")); }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+};
+
+}  // namespace
+
+// Spanish groups thousands only from five digits on, as its schools write them.
+TEST(ExportLanguages, NumbersFollowTheLanguageSpoken)
+{
+    const struct {
+        const char* code;
+        const char* small;
+        const char* big;
+        const char* cell;
+    } cases[] = {
+        {"es", "1234,5", "12.345,50", "1,2619"},
+        {"ca", "1.234,5", "12.345,50", "1,2619"},
+        {"gl", "1.234,5", "12.345,50", "1,2619"},
+        {"eu", "1.234,5", "12.345,50", "1,2619"},
+        {"en", "1,234.5", "12,345.50", "1.2619"},
+    };
+    for (const auto& c : cases) {
+        const Speaking language(c.code);
+        EXPECT_EQ(localNumber(1234.5, 1), QString::fromUtf8(c.small)) << c.code;
+        EXPECT_EQ(localNumber(12345.5, 2), QString::fromUtf8(c.big)) << c.code;
+        EXPECT_EQ(localCell(1.26186), QString::fromUtf8(c.cell)) << c.code;
+        EXPECT_EQ(localNumber(-0.00001, 2), QLocale().toString(0.0, 'f', 2)) << "no minus before a zero";
+        EXPECT_EQ(localCell(std::nullopt), QString());
+        EXPECT_EQ(localNumber(1.0 / 0.0, 0), QStringLiteral("∞"));
+    }
+}
+
+TEST(ExportLanguages, FileStemsAndCaptionsInEachLanguage)
+{
+    const struct {
+        const char* code;
+        const char* stem;
+        const char* spoken;
+    } cases[] = {
+        {"es", "curva-dragon-nivel-10", "Curva dragón, nivel 10"},
+        {"ca", "corba-del-drac-nivell-10", "Corba del drac, nivell 10"},
+        {"gl", "curva-do-dragon-nivel-10", "Curva do dragón, nivel 10"},
+        {"eu", "dragoiaren-kurba-10-maila", "Dragoiaren kurba, 10. maila"},
+        {"en", "dragon-curve-level-10", "Dragon curve, level 10"},
+    };
+    for (const auto& c : cases) {
+        const Speaking language(c.code);
+        EXPECT_EQ(figureFileStem(byCode(3), Int16(10)), QString::fromUtf8(c.stem)) << c.code;
+        EXPECT_EQ(figureAndLevel(byCode(3), Int16(10)), QString::fromUtf8(c.spoken)) << c.code;
+    }
+}
+
+TEST(ExportLanguages, SaveErrorsInEachLanguage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/hoja.pdf"));
+    const struct {
+        const char* code;
+        const char* start;
+        const char* why;
+    } cases[] = {
+        {"es", "No se pudo guardar la hoja de trabajo en", "no existe"},
+        {"ca", "No s'ha pogut desar el full de treball a", "no existeix"},
+        {"gl", "Non se puido gardar a folla de traballo en", "non existe"},
+        {"eu", "Ezin izan da lan-fitxa gorde", "ez dago"},
+        {"en", "Could not save the worksheet to", "does not exist"},
+    };
+    for (const auto& c : cases) {
+        const Speaking language(c.code);
+        const QString error = writeWorksheet(WorksheetRequest{}, path);
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.start))) << c.code << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.why))) << c.code << ": " << error.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+// The worksheet read back with poppler's pdftotext: its own language's words,
+// no Spanish heading left, and the numbers written that language's way.
+TEST(ExportLanguages, WorksheetTextInEachLanguage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const char* spanish[] = {"Completa la tabla", "Longitud de cada pieza", "Soluciones", "Dibuja aquí", "es decir"};
+    const struct {
+        const char* code;
+        std::vector<const char*> words;
+    } cases[] = {
+        {"es", {"Completa la tabla", "Longitud de cada pieza", "Soluciones", "1,2619", "0,6021 / 0,4771"}},
+        {"ca", {"Completa la taula", "Longitud de cada peça", "Solucions", "1,2619", "0,6021 / 0,4771"}},
+        {"gl", {"Completa a táboa", "Lonxitude de cada peza", "Solucións", "1,2619", "0,6021 / 0,4771"}},
+        {"eu", {"Osatu taula", "Pieza bakoitzaren luzera", "Ebazpenak", "1,2619", "0,6021 / 0,4771"}},
+        {"en", {"Fill in the table", "Length of each piece", "Solutions", "1.2619", "0.6021 / 0.4771"}},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const Speaking language(c.code);
+        const QString pdf = dir.filePath(QString::fromLatin1(c.code) + QStringLiteral(".pdf"));
+        ASSERT_EQ(writeWorksheet(WorksheetRequest{FigureId::Copo, 1, 3, WorksheetGrid::Cuadricula, true}, pdf),
+                  QString());
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(tool.waitForFinished());
+        const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+        for (const char* words : c.words)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << c.code << ": " << words;
+        if (QByteArray(c.code) == "es")
+            continue;
+        for (const char* words : spanish)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(words))) << c.code << ": " << words;
+    }
+}
+
+TEST(ExportLanguages, TableCellsFollowTheLanguageSpoken)
+{
+    const MeasureTable table = measureTable(byCode(0), false);
+    const struct {
+        const char* code;
+        const char* whole;  // level 2's piece, l/3
+        const char* part;   // level 3's piece, l/9
+        const char* header;
+    } cases[] = {
+        {"es", "1900", "633,33", "Piezas"},   {"ca", "1.900", "633,33", "Peces"},
+        {"gl", "1.900", "633,33", "Pezas"},   {"eu", "1.900", "633,33", "Piezak"},
+        {"en", "1,900", "633.33", "Pieces"},
+    };
+    for (const auto& c : cases) {
+        const Speaking language(c.code);
+        ASSERT_EQ(measureCells(table.rows[1]).size(), measureHeaders().size());
+        EXPECT_EQ(measureCells(table.rows[1])[4], QString::fromUtf8(c.whole)) << c.code;
+        EXPECT_EQ(measureCells(table.rows[2])[4], QString::fromUtf8(c.part)) << c.code;
+        EXPECT_EQ(measureHeaders()[1], QString::fromUtf8(c.header)) << c.code;
+        EXPECT_EQ(measureTabs(table).count(QLatin1Char('\n')), static_cast<qsizetype>(table.rows.size()) + 2);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "command_line.h"
 #include "destroyed_from_outside.h"
+#include "language/language.h"
 #include "window/main_window.h"
 
 namespace {
@@ -67,7 +69,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(previousHandler);
 
     trevanos::useWindowLook();
-    trevanos::useSpanishDialogs();
+    trevanos::speak(trevanos::resolveLanguage(trevanos::rememberedLanguage(), QLocale::system().uiLanguages()));
     trevanos::MainWindow window;
     window.show();
     DestroyedFromOutside watch(window);

@@ -168,7 +168,7 @@ TEST(Translations, AreSpeltAsTheDictionariesSpellThem)
             text += m.translation + QLatin1Char('\n');
         // Marks, placeholders and access keys are not words.
         // Numbers with their endings ("1904an") are not words either.
-        text.remove(QRegularExpression(QStringLiteral("</?\\w+>|%L?\\d|%n|&(?=\\w)|\\b\\d+\\w*")));
+        text.remove(QRegularExpression(QStringLiteral("</?\\w+>|%L?\\d|%L?n|&(?=\\w)|\\b\\d+\\w*")));
         QProcess check;
         check.start(hunspell, {QStringLiteral("-d"), dictionary, QStringLiteral("-l")});
         check.write(text.toUtf8());

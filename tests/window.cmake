@@ -13,6 +13,7 @@ add_executable(window_tests
   window_classroom_actions_test.cpp
   window_classroom_access_test.cpp
   window_classroom_print_test.cpp
+  window_language_test.cpp
 )
 target_link_libraries(window_tests PRIVATE
   trevanos_window trevanos_test_support Qt6::Test Qt6::Svg Qt6::PrintSupport GTest::gtest)

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "language/language.h"
 #include "window/main_window.h"
 
 // The window's tests click real widgets, on the offscreen platform so that they
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, settings.path());
     trevanos::useWindowLook();
+    trevanos::speak(QStringLiteral("es"));  // as the program starts on a Spanish system
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

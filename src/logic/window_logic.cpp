@@ -14,10 +14,18 @@ WindowLogic::WindowLogic(Surface& picture1, Surface& caja, TitleLabel& label1)
 void WindowLogic::choose(const Figure& figure)
 {
     figura_ = &figure;
-    texto(caja_, label1_, figure.explanation);
+    explain();
     nivel_ = 1;
     writeCaption();
     dibujo();
+}
+
+void WindowLogic::explain()
+{
+    if (explainer)
+        explainer(caja_, label1_, *figura_);
+    else
+        texto(caja_, label1_, figura_->explanation);
 }
 
 // No upper bound here: the redraw lowers the level to the figure's maximum, so

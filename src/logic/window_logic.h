@@ -48,6 +48,15 @@ public:
     // Told every time a handler writes the level display, even with the same text.
     std::function<void(std::string_view)> onLevelCaption;
 
+    // How a chosen figure is explained in the box and the title label: by
+    // texto, in Spanish, unless the window hands in its own (in the language
+    // it speaks), which keeps this logic free of Qt.
+    std::function<void(Surface& caja, TitleLabel& label1, const Figure& figure)> explainer;
+
+    // Explains the figure in the box and the title label, as choosing it does;
+    // the canvas and the level stay as they are (a change of language).
+    void explain();
+
 private:
     void writeCaption();
 

@@ -1,5 +1,6 @@
 #include "window/accessible_names.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -9,6 +10,7 @@
 #include "window/canvas_widget.h"
 #include "export/explanation_box.h"
 #include "export/figure_names.h"
+#include "canvas/translatable.h"
 #include "window/layout_table.h"
 #include "logic/window_logic.h"
 
@@ -23,11 +25,14 @@ struct FixedName {
 
 // The labels "Nivel", "Quendral" and the credit line are read as they stand.
 constexpr std::array kFixedNames{
-    FixedName{"disminuir", "Nivel anterior"},
-    FixedName{"aumentar", "Nivel siguiente"},
-    FixedName{"tnivel", "Nivel"},
-    FixedName{"caja", "Explicación"},
+    FixedName{"disminuir", QT_TRANSLATE_NOOP("Lector", "Nivel anterior")},
+    FixedName{"aumentar", QT_TRANSLATE_NOOP("Lector", "Nivel siguiente")},
+    FixedName{"tnivel", QT_TRANSLATE_NOOP("Lector", "Nivel")},
+    FixedName{"caja", QT_TRANSLATE_NOOP("Lector", "Explicación")},
 };
+
+// What a screen reader says, in the context "Lector".
+QString said(const char* text) { return QCoreApplication::translate("Lector", text); }
 
 QWidget* control(QWidget& window, std::string_view name)
 {
@@ -40,7 +45,7 @@ void nameControls(QWidget& window)
 {
     for (const FixedName& f : kFixedNames)
         if (QWidget* w = control(window, f.control))
-            w->setAccessibleName(QString::fromUtf8(f.name));
+            w->setAccessibleName(said(f.name));
     for (const ControlPlace& c : kLayout)
         if (c.kind == ControlKind::OptionButton)
             if (QWidget* w = control(window, c.name))
@@ -54,15 +59,16 @@ void describeState(QWidget& window, const WindowLogic& logic, bool explained)
             canvas->setAccessibleName(figureAndLevel(logic.figura(), logic.nivel()));
             const auto* zoomed = qobject_cast<const CanvasWidget*>(canvas);
             canvas->setAccessibleDescription(
-                QStringLiteral("Nivel %1 de %2.%3 El menú de la figura la guarda, la copia o la imprime.")
+                //: %3 is empty, or the zoom with a space before ("Zoom 2×.").
+                said(QT_TRANSLATE_NOOP("Lector", "Nivel %1 de %2.%3 El menú de la figura la guarda, la copia o la imprime."))
                     .arg(logic.nivel().value())
                     .arg(logic.figura().maximum)
                     .arg(zoomed && zoomed->zoom() != 1.0 ? QStringLiteral(" %1.").arg(zoomCaption(zoomed->zoom()))
                                                          : QString()));
         } else {
-            canvas->setAccessibleName(QStringLiteral("Figura"));
+            canvas->setAccessibleName(said(QT_TRANSLATE_NOOP("Lector", "Figura")));
             canvas->setAccessibleDescription(
-                QStringLiteral("Todavía no hay figura: elija una opción o pulse «Nivel siguiente»."));
+                said(QT_TRANSLATE_NOOP("Lector", "Todavía no hay figura: elija una opción o pulse «Nivel siguiente».")));
         }
     }
     if (auto* level = qobject_cast<QLabel*>(control(window, "tnivel")))
@@ -71,7 +77,7 @@ void describeState(QWidget& window, const WindowLogic& logic, bool explained)
         title->setAccessibleName(title->text().trimmed());
     if (QWidget* box = control(window, "caja"))
         box->setAccessibleDescription(explained ? explanationText(logic.figura())
-                                                : QStringLiteral("Vacía hasta que se elija una figura."));
+                                                : said(QT_TRANSLATE_NOOP("Lector", "Vacía hasta que se elija una figura.")));
 }
 
 }  // namespace trevanos

@@ -1,5 +1,6 @@
 #include "window/canvas_widget.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -33,7 +34,7 @@ std::unique_ptr<RasterSurface> rasterView(QSize pixels, double scale, QPointF or
 QString zoomCaption(double zoom)
 {
     const double shown = zoom < 10.0 ? std::round(zoom * 10.0) / 10.0 : std::round(zoom);
-    return QStringLiteral("Zoom %1×").arg(QLocale(QLocale::Spanish).toString(shown, 'g', 3));
+    return QCoreApplication::translate("CanvasWidget", "Zoom %1×").arg(QLocale().toString(shown, 'g', 3));
 }
 
 CanvasWidget::CanvasWidget(QWidget* parent, Rgb background, Rgb pen, const QFont& font, bool zoomable)

@@ -1,6 +1,7 @@
 #include "window/construction_player.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
@@ -35,7 +36,8 @@ QAction* separator(QObject* parent)
 
 QString strokesText(double perSecond)
 {
-    return QStringLiteral("%L1 trazos por segundo").arg(std::lround(perSecond));
+    const auto n = static_cast<int>(std::lround(perSecond));
+    return QCoreApplication::translate("ConstructionPlayer", "%Ln trazos por segundo", nullptr, n);
 }
 
 }  // namespace
@@ -45,15 +47,9 @@ ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, Windo
     : canvas_(canvas),
       picture1_(picture1),
       logic_(logic),
-      dialogs_(std::move(dialogs)),
-      watch_(QStringLiteral("&Ver la construcción")),
-      step_(QStringLiteral("Un &trazo más")),
-      stop_(QStringLiteral("&Terminar la construcción")),
-      faster_(QStringLiteral("Más &deprisa")),
-      slower_(QStringLiteral("Más de&spacio")),
-      previous_(QStringLiteral("Mostrar el &nivel anterior")),
-      saveAnimation_(QStringLiteral("Guardar &animación…"))
+      dialogs_(std::move(dialogs))
 {
+    retranslate();
     auto steady = std::make_shared<QElapsedTimer>();
     steady->start();
     clock_ = [steady] { return steady->elapsed(); };
@@ -99,6 +95,17 @@ void ConstructionPlayer::follow()
     saveAnimation_.setEnabled(logic_.drawn());
 }
 
+void ConstructionPlayer::retranslate()
+{
+    watch_.setText(QCoreApplication::translate("ConstructionPlayer", "&Ver la construcción"));
+    step_.setText(QCoreApplication::translate("ConstructionPlayer", "Un &trazo más"));
+    stop_.setText(QCoreApplication::translate("ConstructionPlayer", "&Terminar la construcción"));
+    faster_.setText(QCoreApplication::translate("ConstructionPlayer", "Más &deprisa"));
+    slower_.setText(QCoreApplication::translate("ConstructionPlayer", "Más de&spacio"));
+    previous_.setText(QCoreApplication::translate("ConstructionPlayer", "Mostrar el &nivel anterior"));
+    saveAnimation_.setText(QCoreApplication::translate("ConstructionPlayer", "Guardar &animación…"));
+}
+
 void ConstructionPlayer::startOrPause()
 {
     switch (state_) {
@@ -113,8 +120,9 @@ void ConstructionPlayer::startOrPause()
             return;
         frames_.stop();
         setState(State::Paused);
-        announce(QStringLiteral("Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha "
-                                "derecha añade un trazo, Esc la termina.")
+        //: Said by the screen reader; Space, the right arrow and Esc are the keys.
+        announce(QCoreApplication::translate("ConstructionPlayer", "Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha "
+                    "derecha añade un trazo, Esc la termina.")
                      .arg(strokesShown())
                      .arg(strokes()));
         break;
@@ -122,7 +130,7 @@ void ConstructionPlayer::startOrPause()
         strokes_.resume(now());
         frames_.start();
         setState(State::Playing);
-        announce(QStringLiteral("La construcción sigue."));
+        announce(QCoreApplication::translate("ConstructionPlayer", "La construcción sigue."));
         break;
     }
 }
@@ -136,7 +144,8 @@ void ConstructionPlayer::start()
     description_ = canvas_.accessibleDescription();
     strokes_.start(now(), speed_.strokesPerSecond());
     setState(State::Playing);
-    announce(QStringLiteral("Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
+    //: %1 is the figure and level, %2 the speed ("120 trazos por segundo").
+    announce(QCoreApplication::translate("ConstructionPlayer", "Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
                  .arg(figureAndLevel(logic_.figura(), logic_.nivel()), strokesText(speed_.strokesPerSecond())));
     frames_.start();
     showUpTo(0);  // the clear, and the level before when it is shown
@@ -176,7 +185,7 @@ void ConstructionPlayer::end()
     frames_.stop();
     construction_.reset();
     setState(State::Idle);
-    announce(QStringLiteral("Construcción terminada."));
+    announce(QCoreApplication::translate("ConstructionPlayer", "Construcción terminada."));
 }
 
 void ConstructionPlayer::abandon()
@@ -229,14 +238,14 @@ void ConstructionPlayer::saveAnimation()
     request.nivel = logic_.nivel();
     request.previous = logic_.showsPrevious();
     FigureDialogs& dialogs = dialogs_();
-    QString path = dialogs.askFilePath(canvas_.window(), QStringLiteral("Guardar animación"),
+    QString path = dialogs.askFilePath(canvas_.window(), QCoreApplication::translate("ConstructionPlayer", "Guardar animación"),
                                        suggestedPath(figureFileStem(logic_.figura(), request.nivel),
                                                      QStringLiteral(".gif")),
-                                       QStringLiteral("Animación GIF (*.gif)"));
+                                       QCoreApplication::translate("ConstructionPlayer", "Animación GIF (*.gif)"));
     if (path.isEmpty())
         return;
     path = withEnding(path, QStringLiteral(".gif"));
-    writeAndTell(dialogs, canvas_.window(), path, QStringLiteral("No se pudo guardar la animación"),
+    writeAndTell(dialogs, canvas_.window(), path, QCoreApplication::translate("ConstructionPlayer", "No se pudo guardar la animación"),
                  [&] { return saveFigureAnimation(request, path); });
 }
 

@@ -62,6 +62,8 @@ public:
     void abandon();
     // Enables the commands once the canvas has shown a figure.
     void follow();
+    // The commands' names in the language spoken now.
+    void retranslate();
 
     // Draws what the clock says is due; the screen's refresh calls it while playing.
     void frame();

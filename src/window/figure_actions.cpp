@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QWidget>
@@ -54,7 +55,8 @@ QString printToPdfFile(const QPrinter& printer, const Figure& figura, Int16 nive
     const QString why = writeFile(pdf, printer.outputFileName());
     if (why.isEmpty())
         return {};
-    return QStringLiteral("No se pudo imprimir «%1» en «%2»: %3.")
+    //: %1 is the figure and level, %2 the file, %3 why it failed.
+    return QCoreApplication::translate("FigureActions", "No se pudo imprimir «%1» en «%2»: %3.")
         .arg(figureAndLevel(figura, nivel), shownPath(printer.outputFileName()), why);
 }
 
@@ -63,11 +65,9 @@ QString printToPdfFile(const QPrinter& printer, const Figure& figura, Int16 nive
 FigureActions::FigureActions(QWidget& canvas, const WindowLogic& logic)
     : canvas_(canvas),
       logic_(logic),
-      dialogs_(standardFigureDialogs()),
-      save_(QStringLiteral("&Guardar imagen…")),
-      copy_(QStringLiteral("&Copiar")),
-      print_(QStringLiteral("&Imprimir…"))
+      dialogs_(standardFigureDialogs())
 {
+    retranslate();
     prepare(save_, canvas, QKeySequence::Save);
     prepare(copy_, canvas, QKeySequence::Copy);
     prepare(print_, canvas, QKeySequence::Print);
@@ -78,6 +78,13 @@ FigureActions::FigureActions(QWidget& canvas, const WindowLogic& logic)
 }
 
 FigureActions::~FigureActions() = default;
+
+void FigureActions::retranslate()
+{
+    save_.setText(QCoreApplication::translate("FigureActions", "&Guardar imagen…"));
+    copy_.setText(QCoreApplication::translate("FigureActions", "&Copiar"));
+    print_.setText(QCoreApplication::translate("FigureActions", "&Imprimir…"));
+}
 
 void FigureActions::follow()
 {
@@ -94,7 +101,7 @@ void FigureActions::saveImage()
     const QString path = dialogs_->askSavePath(canvas_.window(), offeredPath(figura, nivel, PictureFormat::Png));
     if (path.isEmpty())
         return;
-    writeAndTell(*dialogs_, canvas_.window(), path, QStringLiteral("No se pudo guardar la imagen"), [&] {
+    writeAndTell(*dialogs_, canvas_.window(), path, QCoreApplication::translate("FigureActions", "No se pudo guardar la imagen"), [&] {
         const QImage view = viewShown ? viewShown() : QImage();
         return view.isNull() || !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
                    ? saveFigure(figura, nivel, path, logic_.showsPrevious())
@@ -129,7 +136,7 @@ void FigureActions::printFigure()
     printer.setOutputFormat(QPrinter::NativeFormat);
     if (!dialogs_->askPrinter(canvas_.window(), printer))
         return;
-    const QString title = QStringLiteral("No se pudo imprimir");
+    const QString title = QCoreApplication::translate("FigureActions", "No se pudo imprimir");
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         writeAndTell(*dialogs_, canvas_.window(), printer.outputFileName(), title,
                      [&] { return printToPdfFile(printer, figura, nivel, logic_.showsPrevious()); });

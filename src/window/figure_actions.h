@@ -33,6 +33,8 @@ public:
 
     // Enables the commands once the canvas has shown a figure.
     void follow();
+    // The commands' names in the language spoken now.
+    void retranslate();
     // The questions every save of the window asks, the animation's and the
     // worksheet's too; tests put answers of their own here.
     void setDialogs(std::unique_ptr<FigureDialogs> dialogs) { dialogs_ = std::move(dialogs); }

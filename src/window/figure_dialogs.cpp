@@ -17,20 +17,23 @@
 #include "export/figure_export.h"
 #include "export/figure_names.h"
 #include "figures/figure_table.h"
+#include "language/language.h"
 
 namespace trevanos {
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("Imagen PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Dibujo vectorial SVG (*.svg)");
-const QString kPdfFilter = QStringLiteral("Documento PDF, una hoja A4 (*.pdf)");
+QString dialogText(const char* text) { return QCoreApplication::translate("FigureDialogs", text); }
+
+QString pngFilter() { return dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Imagen PNG (*.png)")); }
+QString svgFilter() { return dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Dibujo vectorial SVG (*.svg)")); }
+QString pdfFilter() { return dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Documento PDF, una hoja A4 (*.pdf)")); }
 
 PictureFormat formatOf(const QString& filter)
 {
-    if (filter == kSvgFilter)
+    if (filter == svgFilter())
         return PictureFormat::Svg;
-    return filter == kPdfFilter ? PictureFormat::Pdf : PictureFormat::Png;
+    return filter == pdfFilter() ? PictureFormat::Pdf : PictureFormat::Png;
 }
 
 bool hasPictureEnding(const QString& path)
@@ -42,11 +45,14 @@ bool hasPictureEnding(const QString& path)
 }
 
 // Words of the print dialog that Qt's Spanish translations (6.4) leave in
-// English, whatever part of the dialog they stand in.
+// English, whatever part of the dialog they stand in; the other languages'
+// translations have them.
 class MissingPrintWords final : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char*, int) const override
     {
+        if (spokenLanguage() != QLatin1String("es"))
+            return {};
         static const struct {
             const char* english;
             const char* spanish;
@@ -73,10 +79,10 @@ public:
     // typed with .png, .svg or .pdf keeps it, as the user wrote it last.
     QString askSavePath(QWidget* parent, const QString& suggested) override
     {
-        QFileDialog dialog(parent, QStringLiteral("Guardar imagen"));
+        QFileDialog dialog(parent, dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Guardar imagen")));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({kPngFilter, kSvgFilter, kPdfFilter});
+        dialog.setNameFilters({pngFilter(), svgFilter(), pdfFilter()});
         dialog.setDirectory(QFileInfo(suggested).absolutePath());
         dialog.selectFile(QFileInfo(suggested).fileName());
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
@@ -95,7 +101,7 @@ public:
     bool askPrinter(QWidget* parent, QPrinter& printer) override
     {
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QStringLiteral("Imprimir la figura"));
+        dialog.setWindowTitle(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Imprimir la figura")));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // always one page
         return dialog.exec() == QDialog::Accepted;
     }
@@ -111,7 +117,7 @@ public:
         const Figure& figura = figureOf(proposed.figura);
         const int maximum = figura.maximum;
         QDialog dialog(parent);
-        dialog.setWindowTitle(QStringLiteral("Hoja de trabajo: %1").arg(figureName(figura)));
+        dialog.setWindowTitle(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Hoja de trabajo: %1")).arg(figureName(figura)));
         auto* from = new QSpinBox(&dialog);
         auto* to = new QSpinBox(&dialog);
         from->setRange(1, maximum);
@@ -119,19 +125,20 @@ public:
         to->setValue(proposed.to);
         from->setValue(proposed.from);
         auto* grid = new QComboBox(&dialog);
-        for (const auto& [name, paper] : {std::pair{"Cuadrícula", WorksheetGrid::Cuadricula},
-                                          {"Puntos", WorksheetGrid::Puntos},
-                                          {"Isométrica", WorksheetGrid::Isometrica},
-                                          {"Ninguna", WorksheetGrid::Ninguna}})
-            grid->addItem(QString::fromUtf8(name), static_cast<int>(paper));
+        //: The paper the pupils draw on: squared, dotted, isometric (triangles) or plain.
+        for (const auto& [name, paper] : {std::pair{QT_TRANSLATE_NOOP("FigureDialogs", "Cuadrícula"), WorksheetGrid::Cuadricula},
+                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Puntos"), WorksheetGrid::Puntos},
+                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Isométrica"), WorksheetGrid::Isometrica},
+                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Ninguna"), WorksheetGrid::Ninguna}})
+            grid->addItem(dialogText(name), static_cast<int>(paper));
         grid->setCurrentIndex(grid->findData(static_cast<int>(proposed.grid)));
-        auto* solutions = new QCheckBox(QStringLiteral("Con una página de &soluciones"), &dialog);
+        auto* solutions = new QCheckBox(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Con una página de &soluciones")), &dialog);
         solutions->setChecked(proposed.solutions);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         auto* form = new QFormLayout(&dialog);
-        form->addRow(QStringLiteral("&Desde el nivel"), from);
-        form->addRow(QStringLiteral("&Hasta el nivel"), to);
-        form->addRow(QStringLiteral("&Papel para dibujar"), grid);
+        form->addRow(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "&Desde el nivel")), from);
+        form->addRow(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "&Hasta el nivel")), to);
+        form->addRow(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "&Papel para dibujar")), grid);
         form->addRow(solutions);
         form->addRow(buttons);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -35,12 +35,13 @@ public:
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
 };
 
-// Qt's file dialog, print dialog and message box; completes Qt's Spanish
-// words for the print dialog (completePrintWords).
+// Qt's file dialog, print dialog and message box, in the language spoken;
+// completes Qt's Spanish words for the print dialog (completePrintWords).
 std::unique_ptr<FigureDialogs> standardFigureDialogs();
 
 // Installs, once, the Spanish for the few words of Qt's print dialog that its
-// own translations leave in English ("Pages", "Double Sided Printing", ...).
+// own translations leave in English ("Pages", "Double Sided Printing", ...);
+// it answers only while Spanish is spoken.
 void completePrintWords();
 
 }  // namespace trevanos

@@ -1,8 +1,12 @@
 #include "window/layout_table.h"
 
+#include "canvas/translatable.h"
+
 namespace trevanos {
 
-// In tab order. Picture1 starts 360 twips left of the client area, so its
+// In tab order. The option buttons' captions are the figures' own
+// (figureCaption); the other words are translated in the context "Ventana".
+// Picture1 starts 360 twips left of the client area, so its
 // leftmost strip is never seen; Label4 runs 240 twips past the right edge and
 // is cut off there.
 const std::array<ControlPlace, 17> kLayout{{
@@ -10,32 +14,34 @@ const std::array<ControlPlace, 17> kLayout{{
      ControlFont::Window, kGrisLienzo, kRojo},
     {"disminuir", ControlKind::PushButton, "-", 9360, 4800, 375, 375, 1, ControlFont::Buttons},
     {"aumentar", ControlKind::PushButton, "+", 10800, 4800, 375, 375, 2, ControlFont::Buttons},
-    {"ocopo", ControlKind::OptionButton, "&Cristal de nieve", 9000, 600, 1695, 290, 3,
+    {"ocopo", ControlKind::OptionButton, "", 9000, 600, 1695, 290, 3,
      ControlFont::Window, {}, {}, 0},
-    {"oAnticopo", ControlKind::OptionButton, "&Anticristal", 9000, 960, 1695, 290, 4,
+    {"oAnticopo", ControlKind::OptionButton, "", 9000, 960, 1695, 290, 4,
      ControlFont::Window, {}, {}, 1},
-    {"osierpinski", ControlKind::OptionButton, "Curvas de &Sierpinski", 9000, 1320, 1815, 290, 5,
+    {"osierpinski", ControlKind::OptionButton, "", 9000, 1320, 1815, 290, 5,
      ControlFont::Window, {}, {}, 2},
-    {"odragon", ControlKind::OptionButton, "Curva dragó&n", 9000, 2520, 1695, 495, 6,
+    {"odragon", ControlKind::OptionButton, "", 9000, 2520, 1695, 495, 6,
      ControlFont::Window, {}, {}, 3},
-    {"oHilbert", ControlKind::OptionButton, "Curva de &Hilbert", 9000, 2160, 1695, 290, 7,
+    {"oHilbert", ControlKind::OptionButton, "", 9000, 2160, 1695, 290, 7,
      ControlFont::Window, {}, {}, 4},
     {"caja", ControlKind::ExplanationBox, "", 120, 6240, 11400, 2020, 8,
      ControlFont::Box, kBlanco, kNegro},
-    {"Label1", ControlKind::TitleLabel, "       Seleccione opción", 8640, 4200, 2775, 255, 9,
+    //: The title over the level before any figure is chosen; the spaces in front centre it.
+    {"Label1", ControlKind::TitleLabel, QT_TRANSLATE_NOOP("Ventana", "       Seleccione opción"), 8640, 4200, 2775, 255, 9,
      ControlFont::Title, {}, kRojo},
-    {"Label2", ControlKind::Label, "Nivel", 8520, 4920, 600, 240, 10},
+    {"Label2", ControlKind::Label, QT_TRANSLATE_NOOP("Ventana", "Nivel"), 8520, 4920, 600, 240, 10},
     {"tnivel", ControlKind::Label, "1", 10080, 4920, 255, 255, 11},
     {"Label3", ControlKind::Label, "Quendral", 8760, 5400, 2235, 420, 12,
      ControlFont::Collection, {}, {}, -1, true},
     {"Label4", ControlKind::Label,
-     "Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.",
+     //: The credit line under the collection's name: name the language the explanations are in.
+     QT_TRANSLATE_NOOP("Ventana", "Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt."),
      8280, 5880, 3585, 240, 13, ControlFont::Credit},
-    {"Omandelbrot", ControlKind::OptionButton, "Curva de &Mandelbrot", 9000, 3120, 1905, 290, 14,
+    {"Omandelbrot", ControlKind::OptionButton, "", 9000, 3120, 1905, 290, 14,
      ControlFont::Window, {}, {}, 5},
-    {"Oarbol", ControlKind::OptionButton, "Á&rbol", 9000, 120, 1215, 290, 15,
+    {"Oarbol", ControlKind::OptionButton, "", 9000, 120, 1215, 290, 15,
      ControlFont::Window, {}, {}, 6},
-    {"oalfombra", ControlKind::OptionButton, "A&lfombra de Sierpinski", 9000, 1680, 1935, 375, 16,
+    {"oalfombra", ControlKind::OptionButton, "", 9000, 1680, 1935, 375, 16,
      ControlFont::Window, {}, {}, 7},
 }};
 

@@ -23,7 +23,8 @@ enum class ControlKind {
 enum class ControlFont { Window, Buttons, Title, Collection, Credit, Box };
 
 // One control of the window: its place and size in twips from the top left of
-// the client area, its caption ("&" before the access key) and how it looks.
+// the client area, its caption ("&" before the access key; Spanish, the
+// window translates it, and an option button's is its figure's) and how it looks.
 struct ControlPlace {
     std::string_view name;
     ControlKind kind;

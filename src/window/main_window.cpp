@@ -1,26 +1,27 @@
 #include "window/main_window.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <array>
 #include <vector>
 
+#include "export/explanation_box.h"
+#include "export/figure_names.h"
 #include "picture/fonts.h"
 #include "window/accessible_names.h"
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
 #include "window/figure_actions.h"
 #include "window/figure_title_label.h"
+#include "window/language_menu.h"
 #include "window/layout_table.h"
 #include "window/numbers/measure_actions.h"
 #include "logic/surface_tee.h"
@@ -56,12 +57,22 @@ QRect pixelPlace(const ControlPlace& c)
 
 QColor qtColour(Rgb c) { return {c.r, c.g, c.b}; }
 
+// A control's caption in the language spoken: an option's is its figure's.
+QString shownCaption(const ControlPlace& c)
+{
+    if (c.kind == ControlKind::OptionButton)
+        return figureCaption(*figureByCode(c.figure));
+    if (c.caption.empty())
+        return {};
+    return QCoreApplication::translate("Ventana", std::string(c.caption).c_str());
+}
+
 }  // namespace
 
 MainWindow::MainWindow(double canvasScale, Surface* figureTap)
 {
     setObjectName(QStringLiteral("ftrevanos"));
-    setWindowTitle(QStringLiteral("Morvela"));
+    setWindowTitle(QStringLiteral("Morvela"));  // the program's name, in every language
     const QSize design(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
     setMinimumSize(design);
     resize(design);
@@ -98,11 +109,15 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
         tee_ = std::make_unique<SurfaceTee>(picture1_->surface(), *figureTap);
     Surface& figure = tee_ ? static_cast<Surface&>(*tee_) : picture1_->surface();
     logic_ = std::make_unique<WindowLogic>(figure, caja_->surface(), *label1_);
+    logic_->explainer = [](Surface& caja, TitleLabel& label1, const Figure& figura) {
+        explainFigure(caja, label1, figura);
+    };
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
     actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image().copy(); };
     const auto dialogs = [this]() -> FigureDialogs& { return actions_->dialogs(); };
     measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_, dialogs);
     player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_, dialogs);
+    languages_ = std::make_unique<LanguageMenu>(*picture1_);
     connectHandlers();
     addWindowKeys();
     nameControls(*this);
@@ -124,13 +139,13 @@ QWidget* MainWindow::build(const ControlPlace& c)
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(fromUtf8(c.caption), form_);
+        auto* button = new QPushButton(shownCaption(c), form_);
         (c.name == "aumentar" ? aumentar_ : disminuir_) = button;
         w = button;
         break;
     }
     case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(fromUtf8(c.caption), form_);
+        auto* option = new QRadioButton(shownCaption(c), form_);
         options_.addButton(option, c.figure);
         w = option;
         break;
@@ -145,7 +160,7 @@ QWidget* MainWindow::build(const ControlPlace& c)
         if (c.name == "tnivel")
             tnivel_ = label;
         label->setTextFormat(Qt::PlainText);
-        label->setText(fromUtf8(c.caption));
+        label->setText(c.name == "tnivel" ? fromUtf8(c.caption) : shownCaption(c));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(c.wraps);
         label->setAutoFillBackground(true);
@@ -234,7 +249,7 @@ void MainWindow::followState()
     measures_->follow();
     player_->follow();
     describeState(*this, *logic_, explained_);
-    const QString range = QStringLiteral("Nivel 1 a %1").arg(logic_->figura().maximum);
+    const QString range = QCoreApplication::translate("MainWindow", "Nivel 1 a %1").arg(logic_->figura().maximum);
     aumentar_->setToolTip(range);
     disminuir_->setToolTip(range);
 }
@@ -285,6 +300,33 @@ void MainWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && leaveFullScreen_)
         followFullScreen();
+    if (event->type() == QEvent::LanguageChange && logic_)
+        retranslate();
+}
+
+// Every word of the window again in the language spoken; the level display
+// keeps its number, and a figure's explanation is written anew in the box
+// without drawing the figure again.
+void MainWindow::retranslate()
+{
+    for (const auto& [w, c] : placed_) {
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setText(shownCaption(*c));
+        else if (auto* label = qobject_cast<QLabel*>(w); label && label != tnivel_ && label != label1_)
+            label->setText(shownCaption(*c));
+    }
+    if (explained_) {
+        logic_->explain();
+        caja_->update();
+    } else {
+        label1_->setText(shownCaption(*std::ranges::find(kLayout, "Label1", &ControlPlace::name)));
+    }
+    actions_->retranslate();
+    measures_->retranslate();
+    player_->retranslate();
+    languages_->retranslate();
+    nameControls(*this);
+    followState();
 }
 
 // Keys that no control took. "+" and "-" press the level buttons from anywhere.
@@ -318,14 +360,6 @@ void useWindowLook()
     installFontSubstitutes();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
-}
-
-void useSpanishDialogs()
-{
-    static QTranslator qtWords;
-    if (qtWords.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtWords);
 }
 
 }  // namespace trevanos

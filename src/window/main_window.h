@@ -19,6 +19,7 @@ class ConstructionPlayer;
 class FigureActions;
 class MeasureActions;
 class FigureTitleLabel;
+class LanguageMenu;
 class SurfaceTee;
 struct ControlPlace;
 
@@ -49,6 +50,7 @@ public:
     FigureActions& figureActions() { return *actions_; }
     MeasureActions& measureActions() { return *measures_; }
     ConstructionPlayer& constructionPlayer() { return *player_; }
+    LanguageMenu& languageMenu() { return *languages_; }
     // The area that holds the controls, as large as the factor makes it.
     QWidget& form() { return *form_; }
     // Logical pixels of the window per pixel of the design: 1 at the design size.
@@ -72,6 +74,7 @@ private:
     void placeControls();
     void addWindowKeys();
     void followFullScreen();
+    void retranslate();
 
     struct Placed {
         QWidget* widget;
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<MeasureActions> measures_;
     std::unique_ptr<ConstructionPlayer> player_;
+    std::unique_ptr<LanguageMenu> languages_;
     QAction* leaveFullScreen_ = nullptr;
     bool explained_ = false;  // an option has been chosen, so the box shows its text
 };
@@ -101,9 +105,5 @@ private:
 // and the fonts of the design or their metric-compatible stand-ins. Call once
 // the application object exists, before the window is made.
 void useWindowLook();
-
-// Qt's own words in the file, print and message dialogs in Spanish, where
-// Qt's translations are installed; otherwise they stay as Qt has them.
-void useSpanishDialogs();
 
 }  // namespace trevanos

@@ -1,8 +1,10 @@
 #include "window/numbers/box_count_lab.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,14 +19,14 @@
 #include <cmath>
 
 #include "measure/figure_model.h"
-#include "measure/spanish_numbers.h"
 #include "export/figure_names.h"
 
 namespace trevanos {
 
 namespace {
 
-QString comma(double v, int decimals) { return QString::fromStdString(decimalComma(v, decimals)); }
+// In the way of the language spoken: "1,2619" or "1.2619".
+QString number(double v, int decimals) { return QLocale().toString(v, 'f', decimals); }
 
 int sizeAt(const QComboBox* box) { return box->currentData().toInt(); }
 
@@ -36,7 +38,7 @@ BoxCountLab::BoxCountLab(QWidget* parent)
       side_(new QComboBox(this)),
       smallest_(new QComboBox(this)),
       largest_(new QComboBox(this)),
-      shift_(new QPushButton(QStringLiteral("&Desplazar la cuadrícula"), this)),
+      shift_(new QPushButton(this)),
       chart_(new QChart),
       view_(new QChartView(chart_, this)),
       used_(new QScatterSeries),
@@ -52,22 +54,16 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     side_->setCurrentIndex(3);
 
     auto* controls = new QHBoxLayout;
-    const auto labelled = [&](const QString& text, QWidget* w) {
-        auto* l = new QLabel(text, this);
-        l->setBuddy(w);
-        controls->addWidget(l);
-        controls->addWidget(w);
-    };
-    labelled(QStringLiteral("&Nivel"), level_);
-    labelled(QStringLiteral("&Máscara"), side_);
-    labelled(QStringLiteral("Ajustar cajas &de"), smallest_);
-    labelled(QStringLiteral("&a"), largest_);
+    const std::array<QWidget*, 4> labelled{level_, side_, smallest_, largest_};
+    for (std::size_t i = 0; i < labelled.size(); ++i) {
+        labels_[i] = new QLabel(this);
+        labels_[i]->setBuddy(labelled[i]);
+        controls->addWidget(labels_[i]);
+        controls->addWidget(labelled[i]);
+    }
     controls->addWidget(shift_);
     controls->addStretch();
 
-    used_->setName(QStringLiteral("tamaños usados en el ajuste"));
-    unused_->setName(QStringLiteral("otros tamaños"));
-    line_->setName(QStringLiteral("recta ajustada"));
     used_->setMarkerSize(9);
     unused_->setMarkerSize(7);
     unused_->setColor(QColor(160, 160, 160));
@@ -75,8 +71,6 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     line_->setColor(QColor(0, 0, 160));
     for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{unused_, used_, line_})
         chart_->addSeries(s);
-    axisX_->setTitleText(QStringLiteral("log(1/lado de la caja)"));
-    axisY_->setTitleText(QStringLiteral("log(cajas con figura)"));
     chart_->addAxis(axisX_, Qt::AlignBottom);
     chart_->addAxis(axisY_, Qt::AlignLeft);
     for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{unused_, used_, line_}) {
@@ -91,7 +85,6 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     axisX_->setTickInterval(1);
     axisY_->setTickInterval(2);
     chart_->setLocalizeNumbers(true);
-    chart_->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     chart_->legend()->setAlignment(Qt::AlignBottom);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(560, 340);
@@ -112,6 +105,43 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     connect(smallest_, &QComboBox::currentIndexChanged, this, &BoxCountLab::refit);
     connect(largest_, &QComboBox::currentIndexChanged, this, &BoxCountLab::refit);
     connect(shift_, &QPushButton::clicked, this, &BoxCountLab::shiftGrid);
+    retranslate();
+}
+
+void BoxCountLab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The words and numbers in the language spoken; a count shown is fitted and
+// described again, and the shifted grids' result gives way to the hint.
+void BoxCountLab::retranslate()
+{
+    labels_[0]->setText(QCoreApplication::translate("BoxCountLab", "&Nivel"));
+    //: The size of the picture the figure is drawn on to count boxes.
+    labels_[1]->setText(QCoreApplication::translate("BoxCountLab", "&Máscara"));
+    //: Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".
+    labels_[2]->setText(QCoreApplication::translate("BoxCountLab", "Ajustar cajas &de"));
+    labels_[3]->setText(QCoreApplication::translate("BoxCountLab", "&a"));
+    shift_->setText(QCoreApplication::translate("BoxCountLab", "&Desplazar la cuadrícula"));
+    used_->setName(QCoreApplication::translate("BoxCountLab", "tamaños usados en el ajuste"));
+    unused_->setName(QCoreApplication::translate("BoxCountLab", "otros tamaños"));
+    line_->setName(QCoreApplication::translate("BoxCountLab", "recta ajustada"));
+    axisX_->setTitleText(QCoreApplication::translate("BoxCountLab", "log(1/lado de la caja)"));
+    axisY_->setTitleText(QCoreApplication::translate("BoxCountLab", "log(cajas con figura)"));
+    chart_->setLocale(QLocale());
+    if (mask_) {
+        spread_->setText(hint());
+        refit();
+    }
+}
+
+QString BoxCountLab::hint() const
+{
+    return QCoreApplication::translate("BoxCountLab", "Cada cuenta pone la cuadrícula en la esquina de la figura; "
+              "«Desplazar la cuadrícula» la mueve y cuenta otra vez.");
 }
 
 void BoxCountLab::showFigure(const Figure& figura, int nivel)
@@ -141,8 +171,7 @@ void BoxCountLab::recount()
         smallest_->setCurrentIndex(smallest_->findData(result_.fit.smallest));
         largest_->setCurrentIndex(largest_->findData(result_.fit.largest));
     }
-    spread_->setText(QStringLiteral("Cada cuenta pone la cuadrícula en la esquina de la figura; "
-                                    "«Desplazar la cuadrícula» la mueve y cuenta otra vez."));
+    spread_->setText(hint());
     refit();
 }
 
@@ -195,7 +224,7 @@ void BoxCountLab::plot()
     }
     axisX_->setRange(std::floor(xMin), xMax + 0.5);
     axisY_->setRange(-0.5, std::ceil(yMax) + 0.5);
-    chart_->setTitle(QStringLiteral("%1, nivel %2: cajas de lado 1 a %3 píxeles")
+    chart_->setTitle(QCoreApplication::translate("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles")
                          .arg(figureName(*figura_))
                          .arg(level_->value())
                          .arg(sizeAt(side_)));
@@ -205,14 +234,14 @@ QString BoxCountLab::slopeText() const
 {
     const Similarity d = factsOf(*figura_).dimension;
     if (result_.fit.points < 2)
-        return QStringLiteral("Elija al menos dos tamaños de caja distintos para ajustar una recta.");
-    return QStringLiteral("Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
-                          "Dimensión de semejanza: %5 ≈ %6.")
-        .arg(comma(result_.fit.slope, 2))
+        return QCoreApplication::translate("BoxCountLab", "Elija al menos dos tamaños de caja distintos para ajustar una recta.");
+    return QCoreApplication::translate("BoxCountLab", "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
+              "Dimensión de semejanza: %5 ≈ %6.")
+        .arg(number(result_.fit.slope, 2))
         .arg(result_.fit.smallest)
         .arg(result_.fit.largest)
         .arg(result_.fit.points)
-        .arg(QString::fromStdString(d.formula()), comma(d.value(), 4));
+        .arg(QString::fromStdString(d.formula()), number(d.value(), 4));
 }
 
 QString BoxCountLab::spreadText() const { return spread_->text(); }
@@ -236,15 +265,15 @@ void BoxCountLab::shiftGrid()
         ++grids;
     }
     if (grids == 0) {
-        spread_->setText(QStringLiteral("Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula."));
+        spread_->setText(QCoreApplication::translate("BoxCountLab", "Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula."));
         return;
     }
-    spread_->setText(QStringLiteral("Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), "
-                                    "cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.")
+    spread_->setText(QCoreApplication::translate("BoxCountLab", "Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), "
+                        "cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.")
                          .arg(grids)
                          .arg(from)
                          .arg(to)
-                         .arg(comma(low, 3), comma(high, 3), comma(high - low, 3)));
+                         .arg(number(low, 3), number(high, 3), number(high - low, 3)));
 }
 
 }  // namespace trevanos

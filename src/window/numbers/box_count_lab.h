@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "measure/box_count.h"
@@ -41,6 +42,9 @@ public:
     QPushButton* shiftButton() const { return shift_; }
     QComboBox* sideBox() const { return side_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 public slots:
     void recount();
     void refit();
@@ -49,6 +53,8 @@ public slots:
 private:
     void fillSizes();
     void plot();
+    void retranslate();
+    QString hint() const;
 
     const Figure* figura_ = nullptr;
     BoxCountResult result_;
@@ -67,6 +73,7 @@ private:
     QValueAxis* axisY_;
     QLabel* slope_;
     QLabel* spread_;
+    std::array<QLabel*, 4> labels_{};  // before the level, the mask and the two sizes
 };
 
 }  // namespace trevanos

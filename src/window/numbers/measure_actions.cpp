@@ -1,5 +1,6 @@
 #include "window/numbers/measure_actions.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "window/numbers/measures_window.h"
@@ -11,10 +12,9 @@ namespace trevanos {
 MeasureActions::MeasureActions(QWidget& canvas, const WindowLogic& logic, std::function<FigureDialogs&()> dialogs)
     : canvas_(canvas),
       logic_(logic),
-      dialogs_(std::move(dialogs)),
-      measures_(QStringLiteral("&Medidas")),
-      worksheet_(QStringLiteral("&Hoja de trabajo…"))
+      dialogs_(std::move(dialogs))
 {
+    retranslate();
     measures_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     measures_.setShortcutContext(Qt::WindowShortcut);
     for (QAction* a : {&measures_, &worksheet_}) {
@@ -26,6 +26,12 @@ MeasureActions::MeasureActions(QWidget& canvas, const WindowLogic& logic, std::f
 }
 
 MeasureActions::~MeasureActions() = default;
+
+void MeasureActions::retranslate()
+{
+    measures_.setText(QCoreApplication::translate("MeasureActions", "&Medidas"));
+    worksheet_.setText(QCoreApplication::translate("MeasureActions", "&Hoja de trabajo…"));
+}
 
 void MeasureActions::follow()
 {

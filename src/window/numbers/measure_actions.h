@@ -31,6 +31,8 @@ public:
 
     // Enables the commands once a figure is shown; the open window follows it.
     void follow();
+    // The commands' names in the language spoken now.
+    void retranslate();
 
 public slots:
     void openMeasures();

@@ -1,6 +1,7 @@
 #include "window/numbers/measure_table_model.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QStringList>
@@ -12,11 +13,24 @@ namespace {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // Short, to keep the columns narrow: the column before says what is drawn.
-const QStringList kShownHeaders{
-    QStringLiteral("Nivel"),          QStringLiteral("Piezas"),       QStringLiteral("dibujadas"),
-    QStringLiteral("Pieza (exacta)"), QStringLiteral("Pieza"),        QStringLiteral("dibujada"),
-    QStringLiteral("Total (exacta)"), QStringLiteral("Total"),        QStringLiteral("dibujado"),
-    QStringLiteral("Área (exacta)"),  QStringLiteral("Área"),         QStringLiteral("dibujada"),
+// Translated in the context "MeasureTableModel" as they are shown.
+constexpr std::array<const char*, 12> kShownHeaders{
+    //: Column titles of "Medidas": each measure exact, then as the program draws it.
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Nivel"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Piezas"),
+    //: The pieces as drawn ("Piezas" is the column before).
+    QT_TRANSLATE_NOOP("MeasureTableModel", "dibujadas"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza (exacta)"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza"),
+    //: A piece, or the area, as drawn ("Pieza" or "Área" is the column before).
+    QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Total (exacta)"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Total"),
+    //: The total as drawn ("Total" is the column before).
+    QT_TRANSLATE_NOOP("MeasureTableModel", "dibujado"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Área (exacta)"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Área"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada"),
 };
 
 QString tabbed(const QStringList& cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
@@ -38,6 +52,8 @@ void MeasureTableModel::setTable(const MeasureTable* table)
     marked_ = -1;
     endResetModel();
 }
+
+void MeasureTableModel::retranslate() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
 
 void MeasureTableModel::mark(int row)
 {
@@ -85,7 +101,7 @@ QVariant MeasureTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return kShownHeaders[section];
+        return QCoreApplication::translate("MeasureTableModel", kShownHeaders[static_cast<std::size_t>(section)]);
     if (role == SpreadsheetRole)
         return text(rowHeaders()[static_cast<std::size_t>(section)]);
     return {};

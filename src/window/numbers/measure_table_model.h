@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <array>
 
 #include "measure/measure_table.h"
 
@@ -20,6 +21,8 @@ public:
     // The row shown as current; -1 for none.
     void mark(int row);
     int marked() const { return marked_; }
+    // Tells the view that the column titles are now in another language.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

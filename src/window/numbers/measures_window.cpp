@@ -1,15 +1,17 @@
 #include "window/numbers/measures_window.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "measure/spanish_numbers.h"
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/measure_table_model.h"
 #include "export/figure_names.h"
@@ -19,6 +21,9 @@ namespace trevanos {
 namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// In the way of the language spoken: "1,2619" or "1.2619".
+QString number(double v, int decimals) { return QLocale().toString(v, 'f', decimals); }
 
 QString capitalised(QString s)
 {
@@ -35,7 +40,7 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
       model_(new MeasureTableModel(this)),
       table_(new QTableView(this)),
       note_(new QLabel(this)),
-      copy_(new QPushButton(QStringLiteral("&Copiar tabla"), this)),
+      copy_(new QPushButton(this)),
       lab_(new BoxCountLab(this))
 {
     setObjectName(QStringLiteral("medidas"));
@@ -45,8 +50,6 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setToolTip(QStringLiteral("Cada medida exacta, como fórmula y como número, y la misma medida en lo que "
-                                      "dibuja el programa, en twips (1440 por pulgada)."));
     note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -58,12 +61,36 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(copy_);
     layout->addLayout(buttons);
-    tabs_->addTab(page, QStringLiteral("&Tabla"));
-    tabs_->addTab(lab_, QStringLiteral("&Dimensión"));
+    tabs_->addTab(page, QString());
+    tabs_->addTab(lab_, QString());
     (new QVBoxLayout(this))->addWidget(tabs_);
 
     connect(copy_, &QPushButton::clicked, this, &MeasuresWindow::copyTable);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { followLab(); });
+    retranslate();
+}
+
+void MeasuresWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MeasuresWindow::retranslate()
+{
+    copy_->setText(QCoreApplication::translate("MeasuresWindow", "&Copiar tabla"));
+    table_->setToolTip(QCoreApplication::translate("MeasuresWindow", "Cada medida exacta, como fórmula y como número, y la misma medida en lo que "
+                          "dibuja el programa, en twips (1440 por pulgada)."));
+    tabs_->setTabText(0, QCoreApplication::translate("MeasuresWindow", "&Tabla"));
+    //: The tab of the box-counting lab: the figure's fractal dimension.
+    tabs_->setTabText(1, QCoreApplication::translate("MeasuresWindow", "&Dimensión"));
+    model_->retranslate();
+    if (figura_) {
+        setWindowTitle(QCoreApplication::translate("MeasuresWindow", "Medidas: %1").arg(figureName(*figura_)));
+        fill(tables_.at(figura_->id));
+        mark(nivel_);
+    }
 }
 
 void MeasuresWindow::follow(const Figure& figura, int nivel)
@@ -74,7 +101,7 @@ void MeasuresWindow::follow(const Figure& figura, int nivel)
         if (found == tables_.end())
             found = tables_.emplace(figura.id, measureTable(figura)).first;
         fill(found->second);
-        setWindowTitle(QStringLiteral("Medidas: %1").arg(figureName(figura)));
+        setWindowTitle(QCoreApplication::translate("MeasuresWindow", "Medidas: %1").arg(figureName(figura)));
     }
     nivel_ = nivel;
     mark(nivel);
@@ -94,14 +121,15 @@ void MeasuresWindow::fill(const MeasureTable& t)
     table_->resizeColumnsToContents();
     const FigureFacts& f = t.facts;
     note_->setText(
-        QStringLiteral("<p>%1</p><p>l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. "
-                       "Dimensión de semejanza: %10 ≈ %11 (%12).</p>")
-            .arg(text(f.note).toHtmlEscaped(), text(decimalComma(f.l, 0)), text(f.lMeaning).toHtmlEscaped(),
+        //: %4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.
+        QCoreApplication::translate("MeasuresWindow", "<p>%1</p><p>l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. "
+           "Dimensión de semejanza: %10 ≈ %11 (%12).</p>")
+            .arg(text(f.note).toHtmlEscaped(), number(f.l, 0), text(f.lMeaning).toHtmlEscaped(),
                  capitalised(text(f.piezasName)),
                  text(f.piezasFormula), text(f.piezaFormula).toHtmlEscaped(), text(f.totalName).toHtmlEscaped(),
                  text(f.totalFormula),
-                 f.areaFormula.empty() ? QString() : QStringLiteral("; área: ") + text(f.areaFormula))
-            .arg(text(f.dimension.formula()), text(decimalComma(f.dimension.value(), 4)),
+                 f.areaFormula.empty() ? QString() : QCoreApplication::translate("MeasuresWindow", "; área: %1").arg(text(f.areaFormula)))
+            .arg(text(f.dimension.formula()), number(f.dimension.value(), 4),
                  text(f.dimension.how).toHtmlEscaped()));
 }
 

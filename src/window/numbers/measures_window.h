@@ -41,10 +41,14 @@ public:
 public slots:
     void copyTable();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void fill(const MeasureTable& t);
     void mark(int nivel);
     void followLab();
+    void retranslate();
 
     QTabWidget* tabs_;
     MeasureTableModel* model_;

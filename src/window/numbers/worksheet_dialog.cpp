@@ -1,5 +1,6 @@
 #include "window/numbers/worksheet_dialog.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "export/figure_names.h"
@@ -29,12 +30,12 @@ void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure&
 
     // "hoja-arbol.pdf": the sheet is of the figure, whatever levels it shows.
     const QString stem = QStringLiteral("hoja-") + figureFileStem(figura, Int16(r.to)).section(QLatin1Char('-'), 0, -3);
-    QString path = dialogs.askFilePath(parent, QStringLiteral("Guardar la hoja de trabajo"),
-                                       suggestedPath(stem, QStringLiteral(".pdf")), QStringLiteral("PDF (*.pdf)"));
+    QString path = dialogs.askFilePath(parent, QCoreApplication::translate("WorksheetDialog", "Guardar la hoja de trabajo"),
+                                       suggestedPath(stem, QStringLiteral(".pdf")), QCoreApplication::translate("WorksheetDialog", "Documento PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     path = withEnding(path, QStringLiteral(".pdf"));
-    writeAndTell(dialogs, parent, path, QStringLiteral("No se pudo guardar la hoja de trabajo"),
+    writeAndTell(dialogs, parent, path, QCoreApplication::translate("WorksheetDialog", "No se pudo guardar la hoja de trabajo"),
                  [&] { return writeWorksheet(r, path); });
 }
 

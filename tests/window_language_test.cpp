@@ -1,0 +1,218 @@
+// The window in each language it speaks: the options' captions fit their
+// buttons with access keys of their own, a change of language reaches every
+// open window at once and back again, and no word of Qt's English is left on
+// a screen in Catalan, Galician or Basque.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "export/figure_names.h"
+#include "language/language.h"
+#include "window/figure_actions.h"
+#include "window/language_menu.h"
+#include "window/layout_table.h"
+#include "window/numbers/box_count_lab.h"
+#include "window/numbers/measure_actions.h"
+#include "window/numbers/measures_window.h"
+#include "window_fixture.h"
+
+namespace trevanos::test {
+namespace {
+
+// The change of language reaches the widgets as a posted event, as it does
+// from the menu in the running program.
+void delivered() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange); }
+
+// Speaks a language for one test and Spanish again after it, as the others expect.
+struct Speaking {
+    explicit Speaking(const char* code)
+    {
+        speak(QLatin1String(code));
+        delivered();
+    }
+    ~Speaking()
+    {
+        speak(QStringLiteral("es"));
+        delivered();
+    }
+};
+
+// The width a radio button's caption takes: the round indicator, the space
+// after it and the words as the button's font sets them.
+int captionWidth(const QRadioButton& button)
+{
+    const QStyle* style = button.style();
+    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
+           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) +
+           button.fontMetrics().horizontalAdvance(QString(button.text()).remove(QLatin1Char('&')));
+}
+
+int spanishWidth(const QRadioButton& button, const ControlPlace& c)
+{
+    const Figure& figura = byCode(c.figure);
+    return captionWidth(button) - button.fontMetrics().horizontalAdvance(QString(button.text()).remove(QLatin1Char('&'))) +
+           button.fontMetrics().horizontalAdvance(
+               QString::fromUtf8(figura.caption.data(), static_cast<qsizetype>(figura.caption.size())).remove(QLatin1Char('&')));
+}
+
+// Captions of the figures' own translations that do not fit their buttons
+// yet, by language and button: each waits for a shorter one in core_xx.ts.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kStillTooWide{{
+    {"gl", "oAnticopo"},  // "Antifolerpa de neve", 115 pixels where 113 fit
+}};
+
+class EveryLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryLanguage, OptionCaptionsFitTheirButtonsWithAccessKeysOfTheirOwn)
+{
+    const Speaking language(GetParam());
+    ShownWindow w;
+    QSet<QChar> keys;
+    for (const ControlPlace& c : kLayout) {
+        if (c.kind != ControlKind::OptionButton)
+            continue;
+        auto* button = qobject_cast<QRadioButton*>(w.window.optionButton(byCode(c.figure)));
+        const QString caption = button->text();
+        EXPECT_EQ(caption, figureCaption(byCode(c.figure)));
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << caption.toStdString() << " has no access key";
+        const QChar key = caption.at(amp + 1).toLower();
+        EXPECT_FALSE(keys.contains(key)) << caption.toStdString() << ": key " << QString(key).toStdString() << " taken";
+        keys.insert(key);
+        // The design's own Spanish caption may run past its button already;
+        // no translation may run further.
+        const int room = std::max(toPixels(c.width), spanishWidth(*button, c));
+        const bool known = std::ranges::count(kStillTooWide, std::pair{std::string_view(GetParam()), c.name}) > 0;
+        EXPECT_EQ(captionWidth(*button) <= room, !known)
+            << GetParam() << ": \"" << caption.toStdString() << "\" is " << captionWidth(*button) << " pixels, "
+            << room << " fit" << (known ? " (it fits now: take it off kStillTooWide)" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EveryLanguage, testing::Values("es", "ca", "gl", "eu", "en"));
+
+QStringList menuTexts(QWidget& canvas)
+{
+    QStringList texts;
+    for (QAction* a : canvas.actions())
+        texts << a->text();
+    return texts;
+}
+
+TEST(WindowLanguage, AChangeReachesTheOpenWindowsAndSpanishComesBackUnchanged)
+{
+    ShownWindow w;
+    press(w.window, option(3));
+    press(w.window, kPlus);
+    const QImage box = w.window.explanationBox().image().copy();
+    const QString title = w.titleText();
+    const QStringList menu = menuTexts(w.window.figureCanvas());
+    w.window.measureActions().openMeasures();
+    MeasuresWindow* medidas = w.window.measureActions().window();
+    ASSERT_NE(medidas, nullptr);
+    const QString tab = medidas->tabs()->tabText(0);
+
+    w.window.languageMenu().entry(QStringLiteral("ca"))->trigger();
+    delivered();
+    EXPECT_EQ(spokenLanguage(), QStringLiteral("ca"));
+    EXPECT_EQ(rememberedLanguage(), QStringLiteral("ca"));
+    EXPECT_EQ(w.window.optionButton(byCode(3))->text(), figureCaption(byCode(3)));
+    EXPECT_NE(w.window.optionButton(byCode(3))->text(), QString::fromUtf8(byCode(3).caption.data()));
+    EXPECT_NE(w.titleText(), title);
+    EXPECT_NE(w.window.explanationBox().image(), box);
+    EXPECT_EQ(w.levelText().trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(w.window.figureActions().copyAction()->text(), QStringLiteral("&Copia"));
+    EXPECT_EQ(medidas->tabs()->tabText(0), QStringLiteral("&Taula"));
+    EXPECT_TRUE(medidas->windowTitle().startsWith(QStringLiteral("Mesures: ")));
+
+    w.window.languageMenu().entry(QStringLiteral("es"))->trigger();
+    delivered();
+    EXPECT_EQ(w.window.optionButton(byCode(3))->text(), QString::fromUtf8(byCode(3).caption.data()));
+    EXPECT_EQ(w.titleText(), title);
+    EXPECT_EQ(w.window.explanationBox().image(), box);
+    EXPECT_EQ(menuTexts(w.window.figureCanvas()), menu);
+    EXPECT_EQ(medidas->tabs()->tabText(0), tab);
+    EXPECT_EQ(w.levelText().trimmed(), QStringLiteral("2"));
+    rememberLanguage({});
+}
+
+TEST(WindowLanguage, TheMenuOffersTheSystemFirstThenEachLanguageByItsOwnName)
+{
+    ShownWindow w;
+    const QList<QAction*> entries = w.window.languageMenu().menu().actions();
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_EQ(entries[0], w.window.languageMenu().entry(QString()));
+    const QStringList names{QStringLiteral("Castellano"), QStringLiteral("Català"), QStringLiteral("Galego"),
+                            QStringLiteral("Euskara"), QStringLiteral("English")};
+    const Speaking basque("eu");
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(entries[i + 1]->text(), names[i]);
+        EXPECT_TRUE(entries[i + 1]->isCheckable());
+    }
+    EXPECT_NE(entries[0]->text(), QStringLiteral("Idioma del &sistema"));
+}
+
+// Every word a control shows or says, in a window and its children.
+QStringList shownWords(QWidget& top)
+{
+    QStringList texts{top.windowTitle(), top.toolTip(), top.accessibleName()};
+    for (QWidget* w : top.findChildren<QWidget*>()) {
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts << l->text();
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts << t->tabText(i);
+        if (auto* v = qobject_cast<QTableView*>(w))
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                texts << v->model()->headerData(c, Qt::Horizontal).toString();
+        for (QAction* a : w->actions())
+            texts << a->text() << a->toolTip();
+    }
+    return texts;
+}
+
+class NonEnglish : public testing::TestWithParam<const char*> {};
+
+TEST_P(NonEnglish, NoEnglishWordIsLeftOnAnyScreen)
+{
+    static const QStringList kEnglish{
+        QStringLiteral("Cancel"), QStringLiteral("Open"),  QStringLiteral("Save"),  QStringLiteral("Print"),
+        QStringLiteral("File"),   QStringLiteral("Close"), QStringLiteral("Pages"), QStringLiteral("Copy"),
+        QStringLiteral("Yes"),    QStringLiteral("No"),    QStringLiteral("Apply"), QStringLiteral("Level"),
+        QStringLiteral("Table"),  QStringLiteral("Zoom in"), QStringLiteral("Show"), QStringLiteral("Help"),
+        QStringLiteral("Language"), QStringLiteral("Measures"), QStringLiteral("Worksheet")};
+    ShownWindow w;
+    press(w.window, option(3));
+    w.window.measureActions().openMeasures();
+    MeasuresWindow* medidas = w.window.measureActions().window();
+    medidas->tabs()->setCurrentWidget(medidas->lab());
+    const Speaking language(GetParam());
+    QStringList texts = shownWords(w.window) + shownWords(*medidas);
+    texts << w.window.languageMenu().menu().title();
+    for (QAction* a : w.window.languageMenu().menu().actions())
+        texts << a->text();
+    const QString all = texts.join(QLatin1Char('\n')).remove(QLatin1Char('&'));
+    for (const QString& word : kEnglish)
+        EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))))
+            << GetParam() << ": \"" << word.toStdString() << "\" in\n" << all.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, NonEnglish, testing::Values("ca", "gl", "eu"));
+
+}  // namespace
+}  // namespace trevanos::test

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES">
+    <context>
+        <name>BoxCountLab</name>
+        <message>
+            <source>&amp;Nivel</source>
+            <translation>&amp;Nivell</translation>
+        </message>
+        <message>
+            <source>&amp;Máscara</source>
+            <extracomment>The size of the picture the figure is drawn on to count boxes.</extracomment>
+            <translation>&amp;Màscara</translation>
+        </message>
+        <message>
+            <source>Ajustar cajas &amp;de</source>
+            <extracomment>Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".</extracomment>
+            <translation>Ajusta capses &amp;de</translation>
+        </message>
+        <message>
+            <source>&amp;a</source>
+            <translation>&amp;a</translation>
+        </message>
+        <message>
+            <source>&amp;Desplazar la cuadrícula</source>
+            <translation>Des&amp;plaça la quadrícula</translation>
+        </message>
+        <message>
+            <source>tamaños usados en el ajuste</source>
+            <translation>mides usades en l’ajust</translation>
+        </message>
+        <message>
+            <source>otros tamaños</source>
+            <translation>altres mides</translation>
+        </message>
+        <message>
+            <source>recta ajustada</source>
+            <translation>recta ajustada</translation>
+        </message>
+        <message>
+            <source>log(1/lado de la caja)</source>
+            <translation>log(1/costat de la capsa)</translation>
+        </message>
+        <message>
+            <source>log(cajas con figura)</source>
+            <translation>log(capses amb figura)</translation>
+        </message>
+        <message>
+            <source>Cada cuenta pone la cuadrícula en la esquina de la figura; «Desplazar la cuadrícula» la mueve y cuenta otra vez.</source>
+            <translation>Cada recompte posa la quadrícula a la cantonada de la figura; «Desplaça la quadrícula» la mou i torna a comptar.</translation>
+        </message>
+        <message>
+            <source>%1, nivel %2: cajas de lado 1 a %3 píxeles</source>
+            <translation>%1, nivell %2: capses de costat 1 a %3 píxels</translation>
+        </message>
+        <message>
+            <source>Elija al menos dos tamaños de caja distintos para ajustar una recta.</source>
+            <translation>Trieu almenys dues mides de capsa diferents per ajustar una recta.</translation>
+        </message>
+        <message>
+            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
+            <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Dimensió de semblança: %5 ≈ %6.</translation>
+        </message>
+        <message>
+            <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
+            <translation>Amb capses de menys de 4 píxels no es pot desplaçar la quadrícula.</translation>
+        </message>
+        <message>
+            <source>Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.</source>
+            <translation>Amb %1 quadrícules desplaçades (un quart, mitja o tres quarts de capsa), capses de %2 a %3 píxels: pendents de %4 a %5, una dispersió de %6.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanvasWidget</name>
+        <message>
+            <source>Zoom %1×</source>
+            <translation>Zoom %1×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConstructionPlayer</name>
+        <message numerus="yes">
+            <source>%Ln trazos por segundo</source>
+            <translation>
+                <numerusform>%Ln traç per segon</numerusform>
+                <numerusform>%Ln traços per segon</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Ver la construcción</source>
+            <translation>&amp;Mostra la construcció</translation>
+        </message>
+        <message>
+            <source>Un &amp;trazo más</source>
+            <translation>Un &amp;traç més</translation>
+        </message>
+        <message>
+            <source>&amp;Terminar la construcción</source>
+            <translation>&amp;Acaba la construcció</translation>
+        </message>
+        <message>
+            <source>Más &amp;deprisa</source>
+            <translation>Més &amp;de pressa</translation>
+        </message>
+        <message>
+            <source>Más de&amp;spacio</source>
+            <translation>Més &amp;a poc a poc</translation>
+        </message>
+        <message>
+            <source>Mostrar el &amp;nivel anterior</source>
+            <translation>Mostra el &amp;nivell anterior</translation>
+        </message>
+        <message>
+            <source>Guardar &amp;animación…</source>
+            <translation>Desa l’a&amp;nimació…</translation>
+        </message>
+        <message>
+            <source>Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.</source>
+            <extracomment>Said by the screen reader; Space, the right arrow and Esc are the keys.</extracomment>
+            <translation>Construcció aturada al traç %L1 de %L2: l’espai continua, la fletxa dreta afegeix un traç, Esc l’acaba.</translation>
+        </message>
+        <message>
+            <source>La construcción sigue.</source>
+            <translation>La construcció continua.</translation>
+        </message>
+        <message>
+            <source>Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.</source>
+            <extracomment>%1 is the figure and level, %2 the speed ("120 trazos por segundo").</extracomment>
+            <translation>Construcció de %1 traç a traç, %2: l’espai l’atura, Esc l’acaba.</translation>
+        </message>
+        <message>
+            <source>Construcción terminada.</source>
+            <translation>Construcció acabada.</translation>
+        </message>
+        <message>
+            <source>Guardar animación</source>
+            <translation>Desa l’animació</translation>
+        </message>
+        <message>
+            <source>Animación GIF (*.gif)</source>
+            <translation>Animació GIF (*.gif)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la animación</source>
+            <translation>No s’ha pogut desar l’animació</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureActions</name>
+        <message>
+            <source>No se pudo imprimir «%1» en «%2»: %3.</source>
+            <extracomment>%1 is the figure and level, %2 the file, %3 why it failed.</extracomment>
+            <translation>No s’ha pogut imprimir «%1» a «%2»: %3.</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar imagen…</source>
+            <translation>&amp;Desa la imatge…</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Copia</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir…</source>
+            <translation>&amp;Imprimeix…</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la imagen</source>
+            <translation>No s’ha pogut desar la imatge</translation>
+        </message>
+        <message>
+            <source>No se pudo imprimir</source>
+            <translation>No s’ha pogut imprimir</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureDialogs</name>
+        <message>
+            <source>Imagen PNG (*.png)</source>
+            <translation>Imatge PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Dibujo vectorial SVG (*.svg)</source>
+            <translation>Dibuix vectorial SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>Documento PDF, una hoja A4 (*.pdf)</source>
+            <translation>Document PDF, un full A4 (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Guardar imagen</source>
+            <translation>Desa la imatge</translation>
+        </message>
+        <message>
+            <source>Imprimir la figura</source>
+            <translation>Imprimeix la figura</translation>
+        </message>
+        <message>
+            <source>Hoja de trabajo: %1</source>
+            <translation>Full de treball: %1</translation>
+        </message>
+        <message>
+            <source>Cuadrícula</source>
+            <extracomment>The paper the pupils draw on: squared, dotted, isometric (triangles) or plain.</extracomment>
+            <translation>Quadrícula</translation>
+        </message>
+        <message>
+            <source>Puntos</source>
+            <translation>Punts</translation>
+        </message>
+        <message>
+            <source>Isométrica</source>
+            <translation>Isomètrica</translation>
+        </message>
+        <message>
+            <source>Ninguna</source>
+            <translation>Cap</translation>
+        </message>
+        <message>
+            <source>Con una página de &amp;soluciones</source>
+            <translation>Amb una pàgina de &amp;solucions</translation>
+        </message>
+        <message>
+            <source>&amp;Desde el nivel</source>
+            <translation>&amp;Des del nivell</translation>
+        </message>
+        <message>
+            <source>&amp;Hasta el nivel</source>
+            <translation>&amp;Fins al nivell</translation>
+        </message>
+        <message>
+            <source>&amp;Papel para dibujar</source>
+            <translation>&amp;Paper per dibuixar</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Idioma</source>
+            <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <source>Idioma del &amp;sistema</source>
+            <translation>Idioma del &amp;sistema</translation>
+        </message>
+    </context>
+    <context>
+        <name>Lector</name>
+        <message>
+            <source>Nivel anterior</source>
+            <translation>Nivell anterior</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente</source>
+            <translation>Nivell següent</translation>
+        </message>
+        <message>
+            <source>Nivel</source>
+            <translation>Nivell</translation>
+        </message>
+        <message>
+            <source>Explicación</source>
+            <translation>Explicació</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2.%3 El menú de la figura la guarda, la copia o la imprime.</source>
+            <extracomment>%3 is empty, or the zoom with a space before ("Zoom 2×.").</extracomment>
+            <translation>Nivell %1 de %2.%3 El menú de la figura la desa, la copia o la imprimeix.</translation>
+        </message>
+        <message>
+            <source>Figura</source>
+            <translation>Figura</translation>
+        </message>
+        <message>
+            <source>Todavía no hay figura: elija una opción o pulse «Nivel siguiente».</source>
+            <translation>Encara no hi ha cap figura: trieu una opció o premeu «Nivell següent».</translation>
+        </message>
+        <message>
+            <source>Vacía hasta que se elija una figura.</source>
+            <translation>Buida fins que es triï una figura.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Nivel 1 a %1</source>
+            <translation>Nivell 1 a %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureActions</name>
+        <message>
+            <source>&amp;Medidas</source>
+            <translation>&amp;Mesures</translation>
+        </message>
+        <message>
+            <source>&amp;Hoja de trabajo…</source>
+            <translation>&amp;Full de treball…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureTableModel</name>
+        <message>
+            <source>Nivel</source>
+            <extracomment>Column titles of "Medidas": each measure exact, then as the program draws it.</extracomment>
+            <translation>Nivell</translation>
+        </message>
+        <message>
+            <source>Piezas</source>
+            <translation>Peces</translation>
+        </message>
+        <message>
+            <source>dibujadas</source>
+            <extracomment>The pieces as drawn ("Piezas" is the column before).</extracomment>
+            <translation>dibuixades</translation>
+        </message>
+        <message>
+            <source>Pieza (exacta)</source>
+            <translation>Peça (exacta)</translation>
+        </message>
+        <message>
+            <source>Pieza</source>
+            <translation>Peça</translation>
+        </message>
+        <message>
+            <source>dibujada</source>
+            <extracomment>A piece, or the area, as drawn ("Pieza" or "Área" is the column before).</extracomment>
+            <translation>dibuixada</translation>
+        </message>
+        <message>
+            <source>Total (exacta)</source>
+            <translation>Total (exacta)</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>dibujado</source>
+            <extracomment>The total as drawn ("Total" is the column before).</extracomment>
+            <translation>dibuixat</translation>
+        </message>
+        <message>
+            <source>Área (exacta)</source>
+            <translation>Àrea (exacta)</translation>
+        </message>
+        <message>
+            <source>Área</source>
+            <translation>Àrea</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasuresWindow</name>
+        <message>
+            <source>&amp;Copiar tabla</source>
+            <translation>&amp;Copia la taula</translation>
+        </message>
+        <message>
+            <source>Cada medida exacta, como fórmula y como número, y la misma medida en lo que dibuja el programa, en twips (1440 por pulgada).</source>
+            <translation>Cada mesura exacta, com a fórmula i com a nombre, i la mateixa mesura en el que dibuixa el programa, en twips (1440 per polzada).</translation>
+        </message>
+        <message>
+            <source>&amp;Tabla</source>
+            <translation>&amp;Taula</translation>
+        </message>
+        <message>
+            <source>&amp;Dimensión</source>
+            <extracomment>The tab of the box-counting lab: the figure's fractal dimension.</extracomment>
+            <translation>&amp;Dimensió</translation>
+        </message>
+        <message>
+            <source>Medidas: %1</source>
+            <translation>Mesures: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
+            <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
+            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada peça: %6; %7: %8%9. Dimensió de semblança: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>; área: %1</source>
+            <translation>; àrea: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Ventana</name>
+        <message>
+            <source>       Seleccione opción</source>
+            <extracomment>The title over the level before any figure is chosen; the spaces in front centre it.</extracomment>
+            <translation>       Trieu una opció</translation>
+        </message>
+        <message>
+            <source>Nivel</source>
+            <translation>Nivell</translation>
+        </message>
+        <message>
+            <source>Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in.</extracomment>
+            <translation>Fractals per aprendre, amb les explicacions en català. Programa lliure, fet amb Qt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorksheetDialog</name>
+        <message>
+            <source>Guardar la hoja de trabajo</source>
+            <translation>Desa el full de treball</translation>
+        </message>
+        <message>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>Document PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la hoja de trabajo</source>
+            <translation>No s’ha pogut desar el full de treball</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>BoxCountLab</name>
+        <message>
+            <source>&amp;Nivel</source>
+            <translation>&amp;Level</translation>
+        </message>
+        <message>
+            <source>&amp;Máscara</source>
+            <extracomment>The size of the picture the figure is drawn on to count boxes.</extracomment>
+            <translation>&amp;Mask</translation>
+        </message>
+        <message>
+            <source>Ajustar cajas &amp;de</source>
+            <extracomment>Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".</extracomment>
+            <translation>Fit boxes &amp;from</translation>
+        </message>
+        <message>
+            <source>&amp;a</source>
+            <translation>&amp;to</translation>
+        </message>
+        <message>
+            <source>&amp;Desplazar la cuadrícula</source>
+            <translation>&amp;Shift the grid</translation>
+        </message>
+        <message>
+            <source>tamaños usados en el ajuste</source>
+            <translation>sizes used in the fit</translation>
+        </message>
+        <message>
+            <source>otros tamaños</source>
+            <translation>other sizes</translation>
+        </message>
+        <message>
+            <source>recta ajustada</source>
+            <translation>fitted line</translation>
+        </message>
+        <message>
+            <source>log(1/lado de la caja)</source>
+            <translation>log(1/box side)</translation>
+        </message>
+        <message>
+            <source>log(cajas con figura)</source>
+            <translation>log(boxes with figure)</translation>
+        </message>
+        <message>
+            <source>Cada cuenta pone la cuadrícula en la esquina de la figura; «Desplazar la cuadrícula» la mueve y cuenta otra vez.</source>
+            <translation>Each count puts the grid at the figure’s corner; “Shift the grid” moves it and counts again.</translation>
+        </message>
+        <message>
+            <source>%1, nivel %2: cajas de lado 1 a %3 píxeles</source>
+            <translation>%1, level %2: boxes of side 1 to %3 pixels</translation>
+        </message>
+        <message>
+            <source>Elija al menos dos tamaños de caja distintos para ajustar una recta.</source>
+            <translation>Choose at least two different box sizes to fit a line.</translation>
+        </message>
+        <message>
+            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
+            <translation>Slope of the line: %1, with boxes of %2 to %3 pixels (%4 points). Similarity dimension: %5 ≈ %6.</translation>
+        </message>
+        <message>
+            <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
+            <translation>With boxes under 4 pixels the grid cannot be shifted.</translation>
+        </message>
+        <message>
+            <source>Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.</source>
+            <translation>With %1 shifted grids (a quarter, half or three quarters of a box), boxes of %2 to %3 pixels: slopes from %4 to %5, a spread of %6.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanvasWidget</name>
+        <message>
+            <source>Zoom %1×</source>
+            <translation>Zoom %1×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConstructionPlayer</name>
+        <message numerus="yes">
+            <source>%Ln trazos por segundo</source>
+            <translation>
+                <numerusform>%Ln stroke per second</numerusform>
+                <numerusform>%Ln strokes per second</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Ver la construcción</source>
+            <translation>&amp;Watch it being built</translation>
+        </message>
+        <message>
+            <source>Un &amp;trazo más</source>
+            <translation>One more s&amp;troke</translation>
+        </message>
+        <message>
+            <source>&amp;Terminar la construcción</source>
+            <translation>&amp;Finish building</translation>
+        </message>
+        <message>
+            <source>Más &amp;deprisa</source>
+            <translation>&amp;Faster</translation>
+        </message>
+        <message>
+            <source>Más de&amp;spacio</source>
+            <translation>S&amp;lower</translation>
+        </message>
+        <message>
+            <source>Mostrar el &amp;nivel anterior</source>
+            <translation>Show the &amp;previous level</translation>
+        </message>
+        <message>
+            <source>Guardar &amp;animación…</source>
+            <translation>Save a&amp;nimation…</translation>
+        </message>
+        <message>
+            <source>Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.</source>
+            <extracomment>Said by the screen reader; Space, the right arrow and Esc are the keys.</extracomment>
+            <translation>Building paused at stroke %L1 of %L2: Space goes on, the right arrow adds a stroke, Esc finishes it.</translation>
+        </message>
+        <message>
+            <source>La construcción sigue.</source>
+            <translation>Building goes on.</translation>
+        </message>
+        <message>
+            <source>Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.</source>
+            <extracomment>%1 is the figure and level, %2 the speed ("120 trazos por segundo").</extracomment>
+            <translation>Building %1 stroke by stroke, %2: Space pauses it, Esc finishes it.</translation>
+        </message>
+        <message>
+            <source>Construcción terminada.</source>
+            <translation>Building finished.</translation>
+        </message>
+        <message>
+            <source>Guardar animación</source>
+            <translation>Save animation</translation>
+        </message>
+        <message>
+            <source>Animación GIF (*.gif)</source>
+            <translation>GIF animation (*.gif)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la animación</source>
+            <translation>Could not save the animation</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureActions</name>
+        <message>
+            <source>No se pudo imprimir «%1» en «%2»: %3.</source>
+            <extracomment>%1 is the figure and level, %2 the file, %3 why it failed.</extracomment>
+            <translation>Could not print “%1” to “%2”: %3.</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar imagen…</source>
+            <translation>&amp;Save image…</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Copy</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir…</source>
+            <translation>&amp;Print…</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la imagen</source>
+            <translation>Could not save the image</translation>
+        </message>
+        <message>
+            <source>No se pudo imprimir</source>
+            <translation>Could not print</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureDialogs</name>
+        <message>
+            <source>Imagen PNG (*.png)</source>
+            <translation>PNG image (*.png)</translation>
+        </message>
+        <message>
+            <source>Dibujo vectorial SVG (*.svg)</source>
+            <translation>SVG vector drawing (*.svg)</translation>
+        </message>
+        <message>
+            <source>Documento PDF, una hoja A4 (*.pdf)</source>
+            <translation>PDF document, one A4 page (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Guardar imagen</source>
+            <translation>Save image</translation>
+        </message>
+        <message>
+            <source>Imprimir la figura</source>
+            <translation>Print the figure</translation>
+        </message>
+        <message>
+            <source>Hoja de trabajo: %1</source>
+            <translation>Worksheet: %1</translation>
+        </message>
+        <message>
+            <source>Cuadrícula</source>
+            <extracomment>The paper the pupils draw on: squared, dotted, isometric (triangles) or plain.</extracomment>
+            <translation>Squares</translation>
+        </message>
+        <message>
+            <source>Puntos</source>
+            <translation>Dots</translation>
+        </message>
+        <message>
+            <source>Isométrica</source>
+            <translation>Isometric</translation>
+        </message>
+        <message>
+            <source>Ninguna</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Con una página de &amp;soluciones</source>
+            <translation>With a page of &amp;solutions</translation>
+        </message>
+        <message>
+            <source>&amp;Desde el nivel</source>
+            <translation>&amp;From level</translation>
+        </message>
+        <message>
+            <source>&amp;Hasta el nivel</source>
+            <translation>&amp;To level</translation>
+        </message>
+        <message>
+            <source>&amp;Papel para dibujar</source>
+            <translation>&amp;Paper to draw on</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Idioma</source>
+            <translation>&amp;Language</translation>
+        </message>
+        <message>
+            <source>Idioma del &amp;sistema</source>
+            <translation>&amp;System language</translation>
+        </message>
+    </context>
+    <context>
+        <name>Lector</name>
+        <message>
+            <source>Nivel anterior</source>
+            <translation>Previous level</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente</source>
+            <translation>Next level</translation>
+        </message>
+        <message>
+            <source>Nivel</source>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>Explicación</source>
+            <translation>Explanation</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2.%3 El menú de la figura la guarda, la copia o la imprime.</source>
+            <extracomment>%3 is empty, or the zoom with a space before ("Zoom 2×.").</extracomment>
+            <translation>Level %1 of %2.%3 The figure’s menu saves, copies or prints it.</translation>
+        </message>
+        <message>
+            <source>Figura</source>
+            <translation>Figure</translation>
+        </message>
+        <message>
+            <source>Todavía no hay figura: elija una opción o pulse «Nivel siguiente».</source>
+            <translation>No figure yet: choose an option or press “Next level”.</translation>
+        </message>
+        <message>
+            <source>Vacía hasta que se elija una figura.</source>
+            <translation>Empty until a figure is chosen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Nivel 1 a %1</source>
+            <translation>Level 1 to %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureActions</name>
+        <message>
+            <source>&amp;Medidas</source>
+            <translation>&amp;Measures</translation>
+        </message>
+        <message>
+            <source>&amp;Hoja de trabajo…</source>
+            <translation>&amp;Worksheet…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureTableModel</name>
+        <message>
+            <source>Nivel</source>
+            <extracomment>Column titles of "Medidas": each measure exact, then as the program draws it.</extracomment>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>Piezas</source>
+            <translation>Pieces</translation>
+        </message>
+        <message>
+            <source>dibujadas</source>
+            <extracomment>The pieces as drawn ("Piezas" is the column before).</extracomment>
+            <translation>drawn</translation>
+        </message>
+        <message>
+            <source>Pieza (exacta)</source>
+            <translation>Piece (exact)</translation>
+        </message>
+        <message>
+            <source>Pieza</source>
+            <translation>Piece</translation>
+        </message>
+        <message>
+            <source>dibujada</source>
+            <extracomment>A piece, or the area, as drawn ("Pieza" or "Área" is the column before).</extracomment>
+            <translation>drawn</translation>
+        </message>
+        <message>
+            <source>Total (exacta)</source>
+            <translation>Total (exact)</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>dibujado</source>
+            <extracomment>The total as drawn ("Total" is the column before).</extracomment>
+            <translation>drawn</translation>
+        </message>
+        <message>
+            <source>Área (exacta)</source>
+            <translation>Area (exact)</translation>
+        </message>
+        <message>
+            <source>Área</source>
+            <translation>Area</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasuresWindow</name>
+        <message>
+            <source>&amp;Copiar tabla</source>
+            <translation>&amp;Copy table</translation>
+        </message>
+        <message>
+            <source>Cada medida exacta, como fórmula y como número, y la misma medida en lo que dibuja el programa, en twips (1440 por pulgada).</source>
+            <translation>Each exact measure, as a formula and as a number, and the same measure in what the program draws, in twips (1440 to the inch).</translation>
+        </message>
+        <message>
+            <source>&amp;Tabla</source>
+            <translation>&amp;Table</translation>
+        </message>
+        <message>
+            <source>&amp;Dimensión</source>
+            <extracomment>The tab of the box-counting lab: the figure's fractal dimension.</extracomment>
+            <translation>&amp;Dimension</translation>
+        </message>
+        <message>
+            <source>Medidas: %1</source>
+            <translation>Measures: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
+            <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
+            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; each piece: %6; %7: %8%9. Similarity dimension: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>; área: %1</source>
+            <translation>; area: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Ventana</name>
+        <message>
+            <source>       Seleccione opción</source>
+            <extracomment>The title over the level before any figure is chosen; the spaces in front centre it.</extracomment>
+            <translation>       Choose a figure</translation>
+        </message>
+        <message>
+            <source>Nivel</source>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in.</extracomment>
+            <translation>Fractals to learn from, explained in English. Free software, made with Qt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorksheetDialog</name>
+        <message>
+            <source>Guardar la hoja de trabajo</source>
+            <translation>Save the worksheet</translation>
+        </message>
+        <message>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>PDF document (*.pdf)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la hoja de trabajo</source>
+            <translation>Could not save the worksheet</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="eu_ES">
+    <context>
+        <name>BoxCountLab</name>
+        <message>
+            <source>&amp;Nivel</source>
+            <translation>&amp;Maila</translation>
+        </message>
+        <message>
+            <source>&amp;Máscara</source>
+            <extracomment>The size of the picture the figure is drawn on to count boxes.</extracomment>
+            <translation>Ma&amp;skara</translation>
+        </message>
+        <message>
+            <source>Ajustar cajas &amp;de</source>
+            <extracomment>Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".</extracomment>
+            <translation>&amp;Doitu kutxak</translation>
+        </message>
+        <message>
+            <source>&amp;a</source>
+            <translation>&amp;eta</translation>
+        </message>
+        <message>
+            <source>&amp;Desplazar la cuadrícula</source>
+            <translation>&amp;Lekuz aldatu sareta</translation>
+        </message>
+        <message>
+            <source>tamaños usados en el ajuste</source>
+            <translation>doikuntzan erabilitako tamainak</translation>
+        </message>
+        <message>
+            <source>otros tamaños</source>
+            <translation>beste tamainak</translation>
+        </message>
+        <message>
+            <source>recta ajustada</source>
+            <translation>doitutako zuzena</translation>
+        </message>
+        <message>
+            <source>log(1/lado de la caja)</source>
+            <translation>log(1/kutxaren aldea)</translation>
+        </message>
+        <message>
+            <source>log(cajas con figura)</source>
+            <translation>log(irudia duten kutxak)</translation>
+        </message>
+        <message>
+            <source>Cada cuenta pone la cuadrícula en la esquina de la figura; «Desplazar la cuadrícula» la mueve y cuenta otra vez.</source>
+            <translation>Zenbaketa bakoitzak irudiaren izkinan jartzen du sareta; «Lekuz aldatu sareta» botoiak mugitu eta berriro zenbatzen du.</translation>
+        </message>
+        <message>
+            <source>%1, nivel %2: cajas de lado 1 a %3 píxeles</source>
+            <translation>%1, %2. maila: 1 eta %3 pixel arteko aldeko kutxak</translation>
+        </message>
+        <message>
+            <source>Elija al menos dos tamaños de caja distintos para ajustar una recta.</source>
+            <translation>Aukeratu gutxienez bi kutxa tamaina desberdin zuzen bat doitzeko.</translation>
+        </message>
+        <message>
+            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
+            <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Antzekotasun dimentsioa: %5 ≈ %6.</translation>
+        </message>
+        <message>
+            <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
+            <translation>4 pixel baino txikiagoak diren kutxekin ezin da sareta lekuz aldatu.</translation>
+        </message>
+        <message>
+            <source>Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.</source>
+            <translation>Lekuz aldatutako %1 saretarekin (kutxa laurden bat, erdi bat edo hiru laurden), %2 eta %3 pixel arteko kutxekin: maldak %4 eta %5 artean, %6 sakabanaketa.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanvasWidget</name>
+        <message>
+            <source>Zoom %1×</source>
+            <translation>Zooma %1×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConstructionPlayer</name>
+        <message numerus="yes">
+            <source>%Ln trazos por segundo</source>
+            <translation>
+                <numerusform>%Ln marra segundoko</numerusform>
+                <numerusform>%Ln marra segundoko</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Ver la construcción</source>
+            <translation>&amp;Ikusi eraikuntza</translation>
+        </message>
+        <message>
+            <source>Un &amp;trazo más</source>
+            <translation>&amp;Marra bat gehiago</translation>
+        </message>
+        <message>
+            <source>&amp;Terminar la construcción</source>
+            <translation>&amp;Amaitu eraikuntza</translation>
+        </message>
+        <message>
+            <source>Más &amp;deprisa</source>
+            <translation>&amp;Azkarrago</translation>
+        </message>
+        <message>
+            <source>Más de&amp;spacio</source>
+            <translation>&amp;Motelago</translation>
+        </message>
+        <message>
+            <source>Mostrar el &amp;nivel anterior</source>
+            <translation>Erakutsi aurreko &amp;maila</translation>
+        </message>
+        <message>
+            <source>Guardar &amp;animación…</source>
+            <translation>Gorde a&amp;nimazioa…</translation>
+        </message>
+        <message>
+            <source>Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.</source>
+            <extracomment>Said by the screen reader; Space, the right arrow and Esc are the keys.</extracomment>
+            <translation>Eraikuntza geldirik, %L2 marretatik %L1 marraztuta: zuriuneak jarraitzen du, eskuineko geziak marra bat gehitzen du, Esc teklak amaitzen du.</translation>
+        </message>
+        <message>
+            <source>La construcción sigue.</source>
+            <translation>Eraikuntzak jarraitzen du.</translation>
+        </message>
+        <message>
+            <source>Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.</source>
+            <extracomment>%1 is the figure and level, %2 the speed ("120 trazos por segundo").</extracomment>
+            <translation>%1 marraz marra eraikitzen, %2: zuriuneak gelditzen du, Esc teklak amaitzen du.</translation>
+        </message>
+        <message>
+            <source>Construcción terminada.</source>
+            <translation>Eraikuntza amaituta.</translation>
+        </message>
+        <message>
+            <source>Guardar animación</source>
+            <translation>Gorde animazioa</translation>
+        </message>
+        <message>
+            <source>Animación GIF (*.gif)</source>
+            <translation>GIF animazioa (*.gif)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la animación</source>
+            <translation>Ezin izan da animazioa gorde</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureActions</name>
+        <message>
+            <source>No se pudo imprimir «%1» en «%2»: %3.</source>
+            <extracomment>%1 is the figure and level, %2 the file, %3 why it failed.</extracomment>
+            <translation>Ezin izan da «%1» «%2» fitxategian inprimatu: %3.</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar imagen…</source>
+            <translation>&amp;Gorde irudia…</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Kopiatu</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir…</source>
+            <translation>&amp;Inprimatu…</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la imagen</source>
+            <translation>Ezin izan da irudia gorde</translation>
+        </message>
+        <message>
+            <source>No se pudo imprimir</source>
+            <translation>Ezin izan da inprimatu</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureDialogs</name>
+        <message>
+            <source>Imagen PNG (*.png)</source>
+            <translation>PNG irudia (*.png)</translation>
+        </message>
+        <message>
+            <source>Dibujo vectorial SVG (*.svg)</source>
+            <translation>SVG bektore marrazkia (*.svg)</translation>
+        </message>
+        <message>
+            <source>Documento PDF, una hoja A4 (*.pdf)</source>
+            <translation>PDF dokumentua, A4 orri bat (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Guardar imagen</source>
+            <translation>Gorde irudia</translation>
+        </message>
+        <message>
+            <source>Imprimir la figura</source>
+            <translation>Inprimatu irudia</translation>
+        </message>
+        <message>
+            <source>Hoja de trabajo: %1</source>
+            <translation>Lan fitxa: %1</translation>
+        </message>
+        <message>
+            <source>Cuadrícula</source>
+            <extracomment>The paper the pupils draw on: squared, dotted, isometric (triangles) or plain.</extracomment>
+            <translation>Laukiak</translation>
+        </message>
+        <message>
+            <source>Puntos</source>
+            <translation>Puntuak</translation>
+        </message>
+        <message>
+            <source>Isométrica</source>
+            <translation>Isometrikoa</translation>
+        </message>
+        <message>
+            <source>Ninguna</source>
+            <translation>Bat ere ez</translation>
+        </message>
+        <message>
+            <source>Con una página de &amp;soluciones</source>
+            <translation>&amp;Soluzioen orrialde batekin</translation>
+        </message>
+        <message>
+            <source>&amp;Desde el nivel</source>
+            <translation>Maila ho&amp;netatik</translation>
+        </message>
+        <message>
+            <source>&amp;Hasta el nivel</source>
+            <translation>Maila &amp;honetara</translation>
+        </message>
+        <message>
+            <source>&amp;Papel para dibujar</source>
+            <translation>Marrazteko &amp;papera</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Idioma</source>
+            <translation>&amp;Hizkuntza</translation>
+        </message>
+        <message>
+            <source>Idioma del &amp;sistema</source>
+            <translation>&amp;Sistemaren hizkuntza</translation>
+        </message>
+    </context>
+    <context>
+        <name>Lector</name>
+        <message>
+            <source>Nivel anterior</source>
+            <translation>Aurreko maila</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente</source>
+            <translation>Hurrengo maila</translation>
+        </message>
+        <message>
+            <source>Nivel</source>
+            <translation>Maila</translation>
+        </message>
+        <message>
+            <source>Explicación</source>
+            <translation>Azalpena</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2.%3 El menú de la figura la guarda, la copia o la imprime.</source>
+            <extracomment>%3 is empty, or the zoom with a space before ("Zoom 2×.").</extracomment>
+            <translation>%2 mailatik %1. maila.%3 Irudiaren menuak gorde, kopiatu edo inprimatu egiten du.</translation>
+        </message>
+        <message>
+            <source>Figura</source>
+            <translation>Irudia</translation>
+        </message>
+        <message>
+            <source>Todavía no hay figura: elija una opción o pulse «Nivel siguiente».</source>
+            <translation>Oraindik ez dago irudirik: aukeratu aukera bat edo sakatu «Hurrengo maila».</translation>
+        </message>
+        <message>
+            <source>Vacía hasta que se elija una figura.</source>
+            <translation>Hutsik, irudi bat aukeratu arte.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Nivel 1 a %1</source>
+            <translation>Mailak: 1etik %1era</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureActions</name>
+        <message>
+            <source>&amp;Medidas</source>
+            <translation>&amp;Neurriak</translation>
+        </message>
+        <message>
+            <source>&amp;Hoja de trabajo…</source>
+            <translation>&amp;Lan fitxa…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureTableModel</name>
+        <message>
+            <source>Nivel</source>
+            <extracomment>Column titles of "Medidas": each measure exact, then as the program draws it.</extracomment>
+            <translation>Maila</translation>
+        </message>
+        <message>
+            <source>Piezas</source>
+            <translation>Piezak</translation>
+        </message>
+        <message>
+            <source>dibujadas</source>
+            <extracomment>The pieces as drawn ("Piezas" is the column before).</extracomment>
+            <translation>marraztuak</translation>
+        </message>
+        <message>
+            <source>Pieza (exacta)</source>
+            <translation>Pieza (zehatza)</translation>
+        </message>
+        <message>
+            <source>Pieza</source>
+            <translation>Pieza</translation>
+        </message>
+        <message>
+            <source>dibujada</source>
+            <extracomment>A piece, or the area, as drawn ("Pieza" or "Área" is the column before).</extracomment>
+            <translation>marraztua</translation>
+        </message>
+        <message>
+            <source>Total (exacta)</source>
+            <translation>Guztira (zehatza)</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Guztira</translation>
+        </message>
+        <message>
+            <source>dibujado</source>
+            <extracomment>The total as drawn ("Total" is the column before).</extracomment>
+            <translation>marraztua</translation>
+        </message>
+        <message>
+            <source>Área (exacta)</source>
+            <translation>Azalera (zehatza)</translation>
+        </message>
+        <message>
+            <source>Área</source>
+            <translation>Azalera</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasuresWindow</name>
+        <message>
+            <source>&amp;Copiar tabla</source>
+            <translation>&amp;Kopiatu taula</translation>
+        </message>
+        <message>
+            <source>Cada medida exacta, como fórmula y como número, y la misma medida en lo que dibuja el programa, en twips (1440 por pulgada).</source>
+            <translation>Neurri zehatz bakoitza, formula eta zenbaki gisa, eta neurri bera programak marrazten duenean, twip unitateetan (1440 hazbeteko).</translation>
+        </message>
+        <message>
+            <source>&amp;Tabla</source>
+            <translation>&amp;Taula</translation>
+        </message>
+        <message>
+            <source>&amp;Dimensión</source>
+            <extracomment>The tab of the box-counting lab: the figure's fractal dimension.</extracomment>
+            <translation>&amp;Dimentsioa</translation>
+        </message>
+        <message>
+            <source>Medidas: %1</source>
+            <translation>Neurriak: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
+            <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
+            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twip, %3. %4: %5; pieza bakoitza: %6; %7: %8%9. Antzekotasun dimentsioa: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>; área: %1</source>
+            <translation>; azalera: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Ventana</name>
+        <message>
+            <source>       Seleccione opción</source>
+            <extracomment>The title over the level before any figure is chosen; the spaces in front centre it.</extracomment>
+            <translation>       Hautatu irudi bat</translation>
+        </message>
+        <message>
+            <source>Nivel</source>
+            <translation>Maila</translation>
+        </message>
+        <message>
+            <source>Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in.</extracomment>
+            <translation>Ikasteko fraktalak, azalpenak euskaraz. Programa librea, Qt erabiliz egina.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorksheetDialog</name>
+        <message>
+            <source>Guardar la hoja de trabajo</source>
+            <translation>Gorde lan fitxa</translation>
+        </message>
+        <message>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>PDF dokumentua (*.pdf)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la hoja de trabajo</source>
+            <translation>Ezin izan da lan fitxa gorde</translation>
+        </message>
+    </context>
+</TS>

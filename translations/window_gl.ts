@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="gl_ES">
+    <context>
+        <name>BoxCountLab</name>
+        <message>
+            <source>&amp;Nivel</source>
+            <translation>&amp;Nivel</translation>
+        </message>
+        <message>
+            <source>&amp;Máscara</source>
+            <extracomment>The size of the picture the figure is drawn on to count boxes.</extracomment>
+            <translation>&amp;Máscara</translation>
+        </message>
+        <message>
+            <source>Ajustar cajas &amp;de</source>
+            <extracomment>Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".</extracomment>
+            <translation>Axustar caixas &amp;de</translation>
+        </message>
+        <message>
+            <source>&amp;a</source>
+            <translation>&amp;a</translation>
+        </message>
+        <message>
+            <source>&amp;Desplazar la cuadrícula</source>
+            <translation>Des&amp;prazar a cuadrícula</translation>
+        </message>
+        <message>
+            <source>tamaños usados en el ajuste</source>
+            <translation>tamaños usados no axuste</translation>
+        </message>
+        <message>
+            <source>otros tamaños</source>
+            <translation>outros tamaños</translation>
+        </message>
+        <message>
+            <source>recta ajustada</source>
+            <translation>recta axustada</translation>
+        </message>
+        <message>
+            <source>log(1/lado de la caja)</source>
+            <translation>log(1/lado da caixa)</translation>
+        </message>
+        <message>
+            <source>log(cajas con figura)</source>
+            <translation>log(caixas con figura)</translation>
+        </message>
+        <message>
+            <source>Cada cuenta pone la cuadrícula en la esquina de la figura; «Desplazar la cuadrícula» la mueve y cuenta otra vez.</source>
+            <translation>Cada reconto pon a cuadrícula na esquina da figura; «Desprazar a cuadrícula» móvea e conta outra vez.</translation>
+        </message>
+        <message>
+            <source>%1, nivel %2: cajas de lado 1 a %3 píxeles</source>
+            <translation>%1, nivel %2: caixas de lado 1 a %3 píxeles</translation>
+        </message>
+        <message>
+            <source>Elija al menos dos tamaños de caja distintos para ajustar una recta.</source>
+            <translation>Escolla polo menos dous tamaños de caixa distintos para axustar unha recta.</translation>
+        </message>
+        <message>
+            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
+            <translation>Pendente da recta: %1, con caixas de %2 a %3 píxeles (%4 puntos). Dimensión de semellanza: %5 ≈ %6.</translation>
+        </message>
+        <message>
+            <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
+            <translation>Con caixas de menos de 4 píxeles non se pode desprazar a cuadrícula.</translation>
+        </message>
+        <message>
+            <source>Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.</source>
+            <translation>Con %1 cuadrículas desprazadas (un cuarto, media ou tres cuartos de caixa), caixas de %2 a %3 píxeles: pendentes de %4 a %5, unha dispersión de %6.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanvasWidget</name>
+        <message>
+            <source>Zoom %1×</source>
+            <translation>Zoom %1×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConstructionPlayer</name>
+        <message numerus="yes">
+            <source>%Ln trazos por segundo</source>
+            <translation>
+                <numerusform>%Ln trazo por segundo</numerusform>
+                <numerusform>%Ln trazos por segundo</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Ver la construcción</source>
+            <translation>&amp;Ver a construción</translation>
+        </message>
+        <message>
+            <source>Un &amp;trazo más</source>
+            <translation>Un &amp;trazo máis</translation>
+        </message>
+        <message>
+            <source>&amp;Terminar la construcción</source>
+            <translation>&amp;Rematar a construción</translation>
+        </message>
+        <message>
+            <source>Más &amp;deprisa</source>
+            <translation>Máis &amp;axiña</translation>
+        </message>
+        <message>
+            <source>Más de&amp;spacio</source>
+            <translation>Máis &amp;amodo</translation>
+        </message>
+        <message>
+            <source>Mostrar el &amp;nivel anterior</source>
+            <translation>Mostrar o &amp;nivel anterior</translation>
+        </message>
+        <message>
+            <source>Guardar &amp;animación…</source>
+            <translation>Gardar a a&amp;nimación…</translation>
+        </message>
+        <message>
+            <source>Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.</source>
+            <extracomment>Said by the screen reader; Space, the right arrow and Esc are the keys.</extracomment>
+            <translation>Construción en pausa no trazo %L1 de %L2: Espazo continúa, a frecha dereita engade un trazo, Esc remátaa.</translation>
+        </message>
+        <message>
+            <source>La construcción sigue.</source>
+            <translation>A construción continúa.</translation>
+        </message>
+        <message>
+            <source>Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.</source>
+            <extracomment>%1 is the figure and level, %2 the speed ("120 trazos por segundo").</extracomment>
+            <translation>Construción de %1 trazo a trazo, %2: Espazo detena, Esc remátaa.</translation>
+        </message>
+        <message>
+            <source>Construcción terminada.</source>
+            <translation>Construción rematada.</translation>
+        </message>
+        <message>
+            <source>Guardar animación</source>
+            <translation>Gardar a animación</translation>
+        </message>
+        <message>
+            <source>Animación GIF (*.gif)</source>
+            <translation>Animación GIF (*.gif)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la animación</source>
+            <translation>Non se puido gardar a animación</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureActions</name>
+        <message>
+            <source>No se pudo imprimir «%1» en «%2»: %3.</source>
+            <extracomment>%1 is the figure and level, %2 the file, %3 why it failed.</extracomment>
+            <translation>Non se puido imprimir «%1» en «%2»: %3.</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar imagen…</source>
+            <translation>&amp;Gardar a imaxe…</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Copiar</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir…</source>
+            <translation>&amp;Imprimir…</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la imagen</source>
+            <translation>Non se puido gardar a imaxe</translation>
+        </message>
+        <message>
+            <source>No se pudo imprimir</source>
+            <translation>Non se puido imprimir</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureDialogs</name>
+        <message>
+            <source>Imagen PNG (*.png)</source>
+            <translation>Imaxe PNG (*.png)</translation>
+        </message>
+        <message>
+            <source>Dibujo vectorial SVG (*.svg)</source>
+            <translation>Debuxo vectorial SVG (*.svg)</translation>
+        </message>
+        <message>
+            <source>Documento PDF, una hoja A4 (*.pdf)</source>
+            <translation>Documento PDF, unha folla A4 (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Guardar imagen</source>
+            <translation>Gardar a imaxe</translation>
+        </message>
+        <message>
+            <source>Imprimir la figura</source>
+            <translation>Imprimir a figura</translation>
+        </message>
+        <message>
+            <source>Hoja de trabajo: %1</source>
+            <translation>Folla de traballo: %1</translation>
+        </message>
+        <message>
+            <source>Cuadrícula</source>
+            <extracomment>The paper the pupils draw on: squared, dotted, isometric (triangles) or plain.</extracomment>
+            <translation>Cuadrícula</translation>
+        </message>
+        <message>
+            <source>Puntos</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>Isométrica</source>
+            <translation>Isométrica</translation>
+        </message>
+        <message>
+            <source>Ninguna</source>
+            <translation>Ningunha</translation>
+        </message>
+        <message>
+            <source>Con una página de &amp;soluciones</source>
+            <translation>Cunha páxina de &amp;solucións</translation>
+        </message>
+        <message>
+            <source>&amp;Desde el nivel</source>
+            <translation>&amp;Desde o nivel</translation>
+        </message>
+        <message>
+            <source>&amp;Hasta el nivel</source>
+            <translation>&amp;Ata o nivel</translation>
+        </message>
+        <message>
+            <source>&amp;Papel para dibujar</source>
+            <translation>&amp;Papel para debuxar</translation>
+        </message>
+    </context>
+    <context>
+        <name>LanguageMenu</name>
+        <message>
+            <source>&amp;Idioma</source>
+            <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <source>Idioma del &amp;sistema</source>
+            <translation>Idioma do &amp;sistema</translation>
+        </message>
+    </context>
+    <context>
+        <name>Lector</name>
+        <message>
+            <source>Nivel anterior</source>
+            <translation>Nivel anterior</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente</source>
+            <translation>Nivel seguinte</translation>
+        </message>
+        <message>
+            <source>Nivel</source>
+            <translation>Nivel</translation>
+        </message>
+        <message>
+            <source>Explicación</source>
+            <translation>Explicación</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2.%3 El menú de la figura la guarda, la copia o la imprime.</source>
+            <extracomment>%3 is empty, or the zoom with a space before ("Zoom 2×.").</extracomment>
+            <translation>Nivel %1 de %2.%3 O menú da figura gárdaa, cópiaa ou imprímea.</translation>
+        </message>
+        <message>
+            <source>Figura</source>
+            <translation>Figura</translation>
+        </message>
+        <message>
+            <source>Todavía no hay figura: elija una opción o pulse «Nivel siguiente».</source>
+            <translation>Aínda non hai figura: escolla unha opción ou prema «Nivel seguinte».</translation>
+        </message>
+        <message>
+            <source>Vacía hasta que se elija una figura.</source>
+            <translation>Baleira ata que se escolla unha figura.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Nivel 1 a %1</source>
+            <translation>Nivel 1 a %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureActions</name>
+        <message>
+            <source>&amp;Medidas</source>
+            <translation>&amp;Medidas</translation>
+        </message>
+        <message>
+            <source>&amp;Hoja de trabajo…</source>
+            <translation>&amp;Folla de traballo…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasureTableModel</name>
+        <message>
+            <source>Nivel</source>
+            <extracomment>Column titles of "Medidas": each measure exact, then as the program draws it.</extracomment>
+            <translation>Nivel</translation>
+        </message>
+        <message>
+            <source>Piezas</source>
+            <translation>Pezas</translation>
+        </message>
+        <message>
+            <source>dibujadas</source>
+            <extracomment>The pieces as drawn ("Piezas" is the column before).</extracomment>
+            <translation>debuxadas</translation>
+        </message>
+        <message>
+            <source>Pieza (exacta)</source>
+            <translation>Peza (exacta)</translation>
+        </message>
+        <message>
+            <source>Pieza</source>
+            <translation>Peza</translation>
+        </message>
+        <message>
+            <source>dibujada</source>
+            <extracomment>A piece, or the area, as drawn ("Pieza" or "Área" is the column before).</extracomment>
+            <translation>debuxada</translation>
+        </message>
+        <message>
+            <source>Total (exacta)</source>
+            <translation>Total (exacta)</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>dibujado</source>
+            <extracomment>The total as drawn ("Total" is the column before).</extracomment>
+            <translation>debuxado</translation>
+        </message>
+        <message>
+            <source>Área (exacta)</source>
+            <translation>Área (exacta)</translation>
+        </message>
+        <message>
+            <source>Área</source>
+            <translation>Área</translation>
+        </message>
+    </context>
+    <context>
+        <name>MeasuresWindow</name>
+        <message>
+            <source>&amp;Copiar tabla</source>
+            <translation>&amp;Copiar a táboa</translation>
+        </message>
+        <message>
+            <source>Cada medida exacta, como fórmula y como número, y la misma medida en lo que dibuja el programa, en twips (1440 por pulgada).</source>
+            <translation>Cada medida exacta, como fórmula e como número, e a mesma medida no que debuxa o programa, en twips (1440 por polgada).</translation>
+        </message>
+        <message>
+            <source>&amp;Tabla</source>
+            <translation>&amp;Táboa</translation>
+        </message>
+        <message>
+            <source>&amp;Dimensión</source>
+            <extracomment>The tab of the box-counting lab: the figure's fractal dimension.</extracomment>
+            <translation>&amp;Dimensión</translation>
+        </message>
+        <message>
+            <source>Medidas: %1</source>
+            <translation>Medidas: %1</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
+            <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
+            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada peza: %6; %7: %8%9. Dimensión de semellanza: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>; área: %1</source>
+            <translation>; área: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Ventana</name>
+        <message>
+            <source>       Seleccione opción</source>
+            <extracomment>The title over the level before any figure is chosen; the spaces in front centre it.</extracomment>
+            <translation>       Escolla unha opción</translation>
+        </message>
+        <message>
+            <source>Nivel</source>
+            <translation>Nivel</translation>
+        </message>
+        <message>
+            <source>Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in.</extracomment>
+            <translation>Fractais para aprender, coas súas explicacións en galego. Programa libre, feito con Qt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorksheetDialog</name>
+        <message>
+            <source>Guardar la hoja de trabajo</source>
+            <translation>Gardar a folla de traballo</translation>
+        </message>
+        <message>
+            <source>Documento PDF (*.pdf)</source>
+            <translation>Documento PDF (*.pdf)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la hoja de trabajo</source>
+            <translation>Non se puido gardar a folla de traballo</translation>
+        </message>
+    </context>
+</TS>

@@ -93,8 +93,13 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     // before the application object exists, not know the program's name.
     if (parser.isSet(helpOpt)) {
         result.exitNow = true;
-        result.message = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                   QStringLiteral("trevanos-render"));
+        // The parser names the program as it was started ("build/trevanos-render"),
+        // or as "<executable_name>" before the application exists.
+        const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                             : QStringLiteral("<executable_name>");
+        result.message = parser.helpText();
+        if (const qsizetype at = result.message.indexOf(started); at >= 0)
+            result.message.replace(at, started.size(), QStringLiteral("trevanos-render"));
         return result;
     }
     if (parser.isSet(versionOpt)) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "console.h"
+#include "export/measure_words.h"
+#include "language/language.h"
 #include "measure/measure_table.h"
 #include "render_language.h"
 #include "render_modes.h"
@@ -65,10 +67,12 @@ std::string aligned(const std::string& tabs)
     return out;
 }
 
-// A number in the language spoken, as the table's own cells write it: no
-// thousands separators.
+// A number in the language spoken, as the table's own cells write it: the
+// Spanish table as it always was, without thousands separators.
 std::string number(double v, int decimals)
 {
+    if (spokenLanguage() != QLatin1String("es"))
+        return localNumber(v, decimals).toStdString();
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(v, 'f', decimals).toStdString();
@@ -89,11 +93,13 @@ int printMeasures(const RenderRequest& r)
         const SpeakingFor language(r.language);
         const MeasureTable t = measureTable(*r.figure);
         const FigureFacts& f = t.facts;
-        out = aligned(tableTabs(t));
+        // Spanish as it always was; another language through the window's own
+        // translated table.
+        out = aligned(r.language == QLatin1String("es") ? tableTabs(t) : measureTabs(t).toStdString());
         //: The side of the figure's first piece, in twips, and what it measures.
         out += "\n" + said(Render::tr("l = %1 twips, %2.").arg(QString::fromStdString(number(f.l, 0)),
-                                                                QString::fromStdString(f.lMeaning))) + "\n";
-        const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+                                                                measureWords(f.lMeaning))) + "\n";
+        const auto text = [](const std::string& s) { return measureWords(s); };
         const QString pieces = f.areaFormula.empty()
             ? Render::tr("%1: %2; cada pieza: %3; %4: %5.")
                   .arg(text(f.piezasName), text(f.piezasFormula), text(f.piezaFormula), text(f.totalName),
@@ -105,8 +111,8 @@ int printMeasures(const RenderRequest& r)
         out += said(Render::tr("Dimensión de semejanza: %1 ≈ %2 (%3).")
                         .arg(QString::fromStdString(f.dimension.formula()),
                              QString::fromStdString(number(f.dimension.value(), 4)),
-                             QString::fromStdString(f.dimension.how))) + "\n";
-        out += f.note + "\n";
+                             measureWords(f.dimension.how))) + "\n";
+        out += said(measureWords(f.note)) + "\n";
     }
     return printOut(QByteArray::fromStdString(out));
 }

@@ -13,7 +13,9 @@ add_executable(animation_cli_tests animation_cli_test.cpp)
 target_link_libraries(animation_cli_tests PRIVATE trevanos_test_support Qt6::Gui GTest::gtest_main)
 target_compile_definitions(animation_cli_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
 add_dependencies(animation_cli_tests trevanos-render)
-gtest_discover_tests(animation_cli_tests NO_PRETTY_VALUES)
+gtest_discover_tests(animation_cli_tests NO_PRETTY_VALUES
+  # The command speaks English in the C locale; its messages are checked in English.
+  PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=C.UTF-8")
 
 add_executable(animation_window_tests animation_window_test.cpp window_test_main.cpp)
 target_link_libraries(animation_window_tests PRIVATE

@@ -8,7 +8,9 @@ add_executable(measure_cli_tests measure_cli_test.cpp)
 target_link_libraries(measure_cli_tests PRIVATE trevanos_test_support Qt6::Core GTest::gtest_main)
 target_compile_definitions(measure_cli_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
 add_dependencies(measure_cli_tests trevanos-render)
-gtest_discover_tests(measure_cli_tests NO_PRETTY_VALUES)
+gtest_discover_tests(measure_cli_tests NO_PRETTY_VALUES
+  # The command speaks English in the C locale; its messages are checked in English.
+  PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=C.UTF-8")
 
 # "Medidas" and its lab inside the real window, on the offscreen platform.
 add_executable(measure_window_tests measure_window_test.cpp window_test_main.cpp)

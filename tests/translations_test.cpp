@@ -169,6 +169,11 @@ TEST(Translations, AreSpeltAsTheDictionariesSpellThem)
         // Marks, placeholders and access keys are not words.
         // Numbers with their endings ("1904an") are not words either.
         text.remove(QRegularExpression(QStringLiteral("</?\\w+>|%L?\\d|%L?n|&(?=\\w)|\\b\\d+\\w*")));
+        // Nor are a command's examples, options, file names and one-letter
+        // values ("--figure", "-o", "caja.png", "F").
+        text.remove(QRegularExpression(QStringLiteral("^  trevanos-render .*$"), QRegularExpression::MultilineOption));
+        text.remove(QRegularExpression(QStringLiteral("(?<![\\w-])--?\\w[\\w-]*|\\S*\\.(?:png|svg|pdf|gif)\\b|\\b[A-Z]\\b"),
+                                       QRegularExpression::UseUnicodePropertiesOption));
         QProcess check;
         check.start(hunspell, {QStringLiteral("-d"), dictionary, QStringLiteral("-l")});
         check.write(text.toUtf8());

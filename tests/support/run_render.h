@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace trevanos::test {
@@ -12,10 +13,15 @@ struct RenderResult {
     QByteArray err;
 };
 
-// Runs the built trevanos-render (its path comes from the build) and waits for it.
-inline RenderResult render(const QStringList& arguments)
+// Runs the built trevanos-render (its path comes from the build) and waits for
+// it, in the test's environment with the variables given set over it.
+inline RenderResult render(const QStringList& arguments, const QProcessEnvironment& set = {})
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : set.keys())
+        environment.insert(name, set.value(name));
     QProcess p;
+    p.setProcessEnvironment(environment);
     p.start(QStringLiteral(TREVANOS_RENDER), arguments);
     p.waitForFinished(120000);
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};

@@ -5,6 +5,7 @@
 #include "export/frame_set.h"
 #include "interrupts.h"
 #include "output_file.h"
+#include "render_language.h"
 #include "render_modes.h"
 
 namespace trevanos {
@@ -32,7 +33,7 @@ int failed(const QString& error)
 
 int failed(const FrameSet& set)
 {
-    return failed(QStringLiteral("cannot write '%1': %2").arg(set.failedPath(), set.failure()));
+    return failed(Render::tr("no se puede escribir «%1»: %2").arg(set.failedPath(), set.failure()));
 }
 
 // Thrown from the frame callback: no frame after a failed one is worth drawing.
@@ -79,8 +80,13 @@ int renderAnimation(const RenderRequest& r)
     const AnimationRequest a = animationOf(r);
     if (!r.framesDir.isEmpty())
         return writeFrames(a, r.framesDir);
+    QByteArray gif;
+    {
+        const SpeakingFor language(r.language);
+        gif = figureGif(a);
+    }
     QString error;
-    if (saveBytes(figureGif(a), r.output, error))
+    if (saveBytes(gif, r.output, error))
         return 0;
     return failed(error);
 }

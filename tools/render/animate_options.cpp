@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "render_request.h"
+#include "console.h"
 
 namespace trevanos {
 
@@ -18,21 +19,18 @@ QList<QCommandLineOption> animationOptions()
 {
     return {
         {QStringLiteral("animate"),
-         QStringLiteral("Write the figure's construction, stroke by stroke, as a looping GIF (-o FILE.gif) "
-                        "or as numbered PNG frames (--frames DIR).")},
+         Render::tr("Escribe la construcción de la figura, trazo a trazo, como un GIF en bucle (-o ARCHIVO.gif) o como fotogramas PNG numerados (--frames CARPETA).")},
         {QStringLiteral("seconds"),
-         QStringLiteral("How long the construction lasts, 0.1..%1 (default 5); the finished figure is then "
-                        "held 2 s more.").arg(kMaxSeconds),
+         Render::tr("Cuánto dura la construcción, 0.1..%1 (por omisión 5); después la figura terminada se mantiene 2 s más.").arg(kMaxSeconds),
          QStringLiteral("S")},
-        {QStringLiteral("fps"), QStringLiteral("Frames a second, 1..%1 (default 25).").arg(kMaxFps), QStringLiteral("N")},
+        {QStringLiteral("fps"), Render::tr("Fotogramas por segundo, 1..%1 (por omisión 25).").arg(kMaxFps), QStringLiteral("N")},
         {QStringLiteral("frames"),
-         QStringLiteral("With --animate: write frame-0001.png, frame-0002.png, ... into DIR, made if missing, as one set that replaces the frames there before."),
-         QStringLiteral("DIR")},
+         Render::tr("Con --animate: escribe frame-0001.png, frame-0002.png, ... en CARPETA, que se crea si falta, como un solo conjunto que sustituye a los fotogramas que hubiera."),
+         Render::tr("CARPETA")},
         {QStringLiteral("from-level"),
-         QStringLiteral("With --animate: the growth from level N up to --level, each level over the "
-                        "faint level before it."),
+         Render::tr("Con --animate: el crecimiento desde el nivel N hasta --level, cada nivel sobre el anterior en tono suave."),
          QStringLiteral("N")},
-        {QStringLiteral("previous"), QStringLiteral("Draw the level before faint under the figure.")},
+        {QStringLiteral("previous"), Render::tr("Dibuja el nivel anterior en tono suave bajo la figura.")},
     };
 }
 
@@ -44,30 +42,30 @@ QString readAnimationOptions(const QCommandLineParser& parser, RenderRequest& r)
         bool isNumber = false;
         r.seconds = text.toDouble(&isNumber);
         if (!isNumber || !(r.seconds >= 0.1 && r.seconds <= kMaxSeconds))
-            return QStringLiteral("seconds '%1' is not allowed; allowed: a number 0.1..%2").arg(text).arg(kMaxSeconds);
+            return Render::tr("segundos «%1» no admitidos; se admite un número 0.1..%2").arg(text).arg(kMaxSeconds);
     }
     if (parser.isSet(QStringLiteral("fps"))) {
         const QString text = parser.value(QStringLiteral("fps"));
         bool isNumber = false;
         r.fps = text.toInt(&isNumber);
         if (!isNumber || r.fps < 1 || r.fps > kMaxFps)
-            return QStringLiteral("fps '%1' is not allowed; allowed: a whole number 1..%2").arg(text).arg(kMaxFps);
+            return Render::tr("fps «%1» no admitido; se admite un número entero 1..%2").arg(text).arg(kMaxFps);
     }
     if (parser.isSet(QStringLiteral("from-level"))) {
         const QString text = parser.value(QStringLiteral("from-level"));
         bool isNumber = false;
         r.fromLevel = text.toInt(&isNumber);
         if (!isNumber || r.fromLevel < 1 || r.fromLevel > r.level)
-            return QStringLiteral("from-level '%1' is not allowed; allowed: a whole number 1..%2 (the --level)")
+            return Render::tr("from-level «%1» no admitido; se admite un número entero 1..%2 (el --level)")
                 .arg(text)
                 .arg(r.level);
     }
     r.framesDir = parser.value(QStringLiteral("frames"));
     const QString output = parser.value(QStringLiteral("output"));
     if (r.framesDir.isEmpty() && output.isEmpty())
-        return QStringLiteral("no output chosen; use -o FILE.gif or --frames DIR");
+        return Render::tr("no se ha elegido ninguna salida; usa -o ARCHIVO.gif o --frames CARPETA");
     if (!output.isEmpty() && !output.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
-        return QStringLiteral("cannot write an animation to '%1'; allowed: a file name ending in .gif").arg(output);
+        return Render::tr("no se puede escribir una animación en «%1»; se admite un nombre de archivo acabado en .gif").arg(output);
     return {};
 }
 

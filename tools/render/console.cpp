@@ -61,9 +61,9 @@ int printOut(const QByteArray& text)
         std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
     const int error = errno;
-    printError(QStringLiteral("cannot write on standard output: %1")
-                   .arg(QString::fromStdString(error ? std::generic_category().message(error)
-                                                     : std::string("the stream failed"))));
+    printError(Render::tr("no se puede escribir en la salida estándar: %1")
+                   .arg(error ? QString::fromStdString(std::generic_category().message(error))
+                              : Render::tr("el flujo ha fallado")));
     return 2;
 }
 

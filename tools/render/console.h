@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include "export/save_file.h"  // escapedControls, for every message echoed
 
 // The command's standard streams: what it prints and how it says what went wrong.
 namespace trevanos {
+
+// The command's own words, in the "render" part of the translations. Its
+// messages are in the language of the environment (render_language.h).
+struct Render {
+    Q_DECLARE_TR_FUNCTIONS(Render)
+};
 
 // A standard stream that the caller closed is held open on /dev/null for
 // reading, so that no file the program opens takes its place and writes meant

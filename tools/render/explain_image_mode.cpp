@@ -2,9 +2,10 @@
 #include "picture/painter_surface.h"
 #include "picture/picture_file.h"
 #include "raster/raster_surface.h"
-#include "explain/explanation_table.h"
-#include "explain/texto.h"
+#include "export/explanation_box.h"
+#include "explain/title_label.h"
 #include "output_file.h"
+#include "render_language.h"
 #include "render_modes.h"
 
 namespace trevanos {
@@ -17,27 +18,27 @@ constexpr int kCajaHeight = 2020;
 
 // The box as the first explanation after start-up leaves it: white, in Arial
 // 9 pt, with the platform's default text colour (black) on the pen.
-void explainInto(Surface& caja, const Explanation& explanation)
+void explainInto(Surface& caja, const Figure& figure)
 {
     UnshownTitle label1;
-    texto(caja, label1, explanation);
+    explainFigure(caja, label1, figure);
 }
 
-QImage boxImage(const Explanation& explanation, double scale)
+QImage boxImage(const Figure& figure, double scale)
 {
     RasterSurface caja(kCajaWidth, kCajaHeight, scale, kBlanco, kNegro);
     caja.setFont(boxFont());
-    explainInto(caja, explanation);
+    explainInto(caja, figure);
     return caja.image().copy();
 }
 
-QByteArray boxSvg(const Explanation& explanation)
+QByteArray boxSvg(const Figure& figure)
 {
-    const QString title = QString::fromUtf8(explanation.title.data(), static_cast<qsizetype>(explanation.title.size()));
-    return svgInTwips(QSize(kCajaWidth, kCajaHeight), title, kBlanco, kNegro, [&](PainterSurface& caja) {
-        caja.setFont(boxFont());
-        explainInto(caja, explanation);
-    });
+    return svgInTwips(QSize(kCajaWidth, kCajaHeight), explanationTitle(figure), kBlanco, kNegro,
+                      [&](PainterSurface& caja) {
+                          caja.setFont(boxFont());
+                          explainInto(caja, figure);
+                      });
 }
 
 }  // namespace
@@ -45,7 +46,15 @@ QByteArray boxSvg(const Explanation& explanation)
 int renderExplanationImage(const RenderRequest& r)
 {
     return writePicture(
-        r.output, [&] { return boxImage(r.figure->explanation, r.scale); }, [&] { return boxSvg(r.figure->explanation); });
+        r.output,
+        [&] {
+            const SpeakingFor language(r.language);
+            return boxImage(*r.figure, r.scale);
+        },
+        [&] {
+            const SpeakingFor language(r.language);
+            return boxSvg(*r.figure);
+        });
 }
 
 }  // namespace trevanos

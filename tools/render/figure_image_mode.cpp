@@ -1,4 +1,5 @@
 #include "output_file.h"
+#include "render_language.h"
 #include "render_modes.h"
 #include "export/figure_export.h"
 
@@ -12,12 +13,19 @@ int renderFigureImage(const RenderRequest& r)
     return writePicture(
         r.output,
         [&] {
+            const SpeakingFor language(r.language);
             return r.zoom == 1.0 && r.center == RenderRequest().center
                        ? figureImage(*r.figure, r.level, r.scale, r.previous)
                        : figureViewImage(*r.figure, r.level, r.scale, r.zoom, r.center, r.previous);
         },
-        [&] { return figureSvg(*r.figure, r.level, r.previous); },
-        [&] { return figurePdf(*r.figure, r.level, r.previous); });
+        [&] {
+            const SpeakingFor language(r.language);
+            return figureSvg(*r.figure, r.level, r.previous);
+        },
+        [&] {
+            const SpeakingFor language(r.language);
+            return figurePdf(*r.figure, r.level, r.previous);
+        });
 }
 
 }  // namespace trevanos

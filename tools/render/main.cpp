@@ -8,6 +8,8 @@
 #include "console.h"
 #include "output_file.h"
 #include "picture/fonts.h"
+#include "language/language.h"
+#include "render_language.h"
 #include "render_modes.h"
 #include "render_request.h"
 
@@ -62,14 +64,39 @@ int main(int argc, char* argv[])
     // A file name is used as text, which would put the picture under another
     // name where the bytes given are not UTF-8; such a name is refused instead.
     QStringList arguments;
+    QByteArray notUtf8;
     for (int i = 0; i < argc; ++i) {
         const QByteArray given(argv[i]);
         arguments << QString::fromLocal8Bit(given);
-        if (i > 0 && arguments.last().toLocal8Bit() != given) {
-            printError(QStringLiteral("argument '%1' is not valid UTF-8; allowed: file names and values in UTF-8")
-                           .arg(escapedBytes(given)));
-            return 2;
-        }
+        if (i > 0 && notUtf8.isEmpty() && arguments.last().toLocal8Bit() != given)
+            notUtf8 = given;
+    }
+    // Read once untranslated to know which application the run needs, since
+    // translations need one, and again in the messages' language.
+    const ParsedArguments untranslated = parseRenderArguments(arguments);
+    const RenderRequest& asked = untranslated.request;
+    const bool drawing = notUtf8.isEmpty() && untranslated.error.isEmpty() && !untranslated.exitNow;
+    // A figure's trace needs no GUI, nor does the Spanish box's, which carries
+    // its own line breaks; pictures need fonts, a translated box measures its
+    // lines with them and the window needs widgets, all drawn offscreen,
+    // whatever platform the environment names: the command never shows
+    // anything, and another platform may have no display to open. Qt is given
+    // no arguments: they are all the command's own, and a file named like one
+    // of Qt's options must not choose its platform.
+    int qtArgc = 1;
+    std::unique_ptr<QCoreApplication> app;
+    if (!drawing || (asked.trace && asked.language == QLatin1String("es"))) {
+        app = std::make_unique<QCoreApplication>(qtArgc, argv);
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(qtArgc, argv);
+        installFontSubstitutes();
+    }
+    speak(messageLanguage());
+    if (!notUtf8.isEmpty()) {
+        printError(Render::tr("el argumento «%1» no es UTF-8 válido; se admiten nombres de archivo y valores en UTF-8")
+                       .arg(escapedBytes(notUtf8)));
+        return 2;
     }
     const ParsedArguments parsed = parseRenderArguments(arguments);
     if (parsed.exitNow)
@@ -77,20 +104,6 @@ int main(int argc, char* argv[])
     if (!parsed.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", escapedControls(parsed.error).toUtf8().constData());
         return 2;
-    }
-    // A trace needs no GUI; pictures need fonts and the window needs widgets,
-    // all drawn offscreen, whatever platform the environment names: the command
-    // never shows anything, and another platform may have no display to open.
-    // Qt is given no arguments: they are all the command's own, and a file
-    // named like one of Qt's options must not choose its platform.
-    int qtArgc = 1;
-    std::unique_ptr<QCoreApplication> app;
-    if (parsed.request.trace) {
-        app = std::make_unique<QCoreApplication>(qtArgc, argv);
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(qtArgc, argv);
-        installFontSubstitutes();
     }
     try {
         return run(parsed.request);

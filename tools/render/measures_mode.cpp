@@ -1,10 +1,13 @@
 #include <QByteArray>
+#include <QLocale>
 #include <string>
 #include <vector>
 
 #include "console.h"
+#include "export/measure_words.h"
+#include "language/language.h"
 #include "measure/measure_table.h"
-#include "measure/spanish_numbers.h"
+#include "render_language.h"
 #include "render_modes.h"
 
 namespace trevanos {
@@ -64,23 +67,53 @@ std::string aligned(const std::string& tabs)
     return out;
 }
 
+// A number in the language spoken, as the table's own cells write it: the
+// Spanish table as it always was, without thousands separators.
+std::string number(double v, int decimals)
+{
+    if (spokenLanguage() != QLatin1String("es"))
+        return localNumber(v, decimals).toStdString();
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'f', decimals).toStdString();
+}
+
+std::string said(const QString& text) { return text.toStdString(); }
+
 }  // namespace
 
-// The table the "Medidas" window shows: as CSV for programs, or lined up in
-// Spanish for people, with the formulas and the dimension under it.
+// The table the "Medidas" window shows: as CSV for programs, the same in every
+// language, or lined up in the language asked for, for people, with the formulas and the dimension under it.
 int printMeasures(const RenderRequest& r)
 {
-    const MeasureTable t = measureTable(*r.figure);
     if (r.csv)
-        return printOut(QByteArray::fromStdString(tableCsv(t)));
-    const FigureFacts& f = t.facts;
-    std::string out = aligned(tableTabs(t));
-    out += "\nl = " + decimalComma(f.l, 0) + " twips, " + f.lMeaning + ".\n";
-    out += f.piezasName + ": " + f.piezasFormula + "; cada pieza: " + f.piezaFormula + "; " + f.totalName + ": " +
-           f.totalFormula + (f.areaFormula.empty() ? "" : "; área: " + f.areaFormula) + ".\n";
-    out += "Dimensión de semejanza: " + f.dimension.formula() + " ≈ " + decimalComma(f.dimension.value(), 4) + " (" +
-           f.dimension.how + ").\n";
-    out += f.note + "\n";
+        return printOut(QByteArray::fromStdString(tableCsv(measureTable(*r.figure))));
+    std::string out;
+    {
+        const SpeakingFor language(r.language);
+        const MeasureTable t = measureTable(*r.figure);
+        const FigureFacts& f = t.facts;
+        // Spanish as it always was; another language through the window's own
+        // translated table.
+        out = aligned(r.language == QLatin1String("es") ? tableTabs(t) : measureTabs(t).toStdString());
+        //: The side of the figure's first piece, in twips, and what it measures.
+        out += "\n" + said(Render::tr("l = %1 twips, %2.").arg(QString::fromStdString(number(f.l, 0)),
+                                                                measureWords(f.lMeaning))) + "\n";
+        const auto text = [](const std::string& s) { return measureWords(s); };
+        const QString pieces = f.areaFormula.empty()
+            ? Render::tr("%1: %2; cada pieza: %3; %4: %5.")
+                  .arg(text(f.piezasName), text(f.piezasFormula), text(f.piezaFormula), text(f.totalName),
+                       text(f.totalFormula))
+            : Render::tr("%1: %2; cada pieza: %3; %4: %5; área: %6.")
+                  .arg(text(f.piezasName), text(f.piezasFormula), text(f.piezaFormula), text(f.totalName),
+                       text(f.totalFormula), text(f.areaFormula));
+        out += said(pieces) + "\n";
+        out += said(Render::tr("Dimensión de semejanza: %1 ≈ %2 (%3).")
+                        .arg(QString::fromStdString(f.dimension.formula()),
+                             QString::fromStdString(number(f.dimension.value(), 4)),
+                             measureWords(f.dimension.how))) + "\n";
+        out += said(measureWords(f.note)) + "\n";
+    }
     return printOut(QByteArray::fromStdString(out));
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "figure_argument.h"
+#include "console.h"
 #include "figures/figure_table.h"
 
 namespace trevanos {
@@ -18,26 +19,26 @@ NumbersOptions addNumbersOptions(QCommandLineParser& parser)
 {
     NumbersOptions o{
         QCommandLineOption(QStringLiteral("measures"),
-            QStringLiteral("Print the table of measures of figure F, level by level, exact and as drawn."),
+            Render::tr("Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan."),
             QStringLiteral("F")),
         QCommandLineOption(QStringLiteral("csv"),
-            QStringLiteral("With --measures: comma-separated values with a header row and '.' decimals.")),
+            Render::tr("Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».")),
         QCommandLineOption(QStringLiteral("boxcount"),
-            QStringLiteral("Count the boxes of figure F at --level L (default its maximum) and estimate its "
-                           "dimension."),
+            Render::tr("Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión."),
             QStringLiteral("F")),
         QCommandLineOption(QStringLiteral("size"),
-            QStringLiteral("With --boxcount: the mask's side in pixels, a power of 2, 16..4096 (default 4096)."),
+            Render::tr("Con --boxcount: el lado de la máscara en píxeles, una potencia de 2, 16..4096 (por omisión 4096)."),
             QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("worksheet"),
-            QStringLiteral("Write an A4 worksheet of figure F as a PDF (-o FILE.pdf)."), QStringLiteral("F")),
+            Render::tr("Escribe una ficha A4 de la figura F como PDF (-o ARCHIVO.pdf)."), QStringLiteral("F")),
         QCommandLineOption(QStringLiteral("levels"),
-            QStringLiteral("With --worksheet: the levels shown, A-B (default 1-3)."), QStringLiteral("A-B")),
+            Render::tr("Con --worksheet: los niveles que se muestran, A-B (por omisión 1-3)."), QStringLiteral("A-B")),
         QCommandLineOption(QStringLiteral("grid"),
-            QStringLiteral("With --worksheet: cuadricula, puntos, isometrica or ninguna (default cuadricula)."),
+            Render::tr("Con --worksheet: %1 (por omisión %2).")
+                .arg(QStringLiteral("cuadricula, puntos, isometrica, ninguna"), QStringLiteral("cuadricula")),
             QStringLiteral("G")),
         QCommandLineOption(QStringLiteral("solutions"),
-            QStringLiteral("With --worksheet: add a page with the table filled in.")),
+            Render::tr("Con --worksheet: añade una página con la tabla rellena.")),
     };
     parser.addOptions({o.measures, o.csv, o.boxcount, o.size, o.worksheet, o.levels, o.grid, o.solutions});
     return o;
@@ -50,9 +51,9 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
     const QString text = parser.value(chosen);
     const Figure* figure = parseFigure(text);
     if (!figure)
-        return fail(QStringLiteral("unknown figure '%1'; allowed: 0..7 or %2").arg(text, figureNames()));
+        return fail(Render::tr("figura desconocida «%1»; se admiten: 0..7 o %2").arg(text, figureNames()));
     r.figure = figure;
-    const QString allowedLevels = QStringLiteral("allowed: 1..%1 for %2").arg(figure->maximum).arg(driverName(*figure));
+    const QString allowedLevels = Render::tr("se admite: 1..%1 para %2").arg(figure->maximum).arg(driverName(*figure));
 
     if (&chosen == &o.measures) {
         r.mode = RenderRequest::Mode::Measures;
@@ -67,14 +68,14 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
             bool isNumber = false;
             r.level = l.toInt(&isNumber);
             if (!isNumber || r.level < 1 || r.level > figure->maximum)
-                return fail(QStringLiteral("level '%1' is not allowed; %2").arg(l, allowedLevels));
+                return fail(Render::tr("nivel «%1» no admitido; %2").arg(l, allowedLevels));
         }
         if (parser.isSet(o.size)) {
             const QString s = parser.value(o.size);
             bool isNumber = false;
             r.size = s.toInt(&isNumber);
             if (!isNumber || r.size < 16 || r.size > 4096 || (r.size & (r.size - 1)) != 0)
-                return fail(QStringLiteral("size '%1' is not allowed; allowed: 16, 32, 64, … 4096").arg(s));
+                return fail(Render::tr("tamaño «%1» no admitido; se admiten: 16, 32, 64, … 4096").arg(s));
         }
         return {};
     }
@@ -87,24 +88,24 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
         static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+)$"));
         const QRegularExpressionMatch m = range.match(l);
         if (!m.hasMatch())
-            return fail(QStringLiteral("levels '%1' are not a range A-B; for example 1-3").arg(l));
+            return fail(Render::tr("los niveles «%1» no son un intervalo A-B; por ejemplo 1-3").arg(l));
         r.level = m.captured(1).toInt();
         r.levelTo = m.captured(2).toInt();
         if (r.level < 1 || r.levelTo > figure->maximum || r.level > r.levelTo || r.levelTo - r.level > 3)
-            return fail(QStringLiteral("levels '%1' are not allowed; %2, at most four, the first not after the last")
+            return fail(Render::tr("niveles «%1» no admitidos; %2, cuatro como mucho, el primero no posterior al último")
                             .arg(l, allowedLevels));
     }
     r.grid = parser.isSet(o.grid) ? parser.value(o.grid) : QStringLiteral("cuadricula");
     const QStringList grids{QStringLiteral("cuadricula"), QStringLiteral("puntos"), QStringLiteral("isometrica"),
                             QStringLiteral("ninguna")};
     if (!grids.contains(r.grid))
-        return fail(QStringLiteral("grid '%1' is not allowed; allowed: %2").arg(r.grid, grids.join(QStringLiteral(", "))));
+        return fail(Render::tr("cuadrícula «%1» no admitida; se admiten: %2").arg(r.grid, grids.join(QStringLiteral(", "))));
     r.solutions = parser.isSet(o.solutions);
     r.output = parser.value(QStringLiteral("output"));
     if (r.output.isEmpty())
-        return fail(QStringLiteral("--worksheet needs -o FILE.pdf"));
+        return fail(Render::tr("--worksheet necesita -o ARCHIVO.pdf"));
     if (!r.output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return fail(QStringLiteral("cannot write a worksheet to '%1'; allowed: a file name ending in .pdf").arg(r.output));
+        return fail(Render::tr("no se puede escribir una ficha en «%1»; se admite un nombre de archivo acabado en .pdf").arg(r.output));
     return {};
 }
 

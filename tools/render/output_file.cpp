@@ -12,16 +12,13 @@ QString outputProblem(const QString& path)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
-    QString why;
     if (!folder.isDir())
-        why = QStringLiteral("the folder '%1' does not exist").arg(folder.filePath());
-    else if (target.isDir())
-        why = QStringLiteral("it is a folder");
-    else if (!folder.isWritable())
-        why = QStringLiteral("the folder '%1' cannot be written to").arg(folder.filePath());
-    else
-        return {};
-    return QStringLiteral("cannot write '%1': %2").arg(path, why);
+        return Render::tr("no se puede escribir «%1»: la carpeta «%2» no existe").arg(path, folder.filePath());
+    if (target.isDir())
+        return Render::tr("no se puede escribir «%1»: es una carpeta").arg(path);
+    if (!folder.isWritable())
+        return Render::tr("no se puede escribir «%1»: no se puede escribir en la carpeta «%2»").arg(path, folder.filePath());
+    return {};
 }
 
 bool savePng(const QImage& image, const QString& path, QString& error)
@@ -33,12 +30,12 @@ bool saveBytes(const QByteArray& bytes, const QString& path, QString& error)
 {
     // No picture is ever empty: the encoder failed, and an empty file would pass for one.
     if (bytes.isEmpty()) {
-        error = QStringLiteral("cannot write '%1': the picture could not be encoded").arg(path);
+        error = Render::tr("no se puede escribir «%1»: no se ha podido codificar la imagen").arg(path);
         return false;
     }
     const WriteResult result = writeWhole(bytes, path);
     if (!result.written)
-        error = QStringLiteral("cannot write '%1': %2").arg(path, result.reason);
+        error = Render::tr("no se puede escribir «%1»: %2").arg(path, result.reason);
     return result.written;
 }
 
@@ -47,7 +44,6 @@ int writePicture(const QString& path, const std::function<QImage()>& png,
 {
     QString error;
     bool written = false;
-    const QString allowed = pdf ? QStringLiteral(".png, .svg or .pdf") : QStringLiteral(".png or .svg");
     const std::optional<PictureFormat> format = pictureFormatOf(path);
     if (format == PictureFormat::Png)
         written = savePng(png(), path, error);
@@ -56,8 +52,8 @@ int writePicture(const QString& path, const std::function<QImage()>& png,
     else if (format == PictureFormat::Pdf && pdf)
         written = saveBytes(pdf(), path, error);
     else
-        error = QStringLiteral("cannot tell the kind of picture '%1'; allowed: a file name ending in %2")
-                    .arg(path, allowed);
+        error = pdf ? Render::tr("no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg o .pdf").arg(path)
+                    : Render::tr("no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png o .svg").arg(path);
     if (written)
         return 0;
     printError(error);

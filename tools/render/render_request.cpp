@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 
 #include "animate_options.h"
+#include "console.h"
 #include "figure_argument.h"
 #include "figures/figure_table.h"
 #include "view_options.h"
 #include "numbers_request.h"
+#include "render_language.h"
 #include "run_kinds.h"
 
 namespace trevanos {
@@ -34,12 +36,12 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     RenderRequest& r = result.request;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Draws the figures of Morvela without opening its window: as a trace of the\n"
-        "drawing calls, as a PNG, SVG or PDF picture, as a GIF of its construction, or\n"
-        "the whole window as a PNG.\n"
+    parser.setApplicationDescription(Render::tr(
+        "Dibuja las figuras de Morvela sin abrir su ventana: como traza de las llamadas\n"
+        "de dibujo, como imagen PNG, SVG o PDF, como GIF de su construcción, o la\n"
+        "ventana entera como PNG.\n"
         "\n"
-        "Examples:\n"
+        "Ejemplos:\n"
         "  trevanos-render --figure dragon --level 10 -o dragon.png\n"
         "  trevanos-render --figure alfombra --level 4 -o alfombra.svg\n"
         "  trevanos-render --figure hilbert --level 9 -o hilbert.pdf\n"
@@ -48,28 +50,31 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         "  trevanos-render --explain dragon -o caja.png\n"
         "  trevanos-render --window --figure copo --level 4 -o ventana.png"));
     const QCommandLineOption figureOpt(QStringLiteral("figure"),
-        QStringLiteral("Figure: its code 0..7 or one of %1.").arg(figureNames()), QStringLiteral("F"));
+        Render::tr("Figura: su código 0..7 o uno de %1.").arg(figureNames()), QStringLiteral("F"));
     const QCommandLineOption levelOpt(QStringLiteral("level"),
-        QStringLiteral("Level as shown in the window, 1..the figure's maximum (default 1)."),
+        Render::tr("Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1)."),
         QStringLiteral("L"));
     const QCommandLineOption traceOpt(QStringLiteral("trace"),
-        QStringLiteral("Write the drawing calls on standard output, one per line."));
+        Render::tr("Escribe las llamadas de dibujo en la salida estándar, una por línea."));
     const QCommandLineOption outputOpt(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write a picture to FILE (.png, .svg, or .pdf for a figure)."), QStringLiteral("FILE"));
+        Render::tr("Escribe una imagen en ARCHIVO (.png, .svg, o .pdf para una figura)."), Render::tr("ARCHIVO"));
     const QCommandLineOption scaleOpt(QStringLiteral("scale"),
-        QStringLiteral("Pixels per logical pixel in a PNG, 1..8 (default 1)."), QStringLiteral("N"));
+        Render::tr("Píxeles por píxel lógico en un PNG, 1..8 (por omisión 1)."), QStringLiteral("N"));
     const QCommandLineOption explainOpt(QStringLiteral("explain"),
-        QStringLiteral("Draw the explanation box of figure F instead of the figure."), QStringLiteral("F"));
+        Render::tr("Dibuja el cuadro de explicación de la figura F en lugar de la figura."), QStringLiteral("F"));
     const QCommandLineOption windowOpt(QStringLiteral("window"),
-        QStringLiteral("Render the whole window, after choosing --figure and raising it to --level."));
-    parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt});
+        Render::tr("Dibuja la ventana entera, tras elegir --figure y subirla a --level."));
+    const QCommandLineOption langOpt(QStringLiteral("lang"),
+        Render::tr("Idioma de lo que se dibuja y se escribe para las personas: %1 (por omisión es).").arg(languageCodes()),
+        QStringLiteral("XX"));
+    parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt});
     addViewOptions(parser);
     parser.addOptions(animationOptions());
     const NumbersOptions numbers = addNumbersOptions(parser);
     // Not Qt's help option, which also offers --help-all and the toolkit's
     // options: the command takes none of those.
     const QCommandLineOption helpOpt(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                     QStringLiteral("Displays help on commandline options."));
+                                     Render::tr("Muestra la ayuda de las opciones de la línea de órdenes."));
     parser.addOption(helpOpt);
     const QCommandLineOption versionOpt = parser.addVersionOption();
 
@@ -82,14 +87,19 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
-        return fail(error + QStringLiteral("; see --help for the options"));
+        return fail(Render::tr("%1; consulta --help para ver las opciones").arg(error));
     }
     // Answered here rather than by the parser, which would exit the process and,
     // before the application object exists, not know the program's name.
     if (parser.isSet(helpOpt)) {
         result.exitNow = true;
-        result.message = parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                                   QStringLiteral("trevanos-render"));
+        // The parser names the program as it was started ("build/trevanos-render"),
+        // or as "<executable_name>" before the application exists.
+        const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().constFirst()
+                                                             : QStringLiteral("<executable_name>");
+        result.message = parser.helpText();
+        if (const qsizetype at = result.message.indexOf(started); at >= 0)
+            result.message.replace(at, started.size(), QStringLiteral("trevanos-render"));
         return result;
     }
     if (parser.isSet(versionOpt)) {
@@ -99,9 +109,9 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     }
     const QString twice = givenTwice(parser);
     if (!twice.isEmpty())
-        return fail(QStringLiteral("%1 is given more than once; give it once").arg(twice));
+        return fail(Render::tr("%1 aparece más de una vez; ponlo solo una vez").arg(twice));
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument '%1'; options only, see --help")
+        return fail(Render::tr("argumento inesperado «%1»; solo se admiten opciones, consulta --help")
                         .arg(parser.positionalArguments().first()));
 
     QString choice;
@@ -110,6 +120,11 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         return fail(choice);
     if (const QString refused = refusedOption(parser, kind); !refused.isEmpty())
         return fail(refused);
+    if (parser.isSet(langOpt)) {
+        r.language = parser.value(langOpt);
+        if (!isLanguageCode(r.language))
+            return fail(Render::tr("idioma «%1» no admitido; se admiten: %2").arg(r.language, languageCodes()));
+    }
 
     if (kind == RunKind::Measures || kind == RunKind::BoxCount || kind == RunKind::Worksheet) {
         result.error = parseNumbersRequest(parser, numbers, r);
@@ -126,23 +141,23 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         const QString text = parser.value(explain ? explainOpt : figureOpt);
         figure = parseFigure(text);
         if (!figure)
-            return fail(QStringLiteral("unknown figure '%1'; allowed: 0..7 or %2").arg(text, figureNames()));
+            return fail(Render::tr("figura desconocida «%1»; se admiten: 0..7 o %2").arg(text, figureNames()));
         r.figure = figure;
     } else if (!window) {
-        return fail(QStringLiteral("no figure chosen; use --figure F with F 0..7 or %1").arg(figureNames()));
+        return fail(Render::tr("no se ha elegido ninguna figura; usa --figure F con F 0..7 o %1").arg(figureNames()));
     }
 
     if (parser.isSet(levelOpt)) {
         const QString text = parser.value(levelOpt);
         const int maximum = figure ? figure->maximum : kFiguras[0].maximum;
-        const QString allowed = QStringLiteral("allowed: 1..%1%2").arg(maximum)
-            .arg(figure ? QStringLiteral(" for ") + driverName(*figure) : QString());
+        const QString allowed = figure ? Render::tr("se admite: 1..%1 para %2").arg(maximum).arg(driverName(*figure))
+                                       : Render::tr("se admite: 1..%1").arg(maximum);
         bool isNumber = false;
         const int level = text.toInt(&isNumber);
         if (!isNumber)
-            return fail(QStringLiteral("level '%1' is not a whole number; %2").arg(text, allowed));
+            return fail(Render::tr("el nivel «%1» no es un número entero; %2").arg(text, allowed));
         if (level < 1 || level > maximum)
-            return fail(QStringLiteral("level %1 is out of range; %2").arg(level).arg(allowed));
+            return fail(Render::tr("el nivel %1 está fuera de rango; %2").arg(level).arg(allowed));
         r.level = level;
     } else if (!window) {
         r.level = 1;
@@ -153,7 +168,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         const QString text = parser.value(scaleOpt);
         r.scale = text.toInt(&isNumber);
         if (!isNumber || r.scale < 1 || r.scale > 8)
-            return fail(QStringLiteral("scale '%1' is not allowed; allowed: a whole number 1..8").arg(text));
+            return fail(Render::tr("escala «%1» no admitida; se admite un número entero 1..8").arg(text));
     }
 
     r.previous = parser.isSet(QStringLiteral("previous"));
@@ -165,7 +180,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         return result;
     }
     if (!r.trace && r.output.isEmpty())
-        return fail(QStringLiteral("no output chosen; use --trace or -o FILE (.png or .svg)"));
+        return fail(Render::tr("no se ha elegido ninguna salida; usa --trace o -o ARCHIVO (.png o .svg)"));
     if (const QString error = readViewOptions(parser, r); !error.isEmpty())
         return fail(error);
     return result;

@@ -33,6 +33,7 @@ struct RenderRequest {
     int fps = 25;
     int fromLevel = 0;      // growth from this level; 0 for the level alone
     QString framesDir;
+    QString language = QStringLiteral("es");  // --lang: of what is drawn and written for people
 };
 
 struct ParsedArguments {

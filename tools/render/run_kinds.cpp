@@ -4,13 +4,15 @@
 #include <QList>
 #include <QStringList>
 
+#include "console.h"
+
 namespace trevanos {
 
 namespace {
 
 struct KindRow {
     RunKind kind;
-    QString askedAs;      // how the command line asks for it, for the refusal
+    const char* askedAs;  // how the command line asks for it, for the refusal, untranslated
     QStringList options;  // by the parser's first name for each
 };
 
@@ -18,17 +20,17 @@ struct KindRow {
 const QList<KindRow>& kindTable()
 {
     static const QList<KindRow> rows = {
-        {RunKind::FigurePicture, QStringLiteral("--figure F -o FILE"),
-         {"figure", "level", "o", "scale", "zoom", "center", "previous"}},
-        {RunKind::FigureTrace, QStringLiteral("--figure F --trace"), {"figure", "level", "trace", "previous"}},
-        {RunKind::Animation, QStringLiteral("--figure F --animate"),
-         {"figure", "level", "animate", "o", "frames", "seconds", "fps", "from-level", "previous", "scale"}},
-        {RunKind::ExplanationPicture, QStringLiteral("--explain F -o FILE"), {"explain", "o", "scale"}},
-        {RunKind::ExplanationTrace, QStringLiteral("--explain F --trace"), {"explain", "trace"}},
-        {RunKind::Window, QStringLiteral("--window"), {"window", "figure", "level", "o", "scale"}},
-        {RunKind::Measures, QStringLiteral("--measures F"), {"measures", "csv"}},
-        {RunKind::BoxCount, QStringLiteral("--boxcount F"), {"boxcount", "level", "size"}},
-        {RunKind::Worksheet, QStringLiteral("--worksheet F"), {"worksheet", "levels", "grid", "solutions", "o"}},
+        {RunKind::FigurePicture, QT_TRANSLATE_NOOP("Render", "--figure F -o ARCHIVO"),
+         {"figure", "level", "o", "scale", "zoom", "center", "previous", "lang"}},
+        {RunKind::FigureTrace, "--figure F --trace", {"figure", "level", "trace", "previous"}},
+        {RunKind::Animation, "--figure F --animate",
+         {"figure", "level", "animate", "o", "frames", "seconds", "fps", "from-level", "previous", "scale", "lang"}},
+        {RunKind::ExplanationPicture, QT_TRANSLATE_NOOP("Render", "--explain F -o ARCHIVO"), {"explain", "o", "scale", "lang"}},
+        {RunKind::ExplanationTrace, "--explain F --trace", {"explain", "trace", "lang"}},
+        {RunKind::Window, "--window", {"window", "figure", "level", "o", "scale", "lang"}},
+        {RunKind::Measures, "--measures F", {"measures", "csv", "lang"}},
+        {RunKind::BoxCount, "--boxcount F", {"boxcount", "level", "size"}},
+        {RunKind::Worksheet, "--worksheet F", {"worksheet", "levels", "grid", "solutions", "o", "lang"}},
     };
     return rows;
 }
@@ -40,22 +42,24 @@ struct Hint {
 };
 
 constexpr Hint kHints[] = {
-    {RunKind::FigurePicture, "seconds", "add --animate"},
-    {RunKind::FigurePicture, "fps", "add --animate"},
-    {RunKind::FigurePicture, "frames", "add --animate"},
-    {RunKind::FigurePicture, "from-level", "add --animate"},
-    {RunKind::Animation, "trace", "use -o FILE.gif or --frames DIR instead of --trace"},
-    {RunKind::Worksheet, "level", "--worksheet takes --levels A-B"},
-    {RunKind::ExplanationPicture, "figure", "--explain takes the figure itself"},
-    {RunKind::ExplanationTrace, "figure", "--explain takes the figure itself"},
+    {RunKind::FigurePicture, "seconds", QT_TRANSLATE_NOOP("Render", "añade --animate")},
+    {RunKind::FigurePicture, "fps", QT_TRANSLATE_NOOP("Render", "añade --animate")},
+    {RunKind::FigurePicture, "frames", QT_TRANSLATE_NOOP("Render", "añade --animate")},
+    {RunKind::FigurePicture, "from-level", QT_TRANSLATE_NOOP("Render", "añade --animate")},
+    {RunKind::Animation, "trace", QT_TRANSLATE_NOOP("Render", "usa -o ARCHIVO.gif o --frames CARPETA en lugar de --trace")},
+    {RunKind::Worksheet, "level", QT_TRANSLATE_NOOP("Render", "--worksheet usa --levels A-B")},
+    {RunKind::ExplanationPicture, "figure", QT_TRANSLATE_NOOP("Render", "--explain ya lleva la figura")},
+    {RunKind::ExplanationTrace, "figure", QT_TRANSLATE_NOOP("Render", "--explain ya lleva la figura")},
+    {RunKind::FigureTrace, "lang", QT_TRANSLATE_NOOP("Render", "la traza de una figura es la misma en todos los idiomas")},
+    {RunKind::BoxCount, "lang", QT_TRANSLATE_NOOP("Render", "el recuento de cajas es el mismo en todos los idiomas")},
 };
 
 QString hintFor(RunKind kind, const QString& option)
 {
     for (const Hint& h : kHints)
         if (h.kind == kind && option == QLatin1String(h.option))
-            return QString::fromLatin1(h.hint);
-    return QStringLiteral("drop it");
+            return Render::tr(h.hint);
+    return Render::tr("quítala");
 }
 
 // The parser's first name of the option given as name.
@@ -73,7 +77,8 @@ RunKind runKindOf(const QCommandLineParser& parser, QString& error)
         if (!parser.isSet(q))
             continue;
         if (!question.isEmpty()) {
-            error = QStringLiteral("--%1 and --%2 exclude each other; choose one").arg(question, q);
+            error = Render::tr("%1 y %2 se excluyen; elige una")
+                        .arg(QStringLiteral("--") + question, QStringLiteral("--") + q);
             return RunKind::FigurePicture;
         }
         question = q;
@@ -90,11 +95,14 @@ RunKind runKindOf(const QCommandLineParser& parser, QString& error)
     const bool trace = parser.isSet(QStringLiteral("trace"));
     const bool output = parser.isSet(QStringLiteral("output"));
     if (window && explain)
-        error = QStringLiteral("--window and --explain exclude each other; choose one");
+        error = Render::tr("%1 y %2 se excluyen; elige una")
+                    .arg(QStringLiteral("--window"), QStringLiteral("--explain"));
     else if (trace && output)
-        error = QStringLiteral("--trace and -o exclude each other; choose one output");
+        error = Render::tr("%1 y %2 se excluyen; elige una sola salida")
+                    .arg(QStringLiteral("--trace"), QStringLiteral("-o"));
     else if (output && parser.isSet(QStringLiteral("frames")))
-        error = QStringLiteral("--frames and -o exclude each other; choose one output");
+        error = Render::tr("%1 y %2 se excluyen; elige una sola salida")
+                    .arg(QStringLiteral("--frames"), QStringLiteral("-o"));
     if (window)
         return RunKind::Window;
     if (explain)
@@ -124,9 +132,9 @@ QString refusedOption(const QCommandLineParser& parser, RunKind kind)
                 ++owners;
             }
         if (owners == 1)
-            return QStringLiteral("%1 goes only with %2, not with %3; %4")
-                .arg(shown, owner->askedAs, row->askedAs, hintFor(kind, name));
-        return QStringLiteral("%1 does not go with %2; %3").arg(shown, row->askedAs, hintFor(kind, name));
+            return Render::tr("%1 solo va con %2, no con %3; %4")
+                .arg(shown, Render::tr(owner->askedAs), Render::tr(row->askedAs), hintFor(kind, name));
+        return Render::tr("%1 no va con %2; %3").arg(shown, Render::tr(row->askedAs), hintFor(kind, name));
     }
     return {};
 }

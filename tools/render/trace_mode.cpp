@@ -2,8 +2,12 @@
 
 #include "canvas/trace_surface.h"
 #include "console.h"
-#include "explain/texto.h"
+#include "explain/paragraph.h"
+#include "export/explanation_box.h"
 #include "explain/trace_title.h"
+#include "picture/fonts.h"
+#include "raster/raster_surface.h"
+#include "render_language.h"
 #include "render_modes.h"
 #include "animation/figure_as_shown.h"
 
@@ -17,10 +21,29 @@ int finished(TraceWriter& out)
 {
     if (out.finish())
         return 0;
-    printError(QStringLiteral("cannot write the trace on standard output: %1")
+    printError(Render::tr("no se puede escribir la traza en la salida estándar: %1")
                    .arg(QString::fromStdString(out.failure())));
     return 2;
 }
+
+// A trace that measures its text as the box's PNG does, in the box's font, so
+// that a translated explanation breaks into the lines the picture shows. The
+// Spanish box carries its own breaks and measures nothing.
+class MeasuredTraceSurface : public TraceSurface {
+public:
+    MeasuredTraceSurface(TraceWriter& out, Rgb foreColor)
+        : TraceSurface(out, foreColor), ruler_(int(kBoxWidth), int(kBoxHeight), 1.0, kBlanco, kNegro)
+    {
+        ruler_.setFont(boxFont());
+    }
+
+protected:
+    float textWidth(std::string_view text) const override { return ruler_.printedWidth(text); }
+    float lineHeight() const override { return ruler_.printedLineHeight(); }
+
+private:
+    RasterSurface ruler_;
+};
 
 }  // namespace
 
@@ -37,9 +60,17 @@ int traceFigure(const RenderRequest& r)
 int traceExplanation(const RenderRequest& r)
 {
     TraceWriter out(stdout);
-    TraceSurface caja(out, kNegro);
-    TraceTitle label1(out);
-    texto(caja, label1, r.figure->explanation);
+    {
+        const SpeakingFor language(r.language);
+        TraceTitle label1(out);
+        if (r.language == QLatin1String("es")) {
+            TraceSurface caja(out, kNegro);
+            explainFigure(caja, label1, *r.figure);
+        } else {
+            MeasuredTraceSurface caja(out, kNegro);
+            explainFigure(caja, label1, *r.figure);
+        }
+    }
     return finished(out);
 }
 

@@ -1,6 +1,7 @@
 #include "view_options.h"
 
 #include "export/figure_export.h"
+#include "console.h"
 #include "canvas/twips.h"
 #include "output_file.h"
 
@@ -15,11 +16,10 @@ constexpr double kMaxZoom = 64.0;
 void addViewOptions(QCommandLineParser& parser)
 {
     parser.addOption({QStringLiteral("zoom"),
-                      QStringLiteral("Show the figure Z times larger, 1..64 (default 1), in a PNG of the same size."),
+                      Render::tr("Muestra la figura Z veces mayor, 1..64 (por omisión 1), en un PNG del mismo tamaño."),
                       QStringLiteral("Z")});
     parser.addOption({QStringLiteral("center"),
-                      QStringLiteral("The canvas point at the middle of a zoomed PNG, in twips: 0..%1,0..%2 "
-                                     "(default the canvas's middle).")
+                      Render::tr("El punto del lienzo en el centro de un PNG ampliado, en twips: 0..%1,0..%2 (por omisión el centro del lienzo).")
                           .arg(kFigureCanvasWidth)
                           .arg(kFigureCanvasHeight),
                       QStringLiteral("X,Y")});
@@ -33,14 +33,14 @@ QString readViewOptions(const QCommandLineParser& parser, RenderRequest& r)
         return {};
     const QString which = zoom ? QStringLiteral("--zoom") : QStringLiteral("--center");
     if (pictureFormatOf(r.output) != PictureFormat::Png)
-        return QStringLiteral("%1 makes a PNG of a figure only; use --figure F -o FILE.png").arg(which);
+        return Render::tr("%1 solo hace un PNG de una figura; usa --figure F -o ARCHIVO.png").arg(which);
 
     if (zoom) {
         const QString text = parser.value(QStringLiteral("zoom"));
         bool isNumber = false;
         r.zoom = text.toDouble(&isNumber);
         if (!isNumber || !(r.zoom >= 1.0 && r.zoom <= kMaxZoom))
-            return QStringLiteral("zoom '%1' is not allowed; allowed: a number 1..64").arg(text);
+            return Render::tr("ampliación «%1» no admitida; se admite un número 1..64").arg(text);
     }
     if (center) {
         const QString text = parser.value(QStringLiteral("center"));
@@ -50,7 +50,7 @@ QString readViewOptions(const QCommandLineParser& parser, RenderRequest& r)
         const double x = xy.size() == 2 ? xy[0].toDouble(&xOk) : 0.0;
         const double y = xy.size() == 2 ? xy[1].toDouble(&yOk) : 0.0;
         if (!xOk || !yOk || !(x >= 0 && x <= kFigureCanvasWidth) || !(y >= 0 && y <= kFigureCanvasHeight))
-            return QStringLiteral("center '%1' is not allowed; allowed: X,Y in twips, X 0..%2 and Y 0..%3")
+            return Render::tr("centro «%1» no admitido; se admite X,Y en twips, X 0..%2 e Y 0..%3")
                 .arg(text)
                 .arg(kFigureCanvasWidth)
                 .arg(kFigureCanvasHeight);

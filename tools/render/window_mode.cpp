@@ -5,6 +5,7 @@
 #include "console.h"
 #include "export/figure_export.h"
 #include "output_file.h"
+#include "render_language.h"
 #include "render_modes.h"
 #include "window/main_window.h"
 
@@ -17,21 +18,25 @@ namespace trevanos {
 int renderWindowImage(const RenderRequest& r)
 {
     if (pictureFormatOf(r.output) != PictureFormat::Png) {
-        printError(QStringLiteral("--window makes a PNG only; name the output FILE.png, not '%1'").arg(r.output));
+        printError(Render::tr("--window solo hace un PNG; llama a la salida ARCHIVO.png, no «%1»").arg(r.output));
         return 2;
     }
     useWindowLook();
-    MainWindow window(r.scale);
-    window.show();
-    if (r.figure)
-        window.optionButton(*r.figure)->click();
-    for (int level = 1; level < r.level; ++level)
-        window.plusButton()->click();
+    QImage image;
+    {
+        const SpeakingFor language(r.language);
+        MainWindow window(r.scale);
+        window.show();
+        if (r.figure)
+            window.optionButton(*r.figure)->click();
+        for (int level = 1; level < r.level; ++level)
+            window.plusButton()->click();
 
-    QImage image(window.size() * r.scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(r.scale);
-    image.fill(window.palette().window().color());
-    window.render(&image);
+        image = QImage(window.size() * r.scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(r.scale);
+        image.fill(window.palette().window().color());
+        window.render(&image);
+    }
 
     QString error;
     if (!savePng(image, r.output, error)) {

@@ -1,4 +1,5 @@
 #include "console.h"
+#include "render_language.h"
 #include "render_modes.h"
 #include "export/worksheet.h"
 
@@ -12,6 +13,8 @@ int writeWorksheet(const RenderRequest& r)
     w.to = r.levelTo;
     w.grid = worksheetGrid(r.grid).value_or(WorksheetGrid::Cuadricula);
     w.solutions = r.solutions;
+    // The worksheet's own words about a failed save come in its language too.
+    const SpeakingFor language(r.language);
     const QString error = trevanos::writeWorksheet(w, r.output);
     if (error.isEmpty())
         return 0;

@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Render</name>
+    <message>
+        <source>no se puede escribir «%1»: %2</source>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Escribe la construcción de la figura, trazo a trazo, como un GIF en bucle (-o ARCHIVO.gif) o como fotogramas PNG numerados (--frames CARPETA).</source>
+        <translation>Write the figure&apos;s construction, stroke by stroke, as a looping GIF (-o FILE.gif) or as numbered PNG frames (--frames DIR).</translation>
+    </message>
+    <message>
+        <source>Cuánto dura la construcción, 0.1..%1 (por omisión 5); después la figura terminada se mantiene 2 s más.</source>
+        <translation>How long the construction lasts, 0.1..%1 (default 5); the finished figure is then held 2 s more.</translation>
+    </message>
+    <message>
+        <source>Fotogramas por segundo, 1..%1 (por omisión 25).</source>
+        <translation>Frames a second, 1..%1 (default 25).</translation>
+    </message>
+    <message>
+        <source>Con --animate: escribe frame-0001.png, frame-0002.png, ... en CARPETA, que se crea si falta, como un solo conjunto que sustituye a los fotogramas que hubiera.</source>
+        <translation>With --animate: write frame-0001.png, frame-0002.png, ... into DIR, made if missing, as one set that replaces the frames there before.</translation>
+    </message>
+    <message>
+        <source>CARPETA</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Con --animate: el crecimiento desde el nivel N hasta --level, cada nivel sobre el anterior en tono suave.</source>
+        <translation>With --animate: the growth from level N up to --level, each level over the faint level before it.</translation>
+    </message>
+    <message>
+        <source>Dibuja el nivel anterior en tono suave bajo la figura.</source>
+        <translation>Draw the level before faint under the figure.</translation>
+    </message>
+    <message>
+        <source>segundos «%1» no admitidos; se admite un número 0.1..%2</source>
+        <translation>seconds &apos;%1&apos; is not allowed; allowed: a number 0.1..%2</translation>
+    </message>
+    <message>
+        <source>fps «%1» no admitido; se admite un número entero 1..%2</source>
+        <translation>fps &apos;%1&apos; is not allowed; allowed: a whole number 1..%2</translation>
+    </message>
+    <message>
+        <source>from-level «%1» no admitido; se admite un número entero 1..%2 (el --level)</source>
+        <translation>from-level &apos;%1&apos; is not allowed; allowed: a whole number 1..%2 (the --level)</translation>
+    </message>
+    <message>
+        <source>no se ha elegido ninguna salida; usa -o ARCHIVO.gif o --frames CARPETA</source>
+        <translation>no output chosen; use -o FILE.gif or --frames DIR</translation>
+    </message>
+    <message>
+        <source>no se puede escribir una animación en «%1»; se admite un nombre de archivo acabado en .gif</source>
+        <translation>cannot write an animation to &apos;%1&apos;; allowed: a file name ending in .gif</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la salida estándar: %1</source>
+        <translation>cannot write on standard output: %1</translation>
+    </message>
+    <message>
+        <source>el flujo ha fallado</source>
+        <translation>the stream failed</translation>
+    </message>
+    <message>
+        <source>el argumento «%1» no es UTF-8 válido; se admiten nombres de archivo y valores en UTF-8</source>
+        <translation>argument &apos;%1&apos; is not valid UTF-8; allowed: file names and values in UTF-8</translation>
+    </message>
+    <message>
+        <source>l = %1 twips, %2.</source>
+        <extracomment>The side of the figure&apos;s first piece, in twips, and what it measures.</extracomment>
+        <translation>l = %1 twips, %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2; cada pieza: %3; %4: %5.</source>
+        <translation>%1: %2; each piece: %3; %4: %5.</translation>
+    </message>
+    <message>
+        <source>%1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <translation>%1: %2; each piece: %3; %4: %5; area: %6.</translation>
+    </message>
+    <message>
+        <source>Dimensión de semejanza: %1 ≈ %2 (%3).</source>
+        <translation>Similarity dimension: %1 ≈ %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan.</source>
+        <translation>Print the table of measures of figure F, level by level, exact and as drawn.</translation>
+    </message>
+    <message>
+        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
+        <translation>With --measures: comma-separated values with a header row and &apos;.&apos; decimals.</translation>
+    </message>
+    <message>
+        <source>Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión.</source>
+        <translation>Count the boxes of figure F at --level L (default its maximum) and estimate its dimension.</translation>
+    </message>
+    <message>
+        <source>Con --boxcount: el lado de la máscara en píxeles, una potencia de 2, 16..4096 (por omisión 4096).</source>
+        <translation>With --boxcount: the mask&apos;s side in pixels, a power of 2, 16..4096 (default 4096).</translation>
+    </message>
+    <message>
+        <source>Escribe una ficha A4 de la figura F como PDF (-o ARCHIVO.pdf).</source>
+        <translation>Write an A4 worksheet of figure F as a PDF (-o FILE.pdf).</translation>
+    </message>
+    <message>
+        <source>Con --worksheet: los niveles que se muestran, A-B (por omisión 1-3).</source>
+        <translation>With --worksheet: the levels shown, A-B (default 1-3).</translation>
+    </message>
+    <message>
+        <source>Con --worksheet: %1 (por omisión %2).</source>
+        <translation>With --worksheet: %1 (default %2).</translation>
+    </message>
+    <message>
+        <source>Con --worksheet: añade una página con la tabla rellena.</source>
+        <translation>With --worksheet: add a page with the table filled in.</translation>
+    </message>
+    <message>
+        <source>figura desconocida «%1»; se admiten: 0..7 o %2</source>
+        <translation>unknown figure &apos;%1&apos;; allowed: 0..7 or %2</translation>
+    </message>
+    <message>
+        <source>se admite: 1..%1 para %2</source>
+        <translation>allowed: 1..%1 for %2</translation>
+    </message>
+    <message>
+        <source>nivel «%1» no admitido; %2</source>
+        <translation>level &apos;%1&apos; is not allowed; %2</translation>
+    </message>
+    <message>
+        <source>tamaño «%1» no admitido; se admiten: 16, 32, 64, … 4096</source>
+        <translation>size &apos;%1&apos; is not allowed; allowed: 16, 32, 64, … 4096</translation>
+    </message>
+    <message>
+        <source>los niveles «%1» no son un intervalo A-B; por ejemplo 1-3</source>
+        <translation>levels &apos;%1&apos; are not a range A-B; for example 1-3</translation>
+    </message>
+    <message>
+        <source>niveles «%1» no admitidos; %2, cuatro como mucho, el primero no posterior al último</source>
+        <translation>levels &apos;%1&apos; are not allowed; %2, at most four, the first not after the last</translation>
+    </message>
+    <message>
+        <source>cuadrícula «%1» no admitida; se admiten: %2</source>
+        <translation>grid &apos;%1&apos; is not allowed; allowed: %2</translation>
+    </message>
+    <message>
+        <source>--worksheet necesita -o ARCHIVO.pdf</source>
+        <translation>--worksheet needs -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>no se puede escribir una ficha en «%1»; se admite un nombre de archivo acabado en .pdf</source>
+        <translation>cannot write a worksheet to &apos;%1&apos;; allowed: a file name ending in .pdf</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: la carpeta «%2» no existe</source>
+        <translation>cannot write &apos;%1&apos;: the folder &apos;%2&apos; does not exist</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: es una carpeta</source>
+        <translation>cannot write &apos;%1&apos;: it is a folder</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: no se puede escribir en la carpeta «%2»</source>
+        <translation>cannot write &apos;%1&apos;: the folder &apos;%2&apos; cannot be written to</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: no se ha podido codificar la imagen</source>
+        <translation>cannot write &apos;%1&apos;: the picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg o .pdf</source>
+        <translation>cannot tell the kind of picture &apos;%1&apos;; allowed: a file name ending in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png o .svg</source>
+        <translation>cannot tell the kind of picture &apos;%1&apos;; allowed: a file name ending in .png or .svg</translation>
+    </message>
+    <message>
+        <source>Figura: su código 0..7 o uno de %1.</source>
+        <translation>Figure: its code 0..7 or one of %1.</translation>
+    </message>
+    <message>
+        <source>Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1).</source>
+        <translation>Level as shown in the window, 1..the figure&apos;s maximum (default 1).</translation>
+    </message>
+    <message>
+        <source>Escribe las llamadas de dibujo en la salida estándar, una por línea.</source>
+        <translation>Write the drawing calls on standard output, one per line.</translation>
+    </message>
+    <message>
+        <source>Escribe una imagen en ARCHIVO (.png, .svg, o .pdf para una figura).</source>
+        <translation>Write a picture to FILE (.png, .svg, or .pdf for a figure).</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Píxeles por píxel lógico en un PNG, 1..8 (por omisión 1).</source>
+        <translation>Pixels per logical pixel in a PNG, 1..8 (default 1).</translation>
+    </message>
+    <message>
+        <source>Dibuja el cuadro de explicación de la figura F en lugar de la figura.</source>
+        <translation>Draw the explanation box of figure F instead of the figure.</translation>
+    </message>
+    <message>
+        <source>Dibuja la ventana entera, tras elegir --figure y subirla a --level.</source>
+        <translation>Render the whole window, after choosing --figure and raising it to --level.</translation>
+    </message>
+    <message>
+        <source>Idioma de lo que se dibuja y se escribe para las personas: %1 (por omisión es).</source>
+        <translation>Language of what is drawn and written for people: %1 (default es).</translation>
+    </message>
+    <message>
+        <source>Muestra la ayuda de las opciones de la línea de órdenes.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>%1; consulta --help para ver las opciones</source>
+        <translation>%1; see --help for the options</translation>
+    </message>
+    <message>
+        <source>%1 aparece más de una vez; ponlo solo una vez</source>
+        <translation>%1 is given more than once; give it once</translation>
+    </message>
+    <message>
+        <source>argumento inesperado «%1»; solo se admiten opciones, consulta --help</source>
+        <translation>unexpected argument &apos;%1&apos;; options only, see --help</translation>
+    </message>
+    <message>
+        <source>idioma «%1» no admitido; se admiten: %2</source>
+        <translation>language &apos;%1&apos; is not allowed; allowed: %2</translation>
+    </message>
+    <message>
+        <source>no se ha elegido ninguna figura; usa --figure F con F 0..7 o %1</source>
+        <translation>no figure chosen; use --figure F with F 0..7 or %1</translation>
+    </message>
+    <message>
+        <source>se admite: 1..%1</source>
+        <translation>allowed: 1..%1</translation>
+    </message>
+    <message>
+        <source>el nivel «%1» no es un número entero; %2</source>
+        <translation>level &apos;%1&apos; is not a whole number; %2</translation>
+    </message>
+    <message>
+        <source>el nivel %1 está fuera de rango; %2</source>
+        <translation>level %1 is out of range; %2</translation>
+    </message>
+    <message>
+        <source>escala «%1» no admitida; se admite un número entero 1..8</source>
+        <translation>scale &apos;%1&apos; is not allowed; allowed: a whole number 1..8</translation>
+    </message>
+    <message>
+        <source>no se ha elegido ninguna salida; usa --trace o -o ARCHIVO (.png o .svg)</source>
+        <translation>no output chosen; use --trace or -o FILE (.png or .svg)</translation>
+    </message>
+    <message>
+        <source>--figure F -o ARCHIVO</source>
+        <translation>--figure F -o FILE</translation>
+    </message>
+    <message>
+        <source>--explain F -o ARCHIVO</source>
+        <translation>--explain F -o FILE</translation>
+    </message>
+    <message>
+        <source>añade --animate</source>
+        <translation>add --animate</translation>
+    </message>
+    <message>
+        <source>usa -o ARCHIVO.gif o --frames CARPETA en lugar de --trace</source>
+        <translation>use -o FILE.gif or --frames DIR instead of --trace</translation>
+    </message>
+    <message>
+        <source>--worksheet usa --levels A-B</source>
+        <translation>--worksheet takes --levels A-B</translation>
+    </message>
+    <message>
+        <source>--explain ya lleva la figura</source>
+        <translation>--explain takes the figure itself</translation>
+    </message>
+    <message>
+        <source>la traza de una figura es la misma en todos los idiomas</source>
+        <translation>a figure&apos;s trace is the same in every language</translation>
+    </message>
+    <message>
+        <source>el recuento de cajas es el mismo en todos los idiomas</source>
+        <translation>the box count is the same in every language</translation>
+    </message>
+    <message>
+        <source>quítala</source>
+        <translation>drop it</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se excluyen; elige una</source>
+        <translation>%1 and %2 exclude each other; choose one</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se excluyen; elige una sola salida</source>
+        <translation>%1 and %2 exclude each other; choose one output</translation>
+    </message>
+    <message>
+        <source>%1 solo va con %2, no con %3; %4</source>
+        <translation>%1 goes only with %2, not with %3; %4</translation>
+    </message>
+    <message>
+        <source>%1 no va con %2; %3</source>
+        <translation>%1 does not go with %2; %3</translation>
+    </message>
+    <message>
+        <source>no se puede escribir la traza en la salida estándar: %1</source>
+        <translation>cannot write the trace on standard output: %1</translation>
+    </message>
+    <message>
+        <source>Muestra la figura Z veces mayor, 1..64 (por omisión 1), en un PNG del mismo tamaño.</source>
+        <translation>Show the figure Z times larger, 1..64 (default 1), in a PNG of the same size.</translation>
+    </message>
+    <message>
+        <source>El punto del lienzo en el centro de un PNG ampliado, en twips: 0..%1,0..%2 (por omisión el centro del lienzo).</source>
+        <translation>The canvas point at the middle of a zoomed PNG, in twips: 0..%1,0..%2 (default the canvas&apos;s middle).</translation>
+    </message>
+    <message>
+        <source>%1 solo hace un PNG de una figura; usa --figure F -o ARCHIVO.png</source>
+        <translation>%1 makes a PNG of a figure only; use --figure F -o FILE.png</translation>
+    </message>
+    <message>
+        <source>ampliación «%1» no admitida; se admite un número 1..64</source>
+        <translation>zoom &apos;%1&apos; is not allowed; allowed: a number 1..64</translation>
+    </message>
+    <message>
+        <source>centro «%1» no admitido; se admite X,Y en twips, X 0..%2 e Y 0..%3</source>
+        <translation>center &apos;%1&apos; is not allowed; allowed: X,Y in twips, X 0..%2 and Y 0..%3</translation>
+    </message>
+    <message>
+        <source>--window solo hace un PNG; llama a la salida ARCHIVO.png, no «%1»</source>
+        <translation>--window makes a PNG only; name the output FILE.png, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Dibuja las figuras de Morvela sin abrir su ventana: como traza de las llamadas
+de dibujo, como imagen PNG, SVG o PDF, como GIF de su construcción, o la
+ventana entera como PNG.
+
+Ejemplos:
+  trevanos-render --figure dragon --level 10 -o dragon.png
+  trevanos-render --figure alfombra --level 4 -o alfombra.svg
+  trevanos-render --figure hilbert --level 9 -o hilbert.pdf
+  trevanos-render --figure hilbert --level 3 --trace
+  trevanos-render --figure copo --level 5 --from-level 1 --animate -o crece.gif
+  trevanos-render --explain dragon -o caja.png
+  trevanos-render --window --figure copo --level 4 -o ventana.png</source>
+        <translation>Draws the figures of Morvela without opening its window: as a trace of the
+drawing calls, as a PNG, SVG or PDF picture, as a GIF of its construction, or
+the whole window as a PNG.
+
+Examples:
+  trevanos-render --figure dragon --level 10 -o dragon.png
+  trevanos-render --figure alfombra --level 4 -o alfombra.svg
+  trevanos-render --figure hilbert --level 9 -o hilbert.pdf
+  trevanos-render --figure hilbert --level 3 --trace
+  trevanos-render --figure copo --level 5 --from-level 1 --animate -o crece.gif
+  trevanos-render --explain dragon -o caja.png
+  trevanos-render --window --figure copo --level 4 -o ventana.png</translation>
+    </message>
+</context>
+</TS>

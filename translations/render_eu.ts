@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="eu_ES">
+<context>
+    <name>Render</name>
+    <message>
+        <source>no se puede escribir «%1»: %2</source>
+        <translation>ezin da «%1» idatzi: %2</translation>
+    </message>
+    <message>
+        <source>Escribe la construcción de la figura, trazo a trazo, como un GIF en bucle (-o ARCHIVO.gif) o como fotogramas PNG numerados (--frames CARPETA).</source>
+        <translation>Irudiaren eraikuntza idazten du, trazuz trazu, etengabe errepikatzen den GIF gisa (-o FITXATEGIA.gif) edo PNG fotograma zenbakidun gisa (--frames KARPETA).</translation>
+    </message>
+    <message>
+        <source>Cuánto dura la construcción, 0.1..%1 (por omisión 5); después la figura terminada se mantiene 2 s más.</source>
+        <translation>Eraikuntzak zenbat irauten duen, 0.1..%1 (berez 5); gero irudi amaitua 2 s gehiago mantentzen da.</translation>
+    </message>
+    <message>
+        <source>Fotogramas por segundo, 1..%1 (por omisión 25).</source>
+        <translation>Fotogramak segundoko, 1..%1 (berez 25).</translation>
+    </message>
+    <message>
+        <source>Con --animate: escribe frame-0001.png, frame-0002.png, ... en CARPETA, que se crea si falta, como un solo conjunto que sustituye a los fotogramas que hubiera.</source>
+        <translation>--animate aukerarekin: frame-0001.png, frame-0002.png, ... idazten ditu KARPETA karpetan (ez badago, sortu egiten da), lehen zeuden fotogramak ordezten dituen multzo bakar gisa.</translation>
+    </message>
+    <message>
+        <source>CARPETA</source>
+        <translation>KARPETA</translation>
+    </message>
+    <message>
+        <source>Con --animate: el crecimiento desde el nivel N hasta --level, cada nivel sobre el anterior en tono suave.</source>
+        <translation>--animate aukerarekin: N mailatik --level mailara arteko hazkundea, maila bakoitza aurrekoaren gainean, hura kolore argiz.</translation>
+    </message>
+    <message>
+        <source>Dibuja el nivel anterior en tono suave bajo la figura.</source>
+        <translation>Aurreko maila kolore argiz marrazten du irudiaren azpian.</translation>
+    </message>
+    <message>
+        <source>segundos «%1» no admitidos; se admite un número 0.1..%2</source>
+        <translation>«%1» segundoak ez dira onartzen; 0.1..%2 zenbaki bat onartzen da</translation>
+    </message>
+    <message>
+        <source>fps «%1» no admitido; se admite un número entero 1..%2</source>
+        <translation>«%1» --fps ez da onartzen; 1..%2 zenbaki osoa onartzen da</translation>
+    </message>
+    <message>
+        <source>from-level «%1» no admitido; se admite un número entero 1..%2 (el --level)</source>
+        <translation>«%1» --from-level ez da onartzen; 1..%2 zenbaki osoa onartzen da (--level balioa)</translation>
+    </message>
+    <message>
+        <source>no se ha elegido ninguna salida; usa -o ARCHIVO.gif o --frames CARPETA</source>
+        <translation>ez da irteerarik aukeratu; erabili -o FITXATEGIA.gif edo --frames KARPETA</translation>
+    </message>
+    <message>
+        <source>no se puede escribir una animación en «%1»; se admite un nombre de archivo acabado en .gif</source>
+        <translation>ezin da animaziorik idatzi «%1» fitxategian; .gif amaierako fitxategi-izena onartzen da</translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la salida estándar: %1</source>
+        <translation>ezin da irteera estandarrean idatzi: %1</translation>
+    </message>
+    <message>
+        <source>el flujo ha fallado</source>
+        <translation>fluxuak huts egin du</translation>
+    </message>
+    <message>
+        <source>el argumento «%1» no es UTF-8 válido; se admiten nombres de archivo y valores en UTF-8</source>
+        <translation>«%1» argumentua ez da baliozko UTF-8; UTF-8 fitxategi-izenak eta balioak onartzen dira</translation>
+    </message>
+    <message>
+        <source>l = %1 twips, %2.</source>
+        <extracomment>The side of the figure&apos;s first piece, in twips, and what it measures.</extracomment>
+        <translation>l = %1 twip, %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2; cada pieza: %3; %4: %5.</source>
+        <translation>%1: %2; pieza bakoitza: %3; %4: %5.</translation>
+    </message>
+    <message>
+        <source>%1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <translation>%1: %2; pieza bakoitza: %3; %4: %5; azalera: %6.</translation>
+    </message>
+    <message>
+        <source>Dimensión de semejanza: %1 ≈ %2 (%3).</source>
+        <translation>Antzekotasun-dimentsioa: %1 ≈ %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan.</source>
+        <translation>F irudiaren neurrien taula idazten du, mailaz maila, zehatzak eta marraztuta dauden bezala.</translation>
+    </message>
+    <message>
+        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
+        <translation>--measures aukerarekin: komaz bereizitako balioak, goiburu-errenkada batekin eta «.» hamartarrekin.</translation>
+    </message>
+    <message>
+        <source>Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión.</source>
+        <translation>F irudiaren kutxak zenbatzen ditu --level L mailan (berez gehienekoan) eta haren dimentsioa estimatzen du.</translation>
+    </message>
+    <message>
+        <source>Con --boxcount: el lado de la máscara en píxeles, una potencia de 2, 16..4096 (por omisión 4096).</source>
+        <translation>--boxcount aukerarekin: maskararen aldea pixeletan, 2ren berretura bat, 16..4096 (berez 4096).</translation>
+    </message>
+    <message>
+        <source>Escribe una ficha A4 de la figura F como PDF (-o ARCHIVO.pdf).</source>
+        <translation>F irudiaren A4 lan-fitxa bat idazten du PDF gisa (-o FITXATEGIA.pdf).</translation>
+    </message>
+    <message>
+        <source>Con --worksheet: los niveles que se muestran, A-B (por omisión 1-3).</source>
+        <translation>--worksheet aukerarekin: erakusten diren mailak, A-B (berez 1-3).</translation>
+    </message>
+    <message>
+        <source>Con --worksheet: %1 (por omisión %2).</source>
+        <translation>--worksheet aukerarekin: %1 (berez %2).</translation>
+    </message>
+    <message>
+        <source>Con --worksheet: añade una página con la tabla rellena.</source>
+        <translation>--worksheet aukerarekin: taula beteta duen orri bat gehitzen du.</translation>
+    </message>
+    <message>
+        <source>figura desconocida «%1»; se admiten: 0..7 o %2</source>
+        <translation>«%1» irudia ezezaguna da; onartzen direnak: 0..7 edo %2</translation>
+    </message>
+    <message>
+        <source>se admite: 1..%1 para %2</source>
+        <translation>onartzen dena: 1..%1, %2 irudiarentzat</translation>
+    </message>
+    <message>
+        <source>nivel «%1» no admitido; %2</source>
+        <translation>«%1» maila ez da onartzen; %2</translation>
+    </message>
+    <message>
+        <source>tamaño «%1» no admitido; se admiten: 16, 32, 64, … 4096</source>
+        <translation>«%1» tamaina ez da onartzen; onartzen direnak: 16, 32, 64, … 4096</translation>
+    </message>
+    <message>
+        <source>los niveles «%1» no son un intervalo A-B; por ejemplo 1-3</source>
+        <translation>«%1» mailak ez dira A-B tarte bat; adibidez 1-3</translation>
+    </message>
+    <message>
+        <source>niveles «%1» no admitidos; %2, cuatro como mucho, el primero no posterior al último</source>
+        <translation>«%1» mailak ez dira onartzen; %2, gehienez lau, eta lehena ez azkenaren ondorengoa</translation>
+    </message>
+    <message>
+        <source>cuadrícula «%1» no admitida; se admiten: %2</source>
+        <translation>«%1» sareta ez da onartzen; onartzen direnak: %2</translation>
+    </message>
+    <message>
+        <source>--worksheet necesita -o ARCHIVO.pdf</source>
+        <translation>--worksheet aukerak -o FITXATEGIA.pdf behar du</translation>
+    </message>
+    <message>
+        <source>no se puede escribir una ficha en «%1»; se admite un nombre de archivo acabado en .pdf</source>
+        <translation>ezin da lan-fitxarik idatzi «%1» fitxategian; .pdf amaierako fitxategi-izena onartzen da</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: la carpeta «%2» no existe</source>
+        <translation>ezin da «%1» idatzi: «%2» karpeta ez dago</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: es una carpeta</source>
+        <translation>ezin da «%1» idatzi: karpeta bat da</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: no se puede escribir en la carpeta «%2»</source>
+        <translation>ezin da «%1» idatzi: ezin da «%2» karpetan idatzi</translation>
+    </message>
+    <message>
+        <source>no se puede escribir «%1»: no se ha podido codificar la imagen</source>
+        <translation>ezin da «%1» idatzi: ezin izan da irudia kodetu</translation>
+    </message>
+    <message>
+        <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg o .pdf</source>
+        <translation>ezin da jakin «%1» zer irudi mota den; .png, .svg edo .pdf amaierako fitxategi-izena onartzen da</translation>
+    </message>
+    <message>
+        <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png o .svg</source>
+        <translation>ezin da jakin «%1» zer irudi mota den; .png edo .svg amaierako fitxategi-izena onartzen da</translation>
+    </message>
+    <message>
+        <source>Figura: su código 0..7 o uno de %1.</source>
+        <translation>Irudia: bere kodea, 0..7, edo hauetako bat: %1.</translation>
+    </message>
+    <message>
+        <source>Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1).</source>
+        <translation>Maila, leihoan ikusten den bezala, 1etik irudiaren gehienekora (berez 1).</translation>
+    </message>
+    <message>
+        <source>Escribe las llamadas de dibujo en la salida estándar, una por línea.</source>
+        <translation>Marrazketa-deiak irteera estandarrean idazten ditu, bat lerro bakoitzeko.</translation>
+    </message>
+    <message>
+        <source>Escribe una imagen en ARCHIVO (.png, .svg, o .pdf para una figura).</source>
+        <translation>Irudi bat idazten du FITXATEGIA fitxategian (.png, .svg, edo .pdf irudi batentzat).</translation>
+    </message>
+    <message>
+        <source>ARCHIVO</source>
+        <translation>FITXATEGIA</translation>
+    </message>
+    <message>
+        <source>Píxeles por píxel lógico en un PNG, 1..8 (por omisión 1).</source>
+        <translation>Pixel kopurua pixel logiko bakoitzeko PNG batean, 1..8 (berez 1).</translation>
+    </message>
+    <message>
+        <source>Dibuja el cuadro de explicación de la figura F en lugar de la figura.</source>
+        <translation>F irudiaren azalpen-koadroa marrazten du, irudiaren ordez.</translation>
+    </message>
+    <message>
+        <source>Dibuja la ventana entera, tras elegir --figure y subirla a --level.</source>
+        <translation>Leiho osoa marrazten du, --figure aukeratu eta --level mailara igo ondoren.</translation>
+    </message>
+    <message>
+        <source>Idioma de lo que se dibuja y se escribe para las personas: %1 (por omisión es).</source>
+        <translation>Jendearentzat marrazten eta idazten denaren hizkuntza: %1 (berez es).</translation>
+    </message>
+    <message>
+        <source>Muestra la ayuda de las opciones de la línea de órdenes.</source>
+        <translation>Komando-lerroko aukeren laguntza erakusten du.</translation>
+    </message>
+    <message>
+        <source>%1; consulta --help para ver las opciones</source>
+        <translation>%1; ikusi --help aukerak ezagutzeko</translation>
+    </message>
+    <message>
+        <source>%1 aparece más de una vez; ponlo solo una vez</source>
+        <translation>%1 behin baino gehiagotan eman da; eman behin bakarrik</translation>
+    </message>
+    <message>
+        <source>argumento inesperado «%1»; solo se admiten opciones, consulta --help</source>
+        <translation>ustekabeko argumentua: «%1»; aukerak bakarrik onartzen dira, ikusi --help</translation>
+    </message>
+    <message>
+        <source>idioma «%1» no admitido; se admiten: %2</source>
+        <translation>«%1» hizkuntza ez da onartzen; onartzen direnak: %2</translation>
+    </message>
+    <message>
+        <source>no se ha elegido ninguna figura; usa --figure F con F 0..7 o %1</source>
+        <translation>ez da irudirik aukeratu; erabili --figure F, F 0..7 edo %1 izanik</translation>
+    </message>
+    <message>
+        <source>se admite: 1..%1</source>
+        <translation>onartzen dena: 1..%1</translation>
+    </message>
+    <message>
+        <source>el nivel «%1» no es un número entero; %2</source>
+        <translation>«%1» maila ez da zenbaki osoa; %2</translation>
+    </message>
+    <message>
+        <source>el nivel %1 está fuera de rango; %2</source>
+        <translation>%1 maila tartetik kanpo dago; %2</translation>
+    </message>
+    <message>
+        <source>escala «%1» no admitida; se admite un número entero 1..8</source>
+        <translation>«%1» eskala ez da onartzen; 1..8 zenbaki osoa onartzen da</translation>
+    </message>
+    <message>
+        <source>no se ha elegido ninguna salida; usa --trace o -o ARCHIVO (.png o .svg)</source>
+        <translation>ez da irteerarik aukeratu; erabili --trace edo -o FITXATEGIA (.png edo .svg)</translation>
+    </message>
+    <message>
+        <source>--figure F -o ARCHIVO</source>
+        <translation>--figure F -o FITXATEGIA</translation>
+    </message>
+    <message>
+        <source>--explain F -o ARCHIVO</source>
+        <translation>--explain F -o FITXATEGIA</translation>
+    </message>
+    <message>
+        <source>añade --animate</source>
+        <translation>gehitu --animate</translation>
+    </message>
+    <message>
+        <source>usa -o ARCHIVO.gif o --frames CARPETA en lugar de --trace</source>
+        <translation>erabili -o FITXATEGIA.gif edo --frames KARPETA, --trace erabili ordez</translation>
+    </message>
+    <message>
+        <source>--worksheet usa --levels A-B</source>
+        <translation>--worksheet aukerak --levels A-B erabiltzen du</translation>
+    </message>
+    <message>
+        <source>--explain ya lleva la figura</source>
+        <translation>--explain aukerak berak darama irudia</translation>
+    </message>
+    <message>
+        <source>la traza de una figura es la misma en todos los idiomas</source>
+        <translation>irudi baten aztarna berdina da hizkuntza guztietan</translation>
+    </message>
+    <message>
+        <source>el recuento de cajas es el mismo en todos los idiomas</source>
+        <translation>kutxen zenbaketa berdina da hizkuntza guztietan</translation>
+    </message>
+    <message>
+        <source>quítala</source>
+        <translation>kendu ezazu</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se excluyen; elige una</source>
+        <translation>%1 eta %2 elkarren artean baztertzaileak dira; aukeratu bat</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se excluyen; elige una sola salida</source>
+        <translation>%1 eta %2 elkarren artean baztertzaileak dira; aukeratu irteera bakarra</translation>
+    </message>
+    <message>
+        <source>%1 solo va con %2, no con %3; %4</source>
+        <translation>%1 %2 aukerarekin bakarrik doa, ez %3 aukerarekin; %4</translation>
+    </message>
+    <message>
+        <source>%1 no va con %2; %3</source>
+        <translation>%1 ez doa %2 aukerarekin; %3</translation>
+    </message>
+    <message>
+        <source>no se puede escribir la traza en la salida estándar: %1</source>
+        <translation>ezin da aztarna irteera estandarrean idatzi: %1</translation>
+    </message>
+    <message>
+        <source>Muestra la figura Z veces mayor, 1..64 (por omisión 1), en un PNG del mismo tamaño.</source>
+        <translation>Irudia Z aldiz handiago erakusten du, 1..64 (berez 1), tamaina bereko PNG batean.</translation>
+    </message>
+    <message>
+        <source>El punto del lienzo en el centro de un PNG ampliado, en twips: 0..%1,0..%2 (por omisión el centro del lienzo).</source>
+        <translation>Handitutako PNG baten erdian dagoen oihaleko puntua, twip unitateetan: 0..%1,0..%2 (berez oihalaren erdia).</translation>
+    </message>
+    <message>
+        <source>%1 solo hace un PNG de una figura; usa --figure F -o ARCHIVO.png</source>
+        <translation>%1 aukerak irudi baten PNG bat bakarrik egiten du; erabili --figure F -o FITXATEGIA.png</translation>
+    </message>
+    <message>
+        <source>ampliación «%1» no admitida; se admite un número 1..64</source>
+        <translation>«%1» handitzea ez da onartzen; 1..64 zenbaki bat onartzen da</translation>
+    </message>
+    <message>
+        <source>centro «%1» no admitido; se admite X,Y en twips, X 0..%2 e Y 0..%3</source>
+        <translation>«%1» erdigunea ez da onartzen; X,Y onartzen da twip unitateetan, X 0..%2 eta Y 0..%3</translation>
+    </message>
+    <message>
+        <source>--window solo hace un PNG; llama a la salida ARCHIVO.png, no «%1»</source>
+        <translation>--window aukerak PNG bat bakarrik egiten du; jarri FITXATEGIA.png izena irteerari, ez «%1»</translation>
+    </message>
+    <message>
+        <source>Dibuja las figuras de Morvela sin abrir su ventana: como traza de las llamadas
+de dibujo, como imagen PNG, SVG o PDF, como GIF de su construcción, o la
+ventana entera como PNG.
+
+Ejemplos:
+  trevanos-render --figure dragon --level 10 -o dragon.png
+  trevanos-render --figure alfombra --level 4 -o alfombra.svg
+  trevanos-render --figure hilbert --level 9 -o hilbert.pdf
+  trevanos-render --figure hilbert --level 3 --trace
+  trevanos-render --figure copo --level 5 --from-level 1 --animate -o crece.gif
+  trevanos-render --explain dragon -o caja.png
+  trevanos-render --window --figure copo --level 4 -o ventana.png</source>
+        <translation>Morvelaren irudiak marrazten ditu leihoa ireki gabe: marrazketa-deien aztarna
+gisa, PNG, SVG edo PDF irudi gisa, eraikuntzaren GIF gisa, edo leiho osoa
+PNG gisa.
+
+Adibideak:
+  trevanos-render --figure dragon --level 10 -o dragon.png
+  trevanos-render --figure alfombra --level 4 -o alfombra.svg
+  trevanos-render --figure hilbert --level 9 -o hilbert.pdf
+  trevanos-render --figure hilbert --level 3 --trace
+  trevanos-render --figure copo --level 5 --from-level 1 --animate -o crece.gif
+  trevanos-render --explain dragon -o caja.png
+  trevanos-render --window --figure copo --level 4 -o ventana.png</translation>
+    </message>
+</context>
+</TS>

@@ -67,12 +67,6 @@ int spanishWidth(const QRadioButton& button, const ControlPlace& c)
                QString::fromUtf8(figura.caption.data(), static_cast<qsizetype>(figura.caption.size())).remove(QLatin1Char('&')));
 }
 
-// Captions of the figures' own translations that do not fit their buttons
-// yet, by language and button: each waits for a shorter one in core_xx.ts.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kStillTooWide{{
-    {"gl", "oAnticopo"},  // "Antifolerpa de neve", 115 pixels where 113 fit
-}};
-
 class EveryLanguage : public testing::TestWithParam<const char*> {};
 
 TEST_P(EveryLanguage, OptionCaptionsFitTheirButtonsWithAccessKeysOfTheirOwn)
@@ -94,10 +88,9 @@ TEST_P(EveryLanguage, OptionCaptionsFitTheirButtonsWithAccessKeysOfTheirOwn)
         // The design's own Spanish caption may run past its button already;
         // no translation may run further.
         const int room = std::max(toPixels(c.width), spanishWidth(*button, c));
-        const bool known = std::ranges::count(kStillTooWide, std::pair{std::string_view(GetParam()), c.name}) > 0;
-        EXPECT_EQ(captionWidth(*button) <= room, !known)
+        EXPECT_LE(captionWidth(*button), room)
             << GetParam() << ": \"" << caption.toStdString() << "\" is " << captionWidth(*button) << " pixels, "
-            << room << " fit" << (known ? " (it fits now: take it off kStillTooWide)" : "");
+            << room << " fit";
     }
 }
 

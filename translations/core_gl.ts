@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>&amp;Anticristal</source>
-        <translation>&amp;Antifolerpa de neve</translation>
+        <translation>&amp;Antifolerpa</translation>
     </message>
     <message>
         <source>Curvas de &amp;Sierpinski</source>

@@ -72,7 +72,7 @@ QString resolveLanguage(const QString& choice, const QStringList& uiLanguages)
         return choice;
     for (const QString& wanted : uiLanguages) {
         // "gl-ES", "eu", "en-GB": the language alone decides.
-        const QString code = wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        QString code = wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (spoken(code))
             return code;
     }

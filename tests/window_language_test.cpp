@@ -104,6 +104,23 @@ QStringList menuTexts(QWidget& canvas)
     return texts;
 }
 
+// How many bands of rows hold dark text left of where the diagrams begin: the
+// lines the box shows.
+int textLines(const QImage& box)
+{
+    const int right = box.width() * 8000 / 11400;
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < box.height(); ++y) {
+        bool dark = false;
+        for (int x = 2; x < right && !dark; ++x)  // past the corner dot
+            dark = qGray(box.pixel(x, y)) < 100;
+        lines += dark && !inLine;
+        inLine = dark;
+    }
+    return lines;
+}
+
 TEST(WindowLanguage, AChangeReachesTheOpenWindowsAndSpanishComesBackUnchanged)
 {
     ShownWindow w;
@@ -125,6 +142,9 @@ TEST(WindowLanguage, AChangeReachesTheOpenWindowsAndSpanishComesBackUnchanged)
     EXPECT_NE(w.window.optionButton(byCode(3))->text(), QString::fromUtf8(byCode(3).caption.data()));
     EXPECT_NE(w.titleText(), title);
     EXPECT_NE(w.window.explanationBox().image(), box);
+    // The paragraph is broken into the box's lines, as the Spanish text is.
+    EXPECT_GE(textLines(w.window.explanationBox().image()), 5);
+    EXPECT_EQ(textLines(box), 6);
     EXPECT_EQ(w.levelText().trimmed(), QStringLiteral("2"));
     EXPECT_EQ(w.window.figureActions().copyAction()->text(), QStringLiteral("&Copia"));
     EXPECT_EQ(medidas->tabs()->tabText(0), QStringLiteral("&Taula"));

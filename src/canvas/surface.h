@@ -49,8 +49,8 @@ public:
     int drawStyle() const { return style_; }
     // How far a print of the text would move the print position along its
     // line, and down when a line ends: 0 where the surface measures no text.
-    float printedWidth(std::string_view text) const { return textWidth(text); }
-    float printedLineHeight() const { return lineHeight(); }
+    float printedWidth(std::string_view text) const { return measuredWidth(text); }
+    float printedLineHeight() const { return measuredLineHeight(); }
 
     static constexpr int kSolid = 0;
     static constexpr int kDotted = 2;
@@ -100,6 +100,10 @@ protected:
     virtual void onPrint(std::string_view text, PrintMode mode) = 0;
     virtual float textWidth(std::string_view) const { return 0.0f; }
     virtual float lineHeight() const { return 0.0f; }
+    // The same, asked before any print: a surface whose advance is only known
+    // once it has printed measures the text another way.
+    virtual float measuredWidth(std::string_view text) const { return textWidth(text); }
+    virtual float measuredLineHeight() const { return lineHeight(); }
 
     // Lines from (x, y1) to (x, y2) for x = first, first + 1, … last, in one
     // colour, solid and DrawWidth 1: the twips from first to last + 1 across

@@ -38,6 +38,8 @@ protected:
     void onPrint(std::string_view text, PrintMode mode) override;
     float textWidth(std::string_view text) const override;
     float lineHeight() const override;
+    float measuredWidth(std::string_view text) const override { return view_->printedWidth(text); }
+    float measuredLineHeight() const override { return view_->printedLineHeight(); }
 
 private:
     template <typename Call>

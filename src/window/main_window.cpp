@@ -266,7 +266,7 @@ void MainWindow::openFigureMenu()
 // turns on and off and Esc leaves. Esc stops a construction under way first.
 void MainWindow::addWindowKeys()
 {
-    const auto add = [this](QList<QKeySequence> keys, auto slot) {
+    const auto add = [this](const QList<QKeySequence>& keys, auto slot) {
         auto* action = new QAction(this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);

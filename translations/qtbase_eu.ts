@@ -717,4 +717,47 @@ Desaktibatu haietako bat.</translation>
         <translation>Mota:</translation>
     </message>
 </context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Aukera ezezagunak: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Aukera ezezaguna: «%1».</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[aukerak]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Aukerak:</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Erabilera: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Ustekabeko balioa «%1» aukeraren ondoren.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Bertsioaren informazioa erakusten du.</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentuak:</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Laguntza hau erakusten du.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Balioa falta da «%1» aukeraren ondoren.</translation>
+    </message>
+</context>
 </TS>

@@ -717,4 +717,47 @@ Desactive unha delas.</translation>
         <translation>Tipo:</translation>
     </message>
 </context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opcións descoñecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción descoñecida: «%1».</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcións]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcións:</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado despois de «%1».</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra a información da versión.</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra esta axuda.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor despois de «%1».</translation>
+    </message>
+</context>
 </TS>

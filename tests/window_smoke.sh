@@ -24,7 +24,8 @@ work=$(mktemp -d)
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 0.5
-"$app" &
+# Settings of its own, so that the language chosen below stays here.
+XDG_CONFIG_HOME="$work/config" "$app" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -72,6 +73,36 @@ done
   fail "red pixels: $canvas on the canvas, $tooth at its left, $box in the box; expected the snowflake at level 2 and its explanation"
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 echo "window smoke test: $canvas red pixels on the canvas, $tooth of them in the level-2 tooth, $box in the box"
+
+# Euskara from the figure's menu, and back to Castellano: the box's red heading
+# changes with the language, and comes back pixel for pixel. "Idioma" is the
+# menu's last entry; its first is "Idioma del sistema", then Castellano,
+# Català, Galego, Euskara, English.
+choose_language() {
+  xdotool key shift+F10
+  sleep 0.4
+  xdotool key Up
+  sleep 0.2
+  xdotool key Right
+  sleep 0.3
+  for _ in $(seq "$1"); do xdotool key Down; sleep 0.05; done
+  xdotool key Return
+}
+box_red_becomes() {  # $1: = or !=, $2: the count
+  for _ in $(seq 50); do
+    sleep 0.2
+    import -window root "$work/screen.png"
+    now=$(red_in 756 131 10 418)
+    if [ "$now" "$1" "$2" ]; then return 0; fi
+  done
+  return 1
+}
+choose_language 4
+box_red_becomes != "$box" || fail "after Euskara the box still has $now red pixels, as in Spanish"
+euskara=$now
+choose_language 1
+box_red_becomes = "$box" || fail "back in Castellano the box has $now red pixels, not $box"
+echo "window smoke test: the box's heading had $euskara red pixels in Euskara, $box again in Castellano"
 
 # Full screen: the window covers the screen, and the figure, drawn again at the
 # larger size with lines one pixel wide, has about as many more red pixels as

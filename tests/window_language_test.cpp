@@ -161,6 +161,25 @@ TEST(WindowLanguage, AChangeReachesTheOpenWindowsAndSpanishComesBackUnchanged)
     rememberLanguage({});
 }
 
+TEST(WindowLanguage, TheZoomLabelWritesItsNumberInTheLanguageChosen)
+{
+    ShownWindow w;
+    press(w.window, option(3));
+    w.window.figureCanvas().zoomBy(1.5);
+    const QLabel* label = w.window.figureCanvas().findChild<QLabel*>(QStringLiteral("zoom"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Zoom 1,5×"));
+
+    w.window.languageMenu().entry(QStringLiteral("en"))->trigger();
+    delivered();
+    EXPECT_EQ(label->text(), QStringLiteral("Zoom 1.5×"));
+
+    w.window.languageMenu().entry(QStringLiteral("es"))->trigger();
+    delivered();
+    EXPECT_EQ(label->text(), QStringLiteral("Zoom 1,5×"));
+    rememberLanguage({});
+}
+
 TEST(WindowLanguage, TheMenuOffersTheSystemFirstThenEachLanguageByItsOwnName)
 {
     ShownWindow w;

@@ -136,6 +136,16 @@ void CanvasWidget::placeZoomLabel()
     zoomLabel_->move(contentsRect().topRight() + QPoint(-zoomLabel_->width() - 3, 4));
 }
 
+// The zoom label says its words and its number in the language spoken.
+void CanvasWidget::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && zoomLabel_) {
+        zoomLabel_->setText(zoomCaption(view_.zoom()));
+        placeZoomLabel();
+    }
+}
+
 void CanvasWidget::viewChanged()
 {
     if (zoomLabel_) {

@@ -15,18 +15,6 @@ QString measureWords(std::string_view spanish)
     return QCoreApplication::translate("Medidas", std::string(spanish).c_str());
 }
 
-namespace {
-
-// The spoken language's own locale, not QLocale()'s default: a program that
-// has not called speak speaks Spanish, whatever the system's locale.
-QLocale spokenLocale()
-{
-    const QString code = spokenLanguage();
-    return QLocale(code == QLatin1String("es") ? QStringLiteral("es_ES") : code);
-}
-
-}  // namespace
-
 QString localNumber(double v, int decimals)
 {
     if (std::isinf(v))

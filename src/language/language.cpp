@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "language/settings.h"
+
 namespace trevanos {
 
 namespace {
@@ -58,8 +60,6 @@ std::unique_ptr<QTranslator> loaded(const QString& name, const QString& folder)
     return translator;
 }
 
-const QString kOrganisation = QStringLiteral("trevanos");
-const QString kApplication = QStringLiteral("Morvela");
 const QString kLanguageKey = QStringLiteral("idioma");
 
 }  // namespace
@@ -97,21 +97,26 @@ void speak(const QString& code)
     else if (auto supplied = loaded(QStringLiteral("qtbase_") + language, QStringLiteral(":/i18n")))
         install(std::move(supplied));
 
-    QLocale::setDefault(QLocale(language == QLatin1String("es") ? QStringLiteral("es_ES") : language));
     current() = language;
+    QLocale::setDefault(spokenLocale());
 }
 
 QString spokenLanguage() { return current(); }
 
+QLocale spokenLocale()
+{
+    return QLocale(current() == QLatin1String("es") ? QStringLiteral("es_ES") : current());
+}
+
 QString rememberedLanguage()
 {
-    const QString choice = QSettings(kOrganisation, kApplication).value(kLanguageKey).toString();
+    const QString choice = QSettings(kSettingsOrganisation, kSettingsApplication).value(kLanguageKey).toString();
     return spoken(choice) ? choice : QString();
 }
 
 void rememberLanguage(const QString& choice)
 {
-    QSettings(kOrganisation, kApplication).setValue(kLanguageKey, spoken(choice) ? choice : QString());
+    QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kLanguageKey, spoken(choice) ? choice : QString());
 }
 
 }  // namespace trevanos

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -30,6 +31,10 @@ void speak(const QString& code);
 
 // The code spoken now.
 QString spokenLanguage();
+
+// Its locale, for numbers: Spain's for Spanish. Unlike QLocale()'s default, it
+// is Spanish in a program that has not called speak, whatever the system's.
+QLocale spokenLocale();
 
 // The user's choice as the settings remember it: a code, or empty for the
 // system's language.

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "language/settings.h"
 #include "window/busy_pointer.h"
 #include "window/figure_dialogs.h"
 
@@ -14,15 +15,13 @@ namespace {
 
 // The program's settings, named here so that they need nothing set at start.
 // The key says pictures for the settings already kept under it.
-const QString kOrganisation = QStringLiteral("trevanos");
-const QString kApplication = QStringLiteral("Morvela");
 const QString kFolderKey = QStringLiteral("carpetaDeImagenes");
 
 }  // namespace
 
 QString lastFolder()
 {
-    QString saved = QSettings(kOrganisation, kApplication).value(kFolderKey).toString();
+    QString saved = QSettings(kSettingsOrganisation, kSettingsApplication).value(kFolderKey).toString();
     if (!saved.isEmpty() && QFileInfo(saved).isDir())
         return saved;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -31,7 +30,7 @@ QString lastFolder()
 
 void rememberFolder(const QString& path)
 {
-    QSettings(kOrganisation, kApplication).setValue(kFolderKey, QFileInfo(path).absolutePath());
+    QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
 QString suggestedPath(const QString& stem, const QString& ending)

@@ -27,10 +27,6 @@
 namespace trevanos::testing {
 namespace {
 
-constexpr float kBoxWidth = 11400.0f;
-constexpr float kBoxHeight = 2020.0f;
-constexpr float kDiagramLeft = 8400.0f;
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

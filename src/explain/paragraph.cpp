@@ -1,6 +1,5 @@
 #include "explain/paragraph.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace trevanos {

@@ -5,6 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPrinter>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -21,6 +29,7 @@
 #include "export/figure_names.h"
 #include "language/language.h"
 #include "window/figure_actions.h"
+#include "window/figure_dialogs.h"
 #include "window/language_menu.h"
 #include "window/layout_table.h"
 #include "window/numbers/box_count_lab.h"
@@ -206,6 +215,11 @@ QStringList shownWords(QWidget& top)
             texts << b->text();
         if (auto* l = qobject_cast<QLabel*>(w))
             texts << l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << g->title();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
         if (auto* t = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < t->count(); ++i)
                 texts << t->tabText(i);
@@ -218,16 +232,55 @@ QStringList shownWords(QWidget& top)
     return texts;
 }
 
-class NonEnglish : public testing::TestWithParam<const char*> {};
-
-TEST_P(NonEnglish, NoEnglishWordIsLeftOnAnyScreen)
+// Words of Qt's own English that a translated screen must not show.
+const QStringList& englishWords()
 {
     static const QStringList kEnglish{
         QStringLiteral("Cancel"), QStringLiteral("Open"),  QStringLiteral("Save"),  QStringLiteral("Print"),
         QStringLiteral("File"),   QStringLiteral("Close"), QStringLiteral("Pages"), QStringLiteral("Copy"),
         QStringLiteral("Yes"),    QStringLiteral("No"),    QStringLiteral("Apply"), QStringLiteral("Level"),
         QStringLiteral("Table"),  QStringLiteral("Zoom in"), QStringLiteral("Show"), QStringLiteral("Help"),
-        QStringLiteral("Language"), QStringLiteral("Measures"), QStringLiteral("Worksheet")};
+        QStringLiteral("Language"), QStringLiteral("Measures"), QStringLiteral("Worksheet"),
+        QStringLiteral("Printer"), QStringLiteral("Options"), QStringLiteral("Properties"), QStringLiteral("Copies"),
+        QStringLiteral("Color"), QStringLiteral("Orientation"), QStringLiteral("Portrait"), QStringLiteral("Landscape"),
+        QStringLiteral("Look in"), QStringLiteral("File name"), QStringLiteral("Files of type"), QStringLiteral("Name"),
+        QStringLiteral("Size"), QStringLiteral("Date Modified"), QStringLiteral("Location"), QStringLiteral("Type"), QStringLiteral("Scroll")};
+    return kEnglish;
+}
+
+// English words that are also the language's own: Catalan writes "Color".
+bool alsoOurs(const QString& word) { return spokenLanguage() == QLatin1String("ca") && word == QLatin1String("Color"); }
+
+void expectNoEnglish(const QStringList& texts, const char* where)
+{
+    const QString all = QStringList(texts).join(QLatin1Char('\n')).remove(QLatin1Char('&'));
+    for (const QString& word : englishWords())
+        // The middle dot binds a word in Catalan: "Cancel·la" is not "Cancel".
+        EXPECT_FALSE(!alsoOurs(word) &&
+                     all.contains(QRegularExpression(QStringLiteral("(?<![\\w·])%1(?![\\w·])").arg(word))))
+            << where << ": \"" << word.toStdString() << "\" in\n" << all.toStdString();
+}
+
+// The words of the dialog a question opens, read while it waits for an
+// answer, which is then to give up.
+QStringList dialogWords(const std::function<void()>& ask)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr)
+            return;
+        texts = shownWords(*dialog);
+        dialog->close();
+    });
+    ask();
+    return texts;
+}
+
+class NonEnglish : public testing::TestWithParam<const char*> {};
+
+TEST_P(NonEnglish, NoEnglishWordIsLeftOnAnyScreen)
+{
     ShownWindow w;
     press(w.window, option(3));
     w.window.measureActions().openMeasures();
@@ -238,10 +291,26 @@ TEST_P(NonEnglish, NoEnglishWordIsLeftOnAnyScreen)
     texts << w.window.languageMenu().menu().title();
     for (QAction* a : w.window.languageMenu().menu().actions())
         texts << a->text();
-    const QString all = texts.join(QLatin1Char('\n')).remove(QLatin1Char('&'));
-    for (const QString& word : kEnglish)
-        EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word))))
-            << GetParam() << ": \"" << word.toStdString() << "\" in\n" << all.toStdString();
+    expectNoEnglish(texts, GetParam());
+}
+
+// Qt's dialogs speak the language through Qt's translations, ours where the
+// system has none: the print dialog, the file dialog and the worksheet's.
+TEST_P(NonEnglish, NoEnglishWordIsLeftInTheDialogs)
+{
+    ShownWindow w;
+    const Speaking language(GetParam());
+    const std::unique_ptr<FigureDialogs> dialogs = standardFigureDialogs();
+    QPrinter printer;
+    const QStringList print = dialogWords([&] { dialogs->askPrinter(&w.window, printer); });
+    ASSERT_FALSE(print.isEmpty());
+    expectNoEnglish(print, "print dialog");
+    const QStringList save = dialogWords([&] { dialogs->askSavePath(&w.window, QDir::tempPath() + QStringLiteral("/a.png")); });
+    ASSERT_FALSE(save.isEmpty());
+    expectNoEnglish(save, "file dialog");
+    const QStringList sheet = dialogWords([&] { dialogs->askWorksheet(&w.window, WorksheetRequest{}); });
+    ASSERT_FALSE(sheet.isEmpty());
+    expectNoEnglish(sheet, "worksheet dialog");
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, NonEnglish, testing::Values("ca", "gl", "eu"));

@@ -760,4 +760,15 @@ Desaktibatu haietako bat.</translation>
         <translation>Balioa falta da «%1» aukeraren ondoren.</translation>
     </message>
 </context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Korritu ezkerrera</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Korritu eskuinera</translation>
+    </message>
+</context>
 </TS>

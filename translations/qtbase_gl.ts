@@ -760,4 +760,15 @@ Desactive unha delas.</translation>
         <translation>Falta un valor despois de «%1».</translation>
     </message>
 </context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Desprazar á esquerda</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Desprazar á dereita</translation>
+    </message>
+</context>
 </TS>

@@ -64,10 +64,14 @@ QString languageOf(const QString& tsPath)
     return QFileInfo(tsPath).completeBaseName().section(QLatin1Char('_'), -1);
 }
 
+// Spanish, the sources' language, is translated only for its plurals, which a
+// part may not have.
+bool pluralsOnly(const QString& tsPath) { return languageOf(tsPath) == QLatin1String("es"); }
+
 void expectFinished(const QString& path)
 {
     const std::vector<Message> messages = readTs(path);
-    EXPECT_FALSE(messages.empty()) << path.toStdString() << " holds no message";
+    EXPECT_TRUE(!messages.empty() || pluralsOnly(path)) << path.toStdString() << " holds no message";
     for (const Message& m : messages) {
         EXPECT_TRUE(m.type.isEmpty() && !m.translation.isEmpty())
             << QFileInfo(path).fileName().toStdString() << ", " << m.context.toStdString() << ": "
@@ -91,6 +95,27 @@ QStringList projectList(const QString& project, const QString& name)
     return set.match(project).captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
+QString copied(const QString& original, const QTemporaryDir& scratch)
+{
+    const QString copy = scratch.filePath(QFileInfo(original).fileName());
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(original, copy)) << original.toStdString();
+    QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy;
+}
+
+void runLupdate(const QStringList& sources, const QStringList& options, const QStringList& tsFiles)
+{
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(TREVANOS_LUPDATE),
+                  sources + options +
+                      QStringList{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
+                                  QStringLiteral("-ts")} +
+                      tsFiles);
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+}
+
 // lupdate run again over each part's sources, into copies of its .ts files: a
 // message the sources have and a .ts lacks comes back unfinished, and one the
 // sources no longer have is dropped, so the count falls.
@@ -110,21 +135,19 @@ TEST(Translations, FollowTheSources)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString project = QString::fromUtf8(file.readAll());
         QStringList copies;
-        for (const QString& original : projectList(project, QStringLiteral("lupdate_translations"))) {
-            const QString copy = scratch.filePath(QFileInfo(original).fileName());
-            QFile::remove(copy);
-            ASSERT_TRUE(QFile::copy(original, copy)) << original.toStdString();
-            QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            copies << copy;
-        }
-        QProcess lupdate;
-        lupdate.start(QStringLiteral(TREVANOS_LUPDATE),
-                      projectList(project, QStringLiteral("lupdate_sources")) +
-                          QStringList{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
-                                      QStringLiteral("-ts")} +
-                          copies);
-        ASSERT_TRUE(lupdate.waitForFinished(120000));
-        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+        const QStringList originals = projectList(project, QStringLiteral("lupdate_translations"));
+        for (const QString& original : originals)
+            copies << copied(original, scratch);
+        const QStringList sources = projectList(project, QStringLiteral("lupdate_sources"));
+        runLupdate(sources, {}, copies);
+        // The part's Spanish plurals, beside its other languages.
+        ASSERT_FALSE(originals.isEmpty());
+        const QFileInfo first(originals.constFirst());
+        const QString plurals = first.dir().filePath(first.completeBaseName().section(QLatin1Char('_'), 0, -2) +
+                                                     QStringLiteral("_es.ts"));
+        ASSERT_TRUE(QFile::exists(plurals)) << plurals.toStdString();
+        copies << copied(plurals, scratch);
+        runLupdate(sources, {QStringLiteral("-pluralonly")}, {copies.constLast()});
         for (const QString& copy : copies) {
             expectFinished(copy);
             const QString original = QDir(QStringLiteral(TREVANOS_TRANSLATIONS)).filePath(QFileInfo(copy).fileName());
@@ -152,7 +175,8 @@ TEST(Translations, AreSpeltAsTheDictionariesSpellThem)
     const QString hunspell = QStandardPaths::findExecutable(QStringLiteral("hunspell"));
     if (hunspell.isEmpty())
         GTEST_SKIP() << "hunspell is not installed";
-    const QHash<QString, QString> dictionaries{{QStringLiteral("ca"), QStringLiteral("ca_ES")},
+    const QHash<QString, QString> dictionaries{{QStringLiteral("es"), QStringLiteral("es_ES")},
+                                               {QStringLiteral("ca"), QStringLiteral("ca_ES")},
                                                {QStringLiteral("gl"), QStringLiteral("gl_ES")},
                                                {QStringLiteral("eu"), QStringLiteral("eu_ES")},
                                                {QStringLiteral("en"), QStringLiteral("en_US")}};

@@ -205,6 +205,27 @@ TEST(WindowLanguage, TheMenuOffersTheSystemFirstThenEachLanguageByItsOwnName)
     EXPECT_NE(entries[0]->text(), QStringLiteral("Idioma del &sistema"));
 }
 
+// The construction's speed in each language's singular and plural, Spanish
+// included: its sources say only "trazos".
+TEST(WindowLanguage, TheSpeedTakesTheLanguagesSingularAndPlural)
+{
+    const struct {
+        const char* language;
+        int n;
+        const char* said;
+    } cases[] = {
+        {"es", 1, "1 trazo por segundo"}, {"es", 2, "2 trazos por segundo"}, {"ca", 1, "1 traç per segon"},
+        {"ca", 5, "5 traços per segon"},  {"en", 1, "1 stroke per second"},   {"en", 2, "2 strokes per second"},
+        {"eu", 1, "1 marra segundoko"},   {"gl", 1, "1 trazo por segundo"},
+    };
+    for (const auto& c : cases) {
+        const Speaking language(c.language);
+        EXPECT_EQ(QCoreApplication::translate("ConstructionPlayer", "%Ln trazos por segundo", nullptr, c.n),
+                  QString::fromUtf8(c.said))
+            << c.language << " " << c.n;
+    }
+}
+
 // Every word a control shows or says, in a window and its children.
 QStringList shownWords(QWidget& top)
 {

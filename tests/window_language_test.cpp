@@ -247,8 +247,9 @@ QStringList shownWords(QWidget& top)
         if (auto* v = qobject_cast<QTableView*>(w))
             for (int c = 0; c < v->model()->columnCount(); ++c)
                 texts << v->model()->headerData(c, Qt::Horizontal).toString();
+        // A menu names an action's keys in the language too ("Espazo", "Dereita").
         for (QAction* a : w->actions())
-            texts << a->text() << a->toolTip();
+            texts << a->text() << a->toolTip() << a->shortcut().toString(QKeySequence::NativeText);
     }
     return texts;
 }
@@ -265,7 +266,9 @@ const QStringList& englishWords()
         QStringLiteral("Printer"), QStringLiteral("Options"), QStringLiteral("Properties"), QStringLiteral("Copies"),
         QStringLiteral("Color"), QStringLiteral("Orientation"), QStringLiteral("Portrait"), QStringLiteral("Landscape"),
         QStringLiteral("Look in"), QStringLiteral("File name"), QStringLiteral("Files of type"), QStringLiteral("Name"),
-        QStringLiteral("Size"), QStringLiteral("Date Modified"), QStringLiteral("Location"), QStringLiteral("Type"), QStringLiteral("Scroll")};
+        QStringLiteral("Size"), QStringLiteral("Date Modified"), QStringLiteral("Location"), QStringLiteral("Type"), QStringLiteral("Scroll"),
+        QStringLiteral("Space"), QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Up"), QStringLiteral("Down"),
+        QStringLiteral("Shift"), QStringLiteral("Backspace"), QStringLiteral("Return"), QStringLiteral("Home"), QStringLiteral("PgUp")};
     return kEnglish;
 }
 

@@ -339,5 +339,33 @@ TEST_P(NonEnglish, NoEnglishWordIsLeftInTheDialogs)
 
 INSTANTIATE_TEST_SUITE_P(Window, NonEnglish, testing::Values("ca", "gl", "eu"));
 
+// The measurement model's words are Spanish in the sources: in English and
+// Basque, which share no word with Spanish, none may come through untranslated.
+class NonSpanish : public testing::TestWithParam<const char*> {};
+
+TEST_P(NonSpanish, MedidasSpeaksTheLanguageForEveryFigure)
+{
+    static const QStringList kSpanish{
+        QStringLiteral("cada"),      QStringLiteral("lado"),      QStringLiteral("los"),   QStringLiteral("del"),
+        QStringLiteral("segmentos"), QStringLiteral("perímetro"), QStringLiteral("veces"), QStringLiteral("más"),
+        QStringLiteral("triángulo"), QStringLiteral("cuadrado"),  QStringLiteral("pero"),  QStringLiteral("longitud")};
+    ShownWindow w;
+    press(w.window, option(1));
+    w.window.measureActions().openMeasures();
+    MeasuresWindow* medidas = w.window.measureActions().window();
+    ASSERT_NE(medidas, nullptr);
+    const Speaking language(GetParam());
+    for (const Figure& figura : kFiguras) {
+        medidas->follow(figura, 1);
+        const QString all = shownWords(*medidas).join(QLatin1Char('\n'));
+        for (const QString& word : kSpanish)
+            EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(word),
+                                                         QRegularExpression::CaseInsensitiveOption)))
+                << GetParam() << ", " << figura.name << ": \"" << word.toStdString() << "\" in\n" << all.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, NonSpanish, testing::Values("en", "eu"));
+
 }  // namespace
 }  // namespace trevanos::test

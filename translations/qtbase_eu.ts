@@ -787,7 +787,7 @@ Desaktibatu haietako bat.</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation>Ktrl</translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Del</source>

@@ -15,6 +15,7 @@
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/measure_table_model.h"
 #include "export/figure_names.h"
+#include "export/measure_words.h"
 
 namespace trevanos {
 
@@ -124,13 +125,15 @@ void MeasuresWindow::fill(const MeasureTable& t)
         //: %4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.
         QCoreApplication::translate("MeasuresWindow", "<p>%1</p><p>l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. "
            "Dimensión de semejanza: %10 ≈ %11 (%12).</p>")
-            .arg(text(f.note).toHtmlEscaped(), number(f.l, 0), text(f.lMeaning).toHtmlEscaped(),
-                 capitalised(text(f.piezasName)),
-                 text(f.piezasFormula), text(f.piezaFormula).toHtmlEscaped(), text(f.totalName).toHtmlEscaped(),
-                 text(f.totalFormula),
-                 f.areaFormula.empty() ? QString() : QCoreApplication::translate("MeasuresWindow", "; área: %1").arg(text(f.areaFormula)))
+            .arg(measureWords(f.note).toHtmlEscaped(), number(f.l, 0), measureWords(f.lMeaning).toHtmlEscaped(),
+                 capitalised(measureWords(f.piezasName)),
+                 measureWords(f.piezasFormula), measureWords(f.piezaFormula).toHtmlEscaped(),
+                 measureWords(f.totalName).toHtmlEscaped(),
+                 measureWords(f.totalFormula),
+                 f.areaFormula.empty() ? QString()
+                                       : QCoreApplication::translate("MeasuresWindow", "; área: %1").arg(measureWords(f.areaFormula)))
             .arg(text(f.dimension.formula()), number(f.dimension.value(), 4),
-                 text(f.dimension.how).toHtmlEscaped()));
+                 measureWords(f.dimension.how).toHtmlEscaped()));
 }
 
 // The current level's row in bold on a tinted ground, scrolled into view.

@@ -2,9 +2,12 @@
 // (clear, then the driver), into a surface that discards every call, the
 // raster surface and QPainter on an image of the same size, at scale 1 and 2
 // (the window on an ordinary and a dense screen); then into 3840 x 2160 views
-// of the raster surface at zoom 1, 8 and 64, as on a 4K projector. After the
-// runs two tables give the fastest time of each, and QPainter's time over the
-// raster surface's.
+// of the raster surface at zoom 1, 8 and 64, as on a 4K projector, and as the
+// projector view draws it: the figure's extent filling the screen, with the
+// medium pen. After the runs two tables give the fastest time of each, and
+// QPainter's time over the raster surface's; the 4K table also gives the time
+// to clear a 3840 x 2160 buffer, the floor of any redraw on this machine's
+// memory, and each projector redraw as a multiple of it.
 //
 // Heap allocations are counted by replacing operator new: a redraw should
 // need none.
@@ -29,6 +32,9 @@
 #include "figures/figure_table.h"
 #include "picture/painter_surface.h"
 #include "raster/raster_surface.h"
+#include "animation/figure_as_shown.h"
+#include "canvas/drawing.h"
+#include "window/projector/projected_picture.h"
 
 namespace {
 
@@ -140,6 +146,34 @@ void drawFigureOnScreen(benchmark::State& state, const Figure& figure, int zoom)
     timeRedraws(state, screen, figure);
 }
 
+// What the projector does when the figure or the level changes: a picture
+// of the screen's size in the frame of the figure's extent, the canvas's
+// calls drawn again into it.
+void drawFigureProjected(benchmark::State& state, const Figure& figure)
+{
+    Drawing drawing;
+    RecordingSurface recorder(drawing, kRojo);
+    drawFigureAsShown(recorder, figure, figure.maximum);
+    const Extent extent = figureExtent(figure, figure.maximum, false);
+    for (auto _ : state) {
+        ProjectedPicture picture(QSize(kScreenWidth, kScreenHeight), extent, {}, PenChoice::Medium, Backdrop::Grey);
+        picture.draw(drawing);
+        benchmark::DoNotOptimize(picture.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["calls"] = static_cast<double>(drawing.size());
+}
+
+void clearScreen(benchmark::State& state)
+{
+    RasterSurface screen(QSize(kScreenWidth, kScreenHeight), kFitScale, QPointF(0, 0), kGrisLienzo, kRojo);
+    for (auto _ : state) {
+        screen.cls();
+        finish(screen);
+        benchmark::ClobberMemory();
+    }
+}
+
 std::string scaleName(double scale) { return "x" + std::to_string(static_cast<int>(scale)); }
 
 // Keeps each run's fastest time per drawing and prints the tables after the
@@ -176,13 +210,18 @@ public:
         }
         std::printf("\nRaster redraw on a %d x %d screen (scale %.3f at zoom 1), in ms:\n", kScreenWidth,
                     kScreenHeight, kFitScale);
-        std::printf("%-11s %9s %9s %9s\n", "figure", "zoom 1", "zoom 8", "zoom 64");
+        const double floor = time("clear/4k");
+        std::printf("%-11s %9s %9s %9s %10s %12s\n", "figure", "zoom 1", "zoom 8", "zoom 64", "projector",
+                    "x clear");
         for (const Figure& f : kFiguras) {
             std::printf("%-11s", std::string(f.name).c_str());
             for (int zoom : kZooms)
                 std::printf(" %9.3f", time(std::string(f.name) + "/4k/zoom" + std::to_string(zoom)));
-            std::printf("\n");
+            const double projected = time(std::string(f.name) + "/4k/projector");
+            std::printf(" %10.3f %11.1fx\n", projected, floor > 0 ? projected / floor : 0.0);
         }
+        std::printf("%-11s %9.3f  (clearing the %d x %d buffer: the floor)\n", "clear", floor, kScreenWidth,
+                    kScreenHeight);
     }
 
 private:
@@ -219,7 +258,10 @@ int main(int argc, char** argv)
             withFastest(benchmark::RegisterBenchmark(
                 (std::string(figure.name) + "/4k/zoom" + std::to_string(zoom)).c_str(),
                 [&figure, zoom](benchmark::State& s) { drawFigureOnScreen(s, figure, zoom); }));
+        withFastest(benchmark::RegisterBenchmark((std::string(figure.name) + "/4k/projector").c_str(),
+                                                 [&figure](benchmark::State& s) { drawFigureProjected(s, figure); }));
     }
+    withFastest(benchmark::RegisterBenchmark("clear/4k", clearScreen));
     // Five repetitions unless told otherwise; the tables take the fastest.
     std::vector<char*> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";

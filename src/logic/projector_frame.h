@@ -1,0 +1,92 @@
+#pragma once
+
+#include "canvas/surface.h"
+
+namespace trevanos {
+
+// Where a figure lies on its canvas, in twips, and how short its shortest
+// stroke is: what the projector fits to the screen and sizes its pen by.
+struct Extent {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    bool empty = true;
+    // The shortest line with any length, outside the runs that fill the
+    // carpet's squares (those are areas, not strokes); 0 where there is none.
+    double shortest = 0;
+
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+};
+
+// A canvas that draws nothing and gathers the extent of everything drawn on it.
+class ExtentSurface final : public Surface {
+public:
+    ExtentSurface();
+    // Ends the run still open; call once the figure is drawn.
+    const Extent& extent();
+
+protected:
+    void onClear() override;
+    void onDot(float x, float y, Ink ink) override;
+    void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onColumnRun(const ColumnRun& run) override;
+    void onPrint(std::string_view, PrintMode) override {}
+
+private:
+    void take(float x, float y);
+
+    Extent extent_;
+};
+
+// The view of the canvas that puts an extent on a screen: `scale` device
+// pixels per logical pixel (15 twips) from the twip point (originX, originY)
+// at the screen's top left.
+struct ProjectorFrame {
+    double scale = 1;
+    double originX = 0;
+    double originY = 0;
+};
+
+// How the projector looks at a figure: zoomed about a twip point.
+struct ProjectorZoom {
+    static constexpr double kMax = 64.0;
+    double zoom = 1.0;
+    // The twip point at the screen's middle; the extent's middle when not set.
+    bool centred = true;
+    double centreX = 0;
+    double centreY = 0;
+};
+
+// Each side of the screen keeps this share of its length free.
+inline constexpr double kProjectorMargin = 0.04;
+
+// The frame in which the extent, at zoom 1, fills the screen but for the
+// margin, in the middle of it; zoomed, the frame is that many times larger
+// about the zoom's centre, which stays within the extent.
+ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels, const ProjectorZoom& zoom);
+
+// The centre the zoom is about, kept within the extent.
+void keepCentreInside(ProjectorZoom& zoom, const Extent& extent);
+
+// Zooms to z (kept within 1..kMax), keeping the twip under the device pixel
+// (x, y) of a screen of widthPixels x heightPixels where it is.
+void zoomAbout(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int heightPixels, double z, double x,
+               double y);
+// Moves the figure by (dx, dy) device pixels, as a drag does, while zoomed.
+void pan(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int heightPixels, double dx, double dy);
+
+// The projector's pens: one device pixel, or a share of the screen's height.
+enum class PenChoice { Fine, Medium, Thick };
+
+// The pen's width in device pixels on a screen of that many lines, where the
+// figure's shortest stroke is drawn `shortestPixels` long: never more than a
+// third of it, so that the corridors between strokes stay open, nor than one
+// and an eighth of it, so that a curve that fills the plane stays as light
+// as it was; at least one.
+int penPixels(PenChoice pen, int screenLines, double shortestPixels);
+// The widest any pen may be by that rule, the figure's own wide pens too.
+int widestPen(double shortestPixels);
+
+}  // namespace trevanos

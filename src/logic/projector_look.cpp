@@ -1,0 +1,121 @@
+#include "logic/projector_look.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "animation/faint_surface.h"
+
+namespace trevanos {
+
+namespace {
+
+// A warm light yellow: on black it reads as well from the back of a room as
+// the red does on grey.
+constexpr Rgb kLightPen{255, 226, 110};
+
+// Three parts of the colour to seven of black, as the faint tint is of white.
+Rgb darkTint(Rgb c)
+{
+    const auto part = [](std::uint8_t v) { return static_cast<std::uint8_t>((3 * v + 5) / 10); };
+    return {part(c.r), part(c.g), part(c.b)};
+}
+
+}  // namespace
+
+Rgb BackdropColours::named(Rgb colour) const
+{
+    if (backdrop != Backdrop::Black)
+        return colour;
+    if (colour == kRojo)
+        return kLightPen;
+    if (colour == kBlanco)
+        return kNegro;  // the carpet's holes are the background
+    if (colour == FaintSurface::tint(kRojo))
+        return darkTint(kLightPen);
+    return colour;
+}
+
+BackdropColours coloursOf(Backdrop backdrop)
+{
+    switch (backdrop) {
+    case Backdrop::White:
+        return {kBlanco, kRojo, backdrop};
+    case Backdrop::Black:
+        return {kNegro, kLightPen, backdrop};
+    case Backdrop::Grey:
+        break;
+    }
+    return {kGrisLienzo, kRojo, Backdrop::Grey};
+}
+
+RestyledSurface::RestyledSurface(Surface& target, int pen, double wideUnit, int widest,
+                                 const BackdropColours& colours)
+    : Surface(kRojo), target_(target), pen_(std::max(1, pen)), wideUnit_(wideUnit), widest_(widest), colours_(colours)
+{
+    gatherColumnRuns();
+}
+
+// The figure's own strokes, in the pen's colour or its faint tint, take the
+// pen; grids, frames and holes, in colours of their own, keep their width.
+int RestyledSurface::widthFor(int drawWidth, Ink ink) const
+{
+    const bool figure = !ink.given() || ink.colour() == kRojo || ink.colour() == FaintSurface::tint(kRojo);
+    const int pen = figure ? pen_ : 1;
+    if (drawWidth <= 1)
+        return pen;
+    return std::max(pen, std::min(widest_, static_cast<int>(std::lround(drawWidth * wideUnit_))));
+}
+
+// Setting the width ends the target's polyline, so only a change is passed on.
+void RestyledSurface::use(Ink ink)
+{
+    const int width = widthFor(drawWidth(), ink);
+    if (width != targetWidth_) {
+        target_.setDrawWidth(width);
+        targetWidth_ = width;
+    }
+}
+
+void RestyledSurface::onClear() { target_.cls(); }
+
+void RestyledSurface::onDot(float x, float y, Ink ink)
+{
+    use(ink);
+    ink.given() ? target_.pset(x, y, colours_.named(ink.colour())) : target_.pset(x, y);
+}
+
+void RestyledSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
+{
+    use(ink);
+    ink.given() ? target_.line(x1, y1, x2, y2, colours_.named(ink.colour())) : target_.line(x1, y1, x2, y2);
+}
+
+void RestyledSurface::onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink)
+{
+    onLine(x1, y1, x2, y2, ink);
+}
+
+// The run's lines go over one by one at one pixel, for the target to gather again.
+void RestyledSurface::onColumnRun(const ColumnRun& run)
+{
+    if (targetWidth_ != 1) {
+        target_.setDrawWidth(1);
+        targetWidth_ = 1;
+    }
+    for (float x = run.first; x <= run.last; x += 1.0f) {
+        const Ink ink = run.ink;
+        ink.given() ? target_.line(x, run.y1, x, run.y2, colours_.named(ink.colour()))
+                    : target_.line(x, run.y1, x, run.y2);
+    }
+}
+
+void RestyledSurface::onForeColor(Rgb colour) { target_.setForeColor(colours_.named(colour)); }
+
+// The width follows at the next stroke, by its colour.
+void RestyledSurface::onDrawWidth(int) {}
+
+void RestyledSurface::onDrawStyle(int style) { target_.setDrawStyle(style); }
+
+void RestyledSurface::onPrint(std::string_view text, PrintMode mode) { target_.print(text, mode); }
+
+}  // namespace trevanos

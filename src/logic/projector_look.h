@@ -1,0 +1,59 @@
+#pragma once
+
+#include "canvas/surface.h"
+
+namespace trevanos {
+
+// The projector's backgrounds: the canvas's grey, white, or black with the
+// figure in a light colour.
+enum class Backdrop { Grey, White, Black };
+
+// The colours a backdrop draws a figure in: the background, the pen, and
+// what each colour a figure names becomes on it.
+struct BackdropColours {
+    Rgb background;
+    Rgb pen;
+    Rgb named(Rgb colour) const;
+    Backdrop backdrop;
+};
+
+BackdropColours coloursOf(Backdrop backdrop);
+
+// Passes a figure's calls on to another surface with the projector's pen and
+// colours: a stroke of the figure (in the pen's colour or its faint tint) of
+// DrawWidth 1 is drawn `pen` pixels wide, a wider one as many times
+// `wideUnit` pixels (the window's wide pens) but at most `widest`, and never
+// thinner than the pen;
+// grids and frames keep their width; named colours change as the backdrop asks. The runs that fill the
+// carpet's squares are areas, not strokes, and stay one-pixel lines. The
+// target draws wide pens at their DrawWidth in pixels (a pen scale of 1).
+class RestyledSurface final : public Surface {
+public:
+    RestyledSurface(Surface& target, int pen, double wideUnit, int widest, const BackdropColours& colours);
+    // Hands the run still open to the target, before its picture is read.
+    void finish() { endColumnRun(); }
+
+protected:
+    void onClear() override;
+    void onDot(float x, float y, Ink ink) override;
+    void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    void onRelativeLine(float x1, float y1, float dx, float dy, float x2, float y2, Ink ink) override;
+    void onColumnRun(const ColumnRun& run) override;
+    void onForeColor(Rgb colour) override;
+    void onDrawWidth(int pixels) override;
+    void onDrawStyle(int style) override;
+    void onPrint(std::string_view text, PrintMode mode) override;
+
+private:
+    int widthFor(int drawWidth, Ink ink) const;
+    void use(Ink ink);
+
+    Surface& target_;
+    int pen_;
+    double wideUnit_;
+    int widest_;
+    BackdropColours colours_;
+    int targetWidth_ = 1;
+};
+
+}  // namespace trevanos

@@ -1,0 +1,41 @@
+#include "window/projector/projected_picture.h"
+
+#include "animation/figure_as_shown.h"
+#include "canvas/twips.h"
+#include "raster/raster_surface.h"
+
+namespace trevanos {
+
+Extent figureExtent(const Figure& figure, Int16 nivel, bool previous)
+{
+    ExtentSurface extent;
+    drawFigureAsShown(extent, figure, nivel, previous);
+    return extent.extent();
+}
+
+// The window's wide pens keep their width against the figure at zoom 1 and
+// on the screen when zoomed, as the window's do.
+ProjectedPicture::ProjectedPicture(QSize pixels, const Extent& extent, const ProjectorZoom& zoom, PenChoice pen,
+                                   Backdrop backdrop)
+    : frame_(fitFrame(extent, pixels.width(), pixels.height(), zoom)),
+      colours_(coloursOf(backdrop)),
+      shortest_(extent.shortest * frame_.scale / kTwipsPerPixel),
+      pen_(trevanos::penPixels(pen, pixels.height(), shortest_)),
+      raster_(std::make_unique<RasterSurface>(pixels, frame_.scale, QPointF(frame_.originX, frame_.originY),
+                                              colours_.background, colours_.pen, 1.0))
+{
+    const double wideUnit = frame_.scale / std::max(1.0, zoom.zoom);
+    restyled_ = std::make_unique<RestyledSurface>(*raster_, pen_, wideUnit, widestPen(shortest_), colours_);
+}
+
+ProjectedPicture::~ProjectedPicture() = default;
+
+void ProjectedPicture::draw(const Drawing& drawing, std::size_t from, std::size_t to)
+{
+    drawing.replay(*restyled_, from, to);
+    restyled_->finish();
+}
+
+QImage ProjectedPicture::image() const { return raster_->image(); }
+
+}  // namespace trevanos

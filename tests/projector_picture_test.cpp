@@ -1,0 +1,125 @@
+#include <QImage>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "animation/figure_as_shown.h"
+#include "canvas/drawing.h"
+#include "window/projector/projected_picture.h"
+
+namespace trevanos {
+namespace {
+
+struct Box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+QRgb backgroundOf(Backdrop backdrop)
+{
+    const Rgb c = coloursOf(backdrop).background;
+    return qRgb(c.r, c.g, c.b);
+}
+
+// The pixels that are not the background's.
+Box inkBox(const QImage& image, QRgb background)
+{
+    Box box{image.width(), image.height(), -1, -1};
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] & 0xFFFFFF) == (background & 0xFFFFFF))
+                continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
+}
+
+// The share of the box's pixels in the figure's colour.
+double penShare(const QImage& image, const Box& box, Rgb pen)
+{
+    const QRgb wanted = qRgb(pen.r, pen.g, pen.b) & 0xFFFFFF;
+    long long inked = 0;
+    for (int y = box.top; y <= box.bottom; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = box.left; x <= box.right; ++x)
+            inked += (row[x] & 0xFFFFFF) == wanted;
+    }
+    return static_cast<double>(inked) / (static_cast<double>(box.width()) * box.height());
+}
+
+struct Projected {
+    Drawing drawing;
+    Extent extent;
+};
+
+Projected projected(const Figure& figure, int nivel)
+{
+    Projected p;
+    RecordingSurface recorder(p.drawing, kRojo);
+    drawFigureAsShown(recorder, figure, Int16(nivel), false);
+    p.extent = figureExtent(figure, Int16(nivel), false);
+    return p;
+}
+
+std::vector<int> levelsOf(const Figure& figure) { return {1, (figure.maximum + 1) / 2, figure.maximum}; }
+
+struct Screen {
+    const char* name;
+    QSize pixels;
+};
+constexpr Screen kScreens[] = {{"1080", {1920, 1080}}, {"4K", {3840, 2160}}};
+
+// Every figure at its first, middle and last level fills the screen but for
+// the margin, on a full-HD and on a 4K screen, drawn as the projector draws.
+TEST(ProjectorPicture, FigureFillsTheScreen)
+{
+    for (const Figure& figure : kFiguras) {
+        for (const int nivel : levelsOf(figure)) {
+            const Projected p = projected(figure, nivel);
+            for (const Screen& screen : kScreens) {
+                ProjectedPicture picture(screen.pixels, p.extent, {}, PenChoice::Medium, Backdrop::Grey);
+                picture.draw(p.drawing);
+                const QImage image = picture.image();
+                const Box box = inkBox(image, backgroundOf(Backdrop::Grey));
+                const double across = static_cast<double>(box.width()) / image.width();
+                const double down = static_cast<double>(box.height()) / image.height();
+                SCOPED_TRACE(std::string(figure.name) + " level " + std::to_string(nivel) + " on " + screen.name);
+                EXPECT_TRUE(across >= 0.85 || down >= 0.85) << across << " across, " << down << " down";
+                EXPECT_LE(across, 1.0 - kProjectorMargin);
+                EXPECT_LE(down, 1.0 - kProjectorMargin);
+            }
+        }
+    }
+}
+
+// A wide pen thickens the strokes but closes none of the figure's gaps: the
+// share of the figure's colour in its box stays near the fine pen's.
+TEST(ProjectorPicture, WidePensKeepTheStructure)
+{
+    const QSize screen(1920, 1080);
+    for (const Figure& figure : kFiguras) {
+        for (int nivel = 1; nivel <= figure.maximum; ++nivel) {
+            const Projected p = projected(figure, nivel);
+            ProjectedPicture fine(screen, p.extent, {}, PenChoice::Fine, Backdrop::Grey);
+            fine.draw(p.drawing);
+            const Box box = inkBox(fine.image(), backgroundOf(Backdrop::Grey));
+            const double fineShare = penShare(fine.image(), box, kRojo);
+            for (const PenChoice pen : {PenChoice::Medium, PenChoice::Thick}) {
+                ProjectedPicture wide(screen, p.extent, {}, pen, Backdrop::Grey);
+                wide.draw(p.drawing);
+                const double share = penShare(wide.image(), box, kRojo);
+                SCOPED_TRACE(std::string(figure.name) + " level " + std::to_string(nivel));
+                EXPECT_NEAR(share, fineShare, 0.15) << "pen of " << wide.penPixels() << " pixels";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trevanos

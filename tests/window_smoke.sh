@@ -3,7 +3,8 @@
 # would, clicks "&Cristal de nieve" and "+" where the layout puts them, and
 # looks for the figure's red on the canvas in a screenshot of the screen. Then
 # F11 makes the window full screen, where the figure must be drawn larger, the
-# wheel zooms into it, and Esc brings the window back. Give it the program's
+# wheel zooms into it, and Esc brings the window back. F5 opens the projector,
+# "+" changes the level there, and Esc leaves it. Give it the program's
 # path: it starts itself again under xvfb-run with a 1920x1080 screen. Set
 # TREVANOS_SMOKE_SHOT to keep the full-screen screenshot.
 set -euo pipefail
@@ -151,6 +152,39 @@ for _ in $(seq 50); do
 done
 [ "$back" = yes ] || fail "after Esc the window is ${WIDTH}x$HEIGHT, not 775x573 again"
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
+
+# F5 projects the figure alone on the whole screen: many more red pixels than
+# the window's canvas had, also on the screen's far right, where the window
+# is not; "+" draws the next level there, and Esc closes it again.
+xdotool windowactivate --sync "$wid"
+xdotool key F5
+projected() {  # $1: the least red on the screen, $2: the least on its right fifth
+  for _ in $(seq 50); do
+    sleep 0.2
+    import -window root "$work/screen.png"
+    shown=$(red_at "$screen_w" "$screen_h" 0 0)
+    right=$(red_at "$((screen_w / 5))" "$screen_h" "$((screen_w * 4 / 5))" 0)
+    if [ "$shown" -ge "$1" ] && [ "$right" -ge "$2" ]; then return 0; fi
+  done
+  return 1
+}
+projected $((canvas * 2)) 0 || fail "F5 shows $shown red pixels, not twice the canvas's $canvas"
+level2=$shown
+xdotool key plus
+projected $((level2 + level2 / 5)) 0 || fail "+ in the projector shows $shown red pixels, not more than level 2's $level2"
+echo "window smoke test: the projector shows $level2 red pixels at level 2, $shown at level 3"
+xdotool key Escape
+closed=no
+for _ in $(seq 50); do
+  sleep 0.2
+  import -window root "$work/screen.png"
+  right=$(red_at "$((screen_w / 3))" "$screen_h" "$((screen_w * 2 / 3))" 0)
+  if [ "$right" -eq 0 ]; then closed=yes; break; fi
+done
+[ "$closed" = yes ] || fail "after Esc the projector still shows $right red pixels on the screen's right"
+client
+[ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq 573 ] || fail "after the projector the window is ${WIDTH}x$HEIGHT"
+echo "window smoke test: Esc closed the projector"
 
 # Another client destroys the window: the program ends with it, not living on
 # with nothing on the screen.

@@ -146,6 +146,19 @@
         </message>
     </context>
     <context>
+        <name>ConstructionState</name>
+        <message>
+            <source>⏸ %1 de %2 trazos</source>
+            <extracomment>The construction is paused: %1 strokes drawn of %2.</extracomment>
+            <translation>⏸ %1 de %2 traços</translation>
+        </message>
+        <message>
+            <source>▶ %1 de %2 trazos · ×%3</source>
+            <extracomment>The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.</extracomment>
+            <translation>▶ %1 de %2 traços · ×%3</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureActions</name>
         <message>
             <source>No se pudo imprimir «%1» en «%2»: %3.</source>
@@ -380,6 +393,94 @@
         <message>
             <source>; área: %1</source>
             <translation>; àrea: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorActions</name>
+        <message>
+            <source>&amp;Proyectar</source>
+            <translation>&amp;Projecta</translation>
+        </message>
+        <message>
+            <source>T&amp;razo</source>
+            <translation>T&amp;raç</translation>
+        </message>
+        <message>
+            <source>&amp;Fondo</source>
+            <translation>&amp;Fons</translation>
+        </message>
+        <message>
+            <source>&amp;Fino</source>
+            <translation>&amp;Fi</translation>
+        </message>
+        <message>
+            <source>&amp;Medio</source>
+            <translation>&amp;Mitjà</translation>
+        </message>
+        <message>
+            <source>&amp;Grueso</source>
+            <translation>&amp;Gruixut</translation>
+        </message>
+        <message>
+            <source>&amp;Gris</source>
+            <translation>&amp;Gris</translation>
+        </message>
+        <message>
+            <source>&amp;Blanco</source>
+            <translation>&amp;Blanc</translation>
+        </message>
+        <message>
+            <source>&amp;Negro</source>
+            <translation>&amp;Negre</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorView</name>
+        <message>
+            <source>+ y −: el nivel siguiente y el anterior</source>
+            <translation>+ i −: el nivell següent i l&apos;anterior</translation>
+        </message>
+        <message>
+            <source>1 a 8: las figuras, en el orden de la ventana</source>
+            <translation>1 a 8: les figures, en l&apos;ordre de la finestra</translation>
+        </message>
+        <message>
+            <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
+            <translation>Espai: mostra la construcció, pausa i continua; → un traç més; [ i ]: més a poc a poc, més de pressa</translation>
+        </message>
+        <message>
+            <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
+            <translation>Roda, Ctrl++, Ctrl+− i Ctrl+0: apropa, allunya, mostra la figura sencera</translation>
+        </message>
+        <message>
+            <source>Flechas: mover la figura acercada</source>
+            <translation>Fletxes: mou la figura apropada</translation>
+        </message>
+        <message>
+            <source>P: el nivel anterior, tenue; N: los números del nivel</source>
+            <translation>P: el nivell anterior, esvaït; N: els nombres del nivell</translation>
+        </message>
+        <message>
+            <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
+            <translation>T: el traç (fi, mitjà, gruixut); F: el fons (gris, blanc, negre)</translation>
+        </message>
+        <message>
+            <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
+            <translation>Ctrl+S: desa el que es veu; F1: aquestes tecles; Esc o F5: torna a la finestra</translation>
+        </message>
+        <message>
+            <source>Proyección de la figura</source>
+            <translation>Projecció de la figura</translation>
+        </message>
+        <message>
+            <source>%1 · nivel %2</source>
+            <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
+            <translation>%1 · nivell %2</translation>
+        </message>
+        <message>
+            <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
+            <extracomment>The projector&apos;s line of numbers: %1 pieces (%2 names them, &quot;segmentos&quot;), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
+            <translation>%1 %2 · una peça: ×%3 · totes: ×%4 (respecte al nivell 1) · dimensió %5</translation>
         </message>
     </context>
     <context>

@@ -146,6 +146,19 @@
         </message>
     </context>
     <context>
+        <name>ConstructionState</name>
+        <message>
+            <source>⏸ %1 de %2 trazos</source>
+            <extracomment>The construction is paused: %1 strokes drawn of %2.</extracomment>
+            <translation>⏸ %1 of %2 strokes</translation>
+        </message>
+        <message>
+            <source>▶ %1 de %2 trazos · ×%3</source>
+            <extracomment>The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.</extracomment>
+            <translation>▶ %1 of %2 strokes · ×%3</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureActions</name>
         <message>
             <source>No se pudo imprimir «%1» en «%2»: %3.</source>
@@ -380,6 +393,94 @@
         <message>
             <source>; área: %1</source>
             <translation>; area: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorActions</name>
+        <message>
+            <source>&amp;Proyectar</source>
+            <translation>&amp;Project</translation>
+        </message>
+        <message>
+            <source>T&amp;razo</source>
+            <translation>Line &amp;width</translation>
+        </message>
+        <message>
+            <source>&amp;Fondo</source>
+            <translation>&amp;Background</translation>
+        </message>
+        <message>
+            <source>&amp;Fino</source>
+            <translation>&amp;Thin</translation>
+        </message>
+        <message>
+            <source>&amp;Medio</source>
+            <translation>&amp;Medium</translation>
+        </message>
+        <message>
+            <source>&amp;Grueso</source>
+            <translation>T&amp;hick</translation>
+        </message>
+        <message>
+            <source>&amp;Gris</source>
+            <translation>&amp;Gray</translation>
+        </message>
+        <message>
+            <source>&amp;Blanco</source>
+            <translation>&amp;White</translation>
+        </message>
+        <message>
+            <source>&amp;Negro</source>
+            <translation>&amp;Black</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorView</name>
+        <message>
+            <source>+ y −: el nivel siguiente y el anterior</source>
+            <translation>+ and −: the next level and the one before</translation>
+        </message>
+        <message>
+            <source>1 a 8: las figuras, en el orden de la ventana</source>
+            <translation>1 to 8: the figures, in the window&apos;s order</translation>
+        </message>
+        <message>
+            <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
+            <translation>Space: watch it being built, pause, go on; → one more stroke; [ and ]: slower, faster</translation>
+        </message>
+        <message>
+            <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
+            <translation>Wheel, Ctrl++, Ctrl+− and Ctrl+0: zoom in, zoom out, the whole figure</translation>
+        </message>
+        <message>
+            <source>Flechas: mover la figura acercada</source>
+            <translation>Arrows: move the zoomed figure</translation>
+        </message>
+        <message>
+            <source>P: el nivel anterior, tenue; N: los números del nivel</source>
+            <translation>P: the previous level, faint; N: the level&apos;s numbers</translation>
+        </message>
+        <message>
+            <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
+            <translation>T: the line width (thin, medium, thick); F: the background (gray, white, black)</translation>
+        </message>
+        <message>
+            <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
+            <translation>Ctrl+S: save what you see; F1: these keys; Esc or F5: back to the window</translation>
+        </message>
+        <message>
+            <source>Proyección de la figura</source>
+            <translation>The figure, projected</translation>
+        </message>
+        <message>
+            <source>%1 · nivel %2</source>
+            <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
+            <translation>%1 · level %2</translation>
+        </message>
+        <message>
+            <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
+            <extracomment>The projector&apos;s line of numbers: %1 pieces (%2 names them, &quot;segmentos&quot;), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
+            <translation>%1 %2 · one piece: ×%3 · all: ×%4 (compared with level 1) · dimension %5</translation>
         </message>
     </context>
     <context>

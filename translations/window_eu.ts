@@ -146,6 +146,19 @@
         </message>
     </context>
     <context>
+        <name>ConstructionState</name>
+        <message>
+            <source>⏸ %1 de %2 trazos</source>
+            <extracomment>The construction is paused: %1 strokes drawn of %2.</extracomment>
+            <translation>⏸ %2 marretatik %1</translation>
+        </message>
+        <message>
+            <source>▶ %1 de %2 trazos · ×%3</source>
+            <extracomment>The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.</extracomment>
+            <translation>▶ %2 marretatik %1 · ×%3</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureActions</name>
         <message>
             <source>No se pudo imprimir «%1» en «%2»: %3.</source>
@@ -380,6 +393,94 @@
         <message>
             <source>; área: %1</source>
             <translation>; azalera: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorActions</name>
+        <message>
+            <source>&amp;Proyectar</source>
+            <translation>&amp;Proiektatu</translation>
+        </message>
+        <message>
+            <source>T&amp;razo</source>
+            <translation>Ma&amp;rra</translation>
+        </message>
+        <message>
+            <source>&amp;Fondo</source>
+            <translation>&amp;Atzealdea</translation>
+        </message>
+        <message>
+            <source>&amp;Fino</source>
+            <translation>M&amp;ehea</translation>
+        </message>
+        <message>
+            <source>&amp;Medio</source>
+            <translation>E&amp;rtaina</translation>
+        </message>
+        <message>
+            <source>&amp;Grueso</source>
+            <translation>&amp;Lodia</translation>
+        </message>
+        <message>
+            <source>&amp;Gris</source>
+            <translation>&amp;Grisa</translation>
+        </message>
+        <message>
+            <source>&amp;Blanco</source>
+            <translation>&amp;Zuria</translation>
+        </message>
+        <message>
+            <source>&amp;Negro</source>
+            <translation>&amp;Beltza</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorView</name>
+        <message>
+            <source>+ y −: el nivel siguiente y el anterior</source>
+            <translation>+ eta −: hurrengo maila eta aurrekoa</translation>
+        </message>
+        <message>
+            <source>1 a 8: las figuras, en el orden de la ventana</source>
+            <translation>1etik 8ra: irudiak, leihoko ordenan</translation>
+        </message>
+        <message>
+            <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
+            <translation>Zuriunea: ikusi eraikuntza, gelditu eta jarraitu; → marra bat gehiago; [ eta ]: motelago, azkarrago</translation>
+        </message>
+        <message>
+            <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
+            <translation>Gurpila, Ctrl++, Ctrl+− eta Ctrl+0: hurbildu, urrundu, ikusi irudi osoa</translation>
+        </message>
+        <message>
+            <source>Flechas: mover la figura acercada</source>
+            <translation>Geziak: mugitu hurbildutako irudia</translation>
+        </message>
+        <message>
+            <source>P: el nivel anterior, tenue; N: los números del nivel</source>
+            <translation>P: aurreko maila, argi; N: mailaren zenbakiak</translation>
+        </message>
+        <message>
+            <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
+            <translation>T: marra (mehea, ertaina, lodia); F: atzealdea (grisa, zuria, beltza)</translation>
+        </message>
+        <message>
+            <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
+            <translation>Ctrl+S: gorde ikusten dena; F1: tekla hauek; Esc edo F5: itzuli leihora</translation>
+        </message>
+        <message>
+            <source>Proyección de la figura</source>
+            <translation>Irudiaren proiekzioa</translation>
+        </message>
+        <message>
+            <source>%1 · nivel %2</source>
+            <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
+            <translation>%1 · %2. maila</translation>
+        </message>
+        <message>
+            <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
+            <extracomment>The projector&apos;s line of numbers: %1 pieces (%2 names them, &quot;segmentos&quot;), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
+            <translation>%1 %2 · pieza bat: ×%3 · denak: ×%4 (1. mailarekiko) · dimentsioa %5</translation>
         </message>
     </context>
     <context>

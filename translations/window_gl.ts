@@ -146,6 +146,19 @@
         </message>
     </context>
     <context>
+        <name>ConstructionState</name>
+        <message>
+            <source>⏸ %1 de %2 trazos</source>
+            <extracomment>The construction is paused: %1 strokes drawn of %2.</extracomment>
+            <translation>⏸ %1 de %2 trazos</translation>
+        </message>
+        <message>
+            <source>▶ %1 de %2 trazos · ×%3</source>
+            <extracomment>The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.</extracomment>
+            <translation>▶ %1 de %2 trazos · ×%3</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureActions</name>
         <message>
             <source>No se pudo imprimir «%1» en «%2»: %3.</source>
@@ -380,6 +393,94 @@
         <message>
             <source>; área: %1</source>
             <translation>; área: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorActions</name>
+        <message>
+            <source>&amp;Proyectar</source>
+            <translation>&amp;Proxectar</translation>
+        </message>
+        <message>
+            <source>T&amp;razo</source>
+            <translation>T&amp;razo</translation>
+        </message>
+        <message>
+            <source>&amp;Fondo</source>
+            <translation>&amp;Fondo</translation>
+        </message>
+        <message>
+            <source>&amp;Fino</source>
+            <translation>&amp;Fino</translation>
+        </message>
+        <message>
+            <source>&amp;Medio</source>
+            <translation>&amp;Medio</translation>
+        </message>
+        <message>
+            <source>&amp;Grueso</source>
+            <translation>&amp;Groso</translation>
+        </message>
+        <message>
+            <source>&amp;Gris</source>
+            <translation>&amp;Gris</translation>
+        </message>
+        <message>
+            <source>&amp;Blanco</source>
+            <translation>&amp;Branco</translation>
+        </message>
+        <message>
+            <source>&amp;Negro</source>
+            <translation>&amp;Negro</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectorView</name>
+        <message>
+            <source>+ y −: el nivel siguiente y el anterior</source>
+            <translation>+ e −: o nivel seguinte e o anterior</translation>
+        </message>
+        <message>
+            <source>1 a 8: las figuras, en el orden de la ventana</source>
+            <translation>1 a 8: as figuras, na orde da xanela</translation>
+        </message>
+        <message>
+            <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
+            <translation>Espazo: ver a construción, pausa e segue; → un trazo máis; [ e ]: máis amodo, máis axiña</translation>
+        </message>
+        <message>
+            <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
+            <translation>Roda, Ctrl++, Ctrl+− e Ctrl+0: achegar, afastar, ver a figura enteira</translation>
+        </message>
+        <message>
+            <source>Flechas: mover la figura acercada</source>
+            <translation>Frechas: mover a figura achegada</translation>
+        </message>
+        <message>
+            <source>P: el nivel anterior, tenue; N: los números del nivel</source>
+            <translation>P: o nivel anterior, tenue; N: os números do nivel</translation>
+        </message>
+        <message>
+            <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
+            <translation>T: o trazo (fino, medio, groso); F: o fondo (gris, branco, negro)</translation>
+        </message>
+        <message>
+            <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
+            <translation>Ctrl+S: gardar o que se ve; F1: estas teclas; Esc ou F5: volver á xanela</translation>
+        </message>
+        <message>
+            <source>Proyección de la figura</source>
+            <translation>Proxección da figura</translation>
+        </message>
+        <message>
+            <source>%1 · nivel %2</source>
+            <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
+            <translation>%1 · nivel %2</translation>
+        </message>
+        <message>
+            <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
+            <extracomment>The projector&apos;s line of numbers: %1 pieces (%2 names them, &quot;segmentos&quot;), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
+            <translation>%1 %2 · unha peza: ×%3 · todas: ×%4 (respecto ao nivel 1) · dimensión %5</translation>
         </message>
     </context>
     <context>

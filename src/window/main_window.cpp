@@ -24,6 +24,8 @@
 #include "window/language_menu.h"
 #include "window/layout_table.h"
 #include "window/numbers/measure_actions.h"
+#include "window/projector/construction_state.h"
+#include "window/projector/projector_actions.h"
 #include "logic/surface_tee.h"
 
 namespace trevanos {
@@ -117,6 +119,8 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     const auto dialogs = [this]() -> FigureDialogs& { return actions_->dialogs(); };
     measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_, dialogs);
     player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_, dialogs);
+    new ConstructionStateLine(*picture1_, *player_);
+    projector_ = std::make_unique<ProjectorActions>(*this);
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
     connectHandlers();
     addWindowKeys();

@@ -20,6 +20,7 @@ class FigureActions;
 class MeasureActions;
 class FigureTitleLabel;
 class LanguageMenu;
+class ProjectorActions;
 class SurfaceTee;
 struct ControlPlace;
 
@@ -51,6 +52,7 @@ public:
     MeasureActions& measureActions() { return *measures_; }
     ConstructionPlayer& constructionPlayer() { return *player_; }
     LanguageMenu& languageMenu() { return *languages_; }
+    ProjectorActions& projector() { return *projector_; }
     // The area that holds the controls, as large as the factor makes it.
     QWidget& form() { return *form_; }
     // Logical pixels of the window per pixel of the design: 1 at the design size.
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<MeasureActions> measures_;
     std::unique_ptr<ConstructionPlayer> player_;
+    std::unique_ptr<ProjectorActions> projector_;
     std::unique_ptr<LanguageMenu> languages_;
     QAction* leaveFullScreen_ = nullptr;
     bool explained_ = false;  // an option has been chosen, so the box shows its text

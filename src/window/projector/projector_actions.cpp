@@ -1,0 +1,174 @@
+#include "window/projector/projector_actions.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QSettings>
+
+#include "language/settings.h"
+#include "window/canvas_widget.h"
+#include "window/main_window.h"
+#include "window/projector/projector_view.h"
+
+namespace trevanos {
+
+namespace {
+
+constexpr const char* kPenKey = "proyector/trazo";
+constexpr const char* kBackdropKey = "proyector/fondo";
+
+// The settings hold the choices by name, so that a new choice never reads an old one wrong.
+constexpr const char* kPenNames[] = {"fino", "medio", "grueso"};
+constexpr const char* kBackdropNames[] = {"gris", "blanco", "negro"};
+
+template <std::size_t N>
+int remembered(const char* key, const char* const (&names)[N])
+{
+    const QString value = QSettings(kSettingsOrganisation, kSettingsApplication).value(key).toString();
+    for (std::size_t k = 0; k < N; ++k)
+        if (value == QLatin1String(names[k]))
+            return static_cast<int>(k);
+    return 0;
+}
+
+void addChoices(QMenu& menu, QActionGroup& group, int count, int chosen)
+{
+    group.setExclusive(true);
+    for (int k = 0; k < count; ++k) {
+        QAction* a = menu.addAction(QString());
+        a->setCheckable(true);
+        a->setChecked(k == chosen);
+        a->setData(k);
+        group.addAction(a);
+    }
+}
+
+}  // namespace
+
+ProjectorActions::ProjectorActions(MainWindow& window)
+    : window_(window), pens_(this), backdrops_(this)
+{
+    CanvasWidget& canvas = window.figureCanvas();
+    project_.setShortcut(QKeySequence(Qt::Key_F5));
+    project_.setShortcutContext(Qt::WindowShortcut);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    canvas.addAction(separator);
+    canvas.addAction(&project_);
+    addChoices(penMenu_, pens_, 3, remembered(kPenKey, kPenNames));
+    addChoices(backdropMenu_, backdrops_, 3, remembered(kBackdropKey, kBackdropNames));
+    canvas.addAction(penMenu_.menuAction());
+    canvas.addAction(backdropMenu_.menuAction());
+    connect(&project_, &QAction::triggered, this, &ProjectorActions::open);
+    const auto chosen = [this] {
+        remember();
+        if (view_) {
+            view_->setPen(pen());
+            view_->setBackdrop(backdrop());
+        }
+    };
+    connect(&pens_, &QActionGroup::triggered, this, chosen);
+    connect(&backdrops_, &QActionGroup::triggered, this, chosen);
+    window.installEventFilter(this);
+    retranslate();
+}
+
+ProjectorActions::~ProjectorActions()
+{
+    window_.removeEventFilter(this);
+    delete view_;
+}
+
+ProjectorView* ProjectorActions::view() const { return view_; }
+
+PenChoice ProjectorActions::pen() const { return static_cast<PenChoice>(pens_.checkedAction()->data().toInt()); }
+
+Backdrop ProjectorActions::backdrop() const
+{
+    return static_cast<Backdrop>(backdrops_.checkedAction()->data().toInt());
+}
+
+void ProjectorActions::setPen(PenChoice pen)
+{
+    pens_.actions().at(static_cast<int>(pen))->setChecked(true);
+    remember();
+    if (view_)
+        view_->setPen(pen);
+}
+
+void ProjectorActions::setBackdrop(Backdrop backdrop)
+{
+    backdrops_.actions().at(static_cast<int>(backdrop))->setChecked(true);
+    remember();
+    if (view_)
+        view_->setBackdrop(backdrop);
+}
+
+void ProjectorActions::remember()
+{
+    QSettings settings(kSettingsOrganisation, kSettingsApplication);
+    settings.setValue(kPenKey, QLatin1String(kPenNames[static_cast<int>(pen())]));
+    settings.setValue(kBackdropKey, QLatin1String(kBackdropNames[static_cast<int>(backdrop())]));
+}
+
+// A window of its own, full screen on the window's screen; the window stays
+// as it is underneath.
+void ProjectorActions::open()
+{
+    if (view_) {
+        view_->activateWindow();
+        return;
+    }
+    view_ = new ProjectorView(window_);
+    view_->setAttribute(Qt::WA_DeleteOnClose);
+    view_->setPen(pen());
+    view_->setBackdrop(backdrop());
+    connect(view_, &ProjectorView::leave, this, &ProjectorActions::close);
+    connect(view_, &ProjectorView::lookChanged, this, [this] {
+        pens_.actions().at(static_cast<int>(view_->pen()))->setChecked(true);
+        backdrops_.actions().at(static_cast<int>(view_->backdrop()))->setChecked(true);
+        remember();
+    });
+    if (QScreen* screen = window_.screen()) {
+        view_->setScreen(screen);
+        view_->setGeometry(screen->geometry());
+    }
+    view_->showFullScreen();
+    view_->activateWindow();
+    view_->setFocus();
+}
+
+void ProjectorActions::close()
+{
+    if (!view_)
+        return;
+    view_->close();
+    window_.activateWindow();
+    window_.figureCanvas().setFocus();
+}
+
+bool ProjectorActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void ProjectorActions::retranslate()
+{
+    project_.setText(QCoreApplication::translate("ProjectorActions", "&Proyectar"));
+    penMenu_.setTitle(QCoreApplication::translate("ProjectorActions", "T&razo"));
+    backdropMenu_.setTitle(QCoreApplication::translate("ProjectorActions", "&Fondo"));
+    const QList<QAction*> pens = pens_.actions();
+    pens[0]->setText(QCoreApplication::translate("ProjectorActions", "&Fino"));
+    pens[1]->setText(QCoreApplication::translate("ProjectorActions", "&Medio"));
+    pens[2]->setText(QCoreApplication::translate("ProjectorActions", "&Grueso"));
+    const QList<QAction*> backdrops = backdrops_.actions();
+    backdrops[0]->setText(QCoreApplication::translate("ProjectorActions", "&Gris"));
+    backdrops[1]->setText(QCoreApplication::translate("ProjectorActions", "&Blanco"));
+    backdrops[2]->setText(QCoreApplication::translate("ProjectorActions", "&Negro"));
+    if (view_)
+        view_->update();
+}
+
+}  // namespace trevanos

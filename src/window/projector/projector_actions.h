@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+
+#include "logic/projector_frame.h"
+#include "logic/projector_look.h"
+
+namespace trevanos {
+
+class MainWindow;
+class ProjectorView;
+
+// "Proyectar" (F5) in the figure's menu, and beside it the projector's pen
+// ("Trazo: fino / medio / grueso") and background ("Fondo: gris / blanco /
+// negro"), both remembered in the program's settings. The projector opens on
+// the screen the window is on and closes back to the window.
+class ProjectorActions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProjectorActions(MainWindow& window);
+    ~ProjectorActions() override;
+
+    QAction* projectAction() { return &project_; }
+    // The projector while it is open, or nullptr.
+    ProjectorView* view() const;
+    PenChoice pen() const;
+    Backdrop backdrop() const;
+    void setPen(PenChoice pen);
+    void setBackdrop(Backdrop backdrop);
+
+    void open();
+    void close();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void retranslate();
+    void remember();
+
+    MainWindow& window_;
+    QAction project_;
+    QMenu penMenu_;
+    QMenu backdropMenu_;
+    QActionGroup pens_;
+    QActionGroup backdrops_;
+    QPointer<ProjectorView> view_;
+};
+
+}  // namespace trevanos

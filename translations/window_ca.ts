@@ -245,6 +245,30 @@
             <source>&amp;Papel para dibujar</source>
             <translation>&amp;Paper per dibuixar</translation>
         </message>
+        <message>
+            <source>Imagen PNG, tamaño normal (*.png)</source>
+            <translation>Imatge PNG, mida normal (*.png)</translation>
+        </message>
+        <message>
+            <source>Imagen PNG, tamaño doble (*.png)</source>
+            <translation>Imatge PNG, mida doble (*.png)</translation>
+        </message>
+        <message>
+            <source>Imagen PNG, tamaño cuádruple (*.png)</source>
+            <translation>Imatge PNG, mida quàdruple (*.png)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño normal (*.gif)</source>
+            <translation>Animació GIF, mida normal (*.gif)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño doble (*.gif)</source>
+            <translation>Animació GIF, mida doble (*.gif)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño cuádruple (*.gif)</source>
+            <translation>Animació GIF, mida quàdruple (*.gif)</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

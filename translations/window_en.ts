@@ -245,6 +245,30 @@
             <source>&amp;Papel para dibujar</source>
             <translation>&amp;Paper to draw on</translation>
         </message>
+        <message>
+            <source>Imagen PNG, tamaño normal (*.png)</source>
+            <translation>PNG image, normal size (*.png)</translation>
+        </message>
+        <message>
+            <source>Imagen PNG, tamaño doble (*.png)</source>
+            <translation>PNG image, double size (*.png)</translation>
+        </message>
+        <message>
+            <source>Imagen PNG, tamaño cuádruple (*.png)</source>
+            <translation>PNG image, four times the size (*.png)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño normal (*.gif)</source>
+            <translation>GIF animation, normal size (*.gif)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño doble (*.gif)</source>
+            <translation>GIF animation, double size (*.gif)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño cuádruple (*.gif)</source>
+            <translation>GIF animation, four times the size (*.gif)</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

@@ -245,6 +245,30 @@
             <source>&amp;Papel para dibujar</source>
             <translation>Marrazteko &amp;papera</translation>
         </message>
+        <message>
+            <source>Imagen PNG, tamaño normal (*.png)</source>
+            <translation>PNG irudia, tamaina normala (*.png)</translation>
+        </message>
+        <message>
+            <source>Imagen PNG, tamaño doble (*.png)</source>
+            <translation>PNG irudia, tamaina bikoitza (*.png)</translation>
+        </message>
+        <message>
+            <source>Imagen PNG, tamaño cuádruple (*.png)</source>
+            <translation>PNG irudia, tamaina laukoitza (*.png)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño normal (*.gif)</source>
+            <translation>GIF animazioa, tamaina normala (*.gif)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño doble (*.gif)</source>
+            <translation>GIF animazioa, tamaina bikoitza (*.gif)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño cuádruple (*.gif)</source>
+            <translation>GIF animazioa, tamaina laukoitza (*.gif)</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

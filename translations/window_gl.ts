@@ -245,6 +245,30 @@
             <source>&amp;Papel para dibujar</source>
             <translation>&amp;Papel para debuxar</translation>
         </message>
+        <message>
+            <source>Imagen PNG, tamaño normal (*.png)</source>
+            <translation>Imaxe PNG, tamaño normal (*.png)</translation>
+        </message>
+        <message>
+            <source>Imagen PNG, tamaño doble (*.png)</source>
+            <translation>Imaxe PNG, tamaño dobre (*.png)</translation>
+        </message>
+        <message>
+            <source>Imagen PNG, tamaño cuádruple (*.png)</source>
+            <translation>Imaxe PNG, tamaño cuádruplo (*.png)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño normal (*.gif)</source>
+            <translation>Animación GIF, tamaño normal (*.gif)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño doble (*.gif)</source>
+            <translation>Animación GIF, tamaño dobre (*.gif)</translation>
+        </message>
+        <message>
+            <source>Animación GIF, tamaño cuádruple (*.gif)</source>
+            <translation>Animación GIF, tamaño cuádruplo (*.gif)</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

@@ -36,6 +36,9 @@ public:
 
     // Device pixels per logical pixel; 0, the default, follows the screen.
     void setPixelRatio(double ratio);
+    // Device pixels per pixel of the design at zoom 1: the screen's ratio
+    // times the form's factor, the scale the whole canvas is shown at.
+    double deviceScale() const { return pixelRatio() * factor_; }
     // Puts the canvas at `geometry` in a form of `factor` logical pixels per
     // pixel of its design; the canvas point in the middle stays there.
     void place(const QRect& geometry, double factor);

@@ -13,6 +13,7 @@
 #include "export/figure_animation.h"
 #include "export/figure_names.h"
 #include "logic/window_logic.h"
+#include "window/canvas_widget.h"
 #include "window/figure_dialogs.h"
 #include "window/saving.h"
 
@@ -245,6 +246,9 @@ void ConstructionPlayer::saveAnimation()
     if (path.isEmpty())
         return;
     path = withEnding(path, QStringLiteral(".gif"));
+    // As large as the screen shows the canvas, or the size chosen.
+    const auto* shown = qobject_cast<const CanvasWidget*>(&canvas_);
+    request.scale = dialogs.pictureSize() > 0 ? dialogs.pictureSize() : shown ? shown->deviceScale() : 1.0;
     writeAndTell(dialogs, canvas_.window(), path, QCoreApplication::translate("ConstructionPlayer", "No se pudo guardar la animación"),
                  [&] { return saveFigureAnimation(request, path); });
 }

@@ -92,6 +92,13 @@ void FigureActions::follow()
         a->setEnabled(logic_.drawn());
 }
 
+QImage FigureActions::picture(int size) const
+{
+    const double scale = size > 0 ? size : screenScale ? screenScale() : 1.0;
+    const QImage view = viewShown ? viewShown(scale) : QImage();
+    return view.isNull() ? figureImage(logic_.figura(), logic_.nivel(), scale, logic_.showsPrevious()) : view;
+}
+
 void FigureActions::saveImage()
 {
     if (!logic_.drawn())
@@ -102,10 +109,8 @@ void FigureActions::saveImage()
     if (path.isEmpty())
         return;
     writeAndTell(*dialogs_, canvas_.window(), path, QCoreApplication::translate("FigureActions", "No se pudo guardar la imagen"), [&] {
-        const QImage view = viewShown ? viewShown() : QImage();
-        return view.isNull() || !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-                   ? saveFigure(figura, nivel, path, logic_.showsPrevious())
-                   : saveImageAs(view, path);
+        return pictureFormatOf(path) == PictureFormat::Png ? saveImageAs(picture(dialogs_->pictureSize()), path)
+                                                           : saveFigure(figura, nivel, path, logic_.showsPrevious());
     });
 }
 
@@ -114,9 +119,7 @@ void FigureActions::copyImage()
     if (!logic_.drawn())
         return;
     BusyPointer busy;
-    const QImage view = viewShown ? viewShown() : QImage();
-    QApplication::clipboard()->setImage(
-        view.isNull() ? figureImage(logic_.figura(), logic_.nivel(), 1.0, logic_.showsPrevious()) : view);
+    QApplication::clipboard()->setImage(picture(0));
 }
 
 // The same A4 page as a saved PDF. The file a PDF printer would write is

@@ -39,9 +39,16 @@ public:
     // worksheet's too; tests put answers of their own here.
     void setDialogs(std::unique_ptr<FigureDialogs> dialogs) { dialogs_ = std::move(dialogs); }
     FigureDialogs& dialogs() const { return *dialogs_; }
-    // The canvas's view as shown while it is zoomed, or a null image: a zoomed
-    // view is saved as a PNG and copied as the screen shows it.
-    std::function<QImage()> viewShown;
+    // The canvas's view while it is zoomed, at a scale in device pixels per
+    // pixel of the design, or a null image at zoom 1: a zoomed view is saved
+    // as a PNG and copied as the screen shows it.
+    std::function<QImage(double scale)> viewShown;
+    // The scale the canvas is shown at: a picture "as on the screen" has the
+    // screen's device pixels, 1 at the design size on an ordinary screen.
+    std::function<double()> screenScale;
+    // The picture a PNG or the clipboard gets: size 0 as on the screen, or
+    // 1, 2 or 4 times the design's size.
+    QImage picture(int size) const;
 
 public:
     void saveImage();

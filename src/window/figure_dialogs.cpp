@@ -26,6 +26,31 @@ namespace {
 QString dialogText(const char* text) { return QCoreApplication::translate("FigureDialogs", text); }
 
 QString pngFilter() { return dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Imagen PNG (*.png)")); }
+
+// The sizes a picture or an animation is offered in, after the one the
+// screen shows, which is the plain filter: 1, 2 and 4 times the design's.
+constexpr int kSizes[] = {1, 2, 4};
+
+QStringList pngSizeFilters()
+{
+    return {dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Imagen PNG, tamaño normal (*.png)")),
+            dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Imagen PNG, tamaño doble (*.png)")),
+            dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Imagen PNG, tamaño cuádruple (*.png)"))};
+}
+
+QStringList gifSizeFilters()
+{
+    return {dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Animación GIF, tamaño normal (*.gif)")),
+            dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Animación GIF, tamaño doble (*.gif)")),
+            dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Animación GIF, tamaño cuádruple (*.gif)"))};
+}
+
+// The size a filter stands for: 0, as on the screen, for any other.
+int sizeOf(const QString& filter, const QStringList& sized)
+{
+    const qsizetype k = sized.indexOf(filter);
+    return k < 0 ? 0 : kSizes[k];
+}
 QString svgFilter() { return dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Dibujo vectorial SVG (*.svg)")); }
 QString pdfFilter() { return dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Documento PDF, una hoja A4 (*.pdf)")); }
 
@@ -73,6 +98,8 @@ public:
 };
 
 class StandardDialogs final : public FigureDialogs {
+    int size_ = 0;
+
 public:
     // The filter decides the format: choosing it rewrites the name's ending on
     // the spot, and a name typed without an ending gets the filter's. A name
@@ -82,7 +109,7 @@ public:
         QFileDialog dialog(parent, dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Guardar imagen")));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters({pngFilter(), svgFilter(), pdfFilter()});
+        dialog.setNameFilters(QStringList{pngFilter()} + pngSizeFilters() + QStringList{svgFilter(), pdfFilter()});
         dialog.setDirectory(QFileInfo(suggested).absolutePath());
         dialog.selectFile(QFileInfo(suggested).fileName());
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
@@ -92,6 +119,7 @@ public:
         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
+        size_ = sizeOf(dialog.selectedNameFilter(), pngSizeFilters());
         QString path = dialog.selectedFiles().constFirst();
         if (hasPictureEnding(path))
             return path;
@@ -106,11 +134,19 @@ public:
         return dialog.exec() == QDialog::Accepted;
     }
 
+    // An animation is offered in the sizes a picture is.
     QString askFilePath(QWidget* parent, const QString& title, const QString& suggested,
                         const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+        const bool gif = filter.endsWith(QStringLiteral("(*.gif)"));
+        const QString filters = gif ? (QStringList{filter} + gifSizeFilters()).join(QStringLiteral(";;")) : filter;
+        QString chosen;
+        const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filters, &chosen);
+        size_ = gif ? sizeOf(chosen, gifSizeFilters()) : 0;
+        return path;
     }
+
+    int pictureSize() const override { return size_; }
 
     std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) override
     {

@@ -21,6 +21,10 @@ public:
     // Where to save the picture, starting from the suggested path; the answer
     // ends in .png, .svg or .pdf by the format chosen. Empty when the user gives up.
     virtual QString askSavePath(QWidget* parent, const QString& suggested) = 0;
+    // How large the last PNG or GIF asked for is to be: 0 as the screen shows
+    // it, or 1, 2 or 4 times the design's size. The save dialogs offer the
+    // sizes beside the formats.
+    virtual int pictureSize() const { return 0; }
     // Lets the user choose and set up the printer; false when the user gives up.
     // A printer given an output file name offers it for printing to a file.
     virtual bool askPrinter(QWidget* parent, QPrinter& printer) = 0;

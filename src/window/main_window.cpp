@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "export/explanation_box.h"
+#include "export/figure_export.h"
 #include "export/figure_names.h"
 #include "picture/fonts.h"
 #include "window/accessible_names.h"
@@ -115,7 +116,16 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
         explainFigure(caja, label1, figura);
     };
     actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
-    actions_->viewShown = [this] { return picture1_->zoom() == 1.0 ? QImage() : picture1_->image().copy(); };
+    actions_->screenScale = [this] { return picture1_->deviceScale(); };
+    actions_->viewShown = [this](double scale) {
+        if (picture1_->zoom() == 1.0)
+            return QImage();
+        if (scale == picture1_->deviceScale())
+            return picture1_->image().copy();
+        const CanvasView& view = picture1_->view();
+        return figureViewImage(logic_->figura(), logic_->nivel(), scale, view.zoom(), view.twipAt(view.centre()),
+                               logic_->showsPrevious());
+    };
     const auto dialogs = [this]() -> FigureDialogs& { return actions_->dialogs(); };
     measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_, dialogs);
     player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_, dialogs);

@@ -24,6 +24,7 @@
 #include "window/figure_title_label.h"
 #include "window/language_menu.h"
 #include "window/layout_table.h"
+#include "window/scaled_style.h"
 #include "window/numbers/measure_actions.h"
 #include "window/projector/construction_state.h"
 #include "window/projector/projector_actions.h"
@@ -201,6 +202,7 @@ void MainWindow::placeControls()
     const QSize size(times(design.width()), times(design.height()));
     form_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
     form_->setFont(qtFont(ControlFont::Window, factor_));
+    setProperty(ScaledStyle::kFactorProperty, factor_);
     for (const auto& [w, c] : placed_) {
         const QRect p = pixelPlace(*c);
         const QRect place(QPoint(times(p.left()), times(p.top())),
@@ -373,7 +375,7 @@ void useWindowLook()
 {
     installFontSubstitutes();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new ScaledStyle(fusion));
 }
 
 }  // namespace trevanos

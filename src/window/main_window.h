@@ -104,9 +104,10 @@ private:
     bool explained_ = false;  // an option has been chosen, so the box shows its text
 };
 
-// The look the layout was made for, the same on every system: the Fusion style
-// and the fonts of the design or their metric-compatible stand-ins. Call once
-// the application object exists, before the window is made.
+// The look the layout was made for, the same on every system: the Fusion style,
+// its marks grown with the form (ScaledStyle), and the fonts of the design or
+// their metric-compatible stand-ins. Call once the application object exists,
+// before the window is made.
 void useWindowLook();
 
 }  // namespace trevanos

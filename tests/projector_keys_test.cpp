@@ -45,10 +45,13 @@ void nothing(Projecting&) {}
 const KeyRow kKeys[] = {
     {"plus raises the level", nothing, Qt::Key_Plus, Qt::NoModifier, [](Projecting& p) { return p.level() == 4; }},
     {"minus lowers the level", nothing, Qt::Key_Minus, Qt::NoModifier, [](Projecting& p) { return p.level() == 2; }},
-    {"5 chooses the Hilbert curve at level 1", nothing, Qt::Key_5, Qt::NoModifier,
-     [](Projecting& p) { return p.window.logic().figura().id == FigureId::Hilbert && p.level() == 1; }},
-    {"8 chooses the carpet", nothing, Qt::Key_8, Qt::NoModifier,
-     [](Projecting& p) { return p.window.logic().figura().id == FigureId::Alfombra; }},
+    // The digits count down the option column: the tree stands at its top.
+    {"1 chooses the tree", nothing, Qt::Key_1, Qt::NoModifier,
+     [](Projecting& p) { return p.window.logic().figura().id == FigureId::Arbol; }},
+    {"5 chooses the carpet at level 1", nothing, Qt::Key_5, Qt::NoModifier,
+     [](Projecting& p) { return p.window.logic().figura().id == FigureId::Alfombra && p.level() == 1; }},
+    {"8 chooses the island", nothing, Qt::Key_8, Qt::NoModifier,
+     [](Projecting& p) { return p.window.logic().figura().id == FigureId::Mandelbrot; }},
     {"space starts the construction", nothing, Qt::Key_Space, Qt::NoModifier,
      [](Projecting& p) { return p.player().state() == ConstructionPlayer::State::Playing; }},
     {"space again pauses it", [](Projecting& p) { p.key(Qt::Key_Space); }, Qt::Key_Space, Qt::NoModifier,

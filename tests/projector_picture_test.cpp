@@ -5,6 +5,7 @@
 
 #include "animation/figure_as_shown.h"
 #include "canvas/drawing.h"
+#include "canvas/twips.h"
 #include "window/projector/projected_picture.h"
 
 namespace trevanos {
@@ -76,7 +77,7 @@ struct Screen {
 constexpr Screen kScreens[] = {{"1080", {1920, 1080}}, {"4K", {3840, 2160}}};
 
 // Every figure at its first, middle and last level fills the screen but for
-// the margin, on a full-HD and on a 4K screen, drawn as the projector draws.
+// the margins and the caption's band, on a full-HD and on a 4K screen, drawn as the projector draws.
 TEST(ProjectorPicture, FigureFillsTheScreen)
 {
     for (const Figure& figure : kFiguras) {
@@ -93,8 +94,37 @@ TEST(ProjectorPicture, FigureFillsTheScreen)
                 EXPECT_TRUE(across >= 0.85 || down >= 0.85) << across << " across, " << down << " down";
                 EXPECT_LE(across, 1.0 - kProjectorMargin);
                 EXPECT_LE(down, 1.0 - kProjectorMargin);
+                // The caption's band below the figure stays free for its name, but
+                // for the strokes' width: the tree's trunk has a wide pen of its own.
+                EXPECT_LE(box.bottom, image.height() * (1.0 - kProjectorCaptionBand + 0.01));
             }
         }
+    }
+}
+
+// The wheel zooms about the pointer: the twip under it stays under it, in the
+// middle, near a corner and over the caption's band, zooming in and out again.
+TEST(ProjectorFrame, ZoomKeepsThePointUnderThePointer)
+{
+    const Projected p = projected(*figureByCode(3), 6);
+    const int w = 1920;
+    const int h = 1080;
+    const auto twipAt = [&](const ProjectorZoom& z, double x, double y) {
+        const ProjectorFrame f = fitFrame(p.extent, w, h, z);
+        return std::pair{f.originX + x * kTwipsPerPixel / f.scale, f.originY + y * kTwipsPerPixel / f.scale};
+    };
+    const struct {
+        double x, y, zoom;
+    } cases[] = {{960, 540, 2}, {700, 300, 4}, {1000, 1040, 3}, {960, 540, 1}};
+    ProjectorZoom zoom;
+    for (const auto& c : cases) {
+        const auto before = twipAt(zoom, c.x, c.y);
+        zoomAbout(zoom, p.extent, w, h, c.zoom, c.x, c.y);
+        if (zoom.zoom == 1.0)
+            continue;  // back at the whole figure, which lies where it first lay
+        const auto after = twipAt(zoom, c.x, c.y);
+        EXPECT_NEAR(after.first, before.first, 0.5) << c.x << "," << c.y;
+        EXPECT_NEAR(after.second, before.second, 0.5) << c.x << "," << c.y;
     }
 }
 

@@ -73,10 +73,18 @@ void keepCentreInside(ProjectorZoom& zoom, const Extent& extent)
 
 // A figure of no width (or height) is fitted by its other side alone; a
 // point, or nothing, is shown at the canvas's own scale.
+namespace {
+
+// The row the figure's middle goes to: the middle of what the margin at the
+// top and the caption's band at the bottom leave.
+double middleRow(int heightPixels) { return heightPixels * (1.0 + kProjectorMargin - kProjectorCaptionBand) / 2.0; }
+
+}  // namespace
+
 ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels, const ProjectorZoom& zoom)
 {
     const double usableW = widthPixels * (1.0 - 2 * kProjectorMargin);
-    const double usableH = heightPixels * (1.0 - 2 * kProjectorMargin);
+    const double usableH = heightPixels * (1.0 - kProjectorMargin - kProjectorCaptionBand);
     const double w = extent.empty ? 0.0 : extent.width() / double{kTwipsPerPixel};
     const double h = extent.empty ? 0.0 : extent.height() / double{kTwipsPerPixel};
     double fit = 1.0;
@@ -90,7 +98,7 @@ ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels,
     keepCentreInside(z, extent);
     const double scale = fit * z.zoom;
     const double twipsPerDevice = kTwipsPerPixel / scale;
-    return {scale, z.centreX - widthPixels / 2.0 * twipsPerDevice, z.centreY - heightPixels / 2.0 * twipsPerDevice};
+    return {scale, z.centreX - widthPixels / 2.0 * twipsPerDevice, z.centreY - middleRow(heightPixels) * twipsPerDevice};
 }
 
 void zoomAbout(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int heightPixels, double z, double x,
@@ -102,7 +110,7 @@ void zoomAbout(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int h
     const double newZoom = std::clamp(z, 1.0, ProjectorZoom::kMax);
     const double scale = before.scale / zoom.zoom * newZoom;
     zoom = {newZoom, false, heldX - (x - widthPixels / 2.0) * kTwipsPerPixel / scale,
-            heldY - (y - heightPixels / 2.0) * kTwipsPerPixel / scale};
+            heldY - (y - middleRow(heightPixels)) * kTwipsPerPixel / scale};
     keepCentreInside(zoom, extent);
 }
 

@@ -61,9 +61,12 @@ struct ProjectorZoom {
 
 // Each side of the screen keeps this share of its length free.
 inline constexpr double kProjectorMargin = 0.04;
+// The bottom keeps more: the caption's band, a line of letters a 26th of the
+// screen's height in its box, so that the figure's name never covers the figure.
+inline constexpr double kProjectorCaptionBand = 0.075;
 
 // The frame in which the extent, at zoom 1, fills the screen but for the
-// margin, in the middle of it; zoomed, the frame is that many times larger
+// margins and the caption's band, in the middle of what they leave; zoomed, the frame is that many times larger
 // about the zoom's centre, which stays within the extent.
 ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels, const ProjectorZoom& zoom);
 

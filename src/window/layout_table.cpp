@@ -1,5 +1,7 @@
 #include "window/layout_table.h"
 
+#include <algorithm>
+
 #include "canvas/translatable.h"
 
 namespace trevanos {
@@ -44,6 +46,21 @@ const std::array<ControlPlace, 17> kLayout{{
     {"oalfombra", ControlKind::OptionButton, "", 9000, 1680, 1935, 375, 16,
      ControlFont::Window, {}, {}, 7},
 }};
+
+std::array<int, 8> figuresDownTheColumn()
+{
+    std::array<const ControlPlace*, 8> options{};
+    std::size_t n = 0;
+    for (const ControlPlace& c : kLayout)
+        if (c.kind == ControlKind::OptionButton && n < options.size())
+            options[n++] = &c;
+    std::sort(options.begin(), options.begin() + static_cast<std::ptrdiff_t>(n),
+              [](const ControlPlace* a, const ControlPlace* b) { return a->top < b->top; });
+    std::array<int, 8> codes{};
+    for (std::size_t k = 0; k < n; ++k)
+        codes[k] = options[k]->figure;
+    return codes;
+}
 
 FontSpec fontSpec(ControlFont font)
 {

@@ -46,6 +46,10 @@ inline constexpr int kClientHeightTwips = 8595;
 
 extern const std::array<ControlPlace, 17> kLayout;
 
+// The figures' codes as their option buttons stand in the column, top first:
+// what the keys 1 to 8 choose.
+std::array<int, 8> figuresDownTheColumn();
+
 // Twips to logical pixels, to the nearest pixel with halves going up. Every
 // place and size is converted on its own, as the window's designer saw them.
 constexpr int toPixels(int twips)

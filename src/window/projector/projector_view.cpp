@@ -16,6 +16,7 @@
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
 #include "window/figure_actions.h"
+#include "window/layout_table.h"
 #include "window/main_window.h"
 #include "window/projector/construction_state.h"
 #include "window/saving.h"
@@ -358,7 +359,8 @@ void ProjectorView::keyPressEvent(QKeyEvent* event)
         break;
     default:
         if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-            press(window_.optionButton(kFiguras[static_cast<std::size_t>(key - Qt::Key_1)]));
+            const int code = figuresDownTheColumn()[static_cast<std::size_t>(key - Qt::Key_1)];
+            press(window_.optionButton(*figureByCode(code)));
             break;
         }
         QWidget::keyPressEvent(event);

@@ -124,7 +124,8 @@ TEST(ExportLanguages, WorksheetTextInEachLanguage)
         QProcess tool;
         tool.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         ASSERT_TRUE(tool.waitForFinished());
-        const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+        // Simplified: a table's header may break its line anywhere.
+        const QString text = QString::fromUtf8(tool.readAllStandardOutput()).simplified();
         for (const char* words : c.words)
             EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << c.code << ": " << words;
         if (QByteArray(c.code) == "es")
@@ -139,18 +140,18 @@ TEST(ExportLanguages, TableCellsFollowTheLanguageSpoken)
     const MeasureTable table = measureTable(byCode(0), false);
     const struct {
         const char* code;
-        const char* whole;  // level 2's piece, l/3
-        const char* part;   // level 3's piece, l/9
+        const char* whole;  // level 7's pieces
+        const char* part;   // level 3's piece, ℓ/9, in centimetres
         const char* header;
     } cases[] = {
-        {"es", "1900", "633,33", "Piezas"},   {"ca", "1.900", "633,33", "Peces"},
-        {"gl", "1.900", "633,33", "Pezas"},   {"eu", "1.900", "633,33", "Piezak"},
-        {"en", "1,900", "633.33", "Pieces"},
+        {"es", "12.288", "1,1171", "Piezas"},   {"ca", "12.288", "1,1171", "Peces"},
+        {"gl", "12.288", "1,1171", "Pezas"},   {"eu", "12.288", "1,1171", "Piezak"},
+        {"en", "12,288", "1.1171", "Pieces"},
     };
     for (const auto& c : cases) {
         const Speaking language(c.code);
         ASSERT_EQ(measureCells(table.rows[1]).size(), measureHeaders().size());
-        EXPECT_EQ(measureCells(table.rows[1])[4], QString::fromUtf8(c.whole)) << c.code;
+        EXPECT_EQ(measureCells(table.rows[6])[1], QString::fromUtf8(c.whole)) << c.code;
         EXPECT_EQ(measureCells(table.rows[2])[4], QString::fromUtf8(c.part)) << c.code;
         EXPECT_EQ(measureHeaders()[1], QString::fromUtf8(c.header)) << c.code;
         EXPECT_EQ(measureTabs(table).count(QLatin1Char('\n')), static_cast<qsizetype>(table.rows.size()) + 2);

@@ -29,7 +29,7 @@ TEST(MeasuresCommand, CsvHasAHeaderALineALevelAndTheLimit)
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 1 + 9 + 1);
-    EXPECT_TRUE(lines[0].startsWith("nivel,piezas,"));
+    EXPECT_TRUE(lines[0].startsWith("nivel,piezas,piezas_dibujadas,pieza_exacta,pieza_twips,"));
     EXPECT_TRUE(lines[0].endsWith(",dimension"));
     EXPECT_TRUE(lines[3].startsWith("3,63,63,l/8,750,750,63/8·l,47250,47250,")) << lines[3].constData();
     EXPECT_TRUE(lines[5].endsWith(",2.0000")) << lines[5].constData();
@@ -39,7 +39,9 @@ TEST(MeasuresCommand, ForPeopleInSpanishWithDecimalCommas)
 {
     const Result r = render({"--measures", "copo"});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
-    EXPECT_TRUE(r.out.contains("633,33"));
+    EXPECT_TRUE(r.out.contains("1,1171")) << "level 3's piece, 633,33 twips, in centimetres";
+    EXPECT_TRUE(r.out.contains("ℓ = 10,05 cm")) << r.out.constData();
+    EXPECT_FALSE(r.out.contains("twips"));
     EXPECT_TRUE(r.out.contains("log 4 / log 3 ≈ 1,2619"));
 }
 
@@ -78,14 +80,15 @@ TEST(WorksheetCommand, PagesAndTheirText)
     EXPECT_EQ(pages(solved), 2);
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {solved}).contains("(A4)"));
 
-    const QString first = QString::fromUtf8(run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", solved, "-"}));
-    for (const char* words : {"CRISTAL DE NIEVE", "Nivel 1", "Nivel 3", "Dibuja aquí el nivel 4", "Piezas",
+    const QString first = QString::fromUtf8(run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", solved, "-"})).simplified();
+    for (const char* words : {"CRISTAL DE NIEVE", "Nivel 1", "Nivel 3", "Continúa la pieza marcada", "nivel 4", "Piezas",
                               "Longitud de cada pieza", "Longitud total", "Área"})
         EXPECT_TRUE(first.contains(QString::fromUtf8(words))) << words;
-    EXPECT_TRUE(first.contains(QStringLiteral("3,0000 l"))) << "the first row is given";
-    EXPECT_FALSE(first.contains(QStringLiteral("0,3333 l"))) << "the second is to fill";
+    EXPECT_TRUE(first.contains(QStringLiteral("3,0000·ℓ"))) << "the first row is given";
+    EXPECT_FALSE(first.contains(QStringLiteral("0,3333·ℓ"))) << "the second is to fill";
 
-    const QString second = QString::fromUtf8(run(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", solved, "-"}));
-    for (const char* words : {"Soluciones", "16/3·l", "40/27·A₁", "log 4 / log 3", "1,2619", "0,6021 / 0,4771"})
+    const QString second = QString::fromUtf8(run(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", solved, "-"})).simplified();
+    for (const char* words : {"Soluciones", "16/3·ℓ", "40/27·A₁", "log 4 / log 3", "1,2619", "0,6021 / 0,4771",
+                              "El dibujo del nivel 4"})
         EXPECT_TRUE(second.contains(QString::fromUtf8(words))) << words << "\n" << second.toStdString();
 }

@@ -167,7 +167,7 @@ TEST(MeasureTableText, CsvHasTheNamedColumnsAndPointDecimals)
     const MeasureTable t = measureTable(byCode(0), false);
     const std::string csv = tableCsv(t);
     const std::string header = csv.substr(0, csv.find('\n'));
-    for (const char* column : {"nivel", "piezas", "dimension", "pieza", "total", "area"})
+    for (const char* column : {"nivel", "piezas", "dimension", "pieza_twips", "total_twips", "area_twips2"})
         EXPECT_NE(("," + header + ",").find(std::string(",") + column + ","), std::string::npos) << column;
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 7 + 1) << "header, levels, limit";
     EXPECT_NE(csv.find("\n2,12,,l/3,1900,,4·l,22800,,4/3·A₁,18758110,,1.2619\n"), std::string::npos) << csv;
@@ -179,7 +179,7 @@ TEST(MeasureTableText, SpreadsheetTextHasTabsAndDecimalCommas)
 {
     const std::string tabs = tableTabs(measureTable(byCode(7), true));
     EXPECT_NE(tabs.find("Nivel\tPiezas\t"), std::string::npos);
-    EXPECT_NE(tabs.find("\n2\t64\t64\tl/9\t666,67\t"), std::string::npos) << tabs;
+    EXPECT_NE(tabs.find("\n2\t64\t64\tℓ/9\t1,1759\t"), std::string::npos) << tabs << "666,67 twips in centimetres";
     EXPECT_NE(tabs.find("Dimensión\tlog 8 / log 3\t1,8928"), std::string::npos);
     // Numbers carry commas only: any point would be a thousands separator to a Spanish spreadsheet.
     EXPECT_EQ(tabs.find('.'), std::string::npos);

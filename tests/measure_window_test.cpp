@@ -21,6 +21,8 @@
 #include "window/numbers/measure_table_model.h"
 #include "window/numbers/measures_window.h"
 #include "support/by_code.h"
+#include "window/figure_actions.h"
+#include "window/figure_dialogs.h"
 
 using namespace trevanos;
 
@@ -84,12 +86,17 @@ TEST_F(MeasuresInTheWindow, TheTableFollowsTheLevelAndTheFigure)
     EXPECT_TRUE(bold(m, 2));
     EXPECT_FALSE(bold(m, 0));
     EXPECT_EQ(cell(m, 2, 1), QStringLiteral("48"));
-    EXPECT_EQ(cell(m, 2, 3), QStringLiteral("l/9"));
-    EXPECT_EQ(cell(m, 2, 4), QStringLiteral("633,33"));
-    EXPECT_EQ(cell(m, 2, 5), QStringLiteral("632,58"));
+    EXPECT_EQ(cell(m, 2, 3), QStringLiteral("ℓ/9"));
+    EXPECT_EQ(cell(m, 2, 4), QStringLiteral("1,1171")) << "633,33 twips in centimetres";
+    EXPECT_EQ(cell(m, 2, 5), QStringLiteral("1,1158"));
     EXPECT_EQ(cell(m, 7, 0), QStringLiteral("∞"));
     EXPECT_EQ(cell(m, 7, 9), QStringLiteral("8/5·A₁"));
     EXPECT_TRUE(m.note()->text().contains(QStringLiteral("log 4 / log 3 ≈ 1,2619")));
+    EXPECT_TRUE(m.note()->text().contains(QStringLiteral("ℓ = 10,05 cm"))) << m.note()->text().toStdString();
+    for (const QString& shown : {m.note()->text(), m.table()->toolTip()})
+        EXPECT_FALSE(shown.contains(QStringLiteral("twips"))) << shown.toStdString();
+    EXPECT_EQ(m.table()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Pieza (cm)"));
+    EXPECT_EQ(m.table()->model()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Área (cm²)"));
 
     window.minusButton()->click();
     EXPECT_EQ(m.markedRow(), 1);
@@ -107,7 +114,7 @@ TEST_F(MeasuresInTheWindow, CopyTablePutsTabsAndDecimalCommasOnTheClipboard)
     m.copyButton()->click();
     const QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Nivel\tPiezas\t")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\n3\t256\t256\tl/16\t212,50\t212\t")))
+    EXPECT_TRUE(text.contains(QStringLiteral("\n3\t256\t256\tℓ/16\t0,3748\t0,3739\t")))
         << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 5 + 1 + 1);
 }
@@ -153,4 +160,53 @@ TEST_F(MeasuresInTheWindow, TheLabCountsWhenLookedAtAndFitsTheChosenSizes)
 
     lab.shiftButton()->click();
     EXPECT_TRUE(lab.spreadText().contains(QStringLiteral("8 cuadrículas desplazadas"))) << lab.spreadText().toStdString();
+}
+
+// Keeps the worksheets the window proposes and gives up at every question.
+class ProposalDialogs final : public FigureDialogs {
+public:
+    explicit ProposalDialogs(std::vector<WorksheetRequest>& proposed) : proposed_(proposed) {}
+    QString askSavePath(QWidget*, const QString&) override { return {}; }
+    bool askPrinter(QWidget*, QPrinter&) override { return false; }
+    QString askFilePath(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<WorksheetRequest> askWorksheet(QWidget*, const WorksheetRequest& proposed) override
+    {
+        proposed_.push_back(proposed);
+        return std::nullopt;
+    }
+    void showError(QWidget*, const QString&, const QString&) override {}
+
+private:
+    std::vector<WorksheetRequest>& proposed_;
+};
+
+// Whatever level the window shows, a worksheet starts at the first levels, on
+// the paper that fits the figure: the dragon at level 10 would otherwise ask
+// for 2048 strokes by hand.
+TEST_F(MeasuresInTheWindow, AWorksheetProposesTheFirstLevelsOnTheFiguresPaper)
+{
+    std::vector<WorksheetRequest> proposed;
+    window.figureActions().setDialogs(std::make_unique<ProposalDialogs>(proposed));
+    const struct {
+        int figura;
+        int nivel;
+        WorksheetGrid grid;
+    } cases[] = {
+        {3, 10, WorksheetGrid::Cuadricula},
+        {0, 7, WorksheetGrid::Isometrica},
+        {1, 1, WorksheetGrid::Isometrica},
+        {7, 5, WorksheetGrid::Cuadricula},
+    };
+    for (const auto& c : cases) {
+        choose(c.figura);
+        for (int n = 1; n < c.nivel; ++n)
+            window.plusButton()->click();
+        window.measureActions().worksheetAction()->trigger();
+        ASSERT_FALSE(proposed.empty());
+        const WorksheetRequest& r = proposed.back();
+        EXPECT_EQ(r.from, 1) << c.figura;
+        EXPECT_EQ(r.to, 3) << c.figura;
+        EXPECT_EQ(r.grid, c.grid) << c.figura;
+        EXPECT_TRUE(r.solutions);
+    }
 }

@@ -14,3 +14,8 @@ gtest_discover_tests(paper_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST PROPER
 add_executable(export_languages_tests export_languages_test.cpp)
 target_link_libraries(export_languages_tests PRIVATE trevanos_export trevanos_test_support Qt6::Gui GTest::gtest)
 gtest_discover_tests(export_languages_tests NO_PRETTY_VALUES)
+
+# The worksheets as a pupil reads them, with poppler's pdftotext.
+add_executable(worksheet_tests worksheet_test.cpp)
+target_link_libraries(worksheet_tests PRIVATE trevanos_export trevanos_test_support Qt6::Gui GTest::gtest)
+gtest_discover_tests(worksheet_tests NO_PRETTY_VALUES)

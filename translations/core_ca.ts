@@ -211,25 +211,12 @@
         <translation>Nom: ______________________  Data: __________</translation>
     </message>
     <message>
-        <source>Completa la tabla (l es %1; la primera fila está hecha):</source>
-        <extracomment>%1 says what the length l is for this figure (&quot;el lado del triángulo&quot;).</extracomment>
-        <translation>Completa la taula (l és %1; la primera fila ja està feta):</translation>
-    </message>
-    <message>
         <source>Morvela · %1</source>
         <translation>Morvela · %1</translation>
     </message>
     <message>
         <source>Soluciones: %1</source>
         <translation>Solucions: %1</translation>
-    </message>
-    <message>
-        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1; A₁ = √3/4·l² es el área del triángulo del nivel 1.</source>
-        <translation>Cada casella dona el valor exacte i, a sota, el decimal amb l = 1; A₁ = √3/4·l² és l&apos;àrea del triangle del nivell 1.</translation>
-    </message>
-    <message>
-        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1.</source>
-        <translation>Cada casella dona el valor exacte i, a sota, el decimal amb l = 1.</translation>
     </message>
     <message>
         <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.</source>
@@ -248,6 +235,54 @@
     <message>
         <source>Hoja de trabajo: %1</source>
         <translation>Full de treball: %1</translation>
+    </message>
+    <message>
+        <source>Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1 la pieza en negro, que es la del recuadro azul en el nivel %2.</source>
+        <extracomment>The next level has too many pieces to draw whole: the pupil draws what one piece becomes. %1 is the next level, %2 the last level shown.</extracomment>
+        <translation>Continua la peça marcada: dibuixa al requadre com queda al nivell %1 la peça en negre, que és la del requadre blau al nivell %2.</translation>
+    </message>
+    <message>
+        <source>El dibujo del nivel %1:</source>
+        <extracomment>Over the drawing the pupil was asked to make, on the solutions page.</extracomment>
+        <translation>El dibuix del nivell %1:</translation>
+    </message>
+    <message>
+        <source>%1·%2 ≈ %3 cm²</source>
+        <extracomment>A length or area as a multiple of ℓ (or of A₁) and in centimetres on the page.</extracomment>
+        <translation>%1·%2 ≈ %3 cm²</translation>
+    </message>
+    <message>
+        <source>%1·%2 ≈ %3 cm</source>
+        <translation>%1·%2 ≈ %3 cm</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>The two lengths of the pieces: &quot;ℓ y 2·ℓ&quot;.</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Longitud de cada pieza: diagonal y recta</source>
+        <translation>Longitud de cada peça: diagonal i recta</translation>
+    </message>
+    <message>
+        <source>Longitud de cada rama nueva: corta y larga</source>
+        <translation>Longitud de cada branca nova: curta i llarga</translation>
+    </message>
+    <message>
+        <source>Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba; A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.</source>
+        <translation>Completa la taula. ℓ és %1 i fa %2 cm als dibuixos de dalt; A₁ = √3·ℓ²/4 és l&apos;àrea del triangle del nivell 1. La primera fila ja està feta.</translation>
+    </message>
+    <message>
+        <source>Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba. La primera fila está hecha.</source>
+        <translation>Completa la taula. ℓ és %1 i fa %2 cm als dibuixos de dalt. La primera fila ja està feta.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ y en centímetros como están dibujados los niveles (ℓ = %1 cm); A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1.</source>
+        <translation>Cada casella dona el valor exacte i, a sota, el decimal en múltiples de ℓ i en centímetres tal com estan dibuixats els nivells (ℓ = %1 cm); A₁ = √3·ℓ²/4 és l&apos;àrea del triangle del nivell 1.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ y en centímetros como están dibujados los niveles (ℓ = %1 cm).</source>
+        <translation>Cada casella dona el valor exacte i, a sota, el decimal en múltiples de ℓ i en centímetres tal com estan dibuixats els nivells (ℓ = %1 cm).</translation>
     </message>
 </context>
 <context>
@@ -280,16 +315,8 @@
         <translation>cada costat es canvia per 4 costats, cadascun 3 vegades més curt</translation>
     </message>
     <message>
-        <source>A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
-        <translation>A₁·(8/5 − 3/5·(4/9)^(n−1)), amb A₁ = √3/4·l²</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
         <translation>Cada nivell multiplica per 4 els segments i en divideix la longitud entre 3: el perímetre es multiplica per 4/3 i creix sense límit, però l&apos;àrea, que guanya triangles cada vegada més petits, no passa de 8/5 del triangle inicial.</translation>
-    </message>
-    <message>
-        <source>A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
-        <translation>A₁·(2/5 + 3/5·(4/9)^(n−1)), amb A₁ = √3/4·l²</translation>
     </message>
     <message>
         <source>Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.</source>
@@ -298,10 +325,6 @@
     <message>
         <source>el lado del cuadrado</source>
         <translation>el costat del quadrat</translation>
-    </message>
-    <message>
-        <source>h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)</source>
-        <translation>h·√2 les diagonals i 2h les rectes, amb h = l/2^(n+2)</translation>
     </message>
     <message>
         <source>longitud</source>
@@ -352,10 +375,6 @@
         <translation>branques</translation>
     </message>
     <message>
-        <source>l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble</source>
-        <translation>l·(2/3)^(n−1) la branca curta de l&apos;últim nivell; la llarga, el doble</translation>
-    </message>
-    <message>
         <source>longitud de todas las ramas</source>
         <translation>longitud de totes les branques</translation>
     </message>
@@ -400,40 +419,56 @@
         <translation>Peça (exacta)</translation>
     </message>
     <message>
-        <source>Pieza</source>
-        <translation>Peça</translation>
-    </message>
-    <message>
-        <source>Pieza dibujada</source>
-        <translation>Peça dibuixada</translation>
-    </message>
-    <message>
         <source>Total (exacta)</source>
         <translation>Total (exacta)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total dibujado</source>
-        <translation>Total dibuixat</translation>
     </message>
     <message>
         <source>Área (exacta)</source>
         <translation>Àrea (exacta)</translation>
     </message>
     <message>
-        <source>Área</source>
-        <translation>Àrea</translation>
-    </message>
-    <message>
-        <source>Área dibujada</source>
-        <translation>Àrea dibuixada</translation>
-    </message>
-    <message>
         <source>Dimensión</source>
         <translation>Dimensió</translation>
+    </message>
+    <message>
+        <source>A₁·(8/5 − 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4</source>
+        <translation>A₁·(8/5 − 3/5·(4/9)ⁿ⁻¹), amb A₁ = √3·ℓ²/4</translation>
+    </message>
+    <message>
+        <source>A₁·(2/5 + 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4</source>
+        <translation>A₁·(2/5 + 3/5·(4/9)ⁿ⁻¹), amb A₁ = √3·ℓ²/4</translation>
+    </message>
+    <message>
+        <source>h·√2 las diagonales y 2h las rectas, con h = ℓ/2ⁿ⁺²</source>
+        <translation>h·√2 les diagonals i 2h les rectes, amb h = ℓ/2ⁿ⁺²</translation>
+    </message>
+    <message>
+        <source>ℓ·(2/3)ⁿ⁻¹ la rama corta del último nivel; la larga, el doble</source>
+        <translation>ℓ·(2/3)ⁿ⁻¹ la branca curta de l&apos;últim nivell; la llarga, el doble</translation>
+    </message>
+    <message>
+        <source>Pieza (cm)</source>
+        <translation>Peça (cm)</translation>
+    </message>
+    <message>
+        <source>Pieza dibujada (cm)</source>
+        <translation>Peça dibuixada (cm)</translation>
+    </message>
+    <message>
+        <source>Total (cm)</source>
+        <translation>Total (cm)</translation>
+    </message>
+    <message>
+        <source>Total dibujado (cm)</source>
+        <translation>Total dibuixat (cm)</translation>
+    </message>
+    <message>
+        <source>Área (cm²)</source>
+        <translation>Àrea (cm²)</translation>
+    </message>
+    <message>
+        <source>Área dibujada (cm²)</source>
+        <translation>Àrea dibuixada (cm²)</translation>
     </message>
 </context>
 </TS>

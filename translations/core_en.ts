@@ -211,25 +211,12 @@
         <translation>Name: ______________________  Date: __________</translation>
     </message>
     <message>
-        <source>Completa la tabla (l es %1; la primera fila está hecha):</source>
-        <extracomment>%1 says what the length l is for this figure (&quot;el lado del triángulo&quot;).</extracomment>
-        <translation>Fill in the table (l is %1; the first row is done for you):</translation>
-    </message>
-    <message>
         <source>Morvela · %1</source>
         <translation>Morvela · %1</translation>
     </message>
     <message>
         <source>Soluciones: %1</source>
         <translation>Solutions: %1</translation>
-    </message>
-    <message>
-        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1; A₁ = √3/4·l² es el área del triángulo del nivel 1.</source>
-        <translation>Each box gives the exact value and, below it, the decimal with l = 1; A₁ = √3/4·l² is the area of the triangle at level 1.</translation>
-    </message>
-    <message>
-        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1.</source>
-        <translation>Each box gives the exact value and, below it, the decimal with l = 1.</translation>
     </message>
     <message>
         <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.</source>
@@ -248,6 +235,54 @@
     <message>
         <source>Hoja de trabajo: %1</source>
         <translation>Worksheet: %1</translation>
+    </message>
+    <message>
+        <source>Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1 la pieza en negro, que es la del recuadro azul en el nivel %2.</source>
+        <extracomment>The next level has too many pieces to draw whole: the pupil draws what one piece becomes. %1 is the next level, %2 the last level shown.</extracomment>
+        <translation>Continue the marked piece: in the box, draw what the black piece becomes at level %1; it is the piece in the blue box at level %2.</translation>
+    </message>
+    <message>
+        <source>El dibujo del nivel %1:</source>
+        <extracomment>Over the drawing the pupil was asked to make, on the solutions page.</extracomment>
+        <translation>The drawing of level %1:</translation>
+    </message>
+    <message>
+        <source>%1·%2 ≈ %3 cm²</source>
+        <extracomment>A length or area as a multiple of ℓ (or of A₁) and in centimetres on the page.</extracomment>
+        <translation>%1·%2 ≈ %3 cm²</translation>
+    </message>
+    <message>
+        <source>%1·%2 ≈ %3 cm</source>
+        <translation>%1·%2 ≈ %3 cm</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>The two lengths of the pieces: &quot;ℓ y 2·ℓ&quot;.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Longitud de cada pieza: diagonal y recta</source>
+        <translation>Length of each piece: diagonal and straight</translation>
+    </message>
+    <message>
+        <source>Longitud de cada rama nueva: corta y larga</source>
+        <translation>Length of each new branch: short and long</translation>
+    </message>
+    <message>
+        <source>Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba; A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.</source>
+        <translation>Fill in the table. ℓ is %1 and measures %2 cm in the drawings above; A₁ = √3·ℓ²/4 is the area of the triangle at level 1. The first row is done for you.</translation>
+    </message>
+    <message>
+        <source>Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba. La primera fila está hecha.</source>
+        <translation>Fill in the table. ℓ is %1 and measures %2 cm in the drawings above. The first row is done for you.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ y en centímetros como están dibujados los niveles (ℓ = %1 cm); A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1.</source>
+        <translation>Each box gives the exact value and, below it, the decimal as a multiple of ℓ and in centimeters as the levels are drawn (ℓ = %1 cm); A₁ = √3·ℓ²/4 is the area of the triangle at level 1.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ y en centímetros como están dibujados los niveles (ℓ = %1 cm).</source>
+        <translation>Each box gives the exact value and, below it, the decimal as a multiple of ℓ and in centimeters as the levels are drawn (ℓ = %1 cm).</translation>
     </message>
 </context>
 <context>
@@ -280,16 +315,8 @@
         <translation>each side is replaced by 4 sides, each one 3 times shorter</translation>
     </message>
     <message>
-        <source>A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
-        <translation>A₁·(8/5 − 3/5·(4/9)^(n−1)), where A₁ = √3/4·l²</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
         <translation>Each level multiplies the number of segments by 4 and divides their length by 3: the perimeter is multiplied by 4/3 and grows without limit, but the area, which gains smaller and smaller triangles, never goes past 8/5 of the starting triangle.</translation>
-    </message>
-    <message>
-        <source>A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
-        <translation>A₁·(2/5 + 3/5·(4/9)^(n−1)), where A₁ = √3/4·l²</translation>
     </message>
     <message>
         <source>Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.</source>
@@ -298,10 +325,6 @@
     <message>
         <source>el lado del cuadrado</source>
         <translation>the side of the square</translation>
-    </message>
-    <message>
-        <source>h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)</source>
-        <translation>h·√2 the diagonal ones and 2h the straight ones, where h = l/2^(n+2)</translation>
     </message>
     <message>
         <source>longitud</source>
@@ -352,10 +375,6 @@
         <translation>branches</translation>
     </message>
     <message>
-        <source>l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble</source>
-        <translation>l·(2/3)^(n−1) for the short branch of the last level; the long one is twice that</translation>
-    </message>
-    <message>
         <source>longitud de todas las ramas</source>
         <translation>length of all the branches</translation>
     </message>
@@ -400,40 +419,56 @@
         <translation>Piece (exact)</translation>
     </message>
     <message>
-        <source>Pieza</source>
-        <translation>Piece</translation>
-    </message>
-    <message>
-        <source>Pieza dibujada</source>
-        <translation>Piece drawn</translation>
-    </message>
-    <message>
         <source>Total (exacta)</source>
         <translation>Total (exact)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Total dibujado</source>
-        <translation>Total drawn</translation>
     </message>
     <message>
         <source>Área (exacta)</source>
         <translation>Area (exact)</translation>
     </message>
     <message>
-        <source>Área</source>
-        <translation>Area</translation>
-    </message>
-    <message>
-        <source>Área dibujada</source>
-        <translation>Area drawn</translation>
-    </message>
-    <message>
         <source>Dimensión</source>
         <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>A₁·(8/5 − 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4</source>
+        <translation>A₁·(8/5 − 3/5·(4/9)ⁿ⁻¹), where A₁ = √3·ℓ²/4</translation>
+    </message>
+    <message>
+        <source>A₁·(2/5 + 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4</source>
+        <translation>A₁·(2/5 + 3/5·(4/9)ⁿ⁻¹), where A₁ = √3·ℓ²/4</translation>
+    </message>
+    <message>
+        <source>h·√2 las diagonales y 2h las rectas, con h = ℓ/2ⁿ⁺²</source>
+        <translation>h·√2 the diagonal ones and 2h the straight ones, where h = ℓ/2ⁿ⁺²</translation>
+    </message>
+    <message>
+        <source>ℓ·(2/3)ⁿ⁻¹ la rama corta del último nivel; la larga, el doble</source>
+        <translation>ℓ·(2/3)ⁿ⁻¹ for the short branch of the last level; the long one is twice that</translation>
+    </message>
+    <message>
+        <source>Pieza (cm)</source>
+        <translation>Piece (cm)</translation>
+    </message>
+    <message>
+        <source>Pieza dibujada (cm)</source>
+        <translation>Piece drawn (cm)</translation>
+    </message>
+    <message>
+        <source>Total (cm)</source>
+        <translation>Total (cm)</translation>
+    </message>
+    <message>
+        <source>Total dibujado (cm)</source>
+        <translation>Total drawn (cm)</translation>
+    </message>
+    <message>
+        <source>Área (cm²)</source>
+        <translation>Area (cm²)</translation>
+    </message>
+    <message>
+        <source>Área dibujada (cm²)</source>
+        <translation>Area drawn (cm²)</translation>
     </message>
 </context>
 </TS>

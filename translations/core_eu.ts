@@ -211,25 +211,12 @@
         <translation>Izena: ______________________  Data: __________</translation>
     </message>
     <message>
-        <source>Completa la tabla (l es %1; la primera fila está hecha):</source>
-        <extracomment>%1 says what the length l is for this figure (&quot;el lado del triángulo&quot;).</extracomment>
-        <translation>Osatu taula (l %1 da; lehen errenkada eginda dago):</translation>
-    </message>
-    <message>
         <source>Morvela · %1</source>
         <translation>Morvela · %1</translation>
     </message>
     <message>
         <source>Soluciones: %1</source>
         <translation>Ebazpenak: %1</translation>
-    </message>
-    <message>
-        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1; A₁ = √3/4·l² es el área del triángulo del nivel 1.</source>
-        <translation>Gelaxka bakoitzak balio zehatza ematen du eta, azpian, hamartarra l = 1 denean; A₁ = √3/4·l² 1. mailako triangeluaren azalera da.</translation>
-    </message>
-    <message>
-        <source>Cada casilla da el valor exacto y, debajo, el decimal con l = 1.</source>
-        <translation>Gelaxka bakoitzak balio zehatza ematen du eta, azpian, hamartarra l = 1 denean.</translation>
     </message>
     <message>
         <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.</source>
@@ -248,6 +235,54 @@
     <message>
         <source>Hoja de trabajo: %1</source>
         <translation>Lan-fitxa: %1</translation>
+    </message>
+    <message>
+        <source>Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1 la pieza en negro, que es la del recuadro azul en el nivel %2.</source>
+        <extracomment>The next level has too many pieces to draw whole: the pupil draws what one piece becomes. %1 is the next level, %2 the last level shown.</extracomment>
+        <translation>Jarraitu markatutako piezarekin: marraztu laukian nolakoa den %1. mailan pieza beltza, %2. mailako lauki urdinean dagoena.</translation>
+    </message>
+    <message>
+        <source>El dibujo del nivel %1:</source>
+        <extracomment>Over the drawing the pupil was asked to make, on the solutions page.</extracomment>
+        <translation>%1. mailako marrazkia:</translation>
+    </message>
+    <message>
+        <source>%1·%2 ≈ %3 cm²</source>
+        <extracomment>A length or area as a multiple of ℓ (or of A₁) and in centimetres on the page.</extracomment>
+        <translation>%1·%2 ≈ %3 cm²</translation>
+    </message>
+    <message>
+        <source>%1·%2 ≈ %3 cm</source>
+        <translation>%1·%2 ≈ %3 cm</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <extracomment>The two lengths of the pieces: &quot;ℓ y 2·ℓ&quot;.</extracomment>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>Longitud de cada pieza: diagonal y recta</source>
+        <translation>Pieza bakoitzaren luzera: diagonala eta zuzena</translation>
+    </message>
+    <message>
+        <source>Longitud de cada rama nueva: corta y larga</source>
+        <translation>Adar berri bakoitzaren luzera: laburra eta luzea</translation>
+    </message>
+    <message>
+        <source>Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba; A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.</source>
+        <translation>Osatu taula. ℓ %1 da, eta %2 cm neurtzen du goiko marrazkietan; A₁ = √3·ℓ²/4 1. mailako triangeluaren azalera da. Lehen errenkada eginda dago.</translation>
+    </message>
+    <message>
+        <source>Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba. La primera fila está hecha.</source>
+        <translation>Osatu taula. ℓ %1 da, eta %2 cm neurtzen du goiko marrazkietan. Lehen errenkada eginda dago.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ y en centímetros como están dibujados los niveles (ℓ = %1 cm); A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1.</source>
+        <translation>Gelaxka bakoitzak balio zehatza ematen du eta, azpian, hamartarra, ℓ unitatetzat hartuta eta zentimetrotan, mailak marraztuta dauden bezala (ℓ = %1 cm); A₁ = √3·ℓ²/4 1. mailako triangeluaren azalera da.</translation>
+    </message>
+    <message>
+        <source>Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ y en centímetros como están dibujados los niveles (ℓ = %1 cm).</source>
+        <translation>Gelaxka bakoitzak balio zehatza ematen du eta, azpian, hamartarra, ℓ unitatetzat hartuta eta zentimetrotan, mailak marraztuta dauden bezala (ℓ = %1 cm).</translation>
     </message>
 </context>
 <context>
@@ -280,16 +315,8 @@
         <translation>alde bakoitza 4 aldez ordezkatzen da, bakoitza 3 aldiz laburragoa</translation>
     </message>
     <message>
-        <source>A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
-        <translation>A₁·(8/5 − 3/5·(4/9)^(n−1)), non A₁ = √3/4·l²</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
         <translation>Maila bakoitzak 4z biderkatzen ditu segmentuak eta haien luzera 3z zatitzen du: perimetroa 4/3z biderkatzen da eta mugarik gabe hazten da, baina azalera, gero eta triangelu txikiagoak irabazten dituena, ez da hasierako triangeluaren 8/5 baino handiagoa.</translation>
-    </message>
-    <message>
-        <source>A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²</source>
-        <translation>A₁·(2/5 + 3/5·(4/9)^(n−1)), non A₁ = √3/4·l²</translation>
     </message>
     <message>
         <source>Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente quita área: el perímetro no tiene límite y el área baja hacia 2/5 del triángulo inicial.</source>
@@ -298,10 +325,6 @@
     <message>
         <source>el lado del cuadrado</source>
         <translation>karratuaren aldea</translation>
-    </message>
-    <message>
-        <source>h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)</source>
-        <translation>h·√2 diagonalak eta 2h zuzenak, non h = l/2^(n+2)</translation>
     </message>
     <message>
         <source>longitud</source>
@@ -352,10 +375,6 @@
         <translation>adarrak</translation>
     </message>
     <message>
-        <source>l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble</source>
-        <translation>l·(2/3)^(n−1) azken mailako adar laburra; luzea, bikoitza</translation>
-    </message>
-    <message>
         <source>longitud de todas las ramas</source>
         <translation>adar guztien luzera</translation>
     </message>
@@ -400,40 +419,56 @@
         <translation>Pieza (zehatza)</translation>
     </message>
     <message>
-        <source>Pieza</source>
-        <translation>Pieza</translation>
-    </message>
-    <message>
-        <source>Pieza dibujada</source>
-        <translation>Marraztutako pieza</translation>
-    </message>
-    <message>
         <source>Total (exacta)</source>
         <translation>Guztira (zehatza)</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Guztira</translation>
-    </message>
-    <message>
-        <source>Total dibujado</source>
-        <translation>Marraztutakoa guztira</translation>
     </message>
     <message>
         <source>Área (exacta)</source>
         <translation>Azalera (zehatza)</translation>
     </message>
     <message>
-        <source>Área</source>
-        <translation>Azalera</translation>
-    </message>
-    <message>
-        <source>Área dibujada</source>
-        <translation>Marraztutako azalera</translation>
-    </message>
-    <message>
         <source>Dimensión</source>
         <translation>Dimentsioa</translation>
+    </message>
+    <message>
+        <source>A₁·(8/5 − 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4</source>
+        <translation>A₁·(8/5 − 3/5·(4/9)ⁿ⁻¹), non A₁ = √3·ℓ²/4</translation>
+    </message>
+    <message>
+        <source>A₁·(2/5 + 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4</source>
+        <translation>A₁·(2/5 + 3/5·(4/9)ⁿ⁻¹), non A₁ = √3·ℓ²/4</translation>
+    </message>
+    <message>
+        <source>h·√2 las diagonales y 2h las rectas, con h = ℓ/2ⁿ⁺²</source>
+        <translation>h·√2 diagonalak eta 2h zuzenak, non h = ℓ/2ⁿ⁺²</translation>
+    </message>
+    <message>
+        <source>ℓ·(2/3)ⁿ⁻¹ la rama corta del último nivel; la larga, el doble</source>
+        <translation>ℓ·(2/3)ⁿ⁻¹ azken mailako adar laburra; luzea, bikoitza</translation>
+    </message>
+    <message>
+        <source>Pieza (cm)</source>
+        <translation>Pieza (cm)</translation>
+    </message>
+    <message>
+        <source>Pieza dibujada (cm)</source>
+        <translation>Marraztutako pieza (cm)</translation>
+    </message>
+    <message>
+        <source>Total (cm)</source>
+        <translation>Guztira (cm)</translation>
+    </message>
+    <message>
+        <source>Total dibujado (cm)</source>
+        <translation>Marraztutakoa guztira (cm)</translation>
+    </message>
+    <message>
+        <source>Área (cm²)</source>
+        <translation>Azalera (cm²)</translation>
+    </message>
+    <message>
+        <source>Área dibujada (cm²)</source>
+        <translation>Marraztutako azalera (cm²)</translation>
     </message>
 </context>
 </TS>

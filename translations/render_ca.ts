@@ -68,11 +68,6 @@
         <translation>l&apos;argument «%1» no és UTF-8 vàlid; s&apos;admeten noms de fitxer i valors en UTF-8</translation>
     </message>
     <message>
-        <source>l = %1 twips, %2.</source>
-        <extracomment>The side of the figure&apos;s first piece, in twips, and what it measures.</extracomment>
-        <translation>l = %1 twips, %2.</translation>
-    </message>
-    <message>
         <source>%1: %2; cada pieza: %3; %4: %5.</source>
         <translation>%1: %2; cada peça: %3; %4: %5.</translation>
     </message>
@@ -107,10 +102,6 @@
     <message>
         <source>Con --worksheet: los niveles que se muestran, A-B (por omisión 1-3).</source>
         <translation>Amb --worksheet: els nivells que es mostren, A-B (per defecte 1-3).</translation>
-    </message>
-    <message>
-        <source>Con --worksheet: %1 (por omisión %2).</source>
-        <translation>Amb --worksheet: %1 (per defecte %2).</translation>
     </message>
     <message>
         <source>Con --worksheet: añade una página con la tabla rellena.</source>
@@ -361,6 +352,16 @@ Exemples:
   trevanos-render --figure copo --level 5 --from-level 1 --animate -o crece.gif
   trevanos-render --explain dragon -o caja.png
   trevanos-render --window --figure copo --level 4 -o ventana.png</translation>
+    </message>
+    <message>
+        <source>ℓ = %1 cm, %2.</source>
+        <extracomment>The side of the figure&apos;s first piece, in centimetres as printed, and what it measures.</extracomment>
+        <translation>ℓ = %1 cm, %2.</translation>
+    </message>
+    <message>
+        <source>Con --worksheet: %1 (por omisión %2 para los dos cristales de nieve y %3 para las demás figuras).</source>
+        <extracomment>%1 lists the papers; %2 and %3 are two of them, as typed.</extracomment>
+        <translation>Amb --worksheet: %1 (per defecte %2 per als dos flocs de neu i %3 per a les altres figures).</translation>
     </message>
 </context>
 </TS>

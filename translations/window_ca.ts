@@ -356,8 +356,8 @@
             <translation>Peça (exacta)</translation>
         </message>
         <message>
-            <source>Pieza</source>
-            <translation>Peça</translation>
+            <source>Pieza (cm)</source>
+            <translation>Peça (cm)</translation>
         </message>
         <message>
             <source>dibujada</source>
@@ -369,8 +369,8 @@
             <translation>Total (exacta)</translation>
         </message>
         <message>
-            <source>Total</source>
-            <translation>Total</translation>
+            <source>Total (cm)</source>
+            <translation>Total (cm)</translation>
         </message>
         <message>
             <source>dibujado</source>
@@ -382,8 +382,8 @@
             <translation>Àrea (exacta)</translation>
         </message>
         <message>
-            <source>Área</source>
-            <translation>Àrea</translation>
+            <source>Área (cm²)</source>
+            <translation>Àrea (cm²)</translation>
         </message>
     </context>
     <context>
@@ -393,8 +393,8 @@
             <translation>&amp;Copia la taula</translation>
         </message>
         <message>
-            <source>Cada medida exacta, como fórmula y como número, y la misma medida en lo que dibuja el programa, en twips (1440 por pulgada).</source>
-            <translation>Cada mesura exacta, com a fórmula i com a nombre, i la mateixa mesura en el que dibuixa el programa, en twips (1440 per polzada).</translation>
+            <source>Cada medida exacta, como fórmula en múltiplos de ℓ y como número, y la misma medida en lo que dibuja el programa: longitudes en centímetros y áreas en centímetros cuadrados, como se imprime la figura.</source>
+            <translation>Cada mesura exacta, com a fórmula en múltiples de ℓ i com a nombre, i la mateixa mesura en el que dibuixa el programa: longituds en centímetres i àrees en centímetres quadrats, tal com s&apos;imprimeix la figura.</translation>
         </message>
         <message>
             <source>&amp;Tabla</source>
@@ -410,9 +410,9 @@
             <translation>Mesures: %1</translation>
         </message>
         <message>
-            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
+            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
             <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
-            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada peça: %6; %7: %8%9. Dimensió de semblança: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
+            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada peça: %6; %7: %8%9. Dimensió de semblança: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
         </message>
         <message>
             <source>; área: %1</source>

@@ -356,8 +356,8 @@
             <translation>Pieza (zehatza)</translation>
         </message>
         <message>
-            <source>Pieza</source>
-            <translation>Pieza</translation>
+            <source>Pieza (cm)</source>
+            <translation>Pieza (cm)</translation>
         </message>
         <message>
             <source>dibujada</source>
@@ -369,8 +369,8 @@
             <translation>Guztira (zehatza)</translation>
         </message>
         <message>
-            <source>Total</source>
-            <translation>Guztira</translation>
+            <source>Total (cm)</source>
+            <translation>Guztira (cm)</translation>
         </message>
         <message>
             <source>dibujado</source>
@@ -382,8 +382,8 @@
             <translation>Azalera (zehatza)</translation>
         </message>
         <message>
-            <source>Área</source>
-            <translation>Azalera</translation>
+            <source>Área (cm²)</source>
+            <translation>Azalera (cm²)</translation>
         </message>
     </context>
     <context>
@@ -393,8 +393,8 @@
             <translation>&amp;Kopiatu taula</translation>
         </message>
         <message>
-            <source>Cada medida exacta, como fórmula y como número, y la misma medida en lo que dibuja el programa, en twips (1440 por pulgada).</source>
-            <translation>Neurri zehatz bakoitza, formula eta zenbaki gisa, eta neurri bera programak marrazten duenean, twip unitateetan (1440 hazbeteko).</translation>
+            <source>Cada medida exacta, como fórmula en múltiplos de ℓ y como número, y la misma medida en lo que dibuja el programa: longitudes en centímetros y áreas en centímetros cuadrados, como se imprime la figura.</source>
+            <translation>Neurri zehatz bakoitza, formula gisa (ℓ unitatetzat hartuta) eta zenbaki gisa, eta neurri bera programak marrazten duenean: luzerak zentimetrotan eta azalerak zentimetro karratutan, irudia inprimatzen den bezala.</translation>
         </message>
         <message>
             <source>&amp;Tabla</source>
@@ -410,9 +410,9 @@
             <translation>Neurriak: %1</translation>
         </message>
         <message>
-            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
+            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
             <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
-            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twip, %3. %4: %5; pieza bakoitza: %6; %7: %8%9. Antzekotasun dimentsioa: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
+            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; pieza bakoitza: %6; %7: %8%9. Antzekotasun dimentsioa: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
         </message>
         <message>
             <source>; área: %1</source>

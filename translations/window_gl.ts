@@ -356,8 +356,8 @@
             <translation>Peza (exacta)</translation>
         </message>
         <message>
-            <source>Pieza</source>
-            <translation>Peza</translation>
+            <source>Pieza (cm)</source>
+            <translation>Peza (cm)</translation>
         </message>
         <message>
             <source>dibujada</source>
@@ -369,8 +369,8 @@
             <translation>Total (exacta)</translation>
         </message>
         <message>
-            <source>Total</source>
-            <translation>Total</translation>
+            <source>Total (cm)</source>
+            <translation>Total (cm)</translation>
         </message>
         <message>
             <source>dibujado</source>
@@ -382,8 +382,8 @@
             <translation>Área (exacta)</translation>
         </message>
         <message>
-            <source>Área</source>
-            <translation>Área</translation>
+            <source>Área (cm²)</source>
+            <translation>Área (cm²)</translation>
         </message>
     </context>
     <context>
@@ -393,8 +393,8 @@
             <translation>&amp;Copiar a táboa</translation>
         </message>
         <message>
-            <source>Cada medida exacta, como fórmula y como número, y la misma medida en lo que dibuja el programa, en twips (1440 por pulgada).</source>
-            <translation>Cada medida exacta, como fórmula e como número, e a mesma medida no que debuxa o programa, en twips (1440 por polgada).</translation>
+            <source>Cada medida exacta, como fórmula en múltiplos de ℓ y como número, y la misma medida en lo que dibuja el programa: longitudes en centímetros y áreas en centímetros cuadrados, como se imprime la figura.</source>
+            <translation>Cada medida exacta, como fórmula en múltiplos de ℓ e como número, e a mesma medida no que debuxa o programa: lonxitudes en centímetros e áreas en centímetros cadrados, tal como se imprime a figura.</translation>
         </message>
         <message>
             <source>&amp;Tabla</source>
@@ -410,9 +410,9 @@
             <translation>Medidas: %1</translation>
         </message>
         <message>
-            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
+            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
             <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
-            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;l = %2 twips, %3. %4: %5; cada peza: %6; %7: %8%9. Dimensión de semellanza: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
+            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada peza: %6; %7: %8%9. Dimensión de semellanza: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
         </message>
         <message>
             <source>; área: %1</source>

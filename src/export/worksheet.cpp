@@ -2,9 +2,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +20,7 @@
 #include "animation/figure_as_shown.h"
 #include "export/save_file.h"
 #include "export/measure_words.h"
+#include "export/worksheet_piece.h"
 
 namespace trevanos {
 
@@ -28,51 +29,37 @@ namespace {
 // Page units are points: A4 is 595 × 842.
 constexpr double kMargin = 42;
 constexpr double kWidth = 595 - 2 * kMargin;
+constexpr double kCellSide = 72 / 2.54 / 2;  // half a centimetre
+constexpr double kCmPerPoint = 2.54 / 72;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+QString withSide(const std::string& s) { return text(withSideSymbol(s)); }
 
+// The explanation's side l written ℓ, as in the table: an l standing alone,
+// not the Catalan article before an apostrophe nor a letter of a word.
+QString explanationWithSide(const Figure& f)
+{
+    static const QRegularExpression alone(QStringLiteral("(?<![\\w'’·])l(?![\\w'’·])"));
+    return explanationText(f).replace(alone, QStringLiteral("ℓ"));
+}
+
+// DejaVu has ℓ, √, the subscript ₁ and every superscript the formulas use.
 QFont font(double points, bool bold = false, bool italic = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
 }
 
-// A value with l = 1: the pupil's unit. The snowflakes' areas stay in A₁.
-QString decimalOf(const ExactValue& v)
-{
-    double number = 0;
-    QString unit = QStringLiteral("l");
-    for (const Term& t : v.terms) {
-        switch (t.unit) {
-        case Unit::L:
-            number += t.coef.value();
-            break;
-        case Unit::LRaiz2:
-            number += t.coef.value() * std::sqrt(2.0);
-            break;
-        case Unit::A1:
-            number += t.coef.value();
-            unit = QStringLiteral("A₁");
-            break;
-        case Unit::L2:
-            number += t.coef.value();
-            unit = QStringLiteral("l²");
-            break;
-        }
-    }
-    return localNumber(number, 4) + QStringLiteral(" ") + unit;
-}
+const QColor kPaperInk(170, 190, 220);
+const QColor kMark(0, 90, 200);
 
 class Sheet {
 public:
-    Sheet(QPainter& p, const WorksheetRequest& r)
-        : p_(p), r_(r), figure_(figureOf(r.figura)), facts_(factsOf(figure_))
-    {
-    }
+    Sheet(QPainter& p, const WorksheetRequest& r);
 
     void firstPage();
     void solutionsPage();
@@ -81,14 +68,51 @@ private:
     double paragraph(double y, const QString& s, const QFont& f);
     double figures(double y);
     double drawingSheet(double y, double height);
+    // The grid points: columns this far apart, a cell apart down, the odd
+    // columns this far down.
+    struct Lattice {
+        double across;
+        double oddShift;
+    };
+    Lattice lattice() const;
+    void paper(const QRectF& area) const;
+    void drawPiece(const QRectF& area);
+    double answer(double y);
     double table(double y, bool filled);
+    QString valueLine(const ExactValue& v) const;
     QStringList rowCells(int nivel, bool filled) const;
+    bool inA1() const;
 
     QPainter& p_;
     const WorksheetRequest& r_;
     const Figure& figure_;
     FigureFacts facts_;
+    int next_;                 // the level the pupil draws
+    bool whole_;               // the whole level, or one piece of it
+    QRectF source_;            // the square of the drawing every level's box shows
+    double cmPerTwip_;         // as the levels are printed in their boxes
+    WorksheetPiece piece_;
+    QRectF pieceWindow_;       // where the piece's window lies on the drawing sheet
 };
+
+Sheet::Sheet(QPainter& p, const WorksheetRequest& r)
+    : p_(p), r_(r), figure_(figureOf(r.figura)), facts_(factsOf(figure_)),
+      next_(std::min(r.to + 1, figure_.maximum)), whole_(drawableWhole(figure_, next_))
+{
+    TwipBounds all{1e9, 1e9, -1e9, -1e9};
+    for (int n = r_.from; n <= r_.to; ++n) {
+        const TwipBounds b = penBounds(figure_, n, true);
+        all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+               std::max(all.bottom, b.bottom)};
+    }
+    const double extent = std::max(all.right - all.left, all.bottom - all.top) * 1.08;
+    // One square of the drawing for every box: the same scale in all of them.
+    source_ = QRectF((all.left + all.right - extent) / 2, (all.top + all.bottom - extent) / 2, extent, extent);
+    const int count = r_.to - r_.from + 1;
+    cmPerTwip_ = std::min((kWidth - 10.0 * (count - 1)) / count, 200.0) / extent * kCmPerPoint;
+    if (!whole_)
+        piece_ = worksheetPiece(figure_, r_.to);
+}
 
 double Sheet::paragraph(double y, const QString& s, const QFont& f)
 {
@@ -100,28 +124,29 @@ double Sheet::paragraph(double y, const QString& s, const QFont& f)
     return used.bottom();
 }
 
-// The levels side by side in boxes of one size, the figure at one scale in all.
+// The levels side by side in boxes of one size, the figure at one scale in all;
+// the piece to continue framed in the last.
 double Sheet::figures(double y)
 {
     const int count = r_.to - r_.from + 1;
-    TwipBounds all{1e9, 1e9, -1e9, -1e9};
-    for (int n = r_.from; n <= r_.to; ++n) {
-        const TwipBounds b = penBounds(figure_, n, true);
-        all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
-               std::max(all.bottom, b.bottom)};
-    }
     const double gap = 10;
     const double box = std::min((kWidth - gap * (count - 1)) / count, 200.0);
-    const double extent = std::max(all.right - all.left, all.bottom - all.top) * 1.08;
-    // One square of the drawing for every box: the same scale in all of them.
-    const QRectF source((all.left + all.right - extent) / 2, (all.top + all.bottom - extent) / 2, extent, extent);
     const double x0 = kMargin + (kWidth - (box * count + gap * (count - 1))) / 2;
     for (int i = 0; i < count; ++i) {
         const int nivel = r_.from + i;
         const QRectF frame(x0 + i * (box + gap), y, box, box);
-        paintSurfaceCalls(p_, source, frame, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(nivel)); });
+        paintSurfaceCalls(p_, source_, frame, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(nivel)); });
         p_.setPen(QPen(QColor(150, 150, 150), 0.5));
         p_.drawRect(frame);
+        if (!whole_ && nivel == r_.to) {
+            const double scale = box / source_.width();
+            const QRectF w = piece_.window;
+            p_.setPen(QPen(kMark, 1.2));
+            p_.drawRect(QRectF(frame.left() + (w.left() - source_.left()) * scale,
+                               frame.top() + (w.top() - source_.top()) * scale, w.width() * scale,
+                               w.height() * scale)
+                            .adjusted(-1.5, -1.5, 1.5, 1.5));
+        }
         p_.setFont(font(10, true));
         p_.setPen(Qt::black);
         p_.drawText(QRectF(frame.left(), frame.bottom() + 2, box, 14), Qt::AlignHCenter,
@@ -130,44 +155,41 @@ double Sheet::figures(double y)
     return y + box + 18;
 }
 
-double Sheet::drawingSheet(double y, double height)
+Sheet::Lattice Sheet::lattice() const
 {
-    const int next = std::min(r_.to + 1, figure_.maximum);
-    p_.setFont(font(10, true));
-    p_.setPen(Qt::black);
-    p_.drawText(QPointF(kMargin, y + 10),
-                next > r_.to
-                    ? QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 a partir del nivel %2:")
-                          .arg(next)
-                          .arg(r_.to)
-                    : QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 más grande:").arg(next));
-    const QRectF area(kMargin, y + 16, kWidth, height - 16);
-    const double step = 14.17;  // half a centimetre
+    if (r_.grid == WorksheetGrid::Isometrica)
+        return {kCellSide * std::sqrt(3.0) / 2, kCellSide / 2};
+    return {kCellSide, 0};
+}
+
+// The paper's grid over the whole area, which is whole cells across and down.
+void Sheet::paper(const QRectF& area) const
+{
+    const double step = kCellSide;
     p_.save();
-    p_.setClipRect(area);
-    const QColor ink(170, 190, 220);
     switch (r_.grid) {
     case WorksheetGrid::Cuadricula:
-        p_.setPen(QPen(ink, 0.4));
-        for (double x = area.left(); x <= area.right(); x += step)
+        p_.setPen(QPen(kPaperInk, 0.4));
+        for (double x = area.left(); x <= area.right() + 0.01; x += step)
             p_.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-        for (double v = area.top(); v <= area.bottom(); v += step)
+        for (double v = area.top(); v <= area.bottom() + 0.01; v += step)
             p_.drawLine(QPointF(area.left(), v), QPointF(area.right(), v));
         break;
     case WorksheetGrid::Puntos:
-        p_.setPen(QPen(ink.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
-        for (double v = area.top(); v <= area.bottom(); v += step)
-            for (double x = area.left(); x <= area.right(); x += step)
+        p_.setPen(QPen(kPaperInk.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
+        for (double v = area.top(); v <= area.bottom() + 0.01; v += step)
+            for (double x = area.left(); x <= area.right() + 0.01; x += step)
                 p_.drawPoint(QPointF(x, v));
         break;
     case WorksheetGrid::Isometrica: {
-        // Rows of points half a step apart across, every other row shifted:
-        // the corners of equilateral triangles, as the snowflake needs.
-        p_.setPen(QPen(ink.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
-        const double rise = step * std::sqrt(3.0) / 2;
-        int row = 0;
-        for (double v = area.top(); v <= area.bottom(); v += rise, ++row)
-            for (double x = area.left() + (row % 2 ? step / 2 : 0); x <= area.right(); x += step)
+        // Columns of points a step apart down, every other column shifted by
+        // half a step: the corners of equilateral triangles with an upright
+        // side, as the snowflakes' triangles have.
+        p_.setPen(QPen(kPaperInk.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
+        const Lattice l = lattice();
+        int column = 0;
+        for (double x = area.left(); x <= area.right() + 0.01; x += l.across, ++column)
+            for (double v = area.top() + (column % 2 ? step / 2 : 0); v <= area.bottom() + 0.01; v += step)
                 p_.drawPoint(QPointF(x, v));
         break;
     }
@@ -175,9 +197,99 @@ double Sheet::drawingSheet(double y, double height)
         break;
     }
     p_.restore();
+}
+
+// The piece enlarged on the paper, a corner of it on a grid point and a length
+// of it a whole number of cells; the rest of the level faint around it.
+void Sheet::drawPiece(const QRectF& area)
+{
+    const Lattice l = lattice();
+    const double scale = piece_.cells * kCellSide / piece_.unit;  // points per twip
+    const QPointF wanted = area.center() + (piece_.anchor - piece_.window.center()) * scale;
+    const int column = static_cast<int>(std::lround((wanted.x() - area.left()) / l.across));
+    const double shift = column % 2 ? l.oddShift : 0;
+    const QPointF anchor(area.left() + column * l.across,
+                         area.top() + shift + std::round((wanted.y() - area.top() - shift) / kCellSide) * kCellSide);
+    const auto place = [&](QPointF twips) { return anchor + (twips - piece_.anchor) * scale; };
+    pieceWindow_ = QRectF(place(piece_.window.topLeft()), place(piece_.window.bottomRight()));
+    p_.save();
+    p_.setOpacity(0.25);
+    paintSurfaceCalls(p_, piece_.window, pieceWindow_, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(r_.to)); });
+    p_.setOpacity(1);
+    p_.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& l : piece_.strokes)
+        p_.drawLine(place(l.p1()), place(l.p2()));
+    if (!piece_.square.isEmpty())
+        p_.drawRect(QRectF(place(piece_.square.topLeft()), place(piece_.square.bottomRight())));
+    p_.setPen(QPen(kMark, 1.2));
+    p_.drawRect(pieceWindow_);
+    p_.restore();
+}
+
+double Sheet::drawingSheet(double y, double height)
+{
+    QString task;
+    if (whole_ && next_ > r_.to)
+        task = QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 a partir del nivel %2:").arg(next_).arg(r_.to);
+    else if (whole_)
+        task = QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 más grande:").arg(next_);
+    else
+        //: The next level has too many pieces to draw whole: the pupil draws what
+        //: one piece becomes. %1 is the next level, %2 the last level shown.
+        task = QCoreApplication::translate("HojaDeTrabajo",
+                                           "Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1 "
+                                           "la pieza en negro, que es la del recuadro azul en el nivel %2.")
+                   .arg(next_)
+                   .arg(r_.to);
+    const double top = paragraph(y, task, font(10, true)) + 6;
+    const double across = std::floor(kWidth / lattice().across) * lattice().across;
+    const double down = std::floor((y + height - top) / kCellSide) * kCellSide;
+    const QRectF area(kMargin + (kWidth - across) / 2, top, across, down);
+    paper(area);
+    if (!whole_)
+        drawPiece(area);
     p_.setPen(QPen(QColor(150, 150, 150), 0.5));
     p_.drawRect(area);
     return area.bottom() + 12;
+}
+
+// The drawing the pupil was asked for: the next level whole, or the piece's
+// window at the next level, the piece's place framed.
+double Sheet::answer(double y)
+{
+    const double side = 190;
+    //: Over the drawing the pupil was asked to make, on the solutions page.
+    paragraph(y, QCoreApplication::translate("HojaDeTrabajo", "El dibujo del nivel %1:").arg(next_), font(10, true));
+    const QRectF frame(kMargin, y + 16, side, side);
+    QRectF source = piece_.window;
+    if (whole_) {
+        const TwipBounds b = penBounds(figure_, next_, true);
+        const double extent = std::max(b.right - b.left, b.bottom - b.top) * 1.08;
+        source = QRectF((b.left + b.right - extent) / 2, (b.top + b.bottom - extent) / 2, extent, extent);
+    }
+    paintSurfaceCalls(p_, source, frame, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(next_)); });
+    p_.setPen(QPen(whole_ ? QColor(150, 150, 150) : kMark, whole_ ? 0.5 : 1.2));
+    p_.drawRect(frame);
+    return frame.bottom() + 8;
+}
+
+bool Sheet::inA1() const { return facts_.areaLimit && facts_.areaLimit->terms[0].unit == Unit::A1; }
+
+// A value as a multiple of ℓ (or A₁) and in centimetres as the levels are
+// printed: "0,3333·ℓ ≈ 1,05 cm".
+QString Sheet::valueLine(const ExactValue& v) const
+{
+    double multiple = 0;
+    bool area = false;
+    for (const Term& t : v.terms) {
+        multiple += t.coef.value() * (t.unit == Unit::LRaiz2 ? std::sqrt(2.0) : 1.0);
+        area = t.unit == Unit::A1 || t.unit == Unit::L2;
+    }
+    const double cm = v.value(facts_.l) * (area ? cmPerTwip_ * cmPerTwip_ : cmPerTwip_);
+    const QString unit = v.terms.empty() ? QStringLiteral("ℓ") : withSide(unitName(v.terms.back().unit == Unit::LRaiz2 ? Unit::L : v.terms.back().unit));
+    //: A length or area as a multiple of ℓ (or of A₁) and in centimetres on the page.
+    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(localNumber(multiple, 4), unit, localNumber(cm, 2))
+                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(localNumber(multiple, 4), unit, localNumber(cm, 2));
 }
 
 QStringList Sheet::rowCells(int nivel, bool filled) const
@@ -187,19 +299,28 @@ QStringList Sheet::rowCells(int nivel, bool filled) const
         return cells;
     const LevelExact e = exactAt(figure_, nivel);
     cells << localNumber(static_cast<double>(e.piezas), 0);
-    cells << text(e.pieza.text()) + QStringLiteral("\n") + decimalOf(e.pieza);
-    cells << text(e.total.text()) + QStringLiteral("\n") + decimalOf(e.total);
+    if (e.otraPieza)
+        //: The two lengths of the pieces: "ℓ y 2·ℓ".
+        cells << QCoreApplication::translate("HojaDeTrabajo", "%1 y %2").arg(withSide(e.pieza.text()), withSide(e.otraPieza->text())) +
+                     QStringLiteral("\n") + valueLine(e.pieza) + QStringLiteral("\n") + valueLine(*e.otraPieza);
+    else
+        cells << withSide(e.pieza.text()) + QStringLiteral("\n") + valueLine(e.pieza);
+    cells << withSide(e.total.text()) + QStringLiteral("\n") + valueLine(e.total);
     if (facts_.areaLimit)
-        cells << (e.area ? text(e.area->text()) + QStringLiteral("\n") + decimalOf(*e.area) : QString());
+        cells << (e.area ? withSide(e.area->text()) + QStringLiteral("\n") + valueLine(*e.area) : QString());
     return cells;
 }
 
 // The pupils' table: the first row given, the others to fill; or all filled.
 double Sheet::table(double y, bool filled)
 {
+    QString piece = QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada pieza");
+    if (figure_.id == FigureId::Sierpinski)
+        piece = QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada pieza: diagonal y recta");
+    else if (figure_.id == FigureId::Arbol)
+        piece = QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada rama nueva: corta y larga");
     QStringList headers{QCoreApplication::translate("HojaDeTrabajo", "Nivel"),
-                        QCoreApplication::translate("HojaDeTrabajo", "Piezas"),
-                        QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada pieza"),
+                        QCoreApplication::translate("HojaDeTrabajo", "Piezas"), piece,
                         QCoreApplication::translate("HojaDeTrabajo", "Longitud total")};
     if (facts_.areaLimit)
         headers << QCoreApplication::translate("HojaDeTrabajo", "Área");
@@ -208,23 +329,24 @@ double Sheet::table(double y, bool filled)
     const double other = (kWidth - first) / (columns - 1);
     const auto x = [&](int c) { return kMargin + (c == 0 ? 0 : first + other * (c - 1)); };
     const auto w = [&](int c) { return c == 0 ? first : other; };
-    const int last = std::min(r_.to + 1, figure_.maximum);
-    const double head = 18;
-    const double rowHeight = 30;
+    const double head = 36;
+    const double line = 11;
+    const int lines = 2 + (exactAt(figure_, 1).otraPieza ? 1 : 0);
+    const double rowHeight = lines * line + 8;
     p_.setPen(QPen(Qt::black, 0.6));
-    p_.setFont(font(9, true));
+    p_.setFont(font(8.5, true));
     for (int c = 0; c < columns; ++c) {
         p_.drawRect(QRectF(x(c), y, w(c), head));
-        p_.drawText(QRectF(x(c), y, w(c), head), Qt::AlignCenter, headers[c]);
+        p_.drawText(QRectF(x(c) + 2, y, w(c) - 4, head), Qt::AlignCenter | Qt::TextWordWrap, headers[c]);
     }
     double v = y + head;
-    p_.setFont(font(9));
-    for (int n = r_.from; n <= last; ++n) {
+    p_.setFont(font(8));
+    for (int n = r_.from; n <= next_; ++n) {
         const QStringList cells = rowCells(n, filled || n == r_.from);
         for (int c = 0; c < columns; ++c) {
             p_.drawRect(QRectF(x(c), v, w(c), rowHeight));
             if (c < cells.size())
-                p_.drawText(QRectF(x(c) + 3, v, w(c) - 6, rowHeight), Qt::AlignCenter, cells[c]);
+                p_.drawText(QRectF(x(c) + 2, v, w(c) - 4, rowHeight), Qt::AlignCenter, cells[c]);
         }
         v += rowHeight;
     }
@@ -235,22 +357,31 @@ void Sheet::firstPage()
 {
     double y = kMargin;
     p_.setPen(QColor(200, 0, 0));
-    p_.setFont(font(16, true));
+    p_.setFont(font(15, true));
     p_.drawText(QPointF(kMargin, y + 14), explanationTitle(figure_));
     p_.setPen(Qt::black);
-    p_.setFont(font(9));
+    p_.setFont(font(8.5));
     p_.drawText(QRectF(kMargin, y, kWidth, 16), Qt::AlignRight,
                 //: The lines a pupil writes their name and the date on.
                 QCoreApplication::translate("HojaDeTrabajo", "Nombre: ______________________  Fecha: __________"));
     y += 24;
-    y = paragraph(y, explanationText(figure_), font(9.5)) + 10;
+    y = paragraph(y, explanationWithSide(figure_), font(9)) + 10;
     y = figures(y);
     y = drawingSheet(y, 250);
-    //: %1 says what the length l is for this figure ("el lado del triángulo").
+    const QString side = localNumber(facts_.l * cmPerTwip_, 1);
     y = paragraph(y,
-                  QCoreApplication::translate("HojaDeTrabajo", "Completa la tabla (l es %1; la primera fila está hecha):")
-                      .arg(measureWords(facts_.lMeaning)),
-                  font(9.5, true)) + 4;
+                  inA1()
+                      //: %1 says what the length ℓ is for this figure ("el lado del triángulo"), %2 is
+                      //: how long it is in the drawings on the page, in centimetres.
+                      ? QCoreApplication::translate("HojaDeTrabajo",
+                                                    "Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba; "
+                                                    "A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.")
+                            .arg(measureWords(facts_.lMeaning), side)
+                      : QCoreApplication::translate("HojaDeTrabajo",
+                                                    "Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba. "
+                                                    "La primera fila está hecha.")
+                            .arg(measureWords(facts_.lMeaning), side),
+                  font(9, true)) + 4;
     table(y, false);
     p_.setFont(font(7, false, true));
     p_.setPen(QColor(90, 90, 90));
@@ -262,17 +393,21 @@ void Sheet::solutionsPage()
 {
     double y = kMargin;
     p_.setPen(QColor(200, 0, 0));
-    p_.setFont(font(16, true));
+    p_.setFont(font(15, true));
     p_.drawText(QPointF(kMargin, y + 14), QCoreApplication::translate("HojaDeTrabajo", "Soluciones: %1").arg(figureName(figure_)));
     y += 28;
-    const bool inA1 = facts_.areaLimit && exactAt(figure_, 1).area->terms[0].unit == Unit::A1;
+    const QString side = localNumber(facts_.l * cmPerTwip_, 1);
     y = paragraph(y,
-                  inA1 ? QCoreApplication::translate("HojaDeTrabajo",
-                                                     "Cada casilla da el valor exacto y, debajo, el decimal con l = 1; "
-                                                     "A₁ = √3/4·l² es el área del triángulo del nivel 1.")
-                       : QCoreApplication::translate("HojaDeTrabajo",
-                                                     "Cada casilla da el valor exacto y, debajo, el decimal con l = 1."),
-                  font(9.5)) + 6;
+                  inA1() ? QCoreApplication::translate("HojaDeTrabajo",
+                                                       "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
+                                                       "y en centímetros como están dibujados los niveles (ℓ = %1 cm); "
+                                                       "A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1.")
+                               .arg(side)
+                         : QCoreApplication::translate("HojaDeTrabajo",
+                                                       "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
+                                                       "y en centímetros como están dibujados los niveles (ℓ = %1 cm).")
+                               .arg(side),
+                  font(9)) + 6;
     y = table(y, true) + 6;
     const Similarity& d = facts_.dimension;
     const double logN = std::log10(static_cast<double>(d.n));
@@ -296,10 +431,16 @@ void Sheet::solutionsPage()
                 .arg(measureWords(d.how), QString::number(d.n), text(d.sText), text(d.formula()), localNumber(logN, 4),
                      localNumber(logS, 4), localNumber(d.value(), 4));
     work += QStringLiteral("\n\n") + measureWords(facts_.note);
-    paragraph(y, work, font(10));
+    y = paragraph(y, work, font(9.5)) + 12;
+    answer(y);
 }
 
 }  // namespace
+
+WorksheetGrid figureGrid(FigureId figura)
+{
+    return figura == FigureId::Copo || figura == FigureId::Anticopo ? WorksheetGrid::Isometrica : WorksheetGrid::Cuadricula;
+}
 
 std::optional<WorksheetGrid> worksheetGrid(const QString& name)
 {

@@ -14,6 +14,10 @@ enum class WorksheetGrid { Cuadricula, Puntos, Isometrica, Ninguna };
 // "cuadricula", "puntos", "isometrica" or "ninguna".
 std::optional<WorksheetGrid> worksheetGrid(const QString& name);
 
+// The paper that fits the figure: isometric for the snowflakes, whose
+// triangles fall on its points, squared for the others.
+WorksheetGrid figureGrid(FigureId figura);
+
 struct WorksheetRequest {
     FigureId figura = FigureId::Copo;
     int from = 1;  // the levels shown side by side, at most four
@@ -23,8 +27,9 @@ struct WorksheetRequest {
 };
 
 // An A4 PDF: the figure's title and explanation, its levels from..to at one
-// scale, a sheet to draw the next level on, and a table to fill with its first
-// row given; with solutions a second page with the table filled in and the
+// scale, a sheet to draw the next level on (or, where it has more than 64
+// strokes or squares, one marked piece of it), and a table to fill with its
+// first row given; with solutions a second page with the table filled in and the
 // dimension worked out. Empty when the PDF cannot be started.
 QByteArray worksheetPdf(const WorksheetRequest& request);
 

@@ -6,6 +6,13 @@ namespace trevanos {
 
 ExactValue times(Fraction f, Unit u) { return ExactValue{{Term{f, u}}}; }
 
+std::string withSideSymbol(std::string text)
+{
+    for (std::size_t at = text.find('l'); at != std::string::npos; at = text.find('l', at))
+        text.replace(at, 1, "ℓ");
+    return text;
+}
+
 double unitValue(Unit u, double l)
 {
     switch (u) {

@@ -26,6 +26,10 @@ struct ExactValue {
     std::string text() const;
 };
 
+// The text as a pupil reads it: ℓ for the side, which a plain l in a
+// sans-serif face is mistaken for I or |.
+std::string withSideSymbol(std::string text);
+
 ExactValue times(Fraction f, Unit u);
 double unitValue(Unit u, double l);
 const char* unitName(Unit u);

@@ -27,20 +27,20 @@ FigureFacts factsOf(const Figure& figure)
     case FigureId::Anticopo:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del triángulo");
         f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "3·4^(n−1)";
-        f.piezaFormula = "l/3^(n−1)";
+        f.piezasFormula = "3·4ⁿ⁻¹";
+        f.piezaFormula = "ℓ/3ⁿ⁻¹";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro");
-        f.totalFormula = "3·l·(4/3)^(n−1)";
+        f.totalFormula = "3·ℓ·(4/3)ⁿ⁻¹";
         f.dimension = {4, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 4 lados, cada uno 3 veces más corto")};
         if (figure.id == FigureId::Copo) {
-            f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "A₁·(8/5 − 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²");
+            f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "A₁·(8/5 − 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4");
             f.areaLimit = times(Fraction(8, 5), Unit::A1);
             f.note = QT_TRANSLATE_NOOP("Medidas",
                 "Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se "
                 "multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más "
                 "pequeños, no pasa de 8/5 del triángulo inicial.");
         } else {
-            f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "A₁·(2/5 + 3/5·(4/9)^(n−1)), con A₁ = √3/4·l²");
+            f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "A₁·(2/5 + 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4");
             f.areaLimit = times(Fraction(2, 5), Unit::A1);
             f.note = QT_TRANSLATE_NOOP("Medidas",
                 "Los segmentos y el perímetro crecen igual que en el cristal de nieve, pero cada diente "
@@ -50,11 +50,11 @@ FigureFacts factsOf(const Figure& figure)
     case FigureId::Sierpinski:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
         f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "4^(n+1)";
-        f.piezaFormula = QT_TRANSLATE_NOOP("Medidas", "h·√2 las diagonales y 2h las rectas, con h = l/2^(n+2)");
+        f.piezasFormula = "4ⁿ⁺¹";
+        f.piezaFormula = QT_TRANSLATE_NOOP("Medidas", "h·√2 las diagonales y 2h las rectas, con h = ℓ/2ⁿ⁺²");
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
-        f.totalFormula = "h·(8·(4^n − 1)/3 + √2·(8·4^n + 4)/3)";
-        f.areaFormula = "l²·(5/12 − 7/24·(1/4)^n)";
+        f.totalFormula = "h·(8·(4ⁿ − 1)/3 + √2·(8·4ⁿ + 4)/3)";
+        f.areaFormula = "ℓ²·(5/12 − 7/24·(1/4)ⁿ)";
         f.areaLimit = times(Fraction(5, 12), Unit::L2);
         f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
@@ -65,10 +65,10 @@ FigureFacts factsOf(const Figure& figure)
     case FigureId::Dragon:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "la distancia entre los extremos");
         f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "2^n";
-        f.piezaFormula = "l/√2^n";
+        f.piezasFormula = "2ⁿ";
+        f.piezaFormula = "ℓ/(√2)ⁿ";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
-        f.totalFormula = "l·√2^n";
+        f.totalFormula = "ℓ·(√2)ⁿ";
         f.dimension = {2, std::sqrt(2.0), "√2", QT_TRANSLATE_NOOP("Medidas", "cada segmento se cambia por 2, cada uno √2 veces más corto")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
             "Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece "
@@ -77,10 +77,10 @@ FigureFacts factsOf(const Figure& figure)
     case FigureId::Hilbert:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
         f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "4^n − 1";
-        f.piezaFormula = "l/2^n";
+        f.piezasFormula = "4ⁿ − 1";
+        f.piezaFormula = "ℓ/2ⁿ";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
-        f.totalFormula = "(4^n − 1)·l/2^n";
+        f.totalFormula = "(4ⁿ − 1)·ℓ/2ⁿ";
         f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "la curva son 4 curvas, cada una 2 veces más pequeña")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
             "Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi "
@@ -90,11 +90,11 @@ FigureFacts factsOf(const Figure& figure)
     case FigureId::Mandelbrot:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
         f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "4·8^(n−1)";
-        f.piezaFormula = "l/4^(n−1)";
+        f.piezasFormula = "4·8ⁿ⁻¹";
+        f.piezaFormula = "ℓ/4ⁿ⁻¹";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro");
-        f.totalFormula = "4·l·2^(n−1)";
-        f.areaFormula = "l²";
+        f.totalFormula = "4·ℓ·2ⁿ⁻¹";
+        f.areaFormula = "ℓ²";
         f.areaLimit = times(Fraction(1), Unit::L2);
         f.dimension = {8, 4.0, "4", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 8 lados, cada uno 4 veces más corto")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
@@ -105,10 +105,10 @@ FigureFacts factsOf(const Figure& figure)
     case FigureId::Arbol:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "la rama corta de la primera horquilla");
         f.piezasName = QT_TRANSLATE_NOOP("Medidas", "ramas");
-        f.piezasFormula = "2^(n+1) − 2";
-        f.piezaFormula = QT_TRANSLATE_NOOP("Medidas", "l·(2/3)^(n−1) la rama corta del último nivel; la larga, el doble");
+        f.piezasFormula = "2ⁿ⁺¹ − 2";
+        f.piezaFormula = QT_TRANSLATE_NOOP("Medidas", "ℓ·(2/3)ⁿ⁻¹ la rama corta del último nivel; la larga, el doble");
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud de todas las ramas");
-        f.totalFormula = "9·l·((4/3)^n − 1)";
+        f.totalFormula = "9·ℓ·((4/3)ⁿ − 1)";
         f.dimension = {2, 1.5, "3/2", QT_TRANSLATE_NOOP("Medidas", "de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño")};
         f.pasadas = 2;
         f.note = QT_TRANSLATE_NOOP("Medidas",
@@ -118,11 +118,11 @@ FigureFacts factsOf(const Figure& figure)
     case FigureId::Alfombra:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
         f.piezasName = QT_TRANSLATE_NOOP("Medidas", "cuadrados");
-        f.piezasFormula = "8^n";
-        f.piezaFormula = "l/3^n";
+        f.piezasFormula = "8ⁿ";
+        f.piezaFormula = "ℓ/3ⁿ";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro, contando el de los agujeros");
-        f.totalFormula = "4·l + 4/5·l·((8/3)^n − 1)";
-        f.areaFormula = "l²·(8/9)^n";
+        f.totalFormula = "4·ℓ + 4/5·ℓ·((8/3)ⁿ − 1)";
+        f.areaFormula = "ℓ²·(8/9)ⁿ";
         f.areaLimit = times(Fraction(0), Unit::L2);
         f.dimension = {8, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
@@ -158,6 +158,7 @@ LevelExact exactAt(const Figure& figure, int nivel)
         const std::int64_t den = power(2, n + 2);  // l/h
         e.piezas = 4 * four;
         e.pieza = times(Fraction(1, den), Unit::LRaiz2);
+        e.otraPieza = times(Fraction(2, den), Unit::L);
         e.total = sum({Fraction(8 * (four - 1), 3 * den), Unit::L}, {Fraction(8 * four + 4, 3 * den), Unit::LRaiz2});
         e.area = times(Fraction(10 * four - 7, 24 * four), Unit::L2);
         break;
@@ -190,6 +191,7 @@ LevelExact exactAt(const Figure& figure, int nivel)
         const std::int64_t three = power(3, n);
         e.piezas = power(2, n + 1) - 2;
         e.pieza = times(Fraction(power(2, n - 1), power(3, n - 1)), Unit::L);
+        e.otraPieza = times(Fraction(power(2, n), power(3, n - 1)), Unit::L);
         e.total = times(Fraction(9 * (power(4, n) - three), three), Unit::L);
         break;
     }

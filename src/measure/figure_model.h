@@ -28,6 +28,10 @@ struct LevelExact {
     int nivel = 0;
     std::int64_t piezas = 0;
     ExactValue pieza;   // the length of one piece (the shortest kind where they differ)
+    // Where the pieces come in two lengths, the other: the Sierpinski curve's
+    // straight strokes beside its diagonals, the tree's long new branches
+    // beside its short ones.
+    std::optional<ExactValue> otraPieza;
     ExactValue total;   // the curve's length, the perimeter, or every branch together
     std::optional<ExactValue> area;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "canvas/translatable.h"
+#include "canvas/twips.h"
 #include "measure/drawn_measures.h"
 #include "measure/spanish_numbers.h"
 
@@ -95,8 +96,8 @@ MeasureTable measureTable(const Figure& figure, bool drawn)
 std::string tableCsv(const MeasureTable& t)
 {
     std::string out =
-        "nivel,piezas,piezas_dibujadas,pieza_exacta,pieza,pieza_dibujada,total_exacta,total,total_dibujada,"
-        "area_exacta,area,area_dibujada,dimension\n";
+        "nivel,piezas,piezas_dibujadas,pieza_exacta,pieza_twips,pieza_dibujada_twips,total_exacta,total_twips,"
+        "total_dibujada_twips,area_exacta,area_twips2,area_dibujada_twips2,dimension\n";
     const std::string dimension = decimalPoint(t.facts.dimension.value(), 4);
     for (const MeasureRow& r : t.rows) {
         const std::string cells[] = {
@@ -121,21 +122,26 @@ std::string tableCsv(const MeasureTable& t)
     return out;
 }
 
+// Lengths in centimetres and areas in square centimetres as the figure is
+// printed, the exact values in multiples of ℓ: what a pupil can measure.
 std::vector<std::string> rowCells(const MeasureRow& r, const CellFormat& cell)
 {
+    const auto cm = [](std::optional<double> v, int power) {
+        return v ? std::optional<double>(*v * std::pow(kCmPerTwip, power)) : v;
+    };
     return {
         r.limit() ? "∞" : std::to_string(r.nivel),
         cell(r.piezas),
         cell(r.piezasDibujadas),
-        r.piezaExacta,
-        cell(r.pieza),
-        cell(r.piezaDibujada),
-        r.totalExacta,
-        cell(r.total),
-        cell(r.totalDibujada),
-        r.areaExacta,
-        cell(r.area),
-        cell(r.areaDibujada),
+        withSideSymbol(r.piezaExacta),
+        cell(cm(r.pieza, 1)),
+        cell(cm(r.piezaDibujada, 1)),
+        withSideSymbol(r.totalExacta),
+        cell(cm(r.total, 1)),
+        cell(cm(r.totalDibujada, 1)),
+        withSideSymbol(r.areaExacta),
+        cell(cm(r.area, 2)),
+        cell(cm(r.areaDibujada, 2)),
     };
 }
 
@@ -143,10 +149,10 @@ std::vector<std::string> rowHeaders()
 {
     return {QT_TRANSLATE_NOOP("Medidas", "Nivel"),          QT_TRANSLATE_NOOP("Medidas", "Piezas"),
             QT_TRANSLATE_NOOP("Medidas", "Piezas dibujadas"), QT_TRANSLATE_NOOP("Medidas", "Pieza (exacta)"),
-            QT_TRANSLATE_NOOP("Medidas", "Pieza"),          QT_TRANSLATE_NOOP("Medidas", "Pieza dibujada"),
-            QT_TRANSLATE_NOOP("Medidas", "Total (exacta)"), QT_TRANSLATE_NOOP("Medidas", "Total"),
-            QT_TRANSLATE_NOOP("Medidas", "Total dibujado"), QT_TRANSLATE_NOOP("Medidas", "Área (exacta)"),
-            QT_TRANSLATE_NOOP("Medidas", "Área"),           QT_TRANSLATE_NOOP("Medidas", "Área dibujada")};
+            QT_TRANSLATE_NOOP("Medidas", "Pieza (cm)"),     QT_TRANSLATE_NOOP("Medidas", "Pieza dibujada (cm)"),
+            QT_TRANSLATE_NOOP("Medidas", "Total (exacta)"), QT_TRANSLATE_NOOP("Medidas", "Total (cm)"),
+            QT_TRANSLATE_NOOP("Medidas", "Total dibujado (cm)"), QT_TRANSLATE_NOOP("Medidas", "Área (exacta)"),
+            QT_TRANSLATE_NOOP("Medidas", "Área (cm²)"),     QT_TRANSLATE_NOOP("Medidas", "Área dibujada (cm²)")};
 }
 
 std::vector<std::string> dimensionCells(const FigureFacts& f)

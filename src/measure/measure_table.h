@@ -38,6 +38,8 @@ MeasureTable measureTable(const Figure& figure, bool drawn = true);
 
 // The columns as a program reads them: a header row with nivel, piezas, …,
 // dimension, and '.' decimals. The limit's row has "inf" as its level.
+// Lengths and areas stay in twips, as the program draws them, and the
+// header's names say so (pieza_twips, area_twips2).
 std::string tableCsv(const MeasureTable& t);
 // For a spreadsheet: Spanish headers, tabs between the cells, decimal commas.
 std::string tableTabs(const MeasureTable& t);
@@ -50,7 +52,8 @@ std::string cellText(const std::optional<double>& v);
 using CellFormat = std::function<std::string(const std::optional<double>&)>;
 
 // A row's twelve cells as the window and the spreadsheet show them, from the
-// level to the area drawn; the limit's level is "∞".
+// level to the area drawn, lengths in cm and areas in cm², the exact values
+// written with ℓ; the limit's level is "∞".
 std::vector<std::string> rowCells(const MeasureRow& r, const CellFormat& cell = cellText);
 // The spreadsheet's names of those columns ("Piezas dibujadas", ...), Spanish
 // and marked for translation in the context "Medidas".

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/twips.h"
 #include "console.h"
 #include "export/measure_words.h"
 #include "language/language.h"
@@ -96,8 +97,8 @@ int printMeasures(const RenderRequest& r)
         // Spanish as it always was; another language through the window's own
         // translated table.
         out = aligned(r.language == QLatin1String("es") ? tableTabs(t) : measureTabs(t).toStdString());
-        //: The side of the figure's first piece, in twips, and what it measures.
-        out += "\n" + said(Render::tr("l = %1 twips, %2.").arg(QString::fromStdString(number(f.l, 0)),
+        //: The side of the figure's first piece, in centimetres as printed, and what it measures.
+        out += "\n" + said(Render::tr("ℓ = %1 cm, %2.").arg(QString::fromStdString(number(f.l * kCmPerTwip, 2)),
                                                                 measureWords(f.lMeaning))) + "\n";
         const auto text = [](const std::string& s) { return measureWords(s); };
         const QString pieces = f.areaFormula.empty()

@@ -34,8 +34,10 @@ NumbersOptions addNumbersOptions(QCommandLineParser& parser)
         QCommandLineOption(QStringLiteral("levels"),
             Render::tr("Con --worksheet: los niveles que se muestran, A-B (por omisión 1-3)."), QStringLiteral("A-B")),
         QCommandLineOption(QStringLiteral("grid"),
-            Render::tr("Con --worksheet: %1 (por omisión %2).")
-                .arg(QStringLiteral("cuadricula, puntos, isometrica, ninguna"), QStringLiteral("cuadricula")),
+            //: %1 lists the papers; %2 and %3 are two of them, as typed.
+            Render::tr("Con --worksheet: %1 (por omisión %2 para los dos cristales de nieve y %3 para las demás figuras).")
+                .arg(QStringLiteral("cuadricula, puntos, isometrica, ninguna"), QStringLiteral("isometrica"),
+                     QStringLiteral("cuadricula")),
             QStringLiteral("G")),
         QCommandLineOption(QStringLiteral("solutions"),
             Render::tr("Con --worksheet: añade una página con la tabla rellena.")),
@@ -95,10 +97,10 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
             return fail(Render::tr("niveles «%1» no admitidos; %2, cuatro como mucho, el primero no posterior al último")
                             .arg(l, allowedLevels));
     }
-    r.grid = parser.isSet(o.grid) ? parser.value(o.grid) : QStringLiteral("cuadricula");
+    r.grid = parser.value(o.grid);  // empty: the figure's own paper
     const QStringList grids{QStringLiteral("cuadricula"), QStringLiteral("puntos"), QStringLiteral("isometrica"),
                             QStringLiteral("ninguna")};
-    if (!grids.contains(r.grid))
+    if (parser.isSet(o.grid) && !grids.contains(r.grid))
         return fail(Render::tr("cuadrícula «%1» no admitida; se admiten: %2").arg(r.grid, grids.join(QStringLiteral(", "))));
     r.solutions = parser.isSet(o.solutions);
     r.output = parser.value(QStringLiteral("output"));

@@ -11,7 +11,7 @@ int writeWorksheet(const RenderRequest& r)
     w.figura = r.figure->id;
     w.from = r.level;
     w.to = r.levelTo;
-    w.grid = worksheetGrid(r.grid).value_or(WorksheetGrid::Cuadricula);
+    w.grid = worksheetGrid(r.grid).value_or(figureGrid(w.figura));
     w.solutions = r.solutions;
     // The worksheet's own words about a failed save come in its language too.
     const SpeakingFor language(r.language);

@@ -21,15 +21,15 @@ constexpr std::array<const char*, 12> kShownHeaders{
     //: The pieces as drawn ("Piezas" is the column before).
     QT_TRANSLATE_NOOP("MeasureTableModel", "dibujadas"),
     QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza (exacta)"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza (cm)"),
     //: A piece, or the area, as drawn ("Pieza" or "Área" is the column before).
     QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada"),
     QT_TRANSLATE_NOOP("MeasureTableModel", "Total (exacta)"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Total"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Total (cm)"),
     //: The total as drawn ("Total" is the column before).
     QT_TRANSLATE_NOOP("MeasureTableModel", "dibujado"),
     QT_TRANSLATE_NOOP("MeasureTableModel", "Área (exacta)"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Área"),
+    QT_TRANSLATE_NOOP("MeasureTableModel", "Área (cm²)"),
     QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada"),
 };
 

@@ -14,6 +14,7 @@
 
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/measure_table_model.h"
+#include "canvas/twips.h"
 #include "export/figure_names.h"
 #include "export/measure_words.h"
 
@@ -81,8 +82,9 @@ void MeasuresWindow::changeEvent(QEvent* event)
 void MeasuresWindow::retranslate()
 {
     copy_->setText(QCoreApplication::translate("MeasuresWindow", "&Copiar tabla"));
-    table_->setToolTip(QCoreApplication::translate("MeasuresWindow", "Cada medida exacta, como fórmula y como número, y la misma medida en lo que "
-                          "dibuja el programa, en twips (1440 por pulgada)."));
+    table_->setToolTip(QCoreApplication::translate("MeasuresWindow", "Cada medida exacta, como fórmula en múltiplos de ℓ y como número, y la "
+                          "misma medida en lo que dibuja el programa: longitudes en centímetros y áreas en centímetros "
+                          "cuadrados, como se imprime la figura."));
     tabs_->setTabText(0, QCoreApplication::translate("MeasuresWindow", "&Tabla"));
     //: The tab of the box-counting lab: the figure's fractal dimension.
     tabs_->setTabText(1, QCoreApplication::translate("MeasuresWindow", "&Dimensión"));
@@ -123,9 +125,9 @@ void MeasuresWindow::fill(const MeasureTable& t)
     const FigureFacts& f = t.facts;
     note_->setText(
         //: %4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.
-        QCoreApplication::translate("MeasuresWindow", "<p>%1</p><p>l = %2 twips, %3. %4: %5; cada pieza: %6; %7: %8%9. "
+        QCoreApplication::translate("MeasuresWindow", "<p>%1</p><p>ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. "
            "Dimensión de semejanza: %10 ≈ %11 (%12).</p>")
-            .arg(measureWords(f.note).toHtmlEscaped(), number(f.l, 0), measureWords(f.lMeaning).toHtmlEscaped(),
+            .arg(measureWords(f.note).toHtmlEscaped(), number(f.l * kCmPerTwip, 2), measureWords(f.lMeaning).toHtmlEscaped(),
                  capitalised(measureWords(f.piezasName)),
                  measureWords(f.piezasFormula), measureWords(f.piezaFormula).toHtmlEscaped(),
                  measureWords(f.totalName).toHtmlEscaped(),

@@ -10,16 +10,16 @@
 
 namespace trevanos {
 
-void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure& figura, int nivel)
+void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure& figura, int /*nivel*/)
 {
     const int maximum = figura.maximum;
     WorksheetRequest proposed;
     proposed.figura = figura.id;
-    proposed.to = std::clamp(nivel, 1, maximum);
-    proposed.from = std::max(1, proposed.to - 2);
-    // The snowflakes' triangles fall on the isometric paper's lines.
-    const bool snowflake = figura.id == FigureId::Copo || figura.id == FigureId::Anticopo;
-    proposed.grid = snowflake ? WorksheetGrid::Isometrica : WorksheetGrid::Cuadricula;
+    // The first levels whatever level the window shows: a pupil draws the
+    // next one by hand.
+    proposed.from = 1;
+    proposed.to = std::min(3, maximum);
+    proposed.grid = figureGrid(figura.id);
     proposed.solutions = true;
     const std::optional<WorksheetRequest> answer = dialogs.askWorksheet(parent, proposed);
     if (!answer)

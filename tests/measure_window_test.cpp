@@ -54,6 +54,12 @@ QVariant shown(const MeasuresWindow& m, int row, int column, int role)
 QString cell(const MeasuresWindow& m, int row, int column) { return shown(m, row, column, Qt::DisplayRole).toString(); }
 bool bold(const MeasuresWindow& m, int row) { return shown(m, row, 0, Qt::FontRole).value<QFont>().bold(); }
 
+// The lab counts on a worker thread: the test waits for it to show its count.
+void waitForCount(const BoxCountLab& lab)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lab.counting(); }, 120000));
+}
+
 QString fixture(const char* name)
 {
     QFile file(QString::fromUtf8(TREVANOS_FIXTURES "/") + QString::fromLatin1(name));
@@ -149,6 +155,9 @@ TEST_F(MeasuresInTheWindow, TheLabCountsWhenLookedAtAndFitsTheChosenSizes)
     m.tabs()->setCurrentWidget(m.lab());
     BoxCountLab& lab = *m.lab();
     EXPECT_EQ(lab.levelBox()->value(), 7);
+    EXPECT_TRUE(lab.counting()) << "the count runs off the window's thread";
+    QCoreApplication::processEvents();  // the window answers while it counts
+    waitForCount(lab);
     EXPECT_NEAR(lab.result().fit.slope, factsOf(byCode(7)).dimension.value(), 0.1);
     EXPECT_TRUE(lab.slopeText().contains(QStringLiteral("log 8 / log 3 ≈ 1,8928"))) << lab.slopeText().toStdString();
 
@@ -159,6 +168,7 @@ TEST_F(MeasuresInTheWindow, TheLabCountsWhenLookedAtAndFitsTheChosenSizes)
     EXPECT_EQ(lab.result().fit.points, 4);
 
     lab.shiftButton()->click();
+    waitForCount(lab);
     EXPECT_TRUE(lab.spreadText().contains(QStringLiteral("8 cuadrículas desplazadas"))) << lab.spreadText().toStdString();
 }
 
@@ -209,4 +219,41 @@ TEST_F(MeasuresInTheWindow, AWorksheetProposesTheFirstLevelsOnTheFiguresPaper)
         EXPECT_EQ(r.grid, c.grid) << c.figura;
         EXPECT_TRUE(r.solutions);
     }
+}
+
+// The lab's default fit for every figure at its top level and at a level a
+// class looks at: within 0,1 of the similarity dimension, or a sentence under
+// the slope that says why not; no sentence where they agree.
+TEST_F(MeasuresInTheWindow, TheLabSaysWhyItsEstimateDiffersWhereItDoes)
+{
+    choose(0);
+    MeasuresWindow& m = openMeasures();
+    m.tabs()->setCurrentWidget(m.lab());
+    BoxCountLab& lab = *m.lab();
+    waitForCount(lab);
+    const struct {
+        int figura;
+        int nivel;
+        bool explained;  // the estimate lies more than 0,1 away
+    } cases[] = {
+        {0, 7, false}, {1, 7, false}, {1, 5, true}, {2, 8, false}, {3, 14, true}, {3, 10, true}, {4, 9, false},
+        {5, 5, false}, {6, 9, true}, {7, 7, false}, {0, 3, true},  {4, 5, true},
+    };
+    for (const auto& c : cases) {
+        const Figure& f = byCode(c.figura);
+        lab.showFigure(f, c.nivel);
+        waitForCount(lab);
+        const double d = factsOf(f).dimension.value();
+        const std::string row = std::string(f.name) + " " + std::to_string(c.nivel);
+        EXPECT_EQ(std::abs(lab.result().fit.slope - d) > 0.1, c.explained) << row << ": " << lab.result().fit.slope;
+        EXPECT_EQ(!lab.noteText().isEmpty(), c.explained) << row;
+        for (const char* nowhere : {"twips", "^", "ln("})
+            EXPECT_FALSE((lab.slopeText() + lab.noteText()).contains(QString::fromLatin1(nowhere))) << row;
+    }
+    lab.showFigure(byCode(3), 14);
+    waitForCount(lab);
+    EXPECT_TRUE(lab.noteText().contains(QStringLiteral("borde"))) << "the dragon's own reason";
+    lab.showFigure(byCode(3), 10);
+    waitForCount(lab);
+    EXPECT_TRUE(lab.noteText().contains(QStringLiteral("pieza más pequeña"))) << "few levels: pieces seen smooth";
 }

@@ -38,12 +38,13 @@
             <translation>recta ajustada</translation>
         </message>
         <message>
-            <source>log(1/lado de la caja)</source>
-            <translation>log(1/costat de la capsa)</translation>
+            <source>log(1/lado de la caja), en base 10</source>
+            <extracomment>Logarithms in base 10, as at school.</extracomment>
+            <translation>log(1/costat de la capsa), en base 10</translation>
         </message>
         <message>
-            <source>log(cajas con figura)</source>
-            <translation>log(capses amb figura)</translation>
+            <source>log(cajas con figura), en base 10</source>
+            <translation>log(capses amb figura), en base 10</translation>
         </message>
         <message>
             <source>Cada cuenta pone la cuadrícula en la esquina de la figura; «Desplazar la cuadrícula» la mueve y cuenta otra vez.</source>
@@ -68,6 +69,32 @@
         <message>
             <source>Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.</source>
             <translation>Amb %1 quadrícules desplaçades (un quart, mitja o tres quarts de capsa), capses de %2 a %3 píxels: pendents de %4 a %5, una dispersió de %6.</translation>
+        </message>
+        <message>
+            <source>Contando cajas…</source>
+            <extracomment>Shown while the boxes are counted.</extracomment>
+            <translation>S’estan comptant les capses…</translation>
+        </message>
+        <message>
+            <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
+            <extracomment>%1 is the size of the figure&apos;s smallest piece on the mask, in pixels.</extracomment>
+            <translation>En aquest nivell la peça més petita fa uns %1 píxels a la màscara: amb capses més petites que ella el recompte veu trossos llisos (segments, de dimensió 1, o quadrats plens, de dimensió 2), i entre ella i la figura sencera hi caben poques mides de capsa. Un dibuix més fi, amb més nivells o una màscara més gran, deixa més mides amb detall i el pendent s’acosta a la dimensió de semblança.</translation>
+        </message>
+        <message>
+            <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
+            <translation>La corba del drac, en el límit, omple una regió del pla: per això la seva dimensió de semblança és 2. Però aquesta regió té una vora molt arrugada (de dimensió ≈ 1,52) i, amb les mides de capsa que caben entre els seus segments i la figura sencera, moltes capses cauen a la vora: el pendent queda entre 1,5 i 2. Un dibuix més fi, amb més nivells en una màscara més gran, deixaria més mides de capsa dins de la regió i el pendent s’acostaria a 2.</translation>
+        </message>
+        <message>
+            <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
+            <translation>Cada nivell de l’arbre fa les branques només 2/3 de llargues, així que les branques més fines encara són llargues comparades amb l’arbre sencer: les capses veuen sobretot branques, línies de dimensió 1, i poc la capçada, que és la que té la dimensió de semblança ≈ 1,71. Amb molts més nivells en una màscara més gran el pendent pujaria, però a poc a poc.</translation>
+        </message>
+        <message>
+            <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
+            <translation>Les dents de la corba antifloc de neu apunten cap endins i s’acosten les unes a les altres fins a tocar-se: una capsa gran recull alhora trossos de diversos costats i calen menys capses que per a una corba de Koch sola; amb capses petites els trossos es tornen a separar. Per això la recta surt més inclinada que log 4 / log 3 ≈ 1,26. Un dibuix més fi, amb més nivells en una màscara més gran, permetria ajustar amb capses més petites, on compta com la corba de Koch, i el pendent baixaria cap a 1,26.</translation>
+        </message>
+        <message>
+            <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
+            <translation>Amb aquestes mides de capsa el recompte encara no segueix la figura: el pendent canvia d’unes mides a altres. Un dibuix més fi, amb més nivells en una màscara més gran, deixaria més mides amb detall i el pendent s’acostaria a la dimensió de semblança.</translation>
         </message>
     </context>
     <context>

@@ -38,12 +38,13 @@
             <translation>fitted line</translation>
         </message>
         <message>
-            <source>log(1/lado de la caja)</source>
-            <translation>log(1/box side)</translation>
+            <source>log(1/lado de la caja), en base 10</source>
+            <extracomment>Logarithms in base 10, as at school.</extracomment>
+            <translation>log(1/box side), base 10</translation>
         </message>
         <message>
-            <source>log(cajas con figura)</source>
-            <translation>log(boxes with figure)</translation>
+            <source>log(cajas con figura), en base 10</source>
+            <translation>log(boxes with figure), base 10</translation>
         </message>
         <message>
             <source>Cada cuenta pone la cuadrícula en la esquina de la figura; «Desplazar la cuadrícula» la mueve y cuenta otra vez.</source>
@@ -68,6 +69,32 @@
         <message>
             <source>Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.</source>
             <translation>With %1 shifted grids (a quarter, half or three quarters of a box), boxes of %2 to %3 pixels: slopes from %4 to %5, a spread of %6.</translation>
+        </message>
+        <message>
+            <source>Contando cajas…</source>
+            <extracomment>Shown while the boxes are counted.</extracomment>
+            <translation>Counting boxes…</translation>
+        </message>
+        <message>
+            <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
+            <extracomment>%1 is the size of the figure&apos;s smallest piece on the mask, in pixels.</extracomment>
+            <translation>At this level the smallest piece is about %1 pixels long on the mask: boxes smaller than that see smooth bits (segments, of dimension 1, or filled squares, of dimension 2), and between the piece and the whole figure only a few box sizes fit. A finer drawing, with more levels or a bigger mask, leaves more sizes with detail, and the slope comes closer to the similarity dimension.</translation>
+        </message>
+        <message>
+            <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
+            <translation>In the limit, the dragon curve fills a region of the plane: that is why its similarity dimension is 2. But that region has a very crinkled edge (of dimension ≈ 1.52) and, with the box sizes that fit between its segments and the whole figure, many boxes fall on the edge: the slope stays between 1.5 and 2. A finer drawing, with more levels on a bigger mask, would leave more box sizes inside the region, and the slope would come closer to 2.</translation>
+        </message>
+        <message>
+            <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
+            <translation>Each level of the tree makes its branches only 2/3 as long, so the thinnest branches are still long compared with the whole tree: the boxes mostly see branches, lines of dimension 1, and little of the crown, which is what has the similarity dimension ≈ 1.71. With many more levels on a bigger mask the slope would rise, but slowly.</translation>
+        </message>
+        <message>
+            <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
+            <translation>The anti-snowflake’s teeth point inward and come closer to one another until they touch: a large box takes in bits of several sides at once, and fewer boxes are needed than for a Koch curve on its own; with small boxes the bits come apart again. That is why the line comes out steeper than log 4 / log 3 ≈ 1.26. A finer drawing, with more levels on a bigger mask, would let the fit use smaller boxes, where the count behaves like the Koch curve’s, and the slope would go down toward 1.26.</translation>
+        </message>
+        <message>
+            <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
+            <translation>With these box sizes the count does not follow the figure yet: the slope changes from some sizes to others. A finer drawing, with more levels on a bigger mask, would leave more sizes with detail, and the slope would come closer to the similarity dimension.</translation>
         </message>
     </context>
     <context>

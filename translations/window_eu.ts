@@ -38,12 +38,13 @@
             <translation>doitutako zuzena</translation>
         </message>
         <message>
-            <source>log(1/lado de la caja)</source>
-            <translation>log(1/kutxaren aldea)</translation>
+            <source>log(1/lado de la caja), en base 10</source>
+            <extracomment>Logarithms in base 10, as at school.</extracomment>
+            <translation>log(1/kutxaren aldea), 10 oinarrian</translation>
         </message>
         <message>
-            <source>log(cajas con figura)</source>
-            <translation>log(irudia duten kutxak)</translation>
+            <source>log(cajas con figura), en base 10</source>
+            <translation>log(irudia duten kutxak), 10 oinarrian</translation>
         </message>
         <message>
             <source>Cada cuenta pone la cuadrícula en la esquina de la figura; «Desplazar la cuadrícula» la mueve y cuenta otra vez.</source>
@@ -68,6 +69,32 @@
         <message>
             <source>Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.</source>
             <translation>Lekuz aldatutako %1 saretarekin (kutxa laurden bat, erdi bat edo hiru laurden), %2 eta %3 pixel arteko kutxekin: maldak %4 eta %5 artean, %6 sakabanaketa.</translation>
+        </message>
+        <message>
+            <source>Contando cajas…</source>
+            <extracomment>Shown while the boxes are counted.</extracomment>
+            <translation>Kutxak zenbatzen…</translation>
+        </message>
+        <message>
+            <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
+            <extracomment>%1 is the size of the figure&apos;s smallest piece on the mask, in pixels.</extracomment>
+            <translation>Maila honetan pieza txikienak %1 pixel inguru ditu maskaran: hura baino kutxa txikiagoekin, zenbaketak zati leunak ikusten ditu (zuzenkiak, 1 dimentsiokoak, edo karratu beteak, 2 dimentsiokoak), eta haren eta irudi osoaren artean kutxa-tamaina gutxi sartzen dira. Marrazki finago batek, maila gehiagorekin edo maskara handiago batekin, xehetasuna duten tamaina gehiago uzten ditu, eta malda antzekotasun dimentsiora hurbiltzen da.</translation>
+        </message>
+        <message>
+            <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
+            <translation>Herensuge kurbak, limitean, planoko eskualde bat betetzen du: horregatik da 2 bere antzekotasun dimentsioa. Baina eskualde horrek ertz oso zimurra du (≈ 1,52 dimentsiokoa), eta bere zuzenkien eta irudi osoaren artean sartzen diren kutxa-tamainekin, kutxa asko ertzean erortzen dira: malda 1,5 eta 2 artean geratzen da. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, kutxa-tamaina gehiago utziko lituzke eskualdearen barruan, eta malda 2ra hurbilduko litzateke.</translation>
+        </message>
+        <message>
+            <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
+            <translation>Zuhaitzaren maila bakoitzak adarrak 2/3 luze baino ez ditu egiten; beraz, adar finenak oraindik luzeak dira zuhaitz osoarekin alderatuta: kutxek adarrak ikusten dituzte batez ere, 1 dimentsioko lerroak, eta gutxi adaburua, ≈ 1,71 antzekotasun dimentsioa duena. Askoz maila gehiagorekin eta maskara handiago batean malda igo egingo litzateke, baina poliki.</translation>
+        </message>
+        <message>
+            <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
+            <translation>Anti-elur-maluta kurbaren hortzek barrurantz egiten dute eta elkarri hurbiltzen zaizkio, ukitu arte: kutxa handi batek hainbat alderen zatiak biltzen ditu aldi berean, eta Kochen kurba bakar batentzat baino kutxa gutxiago behar dira; kutxa txikiekin zatiak berriro bereizten dira. Horregatik ateratzen da zuzena log 4 / log 3 ≈ 1,26 baino aldapatsuagoa. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, kutxa txikiagoekin doitzen utziko luke, Kochen kurba bezala zenbatzen den tokian, eta malda 1,26rantz jaitsiko litzateke.</translation>
+        </message>
+        <message>
+            <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
+            <translation>Kutxa-tamaina hauekin zenbaketak ez dio oraindik irudiari jarraitzen: malda aldatu egiten da tamaina batetik bestera. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, xehetasuna duten tamaina gehiago utziko lituzke, eta malda antzekotasun dimentsiora hurbilduko litzateke.</translation>
         </message>
     </context>
     <context>

@@ -38,12 +38,13 @@
             <translation>recta axustada</translation>
         </message>
         <message>
-            <source>log(1/lado de la caja)</source>
-            <translation>log(1/lado da caixa)</translation>
+            <source>log(1/lado de la caja), en base 10</source>
+            <extracomment>Logarithms in base 10, as at school.</extracomment>
+            <translation>log(1/lado da caixa), en base 10</translation>
         </message>
         <message>
-            <source>log(cajas con figura)</source>
-            <translation>log(caixas con figura)</translation>
+            <source>log(cajas con figura), en base 10</source>
+            <translation>log(caixas con figura), en base 10</translation>
         </message>
         <message>
             <source>Cada cuenta pone la cuadrícula en la esquina de la figura; «Desplazar la cuadrícula» la mueve y cuenta otra vez.</source>
@@ -68,6 +69,32 @@
         <message>
             <source>Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.</source>
             <translation>Con %1 cuadrículas desprazadas (un cuarto, media ou tres cuartos de caixa), caixas de %2 a %3 píxeles: pendentes de %4 a %5, unha dispersión de %6.</translation>
+        </message>
+        <message>
+            <source>Contando cajas…</source>
+            <extracomment>Shown while the boxes are counted.</extracomment>
+            <translation>Contando caixas…</translation>
+        </message>
+        <message>
+            <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
+            <extracomment>%1 is the size of the figure&apos;s smallest piece on the mask, in pixels.</extracomment>
+            <translation>Neste nivel a peza máis pequena mide uns %1 píxeles na máscara: con caixas máis pequenas ca ela a conta ve anacos lisos (segmentos, de dimensión 1, ou cadrados cheos, de dimensión 2), e entre ela e a figura enteira caben poucos tamaños de caixa. Un debuxo máis fino, con máis niveis ou unha máscara maior, deixa máis tamaños con detalle e a pendente achégase á dimensión de semellanza.</translation>
+        </message>
+        <message>
+            <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
+            <translation>A curva dragón, no límite, enche unha rexión do plano: por iso a súa dimensión de semellanza é 2. Pero esa rexión ten un bordo moi engurrado (de dimensión ≈ 1,52) e, cos tamaños de caixa que caben entre os seus segmentos e a figura enteira, moitas caixas caen no bordo: a pendente queda entre 1,5 e 2. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños de caixa dentro da rexión e a pendente achegaríase a 2.</translation>
+        </message>
+        <message>
+            <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
+            <translation>Cada nivel da árbore fai as súas pólas só 2/3 de longas, así que as pólas máis finas aínda son longas comparadas coa árbore enteira: as caixas ven sobre todo pólas, liñas de dimensión 1, e pouco a copa, que é a que ten a dimensión de semellanza ≈ 1,71. Con moitos máis niveis nunha máscara maior a pendente subiría, pero amodo.</translation>
+        </message>
+        <message>
+            <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
+            <translation>Os dentes da antifolerpa apuntan cara a dentro e achéganse uns a outros ata tocarse: unha caixa grande recolle á vez anacos de varios lados e fan falta menos caixas que para unha curva de Koch solta; con caixas pequenas os anacos sepáranse outra vez. Por iso a recta sae máis inclinada ca log 4 / log 3 ≈ 1,26. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría axustar con caixas máis pequenas, onde conta coma a curva de Koch, e a pendente baixaría cara a 1,26.</translation>
+        </message>
+        <message>
+            <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
+            <translation>Con estes tamaños de caixa a conta aínda non segue a figura: a pendente cambia duns tamaños a outros. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños con detalle e a pendente achegaríase á dimensión de semellanza.</translation>
         </message>
     </context>
     <context>

@@ -125,8 +125,8 @@ DimensionFit fitDimension(const std::vector<BoxCount>& counts, int smallest, int
     for (const BoxCount& c : counts) {
         if (c.size < smallest || c.size > largest || c.boxes <= 0)
             continue;
-        const double x = std::log(1.0 / c.size);
-        const double y = std::log(static_cast<double>(c.boxes));
+        const double x = std::log10(1.0 / c.size);
+        const double y = std::log10(static_cast<double>(c.boxes));
         sx += x;
         sy += y;
         sxx += x * x;
@@ -150,6 +150,43 @@ FitRange defaultFitRange(int side, double piecePixels)
     return {smallest, largest};
 }
 
+SteadyRange steadiestFitRange(const BoxMask& mask, double piecePixels)
+{
+    checkSide(mask);
+    const int side = mask.side();
+    int lowest = 4;  // the shifted grids start there
+    while (lowest < 2 * piecePixels)
+        lowest *= 2;
+    const int highest = side / 8;  // above, a dozen boxes cover the figure
+    SteadyRange best{defaultFitRange(side, piecePixels), 0, false};
+    if (lowest * 4 > highest)
+        return best;
+    std::vector<std::vector<BoxCount>> grids;
+    for (const GridShift s : experimentShifts())
+        grids.push_back(countBoxesShifted(mask, s));
+    std::vector<SteadyRange> ranges;
+    for (int from = lowest; from * 4 <= highest; from *= 2)
+        for (int to = from * 4; to <= highest; to *= 2) {
+            double low = 0, high = 0;
+            for (std::size_t g = 0; g < grids.size(); ++g) {
+                const double slope = fitDimension(grids[g], from, to).slope;
+                low = g == 0 ? slope : std::min(low, slope);
+                high = g == 0 ? slope : std::max(high, slope);
+            }
+            ranges.push_back({{from, to}, high - low, true});
+        }
+    double steadiest = ranges.front().spread;
+    for (const SteadyRange& r : ranges)
+        steadiest = std::min(steadiest, r.spread);
+    // Of the ranges within a hundredth of the steadiest, the widest: more
+    // sizes make a better estimate.
+    for (const SteadyRange& r : ranges)
+        if (r.spread <= steadiest + 0.01 &&
+            (!best.steadied || r.range.largest / r.range.smallest > best.range.largest / best.range.smallest))
+            best = r;
+    return best;
+}
+
 BoxCountResult boxCountFigure(const Figure& figure, int nivel, int side)
 {
     double pixelsPerTwip = 0;
@@ -164,8 +201,11 @@ BoxCountResult boxCountMask(const BoxMask& mask, double pixelsPerTwip, const Fig
     r.counts = countBoxes(mask);
     const FigureFacts facts = factsOf(figure);
     const double piece = exactAt(figure, nivel).pieza.value(facts.l) * pixelsPerTwip;
-    const FitRange range = defaultFitRange(mask.side(), piece);
-    r.fit = fitDimension(r.counts, range.smallest, range.largest);
+    const SteadyRange steady = steadiestFitRange(mask, piece);
+    r.fit = fitDimension(r.counts, steady.range.smallest, steady.range.largest);
+    r.spread = steady.spread;
+    r.steadied = steady.steadied;
+    r.piecePixels = piece;
     return r;
 }
 

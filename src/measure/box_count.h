@@ -28,8 +28,9 @@ std::vector<BoxCount> countBoxes(const BoxMask& mask);
 // a whole number of pixels there.
 std::vector<BoxCount> countBoxesShifted(const BoxMask& mask, GridShift shift);
 
-// The straight line through the points (log(1/size), log boxes) for the
-// sizes smallest..largest, by least squares; its slope estimates the dimension.
+// The straight line through the points (log(1/size), log boxes), logarithms in
+// base 10 as at school, for the sizes smallest..largest, by least squares; its
+// slope estimates the dimension.
 struct DimensionFit {
     double slope = 0;
     double intercept = 0;
@@ -47,12 +48,27 @@ struct FitRange {
 };
 FitRange defaultFitRange(int side, double piecePixels);
 
+// The range the lab and the command line fit by default: of the ranges of at
+// least three sizes from twice the finest piece up to a quarter of the mask,
+// the one whose slope changes least when the grid is shifted (the widest of
+// those that change as little), with how far apart the shifted slopes lie;
+// defaultFitRange where no such range fits.
+struct SteadyRange {
+    FitRange range;
+    double spread = 0;  // highest minus lowest slope over the shifted grids
+    bool steadied = false;
+};
+SteadyRange steadiestFitRange(const BoxMask& mask, double piecePixels);
+
 // The estimate for a figure at a level, as the command line and the lab give it:
 // the counts on its mask, fitted over the default range.
 struct BoxCountResult {
     std::vector<BoxCount> counts;
     DimensionFit fit;
     double pixelsPerTwip = 0;
+    double spread = 0;  // of the shifted grids' slopes over the fitted range
+    bool steadied = false;  // the range chosen by steadiestFitRange, not the fallback
+    double piecePixels = 0;  // the figure's finest piece on the mask
 };
 BoxCountResult boxCountFigure(const Figure& figure, int nivel, int side);
 // The same on a mask the caller keeps, drawn by drawMask at pixelsPerTwip.

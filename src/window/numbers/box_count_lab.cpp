@@ -15,11 +15,13 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QValueAxis>
+#include <QtConcurrent>
 #include <algorithm>
 #include <cmath>
 
 #include "measure/figure_model.h"
 #include "export/figure_names.h"
+#include "window/numbers/box_count_note.h"
 
 namespace trevanos {
 
@@ -47,7 +49,8 @@ BoxCountLab::BoxCountLab(QWidget* parent)
       axisX_(new QValueAxis),
       axisY_(new QValueAxis),
       slope_(new QLabel(this)),
-      spread_(new QLabel(this))
+      spread_(new QLabel(this)),
+      note_(new QLabel(this))
 {
     for (const int side : {512, 1024, 2048, 4096})
         side_->addItem(QStringLiteral("%1 × %1").arg(side), side);
@@ -82,22 +85,24 @@ BoxCountLab::BoxCountLab(QWidget* parent)
         axis->setTickAnchor(0);
         axis->setLabelFormat(QStringLiteral("%.0f"));
     }
-    axisX_->setTickInterval(1);
-    axisY_->setTickInterval(2);
+    axisX_->setTickInterval(0.5);
+    axisX_->setLabelFormat(QStringLiteral("%.1f"));
+    axisY_->setTickInterval(1);
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(560, 340);
 
-    slope_->setWordWrap(true);
-    spread_->setWordWrap(true);
-    slope_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    spread_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel* label : {slope_, spread_, note_}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(view_, 1);
     layout->addWidget(slope_);
+    layout->addWidget(note_);
     layout->addWidget(spread_);
 
     connect(level_, &QSpinBox::valueChanged, this, &BoxCountLab::recount);
@@ -105,6 +110,8 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     connect(smallest_, &QComboBox::currentIndexChanged, this, &BoxCountLab::refit);
     connect(largest_, &QComboBox::currentIndexChanged, this, &BoxCountLab::refit);
     connect(shift_, &QPushButton::clicked, this, &BoxCountLab::shiftGrid);
+    connect(&count_, &QFutureWatcher<Counted>::finished, this, &BoxCountLab::showCount);
+    connect(&spreadCount_, &QFutureWatcher<Spread>::finished, this, &BoxCountLab::showSpread);
     retranslate();
 }
 
@@ -129,8 +136,9 @@ void BoxCountLab::retranslate()
     used_->setName(QCoreApplication::translate("BoxCountLab", "tamaños usados en el ajuste"));
     unused_->setName(QCoreApplication::translate("BoxCountLab", "otros tamaños"));
     line_->setName(QCoreApplication::translate("BoxCountLab", "recta ajustada"));
-    axisX_->setTitleText(QCoreApplication::translate("BoxCountLab", "log(1/lado de la caja)"));
-    axisY_->setTitleText(QCoreApplication::translate("BoxCountLab", "log(cajas con figura)"));
+    //: Logarithms in base 10, as at school.
+    axisX_->setTitleText(QCoreApplication::translate("BoxCountLab", "log(1/lado de la caja), en base 10"));
+    axisY_->setTitleText(QCoreApplication::translate("BoxCountLab", "log(cajas con figura), en base 10"));
     chart_->setLocale(QLocale());
     if (mask_) {
         spread_->setText(hint());
@@ -146,7 +154,7 @@ QString BoxCountLab::hint() const
 
 void BoxCountLab::showFigure(const Figure& figura, int nivel)
 {
-    if (&figura == figura_ && nivel == level_->value() && mask_)
+    if (&figura == figura_ && nivel == level_->value() && (mask_ || countPending_))
         return;
     figura_ = &figura;
     const QSignalBlocker block(level_);
@@ -155,15 +163,40 @@ void BoxCountLab::showFigure(const Figure& figura, int nivel)
     recount();
 }
 
-// The mask and its counts, with the default range of sizes for the fit.
+// The mask and its counts, with the default range of sizes for the fit,
+// counted on a worker thread and shown when done.
 void BoxCountLab::recount()
 {
     if (!figura_)
         return;
+    const Figure* figura = figura_;
     const int nivel = level_->value();
-    double pixelsPerTwip = 0;
-    mask_.emplace(drawMask(*figura_, nivel, sizeAt(side_), &pixelsPerTwip));
-    result_ = boxCountMask(*mask_, pixelsPerTwip, *figura_, nivel);
+    const int side = sizeAt(side_);
+    spreadCount_.cancel();
+    spreadPending_ = false;
+    countPending_ = true;
+    spread_->setText(QString());
+    note_->setText(QString());
+    //: Shown while the boxes are counted.
+    slope_->setText(QCoreApplication::translate("BoxCountLab", "Contando cajas…"));
+    count_.setFuture(QtConcurrent::run([figura, nivel, side] {
+        double pixelsPerTwip = 0;
+        auto mask = std::make_shared<const BoxMask>(drawMask(*figura, nivel, side, &pixelsPerTwip));
+        BoxCountResult result = boxCountMask(*mask, pixelsPerTwip, *figura, nivel);
+        return Counted{std::move(mask), std::move(result)};
+    }));
+}
+
+bool BoxCountLab::counting() const { return countPending_ || spreadPending_; }
+
+void BoxCountLab::showCount()
+{
+    if (count_.isCanceled() || count_.future().resultCount() == 0)
+        return;
+    countPending_ = false;
+    Counted c = count_.result();
+    mask_ = std::move(c.mask);
+    result_ = std::move(c.result);
     fillSizes();
     {
         const QSignalBlocker a(smallest_);
@@ -173,6 +206,7 @@ void BoxCountLab::recount()
     }
     spread_->setText(hint());
     refit();
+    emit counted();
 }
 
 void BoxCountLab::fillSizes()
@@ -198,7 +232,25 @@ void BoxCountLab::refit()
     result_.fit = fitDimension(result_.counts, from, to);
     plot();
     slope_->setText(slopeText());
+    note_->setText(boxCountNote(*figura_, result_));
+    fitNote();
 }
+
+// The tab's page does not pass a wrapped label's height for its width up
+// the layout: the note would be cut to one line.
+void BoxCountLab::fitNote()
+{
+    note_->setVisible(!note_->text().isEmpty());
+    note_->setMinimumHeight(note_->text().isEmpty() ? 0 : note_->heightForWidth(std::max(note_->width(), 200)));
+}
+
+void BoxCountLab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitNote();
+}
+
+QString BoxCountLab::noteText() const { return note_->text(); }
 
 void BoxCountLab::plot()
 {
@@ -209,21 +261,21 @@ void BoxCountLab::plot()
     for (const BoxCount& c : result_.counts) {
         if (c.boxes <= 0)
             continue;
-        const double x = std::log(1.0 / c.size);
-        const double y = std::log(static_cast<double>(c.boxes));
+        const double x = std::log10(1.0 / c.size);
+        const double y = std::log10(static_cast<double>(c.boxes));
         const bool used = c.size >= result_.fit.smallest && c.size <= result_.fit.largest;
         (used ? used_ : unused_)->append(x, y);
         xMin = std::min(xMin, x);
         yMax = std::max(yMax, y);
     }
     if (result_.fit.points >= 2) {
-        const double a = std::log(1.0 / result_.fit.largest);
-        const double b = std::log(1.0 / result_.fit.smallest);
+        const double a = std::log10(1.0 / result_.fit.largest);
+        const double b = std::log10(1.0 / result_.fit.smallest);
         line_->append(a, result_.fit.intercept + result_.fit.slope * a);
         line_->append(b, result_.fit.intercept + result_.fit.slope * b);
     }
-    axisX_->setRange(std::floor(xMin), xMax + 0.5);
-    axisY_->setRange(-0.5, std::ceil(yMax) + 0.5);
+    axisX_->setRange(std::floor(xMin * 2) / 2, xMax + 0.25);
+    axisY_->setRange(-0.25, std::ceil(yMax) + 0.25);
     chart_->setTitle(QCoreApplication::translate("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles")
                          .arg(figureName(*figura_))
                          .arg(level_->value())
@@ -247,33 +299,45 @@ QString BoxCountLab::slopeText() const
 QString BoxCountLab::spreadText() const { return spread_->text(); }
 
 // Every grid gives its own slope over the same sizes; how far they lie apart
-// says how much of the estimate is the grid's placing.
+// says how much of the estimate is the grid's placing. Counted on a worker
+// thread like the mask.
 void BoxCountLab::shiftGrid()
 {
-    if (!mask_)
+    if (!mask_ || countPending_)
         return;
+    spreadPending_ = true;
     const int from = std::max(4, result_.fit.smallest);
     const int to = result_.fit.largest;
-    double low = 0, high = 0;
-    int grids = 0;
-    for (const GridShift s : experimentShifts()) {
-        const DimensionFit f = fitDimension(countBoxesShifted(*mask_, s), from, to);
-        if (f.points < 2)
-            continue;
-        low = grids == 0 ? f.slope : std::min(low, f.slope);
-        high = grids == 0 ? f.slope : std::max(high, f.slope);
-        ++grids;
-    }
-    if (grids == 0) {
-        spread_->setText(QCoreApplication::translate("BoxCountLab", "Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula."));
+    spreadCount_.setFuture(QtConcurrent::run([mask = mask_, from, to] {
+        Spread s{0, from, to, 0, 0};
+        for (const GridShift shift : experimentShifts()) {
+            const DimensionFit f = fitDimension(countBoxesShifted(*mask, shift), from, to);
+            if (f.points < 2)
+                continue;
+            s.low = s.grids == 0 ? f.slope : std::min(s.low, f.slope);
+            s.high = s.grids == 0 ? f.slope : std::max(s.high, f.slope);
+            ++s.grids;
+        }
+        return s;
+    }));
+}
+
+void BoxCountLab::showSpread()
+{
+    if (spreadCount_.isCanceled() || spreadCount_.future().resultCount() == 0)
         return;
-    }
-    spread_->setText(QCoreApplication::translate("BoxCountLab", "Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), "
-                        "cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.")
-                         .arg(grids)
-                         .arg(from)
-                         .arg(to)
-                         .arg(number(low, 3), number(high, 3), number(high - low, 3)));
+    spreadPending_ = false;
+    const Spread s = spreadCount_.result();
+    if (s.grids == 0)
+        spread_->setText(QCoreApplication::translate("BoxCountLab", "Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula."));
+    else
+        spread_->setText(QCoreApplication::translate("BoxCountLab", "Con %1 cuadrículas desplazadas (un cuarto, media o tres cuartos de caja), "
+                            "cajas de %2 a %3 píxeles: pendientes de %4 a %5, una dispersión de %6.")
+                             .arg(s.grids)
+                             .arg(s.from)
+                             .arg(s.to)
+                             .arg(number(s.low, 3), number(s.high, 3), number(s.high - s.low, 3)));
+    emit counted();
 }
 
 }  // namespace trevanos

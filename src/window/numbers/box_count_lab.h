@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <array>
-#include <optional>
+#include <memory>
 
 #include "measure/box_count.h"
 #include "measure/box_mask.h"
@@ -20,9 +21,13 @@ class QValueAxis;
 namespace trevanos {
 
 // "Dimensión": the figure drawn into a mask, its boxes of side 1, 2, 4, …
-// counted, log boxes against log(1/side) on a chart with the straight line
-// fitted over the sizes the user picks, the slope beside the similarity
-// dimension, and the count repeated on shifted grids to show its spread.
+// counted, log boxes against log(1/side) (base 10) on a chart with the
+// straight line fitted over the sizes the user picks (by default where the
+// shifted grids agree best), the slope beside the similarity dimension with a
+// sentence on why they differ where they do, and the count repeated on
+// shifted grids to show its spread. The counting runs on a worker thread: the
+// window answers while it counts, and a count asked for later replaces one
+// still running.
 class BoxCountLab : public QWidget {
     Q_OBJECT
 
@@ -41,9 +46,17 @@ public:
     QSpinBox* levelBox() const { return level_; }
     QPushButton* shiftButton() const { return shift_; }
     QComboBox* sideBox() const { return side_; }
+    QString noteText() const;
+    // Whether a count or a shifted count is still running.
+    bool counting() const;
+
+signals:
+    // A count, or a shifted count, has been shown.
+    void counted();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 public slots:
     void recount();
@@ -51,6 +64,9 @@ public slots:
     void shiftGrid();
 
 private:
+    void fitNote();
+    void showCount();
+    void showSpread();
     void fillSizes();
     void plot();
     void retranslate();
@@ -58,7 +74,23 @@ private:
 
     const Figure* figura_ = nullptr;
     BoxCountResult result_;
-    std::optional<BoxMask> mask_;
+    std::shared_ptr<const BoxMask> mask_;
+    struct Counted {
+        std::shared_ptr<const BoxMask> mask;
+        BoxCountResult result;
+    };
+    struct Spread {
+        int grids = 0;
+        int from = 0;
+        int to = 0;
+        double low = 0;
+        double high = 0;
+    };
+    QFutureWatcher<Counted> count_;
+    QFutureWatcher<Spread> spreadCount_;
+    // Set when a count starts, cleared once its result is shown.
+    bool countPending_ = false;
+    bool spreadPending_ = false;
     QSpinBox* level_;
     QComboBox* side_;
     QComboBox* smallest_;
@@ -73,6 +105,7 @@ private:
     QValueAxis* axisY_;
     QLabel* slope_;
     QLabel* spread_;
+    QLabel* note_;
     std::array<QLabel*, 4> labels_{};  // before the level, the mask and the two sizes
 };
 

@@ -1,0 +1,56 @@
+#include "window/numbers/box_count_note.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <cmath>
+
+#include "measure/figure_model.h"
+
+namespace trevanos {
+
+QString boxCountNote(const Figure& figura, const BoxCountResult& result)
+{
+    const double dimension = factsOf(figura).dimension.value();
+    if (result.fit.points < 2 || std::abs(result.fit.slope - dimension) <= 0.1)
+        return {};
+    // Boxes smaller than twice the finest piece see it smooth: whatever the
+    // figure, that is the first reason.
+    if (!result.steadied || result.fit.smallest < 2 * result.piecePixels)
+        //: %1 is the size of the figure's smallest piece on the mask, in pixels.
+        return QCoreApplication::translate("BoxCountLab",
+                   "A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que "
+                   "ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y "
+                   "entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o "
+                   "una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de "
+                   "semejanza.")
+            .arg(QLocale().toString(std::round(result.piecePixels), 'f', 0));
+    switch (figura.id) {
+    case FigureId::Dragon:
+        return QCoreApplication::translate("BoxCountLab",
+            "La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. "
+            "Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben "
+            "entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y "
+            "2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la "
+            "región y la pendiente se acercaría a 2.");
+    case FigureId::Arbol:
+        return QCoreApplication::translate("BoxCountLab",
+            "Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas "
+            "comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, "
+            "que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la "
+            "pendiente subiría, pero despacio.");
+    case FigureId::Anticopo:
+        return QCoreApplication::translate("BoxCountLab",
+            "Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja "
+            "grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch "
+            "suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que "
+            "log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con "
+            "cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.");
+    default:
+        return QCoreApplication::translate("BoxCountLab",
+            "Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a "
+            "otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la "
+            "pendiente se acercaría a la dimensión de semejanza.");
+    }
+}
+
+}  // namespace trevanos

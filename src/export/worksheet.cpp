@@ -77,6 +77,7 @@ private:
     Lattice lattice() const;
     void paper(const QRectF& area) const;
     void drawPiece(const QRectF& area);
+    void enlarged(int nivel, const QRectF& target);
     double answer(double y);
     double table(double y, bool filled);
     QString valueLine(const ExactValue& v) const;
@@ -213,8 +214,8 @@ void Sheet::drawPiece(const QRectF& area)
     const auto place = [&](QPointF twips) { return anchor + (twips - piece_.anchor) * scale; };
     pieceWindow_ = QRectF(place(piece_.window.topLeft()), place(piece_.window.bottomRight()));
     p_.save();
-    p_.setOpacity(0.25);
-    paintSurfaceCalls(p_, piece_.window, pieceWindow_, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(r_.to)); });
+    p_.setOpacity(0.3);
+    enlarged(r_.to, pieceWindow_);
     p_.setOpacity(1);
     p_.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap));
     for (const QLineF& l : piece_.strokes)
@@ -223,6 +224,25 @@ void Sheet::drawPiece(const QRectF& area)
         p_.drawRect(QRectF(place(piece_.square.topLeft()), place(piece_.square.bottomRight())));
     p_.setPen(QPen(kMark, 1.2));
     p_.drawRect(pieceWindow_);
+    p_.restore();
+}
+
+// A level inside the piece's window, enlarged into target. The strokes keep
+// the pen of the levels' boxes: the drawing's own widths would grow with the
+// enlargement.
+void Sheet::enlarged(int nivel, const QRectF& target)
+{
+    if (!piece_.square.isEmpty()) {  // the carpet's squares are filled, not stroked
+        paintSurfaceCalls(p_, piece_.window, target, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(nivel)); });
+        return;
+    }
+    const double scale = target.width() / piece_.window.width();
+    const auto place = [&](QPointF twips) { return target.topLeft() + (twips - piece_.window.topLeft()) * scale; };
+    p_.save();
+    p_.setClipRect(target);
+    p_.setPen(QPen(QColor(255, 0, 0), 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF& l : penStrokes(figure_, nivel))
+        p_.drawLine(place(l.p1()), place(l.p2()));
     p_.restore();
 }
 
@@ -267,7 +287,10 @@ double Sheet::answer(double y)
         const double extent = std::max(b.right - b.left, b.bottom - b.top) * 1.08;
         source = QRectF((b.left + b.right - extent) / 2, (b.top + b.bottom - extent) / 2, extent, extent);
     }
-    paintSurfaceCalls(p_, source, frame, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(next_)); });
+    if (whole_)
+        paintSurfaceCalls(p_, source, frame, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(next_)); });
+    else
+        enlarged(next_, frame);
     p_.setPen(QPen(whole_ ? QColor(150, 150, 150) : kMark, whole_ ? 0.5 : 1.2));
     p_.drawRect(frame);
     return frame.bottom() + 8;

@@ -141,3 +141,28 @@ TEST(BoxCountingFigures, TheMaskHoldsTheStrokesInThePenColourOnly)
     EXPECT_FALSE(carpet.at(32, 32));
     EXPECT_NEAR(static_cast<double>(carpet.count()), 64.0 * 64 * 8 / 9, 64 * 2);
 }
+
+// The default range: above twice the finest piece, where the shifted grids'
+// slopes agree best, the widest of those; too coarse a figure keeps the fixed
+// range.
+TEST(BoxCountingFigures, TheDefaultRangeIsWhereTheShiftedGridsAgree)
+{
+    const SteadyRange square = steadiestFitRange(filledSquare(256), 1);
+    EXPECT_TRUE(square.steadied);
+    EXPECT_EQ(square.range.smallest, 4);
+    EXPECT_GE(square.range.largest, 16) << "three sizes at least";
+    EXPECT_LE(square.range.largest, 32) << "an eighth of the mask at most";
+    EXPECT_LT(square.spread, 0.1);
+
+    const SteadyRange fine = steadiestFitRange(filledSquare(256), 3);
+    EXPECT_EQ(fine.range.smallest, 8) << "twice the finest piece, rounded up to a box size";
+
+    const SteadyRange coarse = steadiestFitRange(filledSquare(256), 20);
+    EXPECT_FALSE(coarse.steadied);
+    EXPECT_EQ(coarse.range.smallest, defaultFitRange(256, 20).smallest);
+
+    const BoxCountResult carpet = boxCountFigure(byCode(7), 7, 4096);
+    EXPECT_TRUE(carpet.steadied);
+    EXPECT_GE(carpet.fit.smallest, 2 * carpet.piecePixels);
+    EXPECT_LE(carpet.fit.largest, 4096 / 8);
+}

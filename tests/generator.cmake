@@ -6,7 +6,19 @@ add_executable(generator_tests
   generator_overlap_test.cpp
   generator_file_test.cpp
   generator_fuzz_test.cpp
+  generator_edit_test.cpp
+  generator_boxcount_test.cpp
 )
 target_link_libraries(generator_tests PRIVATE trevanos_generator trevanos_figures GTest::gtest_main)
 target_compile_definitions(generator_tests PRIVATE TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 gtest_discover_tests(generator_tests NO_PRETTY_VALUES)
+
+# trevanos-render --generator.
+add_executable(generator_cli_tests generator_cli_test.cpp)
+target_link_libraries(generator_cli_tests PRIVATE trevanos_test_support trevanos_export Qt6::Gui GTest::gtest_main)
+target_compile_definitions(generator_cli_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>"
+  TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
+add_dependencies(generator_cli_tests trevanos-render)
+gtest_discover_tests(generator_cli_tests NO_PRETTY_VALUES
+  # The command speaks English in the C locale; its messages are checked in English.
+  PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=C.UTF-8")

@@ -125,6 +125,176 @@
     </message>
 </context>
 <context>
+    <name>Generador</name>
+    <message>
+        <source>el nombre debe terminar en .png, .svg, .pdf o .gif</source>
+        <translation>el nom ha d&apos;acabar en .png, .svg, .pdf o .gif</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>No s&apos;ha pogut obrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el generador en «%1»: %2.</source>
+        <translation>No s&apos;ha pogut desar el generador a «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Tu fractal</source>
+        <extracomment>The name of a pupil&apos;s fractal that has not been given one.</extracomment>
+        <translation>El teu fractal</translation>
+    </message>
+    <message>
+        <source>Nivel %1. Segmentos: %2.</source>
+        <translation>Nivell %1. Segments: %2.</translation>
+    </message>
+    <message>
+        <source>Cada segmento mide %1.</source>
+        <translation>Cada segment fa %1.</translation>
+    </message>
+    <message>
+        <source>Segmentos de %1 longitudes distintas: %2.</source>
+        <extracomment>%1 is how many different lengths there are, two or more; %2 lists them, &quot;16 × l/9, 48 × l/27&quot;.</extracomment>
+        <translation>Segments de %1 longituds diferents: %2.</translation>
+    </message>
+    <message>
+        <source>Perímetro: %1.</source>
+        <translation>Perímetre: %1.</translation>
+    </message>
+    <message>
+        <source>Longitud: %1.</source>
+        <translation>Longitud: %1.</translation>
+    </message>
+    <message>
+        <source>Área: %1.</source>
+        <translation>Àrea: %1.</translation>
+    </message>
+    <message>
+        <source>Dimensión de semejanza: %1, %2.</source>
+        <extracomment>The equation the similarity dimension D solves, then its solution.</extracomment>
+        <translation>Dimensió de semblança: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Ningún segmento se sustituye: la figura no cambia de un nivel al siguiente.</source>
+        <translation>No se substitueix cap segment: la figura no canvia d&apos;un nivell al següent.</translation>
+    </message>
+    <message>
+        <source>Un segmento que se sustituye mide tanto como el generador entero o más: las copias no se achican y no hay dimensión de semejanza.</source>
+        <translation>Un segment que se substitueix fa tant com el generador sencer o més: les còpies no s&apos;encongeixen i no hi ha dimensió de semblança.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: debe ser un objeto JSON entre llaves.</source>
+        <translation>El fitxer no és un generador del trevanos: ha de ser un objecte JSON entre claus.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «formato».</source>
+        <translation>El fitxer no és un generador del trevanos: hi falta el camp «formato».</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: el campo «formato» debe ser «trevanos-generador».</source>
+        <translation>El fitxer no és un generador del trevanos: el camp «formato» ha de ser «trevanos-generador».</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «version».</source>
+        <translation>El fitxer no és un generador del trevanos: hi falta el camp «version».</translation>
+    </message>
+    <message>
+        <source>El generador es de otra versión del formato: este programa lee la versión 1.</source>
+        <translation>El generador és d&apos;una altra versió del format: aquest programa llegeix la versió 1.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «%1».</source>
+        <translation>El fitxer no és un generador del trevanos: hi falta el camp «%1».</translation>
+    </message>
+    <message>
+        <source>El campo «nombre» debe ser un texto de una línea y como mucho 100 letras.</source>
+        <translation>El camp «nombre» ha de ser un text d&apos;una línia i de 100 lletres com a màxim.</translation>
+    </message>
+    <message>
+        <source>El campo «iniciador» debe ser «segmento», «triangulo» o «cuadrado».</source>
+        <translation>El camp «iniciador» ha de ser «segmento», «triangulo» o «cuadrado».</translation>
+    </message>
+    <message>
+        <source>El campo «reticula» debe tener «tipo» («cuadrada», «triangular» o «libre») y «divisiones» (un entero de 1 a 64).</source>
+        <translation>El camp «reticula» ha de tenir «tipo» («cuadrada», «triangular» o «libre») i «divisiones» (un enter entre 1 i 64).</translation>
+    </message>
+    <message>
+        <source>El campo «puntos» debe ser una lista de puntos [x, y].</source>
+        <translation>El camp «puntos» ha de ser una llista de punts [x, y].</translation>
+    </message>
+    <message>
+        <source>El generador tiene %1 segmentos: caben como mucho 32 (31 puntos interiores).</source>
+        <translation>El generador té %1 segments: n&apos;hi caben 32 com a màxim (31 punts interiors).</translation>
+    </message>
+    <message>
+        <source>Cada punto de «puntos» debe ser una pareja de números [x, y].</source>
+        <translation>Cada punt de «puntos» ha de ser una parella de nombres [x, y].</translation>
+    </message>
+    <message>
+        <source>El campo «marcas» debe ser una lista de «sustituir», «mantener» o «reflejar».</source>
+        <translation>El camp «marcas» ha de ser una llista de «sustituir», «mantener» o «reflejar».</translation>
+    </message>
+    <message>
+        <source>Cada marca debe ser «sustituir», «mantener» o «reflejar».</source>
+        <translation>Cada marca ha de ser «sustituir», «mantener» o «reflejar».</translation>
+    </message>
+    <message>
+        <source>La retícula debe tener de 1 a 64 divisiones.</source>
+        <translation>La retícula ha de tenir entre 1 i 64 divisions.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador está demasiado lejos: cada coordenada va de -16 a 16.</source>
+        <translation>El punt %1 del generador és massa lluny: cada coordenada va de -16 a 16.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador tiene una coordenada demasiado pequeña: o es 0, o mide al menos 0,000001.</source>
+        <translation>El punt %1 del generador té una coordenada massa petita: o és 0, o fa com a mínim 0,000001.</translation>
+    </message>
+    <message>
+        <source>El segmento %1 del generador mide 0: dos puntos seguidos no pueden coincidir.</source>
+        <translation>El segment %1 del generador fa 0: dos punts seguits no poden coincidir.</translation>
+    </message>
+    <message>
+        <source>Hay %1 marcas para %2 segmentos: cada segmento lleva una marca.</source>
+        <translation>Hi ha %1 marques per a %2 segments: cada segment porta una marca.</translation>
+    </message>
+    <message>
+        <source>El archivo ocupa más de 64 KB: un generador de trevanos cabe en mucho menos.</source>
+        <translation>El fitxer ocupa més de 64 kB: un generador del trevanos ocupa molt menys.</translation>
+    </message>
+    <message>
+        <source>El archivo está vacío: un generador de trevanos es un texto JSON con «formato», «iniciador», «puntos» y «marcas».</source>
+        <translation>El fitxer és buit: un generador del trevanos és un text JSON amb «formato», «iniciador», «puntos» i «marcas».</translation>
+    </message>
+    <message>
+        <source>El archivo no es texto UTF-8: un generador de trevanos es un texto JSON.</source>
+        <translation>El fitxer no és text UTF-8: un generador del trevanos és un text JSON.</translation>
+    </message>
+    <message>
+        <source>El campo «%1» aparece dos veces: cada campo va una sola vez.</source>
+        <translation>El camp «%1» hi apareix dues vegades: cada camp hi va una sola vegada.</translation>
+    </message>
+    <message>
+        <source>El archivo no es JSON válido (línea %1): un generador de trevanos es un objeto JSON entre llaves.</source>
+        <translation>El fitxer no és JSON vàlid (línia %1): un generador del trevanos és un objecte JSON entre claus.</translation>
+    </message>
+    <message>
+        <source>El iniciador es un segmento: la curva no encierra ningún área.</source>
+        <translation>L&apos;iniciador és un segment: la corba no tanca cap àrea.</translation>
+    </message>
+    <message>
+        <source>La curva se corta o se solapa consigo misma: el área que encierra no está bien definida.</source>
+        <translation>La corba es talla o se superposa amb ella mateixa: l&apos;àrea que tanca no està ben definida.</translation>
+    </message>
+    <message>
+        <source>Desde el nivel %1 hay trozos que se solapan: la dimensión calculada es solo una cota superior.</source>
+        <translation>Des del nivell %1 hi ha trossos que se superposen: la dimensió calculada només és una fita superior.</translation>
+    </message>
+    <message>
+        <source>Desde el nivel %1 la curva se cruza consigo misma: la dimensión calculada es solo una cota superior.</source>
+        <translation>Des del nivell %1 la corba es creua amb ella mateixa: la dimensió calculada només és una fita superior.</translation>
+    </message>
+</context>
+<context>
     <name>Guardar</name>
     <message>
         <source>no se pudo preparar el archivo (%1)</source>
@@ -469,6 +639,14 @@
     <message>
         <source>Área dibujada (cm²)</source>
         <translation>Àrea dibuixada (cm²)</translation>
+    </message>
+    <message>
+        <source>el lado del iniciador</source>
+        <translation>el costat de l&apos;iniciador</translation>
+    </message>
+    <message>
+        <source>calculada nivel a nivel con la fórmula del área de Gauss</source>
+        <translation>calculada nivell a nivell amb la fórmula de l&apos;àrea de Gauss</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,176 @@
     </message>
 </context>
 <context>
+    <name>Generador</name>
+    <message>
+        <source>el nombre debe terminar en .png, .svg, .pdf o .gif</source>
+        <translation>the name must end in .png, .svg, .pdf or .gif</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>Could not open “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el generador en «%1»: %2.</source>
+        <translation>Could not save the generator to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Tu fractal</source>
+        <extracomment>The name of a pupil&apos;s fractal that has not been given one.</extracomment>
+        <translation>Your fractal</translation>
+    </message>
+    <message>
+        <source>Nivel %1. Segmentos: %2.</source>
+        <translation>Level %1. Segments: %2.</translation>
+    </message>
+    <message>
+        <source>Cada segmento mide %1.</source>
+        <translation>Each segment is %1 long.</translation>
+    </message>
+    <message>
+        <source>Segmentos de %1 longitudes distintas: %2.</source>
+        <extracomment>%1 is how many different lengths there are, two or more; %2 lists them, &quot;16 × l/9, 48 × l/27&quot;.</extracomment>
+        <translation>Segments of %1 different lengths: %2.</translation>
+    </message>
+    <message>
+        <source>Perímetro: %1.</source>
+        <translation>Perimeter: %1.</translation>
+    </message>
+    <message>
+        <source>Longitud: %1.</source>
+        <translation>Length: %1.</translation>
+    </message>
+    <message>
+        <source>Área: %1.</source>
+        <translation>Area: %1.</translation>
+    </message>
+    <message>
+        <source>Dimensión de semejanza: %1, %2.</source>
+        <extracomment>The equation the similarity dimension D solves, then its solution.</extracomment>
+        <translation>Similarity dimension: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Ningún segmento se sustituye: la figura no cambia de un nivel al siguiente.</source>
+        <translation>No segment is replaced: the figure does not change from one level to the next.</translation>
+    </message>
+    <message>
+        <source>Un segmento que se sustituye mide tanto como el generador entero o más: las copias no se achican y no hay dimensión de semejanza.</source>
+        <translation>A replaced segment is as long as the whole generator or longer: the copies do not shrink and there is no similarity dimension.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: debe ser un objeto JSON entre llaves.</source>
+        <translation>The file is not a trevanos generator: it must be a JSON object in braces.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «formato».</source>
+        <translation>The file is not a trevanos generator: the field “formato” is missing.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: el campo «formato» debe ser «trevanos-generador».</source>
+        <translation>The file is not a trevanos generator: the field “formato” must be “trevanos-generador”.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «version».</source>
+        <translation>The file is not a trevanos generator: the field “version” is missing.</translation>
+    </message>
+    <message>
+        <source>El generador es de otra versión del formato: este programa lee la versión 1.</source>
+        <translation>The generator is from another version of the format: this program reads version 1.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «%1».</source>
+        <translation>The file is not a trevanos generator: the field “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>El campo «nombre» debe ser un texto de una línea y como mucho 100 letras.</source>
+        <translation>The field “nombre” must be one line of text of at most 100 letters.</translation>
+    </message>
+    <message>
+        <source>El campo «iniciador» debe ser «segmento», «triangulo» o «cuadrado».</source>
+        <translation>The field “iniciador” must be “segmento”, “triangulo” or “cuadrado”.</translation>
+    </message>
+    <message>
+        <source>El campo «reticula» debe tener «tipo» («cuadrada», «triangular» o «libre») y «divisiones» (un entero de 1 a 64).</source>
+        <translation>The field “reticula” must have “tipo” (“cuadrada”, “triangular” or “libre”) and “divisiones” (a whole number from 1 to 64).</translation>
+    </message>
+    <message>
+        <source>El campo «puntos» debe ser una lista de puntos [x, y].</source>
+        <translation>The field “puntos” must be a list of points [x, y].</translation>
+    </message>
+    <message>
+        <source>El generador tiene %1 segmentos: caben como mucho 32 (31 puntos interiores).</source>
+        <translation>The generator has %1 segments: it can have at most 32 (31 inner points).</translation>
+    </message>
+    <message>
+        <source>Cada punto de «puntos» debe ser una pareja de números [x, y].</source>
+        <translation>Each point in “puntos” must be a pair of numbers [x, y].</translation>
+    </message>
+    <message>
+        <source>El campo «marcas» debe ser una lista de «sustituir», «mantener» o «reflejar».</source>
+        <translation>The field “marcas” must be a list of “sustituir”, “mantener” or “reflejar”.</translation>
+    </message>
+    <message>
+        <source>Cada marca debe ser «sustituir», «mantener» o «reflejar».</source>
+        <translation>Each mark must be “sustituir”, “mantener” or “reflejar”.</translation>
+    </message>
+    <message>
+        <source>La retícula debe tener de 1 a 64 divisiones.</source>
+        <translation>The lattice must have from 1 to 64 divisions.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador está demasiado lejos: cada coordenada va de -16 a 16.</source>
+        <translation>Point %1 of the generator is too far away: each coordinate goes from -16 to 16.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador tiene una coordenada demasiado pequeña: o es 0, o mide al menos 0,000001.</source>
+        <translation>Point %1 of the generator has a coordinate that is too small: it is either 0 or at least 0.000001.</translation>
+    </message>
+    <message>
+        <source>El segmento %1 del generador mide 0: dos puntos seguidos no pueden coincidir.</source>
+        <translation>Segment %1 of the generator has length 0: two points in a row cannot be the same.</translation>
+    </message>
+    <message>
+        <source>Hay %1 marcas para %2 segmentos: cada segmento lleva una marca.</source>
+        <translation>There are %1 marks for %2 segments: each segment has one mark.</translation>
+    </message>
+    <message>
+        <source>El archivo ocupa más de 64 KB: un generador de trevanos cabe en mucho menos.</source>
+        <translation>The file is larger than 64 KB: a trevanos generator takes far less.</translation>
+    </message>
+    <message>
+        <source>El archivo está vacío: un generador de trevanos es un texto JSON con «formato», «iniciador», «puntos» y «marcas».</source>
+        <translation>The file is empty: a trevanos generator is a JSON text with “formato”, “iniciador”, “puntos” and “marcas”.</translation>
+    </message>
+    <message>
+        <source>El archivo no es texto UTF-8: un generador de trevanos es un texto JSON.</source>
+        <translation>The file is not UTF-8 text: a trevanos generator is a JSON text.</translation>
+    </message>
+    <message>
+        <source>El campo «%1» aparece dos veces: cada campo va una sola vez.</source>
+        <translation>The field “%1” appears twice: each field goes in only once.</translation>
+    </message>
+    <message>
+        <source>El archivo no es JSON válido (línea %1): un generador de trevanos es un objeto JSON entre llaves.</source>
+        <translation>The file is not valid JSON (line %1): a trevanos generator is a JSON object in braces.</translation>
+    </message>
+    <message>
+        <source>El iniciador es un segmento: la curva no encierra ningún área.</source>
+        <translation>The initiator is a segment: the curve encloses no area.</translation>
+    </message>
+    <message>
+        <source>La curva se corta o se solapa consigo misma: el área que encierra no está bien definida.</source>
+        <translation>The curve crosses or overlaps itself: the area it encloses is not well defined.</translation>
+    </message>
+    <message>
+        <source>Desde el nivel %1 hay trozos que se solapan: la dimensión calculada es solo una cota superior.</source>
+        <translation>From level %1 on, some pieces overlap: the dimension worked out is only an upper bound.</translation>
+    </message>
+    <message>
+        <source>Desde el nivel %1 la curva se cruza consigo misma: la dimensión calculada es solo una cota superior.</source>
+        <translation>From level %1 on, the curve crosses itself: the dimension worked out is only an upper bound.</translation>
+    </message>
+</context>
+<context>
     <name>Guardar</name>
     <message>
         <source>no se pudo preparar el archivo (%1)</source>
@@ -469,6 +639,14 @@
     <message>
         <source>Área dibujada (cm²)</source>
         <translation>Area drawn (cm²)</translation>
+    </message>
+    <message>
+        <source>el lado del iniciador</source>
+        <translation>the side of the initiator</translation>
+    </message>
+    <message>
+        <source>calculada nivel a nivel con la fórmula del área de Gauss</source>
+        <translation>worked out level by level with Gauss&apos;s area formula</translation>
     </message>
 </context>
 </TS>

@@ -125,6 +125,176 @@
     </message>
 </context>
 <context>
+    <name>Generador</name>
+    <message>
+        <source>el nombre debe terminar en .png, .svg, .pdf o .gif</source>
+        <translation>izenak .png, .svg, .pdf edo .gif amaiera izan behar du</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>Ezin izan da «%1» ireki: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el generador en «%1»: %2.</source>
+        <translation>Ezin izan da sortzailea «%1» fitxategian gorde: %2.</translation>
+    </message>
+    <message>
+        <source>Tu fractal</source>
+        <extracomment>The name of a pupil&apos;s fractal that has not been given one.</extracomment>
+        <translation>Zure fraktala</translation>
+    </message>
+    <message>
+        <source>Nivel %1. Segmentos: %2.</source>
+        <translation>%1. maila. Segmentuak: %2.</translation>
+    </message>
+    <message>
+        <source>Cada segmento mide %1.</source>
+        <translation>Segmentu bakoitzak %1 neurtzen du.</translation>
+    </message>
+    <message>
+        <source>Segmentos de %1 longitudes distintas: %2.</source>
+        <extracomment>%1 is how many different lengths there are, two or more; %2 lists them, &quot;16 × l/9, 48 × l/27&quot;.</extracomment>
+        <translation>%1 luzera desberdinetako segmentuak: %2.</translation>
+    </message>
+    <message>
+        <source>Perímetro: %1.</source>
+        <translation>Perimetroa: %1.</translation>
+    </message>
+    <message>
+        <source>Longitud: %1.</source>
+        <translation>Luzera: %1.</translation>
+    </message>
+    <message>
+        <source>Área: %1.</source>
+        <translation>Azalera: %1.</translation>
+    </message>
+    <message>
+        <source>Dimensión de semejanza: %1, %2.</source>
+        <extracomment>The equation the similarity dimension D solves, then its solution.</extracomment>
+        <translation>Antzekotasun-dimentsioa: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Ningún segmento se sustituye: la figura no cambia de un nivel al siguiente.</source>
+        <translation>Ez da segmenturik ordezkatzen: irudia ez da aldatzen maila batetik hurrengora.</translation>
+    </message>
+    <message>
+        <source>Un segmento que se sustituye mide tanto como el generador entero o más: las copias no se achican y no hay dimensión de semejanza.</source>
+        <translation>Ordezkatzen den segmentu batek sortzaile osoak adina edo gehiago neurtzen du: kopiak ez dira txikitzen eta ez dago antzekotasun-dimentsiorik.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: debe ser un objeto JSON entre llaves.</source>
+        <translation>Fitxategia ez da trevanos-en sortzaile bat: giltzen arteko JSON objektu bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «formato».</source>
+        <translation>Fitxategia ez da trevanos-en sortzaile bat: «formato» eremua falta da.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: el campo «formato» debe ser «trevanos-generador».</source>
+        <translation>Fitxategia ez da trevanos-en sortzaile bat: «formato» eremuak «trevanos-generador» izan behar du.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «version».</source>
+        <translation>Fitxategia ez da trevanos-en sortzaile bat: «version» eremua falta da.</translation>
+    </message>
+    <message>
+        <source>El generador es de otra versión del formato: este programa lee la versión 1.</source>
+        <translation>Sortzailea formatuaren beste bertsio batekoa da: programa honek 1. bertsioa irakurtzen du.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «%1».</source>
+        <translation>Fitxategia ez da trevanos-en sortzaile bat: «%1» eremua falta da.</translation>
+    </message>
+    <message>
+        <source>El campo «nombre» debe ser un texto de una línea y como mucho 100 letras.</source>
+        <translation>«nombre» eremuak lerro bateko testua izan behar du, gehienez 100 letrakoa.</translation>
+    </message>
+    <message>
+        <source>El campo «iniciador» debe ser «segmento», «triangulo» o «cuadrado».</source>
+        <translation>«iniciador» eremuak «segmento», «triangulo» edo «cuadrado» izan behar du.</translation>
+    </message>
+    <message>
+        <source>El campo «reticula» debe tener «tipo» («cuadrada», «triangular» o «libre») y «divisiones» (un entero de 1 a 64).</source>
+        <translation>«reticula» eremuak «tipo» («cuadrada», «triangular» edo «libre») eta «divisiones» (1 eta 64 arteko zenbaki oso bat) izan behar ditu.</translation>
+    </message>
+    <message>
+        <source>El campo «puntos» debe ser una lista de puntos [x, y].</source>
+        <translation>«puntos» eremuak [x, y] puntuen zerrenda bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>El generador tiene %1 segmentos: caben como mucho 32 (31 puntos interiores).</source>
+        <translation>Sortzaileak %1 segmentu ditu: gehienez 32 sartzen dira (31 barne-puntu).</translation>
+    </message>
+    <message>
+        <source>Cada punto de «puntos» debe ser una pareja de números [x, y].</source>
+        <translation>«puntos» eremuko puntu bakoitzak [x, y] zenbaki-bikote bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>El campo «marcas» debe ser una lista de «sustituir», «mantener» o «reflejar».</source>
+        <translation>«marcas» eremuak «sustituir», «mantener» edo «reflejar» balioen zerrenda bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>Cada marca debe ser «sustituir», «mantener» o «reflejar».</source>
+        <translation>Marka bakoitzak «sustituir», «mantener» edo «reflejar» izan behar du.</translation>
+    </message>
+    <message>
+        <source>La retícula debe tener de 1 a 64 divisiones.</source>
+        <translation>Saretak 1 eta 64 arteko zatiketa izan behar ditu.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador está demasiado lejos: cada coordenada va de -16 a 16.</source>
+        <translation>Sortzailearen %1. puntua urrunegi dago: koordenatu bakoitza -16 eta 16 artean dago.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador tiene una coordenada demasiado pequeña: o es 0, o mide al menos 0,000001.</source>
+        <translation>Sortzailearen %1. puntuak koordenatu txikiegi bat du: 0 izan behar du, edo gutxienez 0,000001.</translation>
+    </message>
+    <message>
+        <source>El segmento %1 del generador mide 0: dos puntos seguidos no pueden coincidir.</source>
+        <translation>Sortzailearen %1. segmentuak 0 neurtzen du: jarraian dauden bi puntu ezin dira leku berean egon.</translation>
+    </message>
+    <message>
+        <source>Hay %1 marcas para %2 segmentos: cada segmento lleva una marca.</source>
+        <translation>%1 marka daude %2 segmenturentzat: segmentu bakoitzak marka bat darama.</translation>
+    </message>
+    <message>
+        <source>El archivo ocupa más de 64 KB: un generador de trevanos cabe en mucho menos.</source>
+        <translation>Fitxategiak 64 KB baino gehiago ditu: trevanos-en sortzaile batek askoz gutxiago hartzen du.</translation>
+    </message>
+    <message>
+        <source>El archivo está vacío: un generador de trevanos es un texto JSON con «formato», «iniciador», «puntos» y «marcas».</source>
+        <translation>Fitxategia hutsik dago: trevanos-en sortzailea «formato», «iniciador», «puntos» eta «marcas» dituen JSON testu bat da.</translation>
+    </message>
+    <message>
+        <source>El archivo no es texto UTF-8: un generador de trevanos es un texto JSON.</source>
+        <translation>Fitxategia ez da UTF-8 testua: trevanos-en sortzailea JSON testu bat da.</translation>
+    </message>
+    <message>
+        <source>El campo «%1» aparece dos veces: cada campo va una sola vez.</source>
+        <translation>«%1» eremua bi aldiz agertzen da: eremu bakoitza behin bakarrik doa.</translation>
+    </message>
+    <message>
+        <source>El archivo no es JSON válido (línea %1): un generador de trevanos es un objeto JSON entre llaves.</source>
+        <translation>Fitxategia ez da baliozko JSON (%1. lerroa): trevanos-en sortzailea giltzen arteko JSON objektu bat da.</translation>
+    </message>
+    <message>
+        <source>El iniciador es un segmento: la curva no encierra ningún área.</source>
+        <translation>Abiapuntua segmentu bat da: kurbak ez du azalerarik ixten.</translation>
+    </message>
+    <message>
+        <source>La curva se corta o se solapa consigo misma: el área que encierra no está bien definida.</source>
+        <translation>Kurba bere buruarekin ebakitzen edo gainjartzen da: ixten duen azalera ez dago ondo definituta.</translation>
+    </message>
+    <message>
+        <source>Desde el nivel %1 hay trozos que se solapan: la dimensión calculada es solo una cota superior.</source>
+        <translation>%1. mailatik aurrera, zati batzuk gainjartzen dira: kalkulatutako dimentsioa goi-borne bat besterik ez da.</translation>
+    </message>
+    <message>
+        <source>Desde el nivel %1 la curva se cruza consigo misma: la dimensión calculada es solo una cota superior.</source>
+        <translation>%1. mailatik aurrera, kurbak bere burua gurutzatzen du: kalkulatutako dimentsioa goi-borne bat besterik ez da.</translation>
+    </message>
+</context>
+<context>
     <name>Guardar</name>
     <message>
         <source>no se pudo preparar el archivo (%1)</source>
@@ -469,6 +639,14 @@
     <message>
         <source>Área dibujada (cm²)</source>
         <translation>Marraztutako azalera (cm²)</translation>
+    </message>
+    <message>
+        <source>el lado del iniciador</source>
+        <translation>abiapuntuaren aldea</translation>
+    </message>
+    <message>
+        <source>calculada nivel a nivel con la fórmula del área de Gauss</source>
+        <translation>mailaz maila kalkulatua, Gaussen azalera-formularekin</translation>
     </message>
 </context>
 </TS>

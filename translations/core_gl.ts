@@ -125,6 +125,176 @@
     </message>
 </context>
 <context>
+    <name>Generador</name>
+    <message>
+        <source>el nombre debe terminar en .png, .svg, .pdf o .gif</source>
+        <translation>o nome debe rematar en .png, .svg, .pdf ou .gif</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir «%1»: %2.</source>
+        <translation>Non se puido abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el generador en «%1»: %2.</source>
+        <translation>Non se puido gardar o xerador en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Tu fractal</source>
+        <extracomment>The name of a pupil&apos;s fractal that has not been given one.</extracomment>
+        <translation>O teu fractal</translation>
+    </message>
+    <message>
+        <source>Nivel %1. Segmentos: %2.</source>
+        <translation>Nivel %1. Segmentos: %2.</translation>
+    </message>
+    <message>
+        <source>Cada segmento mide %1.</source>
+        <translation>Cada segmento mide %1.</translation>
+    </message>
+    <message>
+        <source>Segmentos de %1 longitudes distintas: %2.</source>
+        <extracomment>%1 is how many different lengths there are, two or more; %2 lists them, &quot;16 × l/9, 48 × l/27&quot;.</extracomment>
+        <translation>Segmentos de %1 lonxitudes distintas: %2.</translation>
+    </message>
+    <message>
+        <source>Perímetro: %1.</source>
+        <translation>Perímetro: %1.</translation>
+    </message>
+    <message>
+        <source>Longitud: %1.</source>
+        <translation>Lonxitude: %1.</translation>
+    </message>
+    <message>
+        <source>Área: %1.</source>
+        <translation>Área: %1.</translation>
+    </message>
+    <message>
+        <source>Dimensión de semejanza: %1, %2.</source>
+        <extracomment>The equation the similarity dimension D solves, then its solution.</extracomment>
+        <translation>Dimensión de semellanza: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Ningún segmento se sustituye: la figura no cambia de un nivel al siguiente.</source>
+        <translation>Non se substitúe ningún segmento: a figura non cambia dun nivel ao seguinte.</translation>
+    </message>
+    <message>
+        <source>Un segmento que se sustituye mide tanto como el generador entero o más: las copias no se achican y no hay dimensión de semejanza.</source>
+        <translation>Un segmento que se substitúe mide tanto coma o xerador enteiro ou máis: as copias non se fan máis pequenas e non hai dimensión de semellanza.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: debe ser un objeto JSON entre llaves.</source>
+        <translation>O ficheiro non é un xerador do trevanos: debe ser un obxecto JSON entre chaves.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «formato».</source>
+        <translation>O ficheiro non é un xerador do trevanos: falta o campo «formato».</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: el campo «formato» debe ser «trevanos-generador».</source>
+        <translation>O ficheiro non é un xerador do trevanos: o campo «formato» debe ser «trevanos-generador».</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «version».</source>
+        <translation>O ficheiro non é un xerador do trevanos: falta o campo «version».</translation>
+    </message>
+    <message>
+        <source>El generador es de otra versión del formato: este programa lee la versión 1.</source>
+        <translation>O xerador é doutra versión do formato: este programa le a versión 1.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un generador de trevanos: falta el campo «%1».</source>
+        <translation>O ficheiro non é un xerador do trevanos: falta o campo «%1».</translation>
+    </message>
+    <message>
+        <source>El campo «nombre» debe ser un texto de una línea y como mucho 100 letras.</source>
+        <translation>O campo «nombre» debe ser un texto dunha liña e de 100 letras como moito.</translation>
+    </message>
+    <message>
+        <source>El campo «iniciador» debe ser «segmento», «triangulo» o «cuadrado».</source>
+        <translation>O campo «iniciador» debe ser «segmento», «triangulo» ou «cuadrado».</translation>
+    </message>
+    <message>
+        <source>El campo «reticula» debe tener «tipo» («cuadrada», «triangular» o «libre») y «divisiones» (un entero de 1 a 64).</source>
+        <translation>O campo «reticula» debe ter «tipo» («cuadrada», «triangular» ou «libre») e «divisiones» (un enteiro de 1 a 64).</translation>
+    </message>
+    <message>
+        <source>El campo «puntos» debe ser una lista de puntos [x, y].</source>
+        <translation>O campo «puntos» debe ser unha lista de puntos [x, y].</translation>
+    </message>
+    <message>
+        <source>El generador tiene %1 segmentos: caben como mucho 32 (31 puntos interiores).</source>
+        <translation>O xerador ten %1 segmentos: caben como moito 32 (31 puntos interiores).</translation>
+    </message>
+    <message>
+        <source>Cada punto de «puntos» debe ser una pareja de números [x, y].</source>
+        <translation>Cada punto de «puntos» debe ser unha parella de números [x, y].</translation>
+    </message>
+    <message>
+        <source>El campo «marcas» debe ser una lista de «sustituir», «mantener» o «reflejar».</source>
+        <translation>O campo «marcas» debe ser unha lista de «sustituir», «mantener» ou «reflejar».</translation>
+    </message>
+    <message>
+        <source>Cada marca debe ser «sustituir», «mantener» o «reflejar».</source>
+        <translation>Cada marca debe ser «sustituir», «mantener» ou «reflejar».</translation>
+    </message>
+    <message>
+        <source>La retícula debe tener de 1 a 64 divisiones.</source>
+        <translation>A retícula debe ter de 1 a 64 divisións.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador está demasiado lejos: cada coordenada va de -16 a 16.</source>
+        <translation>O punto %1 do xerador está demasiado lonxe: cada coordenada vai de -16 a 16.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador tiene una coordenada demasiado pequeña: o es 0, o mide al menos 0,000001.</source>
+        <translation>O punto %1 do xerador ten unha coordenada demasiado pequena: ou é 0, ou mide polo menos 0,000001.</translation>
+    </message>
+    <message>
+        <source>El segmento %1 del generador mide 0: dos puntos seguidos no pueden coincidir.</source>
+        <translation>O segmento %1 do xerador mide 0: dous puntos seguidos non poden coincidir.</translation>
+    </message>
+    <message>
+        <source>Hay %1 marcas para %2 segmentos: cada segmento lleva una marca.</source>
+        <translation>Hai %1 marcas para %2 segmentos: cada segmento leva unha marca.</translation>
+    </message>
+    <message>
+        <source>El archivo ocupa más de 64 KB: un generador de trevanos cabe en mucho menos.</source>
+        <translation>O ficheiro ocupa máis de 64 KB: un xerador do trevanos ocupa moito menos.</translation>
+    </message>
+    <message>
+        <source>El archivo está vacío: un generador de trevanos es un texto JSON con «formato», «iniciador», «puntos» y «marcas».</source>
+        <translation>O ficheiro está baleiro: un xerador do trevanos é un texto JSON con «formato», «iniciador», «puntos» e «marcas».</translation>
+    </message>
+    <message>
+        <source>El archivo no es texto UTF-8: un generador de trevanos es un texto JSON.</source>
+        <translation>O ficheiro non é texto UTF-8: un xerador do trevanos é un texto JSON.</translation>
+    </message>
+    <message>
+        <source>El campo «%1» aparece dos veces: cada campo va una sola vez.</source>
+        <translation>O campo «%1» aparece dúas veces: cada campo vai unha soa vez.</translation>
+    </message>
+    <message>
+        <source>El archivo no es JSON válido (línea %1): un generador de trevanos es un objeto JSON entre llaves.</source>
+        <translation>O ficheiro non é JSON válido (liña %1): un xerador do trevanos é un obxecto JSON entre chaves.</translation>
+    </message>
+    <message>
+        <source>El iniciador es un segmento: la curva no encierra ningún área.</source>
+        <translation>O iniciador é un segmento: a curva non encerra ningunha área.</translation>
+    </message>
+    <message>
+        <source>La curva se corta o se solapa consigo misma: el área que encierra no está bien definida.</source>
+        <translation>A curva córtase ou superponse consigo mesma: a área que encerra non está ben definida.</translation>
+    </message>
+    <message>
+        <source>Desde el nivel %1 hay trozos que se solapan: la dimensión calculada es solo una cota superior.</source>
+        <translation>Desde o nivel %1 hai anacos que se superpoñen: a dimensión calculada é só unha cota superior.</translation>
+    </message>
+    <message>
+        <source>Desde el nivel %1 la curva se cruza consigo misma: la dimensión calculada es solo una cota superior.</source>
+        <translation>Desde o nivel %1 a curva crúzase consigo mesma: a dimensión calculada é só unha cota superior.</translation>
+    </message>
+</context>
+<context>
     <name>Guardar</name>
     <message>
         <source>no se pudo preparar el archivo (%1)</source>
@@ -469,6 +639,14 @@
     <message>
         <source>Área dibujada (cm²)</source>
         <translation>Área debuxada (cm²)</translation>
+    </message>
+    <message>
+        <source>el lado del iniciador</source>
+        <translation>o lado do iniciador</translation>
+    </message>
+    <message>
+        <source>calculada nivel a nivel con la fórmula del área de Gauss</source>
+        <translation>calculada nivel a nivel coa fórmula da área de Gauss</translation>
     </message>
 </context>
 </TS>

@@ -363,5 +363,17 @@ Exemples:
         <extracomment>%1 lists the papers; %2 and %3 are two of them, as typed.</extracomment>
         <translation>Amb --worksheet: %1 (per defecte %2 per als dos flocs de neu i %3 per a les altres figures).</translation>
     </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures o --boxcount</source>
+        <translation>amb --generator tria una sola sortida: -o FITXER (.png, .svg, .pdf o .gif), --measures o --boxcount</translation>
+    </message>
+    <message>
+        <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg, .pdf o .gif</source>
+        <translation>no se sap quin tipus d&apos;imatge és «%1»; s&apos;admet un nom de fitxer acabat en .png, .svg, .pdf o .gif</translation>
+    </message>
+    <message>
+        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
+        <translation>Dibuixa el generador del fitxer en lloc d&apos;una figura: amb --level L i -o FITXER (.png, .svg, .pdf o .gif), o amb --measures [--csv] o --boxcount, sense F.</translation>
+    </message>
 </context>
 </TS>

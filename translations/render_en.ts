@@ -363,5 +363,17 @@ Examples:
         <extracomment>%1 lists the papers; %2 and %3 are two of them, as typed.</extracomment>
         <translation>With --worksheet: %1 (default %2 for both snowflakes and %3 for the other figures).</translation>
     </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures o --boxcount</source>
+        <translation>with --generator choose one output: -o FILE (.png, .svg, .pdf or .gif), --measures or --boxcount</translation>
+    </message>
+    <message>
+        <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg, .pdf o .gif</source>
+        <translation>cannot tell the kind of picture &apos;%1&apos;; allowed: a file name ending in .png, .svg, .pdf or .gif</translation>
+    </message>
+    <message>
+        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
+        <translation>Draws the generator in the file instead of a figure: with --level L and -o FILE (.png, .svg, .pdf or .gif), or with --measures [--csv] or --boxcount, without F.</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,17 @@ Adibideak:
         <extracomment>%1 lists the papers; %2 and %3 are two of them, as typed.</extracomment>
         <translation>--worksheet aukerarekin: %1 (berez %2 bi elur-malutetarako eta %3 beste irudietarako).</translation>
     </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures o --boxcount</source>
+        <translation>--generator aukerarekin, aukeratu irteera bakarra: -o FITXATEGIA (.png, .svg, .pdf edo .gif), --measures edo --boxcount</translation>
+    </message>
+    <message>
+        <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg, .pdf o .gif</source>
+        <translation>ezin da jakin «%1» zer irudi mota den; .png, .svg, .pdf edo .gif amaierako fitxategi-izena onartzen da</translation>
+    </message>
+    <message>
+        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
+        <translation>Fitxategiko sortzailea marrazten du irudi baten ordez: --level L eta -o FITXATEGIA (.png, .svg, .pdf edo .gif) aukerekin, edo --measures [--csv] edo --boxcount aukerekin, F gabe.</translation>
+    </message>
 </context>
 </TS>

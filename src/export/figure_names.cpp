@@ -22,10 +22,12 @@ QString figureAndLevel(const Figure& figura, Int16 nivel)
 // Decomposed, "dragón" is "drago" followed by a combining accent, which is
 // dropped with every other mark; so are ñ's tilde and ü's diaeresis. An
 // apostrophe parts words as a blank does ("corba-d-hilbert").
-QString figureFileStem(const Figure& figura, Int16 nivel)
+QString figureFileStem(const Figure& figura, Int16 nivel) { return fileStemOf(figureAndLevel(figura, nivel)); }
+
+QString fileStemOf(const QString& words)
 {
     QString stem;
-    for (const QChar c : figureAndLevel(figura, nivel).normalized(QString::NormalizationForm_D).toLower()) {
+    for (const QChar c : words.normalized(QString::NormalizationForm_D).toLower()) {
         if (c.isLetterOrNumber() && c.unicode() < 128)
             stem += c;
         else if ((c.isSpace() || c == QLatin1Char('\'') || c == QChar(0x2019)) && !stem.isEmpty() &&

@@ -24,4 +24,7 @@ QString figureAndLevel(const Figure& figura, Int16 nivel);
 // "corba-del-drac-nivell-10").
 QString figureFileStem(const Figure& figura, Int16 nivel);
 
+// The same file name from any words ("Mi copo, nivel 3" gives "mi-copo-nivel-3").
+QString fileStemOf(const QString& words);
+
 }  // namespace trevanos

@@ -38,23 +38,26 @@ QString paintFigurePage(QPaintDevice& page, const Figure& figura, Int16 nivel, b
 {
     VectorSurface picture1;
     drawFigureAsShown(picture1, figura, nivel, previous);
-    const VectorDrawing drawing = picture1.finish();
+    return paintCanvasPage(page, picture1.finish(), figureAndLevel(figura, nivel));
+}
 
+QString paintCanvasPage(QPaintDevice& page, const VectorDrawing& drawing, const QString& caption)
+{
     QPainter painter;
     if (!painter.begin(&page))
         return QCoreApplication::translate("Imprimir", "No se pudo imprimir «%1»: la impresora no acepta el trabajo.")
-            .arg(figureAndLevel(figura, nivel));
+            .arg(caption);
     const QFont font = pageCaptionFont();
     const QFontMetricsF metrics(font, &page);
     const PageLayout layout = pageLayout(QSizeF(page.width(), page.height()), page.logicalDpiY(), metrics.height());
     paintVectorDrawing(painter, drawing, QRectF(0, 0, kFigureCanvasWidth, kFigureCanvasHeight), layout.figure);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(layout.caption, Qt::AlignCenter, figureAndLevel(figura, nivel));
+    painter.drawText(layout.caption, Qt::AlignCenter, caption);
     // A printer takes the job when the painter ends; a PDF file is written then.
     if (!painter.end())
         return QCoreApplication::translate("Imprimir", "No se pudo imprimir «%1»: la impresora no terminó el trabajo.")
-            .arg(figureAndLevel(figura, nivel));
+            .arg(caption);
     return {};
 }
 

@@ -10,6 +10,10 @@
 class QPaintDevice;
 
 namespace trevanos {
+struct VectorDrawing;
+}
+
+namespace trevanos {
 
 // Where a page puts the figure canvas and the caption line under it, in the
 // page's own units: the canvas at its size on the screen it was made for,
@@ -35,5 +39,8 @@ QFont pageCaptionFont();
 // grouped paths and the same hairline as an SVG. Returns an empty string when
 // done, or else a Spanish sentence saying why nothing was painted.
 QString paintFigurePage(QPaintDevice& page, const Figure& figura, Int16 nivel, bool previous = false);
+
+// The same page for any drawing of the canvas, with the caption given.
+QString paintCanvasPage(QPaintDevice& page, const VectorDrawing& drawing, const QString& caption);
 
 }  // namespace trevanos

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/translatable.h"
 #include "generator/exact_guess.h"
 #include "measure/spanish_numbers.h"
 
@@ -62,12 +63,13 @@ GeneratorDimension dimensionOf(const Generator& g)
             ratios.push_back(all[i]);
     d.piezas = static_cast<int>(ratios.size());
     if (ratios.empty()) {
-        d.sinDimension = "Ningún segmento se sustituye: la figura no cambia de un nivel al siguiente.";
+        d.sinDimension = QT_TRANSLATE_NOOP("Generador", "Ningún segmento se sustituye: la figura no cambia de un nivel al siguiente.");
         return d;
     }
     if (*std::max_element(ratios.begin(), ratios.end()) >= 1 - 1e-12) {
-        d.sinDimension = "Un segmento que se sustituye mide tanto como el generador entero o más: las copias no "
-                         "se achican y no hay dimensión de semejanza.";
+        d.sinDimension = QT_TRANSLATE_NOOP("Generador", "Un segmento que se sustituye mide tanto como el generador "
+                                                        "entero o más: las copias no se achican y no hay dimensión de "
+                                                        "semejanza.");
         return d;
     }
     // Equal ratios together, longest first: "2·(1/3)ᴰ + (1/4)ᴰ = 1".

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "generator/generator.h"
+#include "generator/wording.h"
 
 namespace trevanos {
 
@@ -42,6 +43,7 @@ struct GeneratorRead {
     std::optional<Generator> generator;
     FileError error = FileError::Ninguno;
     std::string message;  // one Spanish line: what is wrong and what is allowed
+    Wording why;          // the same line, for the layer that translates it
 };
 
 GeneratorRead readGenerator(std::string_view bytes);

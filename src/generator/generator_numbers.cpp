@@ -201,9 +201,10 @@ GeneratorNumbers generatorNumbers(const Generator& g)
     out.overlap = findOverlap(g);
     const bool closedFigure = closed(g.iniciador);
     if (!closedFigure)
-        out.sinArea = "El iniciador es un segmento: la curva no encierra ningún área.";
+        out.sinArea = QT_TRANSLATE_NOOP("Generador", "El iniciador es un segmento: la curva no encierra ningún área.");
     else if (out.overlap.found())
-        out.sinArea = "La curva se corta o se solapa consigo misma: el área que encierra no está bien definida.";
+        out.sinArea = QT_TRANSLATE_NOOP("Generador", "La curva se corta o se solapa consigo misma: el área que "
+                                                     "encierra no está bien definida.");
     const bool withArea = out.sinArea.empty();
 
     const Ratios ratios = ratiosOf(g);
@@ -250,11 +251,12 @@ MeasureTable generatorTable(const Generator& g, const GeneratorNumbers& numbers,
     FigureFacts& f = t.facts;
     f.figure = nullptr;  // a pupil's generator is none of the built-in figures
     f.l = l;
-    f.lMeaning = g.iniciador == Initiator::Segmento ? "la distancia entre los extremos" : "el lado del iniciador";
-    f.piezasName = "segmentos";
-    f.totalName = closed(g.iniciador) ? "perímetro" : "longitud";
+    f.lMeaning = g.iniciador == Initiator::Segmento ? QT_TRANSLATE_NOOP("Medidas", "la distancia entre los extremos")
+                                                    : QT_TRANSLATE_NOOP("Medidas", "el lado del iniciador");
+    f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
+    f.totalName = closed(g.iniciador) ? QT_TRANSLATE_NOOP("Medidas", "perímetro") : QT_TRANSLATE_NOOP("Medidas", "longitud");
     if (numbers.sinArea.empty())
-        f.areaFormula = "calculada nivel a nivel con la fórmula del área de Gauss";
+        f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "calculada nivel a nivel con la fórmula del área de Gauss");
     f.dimension = similarityOf(numbers.dimension);
     f.note = numbers.dimension.value ? "Dimensión: " + numbers.dimension.ecuacion + ", " + numbers.dimension.solucion + "."
                                      : numbers.dimension.sinDimension;

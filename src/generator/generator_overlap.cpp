@@ -75,14 +75,19 @@ bool inside(Point p, Point a, Point b)
 
 }  // namespace
 
-std::string Overlap::sentence() const
+std::string Overlap::sentence() const { return wording().spanish(); }
+
+Wording Overlap::wording() const
 {
-    const std::string desde = "Desde el nivel " + std::to_string(nivel);
     switch (kind) {
     case Kind::Comparten:
-        return desde + " hay trozos que se solapan: la dimensión calculada es solo una cota superior.";
+        return {QT_TRANSLATE_NOOP("Generador", "Desde el nivel %1 hay trozos que se solapan: la dimensión calculada "
+                                               "es solo una cota superior."),
+                {std::to_string(nivel)}};
     case Kind::Cruzan:
-        return desde + " la curva se cruza consigo misma: la dimensión calculada es solo una cota superior.";
+        return {QT_TRANSLATE_NOOP("Generador", "Desde el nivel %1 la curva se cruza consigo misma: la dimensión "
+                                               "calculada es solo una cota superior."),
+                {std::to_string(nivel)}};
     case Kind::Ninguno:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/generator.h"
+#include "generator/wording.h"
 
 namespace trevanos {
 
@@ -16,6 +17,7 @@ struct Overlap {
     bool found() const { return kind != Kind::Ninguno; }
     // One sentence for the window: "Desde el nivel 2 los trozos se cruzan: …".
     std::string sentence() const;
+    Wording wording() const;
 };
 
 // Looks at levels 2 and 3: a generator that keeps clear of itself there

@@ -8,10 +8,11 @@
 
 namespace trevanos {
 
+int printBoxCount(const RenderRequest& r) { return printCounts(boxCountFigure(*r.figure, r.level, r.size)); }
+
 // One box size and its count a line, the range fitted, and the slope last.
-int printBoxCount(const RenderRequest& r)
+int printCounts(const BoxCountResult& b)
 {
-    const BoxCountResult b = boxCountFigure(*r.figure, r.level, r.size);
     std::string out = "size boxes\n";
     for (const BoxCount& c : b.counts)
         out += std::to_string(c.size) + ' ' + std::to_string(static_cast<long long>(c.boxes)) + '\n';

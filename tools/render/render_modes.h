@@ -1,5 +1,6 @@
 #pragma once
 
+#include "measure/box_count.h"
 #include "render_request.h"
 
 // Each kind of output of trevanos-render. They return the process's exit code
@@ -13,6 +14,8 @@ int renderExplanationImage(const RenderRequest& r);
 int renderWindowImage(const RenderRequest& r);
 int printMeasures(const RenderRequest& r);
 int printBoxCount(const RenderRequest& r);
+// A box count as --boxcount prints it, for a figure or a pupil's generator.
+int printCounts(const BoxCountResult& b);
 int writeWorksheet(const RenderRequest& r);
 int renderAnimation(const RenderRequest& r);
 

@@ -30,6 +30,49 @@ QString givenTwice(const QCommandLineParser& parser)
 
 }  // namespace
 
+QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (parser.parse(arguments))
+        return {};
+    QString error = parser.errorText();
+    if (error.endsWith(QLatin1Char('.')))
+        error.chop(1);
+    return Render::tr("%1; consulta --help para ver las opciones").arg(error);
+}
+
+QString givenWrongly(const QCommandLineParser& parser)
+{
+    const QString twice = givenTwice(parser);
+    if (!twice.isEmpty())
+        return Render::tr("%1 aparece más de una vez; ponlo solo una vez").arg(twice);
+    if (!parser.positionalArguments().isEmpty())
+        return Render::tr("argumento inesperado «%1»; solo se admiten opciones, consulta --help")
+            .arg(parser.positionalArguments().first());
+    return {};
+}
+
+QString readLevel(const QString& text, int maximum, const QString& allowed, int& level)
+{
+    bool isNumber = false;
+    const int given = text.toInt(&isNumber);
+    if (!isNumber)
+        return Render::tr("el nivel «%1» no es un número entero; %2").arg(text, allowed);
+    if (given < 1 || given > maximum)
+        return Render::tr("el nivel %1 está fuera de rango; %2").arg(given).arg(allowed);
+    level = given;
+    return {};
+}
+
+QString readScale(const QString& text, int& scale)
+{
+    bool isNumber = false;
+    const int given = text.toInt(&isNumber);
+    if (!isNumber || given < 1 || given > 8)
+        return Render::tr("escala «%1» no admitida; se admite un número entero 1..8").arg(text);
+    scale = given;
+    return {};
+}
+
 ParsedArguments parseRenderArguments(const QStringList& arguments)
 {
     ParsedArguments result;
@@ -67,7 +110,12 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     const QCommandLineOption langOpt(QStringLiteral("lang"),
         Render::tr("Idioma de lo que se dibuja y se escribe para las personas: %1 (por omisión es).").arg(languageCodes()),
         QStringLiteral("XX"));
-    parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt});
+    // Read by its own parser (generator_run.h); here for the help.
+    const QCommandLineOption generatorOpt(QStringLiteral("generator"),
+        Render::tr("Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, "
+                   ".pdf o .gif), o con --measures [--csv] o --boxcount, sin F."),
+        Render::tr("ARCHIVO"));
+    parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt, generatorOpt});
     addViewOptions(parser);
     parser.addOptions(animationOptions());
     const NumbersOptions numbers = addNumbersOptions(parser);
@@ -83,12 +131,8 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         return result;
     };
 
-    if (!parser.parse(arguments)) {
-        QString error = parser.errorText();
-        if (error.endsWith(QLatin1Char('.')))
-            error.chop(1);
-        return fail(Render::tr("%1; consulta --help para ver las opciones").arg(error));
-    }
+    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
+        return fail(problem);
     // Answered here rather than by the parser, which would exit the process and,
     // before the application object exists, not know the program's name.
     if (parser.isSet(helpOpt)) {
@@ -107,12 +151,8 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         result.message = QStringLiteral("trevanos-render %1\n").arg(QCoreApplication::applicationVersion());
         return result;
     }
-    const QString twice = givenTwice(parser);
-    if (!twice.isEmpty())
-        return fail(Render::tr("%1 aparece más de una vez; ponlo solo una vez").arg(twice));
-    if (!parser.positionalArguments().isEmpty())
-        return fail(Render::tr("argumento inesperado «%1»; solo se admiten opciones, consulta --help")
-                        .arg(parser.positionalArguments().first()));
+    if (const QString wrong = givenWrongly(parser); !wrong.isEmpty())
+        return fail(wrong);
 
     QString choice;
     const RunKind kind = runKindOf(parser, choice);
@@ -152,24 +192,15 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         const int maximum = figure ? figure->maximum : kFiguras[0].maximum;
         const QString allowed = figure ? Render::tr("se admite: 1..%1 para %2").arg(maximum).arg(driverName(*figure))
                                        : Render::tr("se admite: 1..%1").arg(maximum);
-        bool isNumber = false;
-        const int level = text.toInt(&isNumber);
-        if (!isNumber)
-            return fail(Render::tr("el nivel «%1» no es un número entero; %2").arg(text, allowed));
-        if (level < 1 || level > maximum)
-            return fail(Render::tr("el nivel %1 está fuera de rango; %2").arg(level).arg(allowed));
-        r.level = level;
+        if (const QString wrong = readLevel(text, maximum, allowed, r.level); !wrong.isEmpty())
+            return fail(wrong);
     } else if (!window) {
         r.level = 1;
     }
 
-    if (parser.isSet(scaleOpt)) {
-        bool isNumber = false;
-        const QString text = parser.value(scaleOpt);
-        r.scale = text.toInt(&isNumber);
-        if (!isNumber || r.scale < 1 || r.scale > 8)
-            return fail(Render::tr("escala «%1» no admitida; se admite un número entero 1..8").arg(text));
-    }
+    if (parser.isSet(scaleOpt))
+        if (const QString wrong = readScale(parser.value(scaleOpt), r.scale); !wrong.isEmpty())
+            return fail(wrong);
 
     r.previous = parser.isSet(QStringLiteral("previous"));
     r.trace = parser.isSet(traceOpt);

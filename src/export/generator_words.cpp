@@ -1,0 +1,113 @@
+#include "export/generator_words.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "export/figure_names.h"
+#include "generator/exact_guess.h"
+#include "export/measure_words.h"
+#include "language/language.h"
+#include "measure/spanish_numbers.h"
+
+namespace trevanos {
+
+QString generatorWords(const Wording& w)
+{
+    if (w.empty())
+        return {};
+    QString text = QCoreApplication::translate("Generador", w.text);
+    for (const std::string& arg : w.args)
+        text = text.arg(QString::fromStdString(arg));
+    return text;
+}
+
+QString generatorSentence(const std::string& spanish)
+{
+    return spanish.empty() ? QString() : QCoreApplication::translate("Generador", spanish.c_str());
+}
+
+QString localFormula(const std::string& formula)
+{
+    return QString::fromStdString(formula).replace(QLatin1Char(','), spokenLocale().decimalPoint());
+}
+
+QString dimensionSolution(const GeneratorDimension& d)
+{
+    if (!d.value)
+        return {};
+    const QString value = localNumber(*d.value, 4);
+    if (!d.oneRatio)
+        return QStringLiteral("D ≈ %1").arg(value);
+    return QStringLiteral("D = log %1 / log %2 ≈ %3")
+        .arg(d.piezas)
+        .arg(localFormula(ratioText(1 / d.razon)), value);
+}
+
+QString generatorName(const Generator& g)
+{
+    //: The name of a pupil's fractal that has not been given one.
+    return g.nombre.empty() ? QCoreApplication::translate("Generador", "Tu fractal") : QString::fromStdString(g.nombre);
+}
+
+QString generatorAndLevel(const Generator& g, int nivel)
+{
+    return QCoreApplication::translate("Figura", "%1, nivel %2").arg(generatorName(g)).arg(nivel);
+}
+
+QString generatorFileStem(const Generator& g, int nivel) { return fileStemOf(generatorAndLevel(g, nivel)); }
+
+namespace {
+
+// "l/27 ≈ 0,0370·l", or the number alone where no exact form was found.
+QString measureText(const std::optional<ExactValue>& exact, double value, const QString& unit)
+{
+    const QString number = localNumber(value, decimalsFor(value)) + QStringLiteral("·") + unit;
+    return exact ? localFormula(exact->text()) + QStringLiteral(" ≈ ") + number : number;
+}
+
+}  // namespace
+
+QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numbers, int nivel)
+{
+    QStringList lines;
+    if (nivel < 1 || nivel > static_cast<int>(numbers.levels.size()))
+        return lines;
+    const GeneratorLevel& level = numbers.levels[static_cast<std::size_t>(nivel - 1)];
+    const QString l = QStringLiteral("l");
+    // Without plurals: Spanish, the sources' language, has no translation to give "1 segmento".
+    lines << QCoreApplication::translate("Generador", "Nivel %1. Segmentos: %2.")
+                 .arg(nivel)
+                 .arg(spokenLocale().toString(static_cast<qlonglong>(level.piezas)));
+    if (level.longitudes.size() == 1) {
+        const PieceLength& p = level.longitudes.front();
+        lines << QCoreApplication::translate("Generador", "Cada segmento mide %1.").arg(measureText(p.exact, p.length, l));
+    } else {
+        QStringList kinds;
+        for (const PieceLength& p : level.longitudes)
+            kinds << QStringLiteral("%1 × %2").arg(p.count).arg(measureText(p.exact, p.length, l));
+        //: %1 is how many different lengths there are, two or more; %2 lists them, "16 × l/9, 48 × l/27".
+        lines << QCoreApplication::translate("Generador", "Segmentos de %1 longitudes distintas: %2.")
+                     .arg(level.longitudes.size())
+                     .arg(kinds.join(QStringLiteral(", ")));
+    }
+    const QString total = measureText(level.totalExacto, level.total, l);
+    lines << (closed(g.iniciador) ? QCoreApplication::translate("Generador", "Perímetro: %1.").arg(total)
+                                  : QCoreApplication::translate("Generador", "Longitud: %1.").arg(total));
+    if (level.area)
+        lines << QCoreApplication::translate("Generador", "Área: %1.")
+                     .arg(measureText(level.areaExacta, *level.area, QStringLiteral("l²")));
+    else
+        lines << generatorSentence(numbers.sinArea);
+    const GeneratorDimension& d = numbers.dimension;
+    if (d.value)
+        //: The equation the similarity dimension D solves, then its solution.
+        lines << QCoreApplication::translate("Generador", "Dimensión de semejanza: %1, %2.")
+                     .arg(localFormula(d.ecuacion), dimensionSolution(d));
+    else
+        lines << generatorSentence(d.sinDimension);
+    if (numbers.overlap.found())
+        lines << generatorWords(numbers.overlap.wording());
+    return lines;
+}
+
+}  // namespace trevanos

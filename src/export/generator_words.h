@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "generator/generator.h"
+#include "generator/generator_numbers.h"
+#include "generator/wording.h"
+
+namespace trevanos {
+
+// What the generator's core says, in the language spoken: its sentences are
+// Spanish, marked in the context "Generador", with their numbers apart.
+QString generatorWords(const Wording& w);
+// A sentence of the core without arguments (GeneratorNumbers::sinArea, …).
+QString generatorSentence(const std::string& spanish);
+
+// An equation or ratio of the core ("(0,2984)ᴰ + …") with the spoken
+// language's decimal sign: the core writes a comma, and nothing else in its
+// formulas is one.
+QString localFormula(const std::string& formula);
+
+// "D = log 4 / log 3 ≈ 1,2619", or "D ≈ 1,1673" for several ratios.
+QString dimensionSolution(const GeneratorDimension& d);
+
+// The generator's own name, or "Tu fractal" where it has none.
+QString generatorName(const Generator& g);
+// "Mi copo, nivel 3": the caption of a printed page and a picture's title.
+QString generatorAndLevel(const Generator& g, int nivel);
+// "mi-copo-nivel-3", for a file.
+QString generatorFileStem(const Generator& g, int nivel);
+
+// The numbers of a level as the editor shows them, a sentence a line: the
+// pieces, their lengths, the whole length, the area or why there is none,
+// the dimension as its equation and solution, and any overlap.
+QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numbers, int nivel);
+
+}  // namespace trevanos

@@ -1,0 +1,56 @@
+#include "generator/generator_boxcount.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "generator/generator_curve.h"
+#include "generator/generator_dimension.h"
+#include "measure/box_mask.h"
+
+namespace trevanos {
+
+BoxMask generatorMask(const Generator& g, int nivel, int side, double* pixelsPerTwip)
+{
+    const Placement place = placementOf(g);
+    double left = std::numeric_limits<double>::infinity(), top = left;
+    double right = -left, bottom = -left;
+    Curve(g).walk(nivel, [&](Point a, Point b) {
+        for (const Point p : {a, b}) {
+            const double x = static_cast<float>(place.originX + place.scale * p.x);
+            const double y = static_cast<float>(place.originY - place.scale * p.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    });
+    const double extent = std::max({right - left, bottom - top, 1.0});
+    // The far edge lands in the last pixel, not beyond it.
+    const MaskFrame frame{left, top, (side - 1) / extent};
+    if (pixelsPerTwip)
+        *pixelsPerTwip = frame.pixelsPerTwip;
+    BoxMask mask(side);
+    MaskSurface canvas(mask, frame);
+    drawGenerator(g, nivel, place, canvas);
+    canvas.finish();
+    return mask;
+}
+
+BoxCountResult boxCountGenerator(const Generator& g, int nivel, int side)
+{
+    BoxCountResult r;
+    const BoxMask mask = generatorMask(g, nivel, side, &r.pixelsPerTwip);
+    r.counts = countBoxes(mask);
+    // The shortest replaced piece of the level: its length is the generator's
+    // shortest ratio to the power of the replacements above it.
+    const std::vector<double> ratios = segmentRatios(g);
+    double shortest = 1;
+    for (int n = 1; n < nivel; ++n)
+        shortest *= *std::min_element(ratios.begin(), ratios.end());
+    const double piece = shortest * placementOf(g).scale * r.pixelsPerTwip;
+    const FitRange range = defaultFitRange(mask.side(), piece);
+    r.fit = fitDimension(r.counts, range.smallest, range.largest);
+    return r;
+}
+
+}  // namespace trevanos

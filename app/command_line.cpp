@@ -44,7 +44,7 @@ bool printOut(const QString& text)
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, char* argv[])
+std::optional<int> answerCommandLine(int argc, char* argv[], QString* file)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -58,6 +58,9 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A generator file (.json) to open in \"Haz tu fractal\"."),
+                                 QStringLiteral("[file]"));
     const QCommandLineOption version = parser.addVersionOption();
     for (const char* name : kQtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -85,8 +88,13 @@ std::optional<int> answerCommandLine(int argc, char* argv[])
                    ? 0 : 2;
     if (parser.isSet(version))
         return printOut(QStringLiteral("trevanos %1\n").arg(QStringLiteral(TREVANOS_VERSION))) ? 0 : 2;
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument '%1'; the window takes no arguments, see --help")
-                        .arg(parser.positionalArguments().constFirst()));
+    const QStringList given = parser.positionalArguments();
+    for (const QString& argument : given)
+        if (!argument.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) || given.size() > 1)
+            return fail(QStringLiteral("unexpected argument '%1'; the window opens one generator file (.json), "
+                                       "see --help")
+                            .arg(argument));
+    if (file && !given.isEmpty())
+        *file = given.constFirst();
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "destroyed_from_outside.h"
 #include "language/language.h"
+#include "window/generator/generator_action.h"
 #include "window/main_window.h"
 
 namespace {
@@ -58,7 +59,8 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
+    QString generatorFile;
+    if (const std::optional<int> exitCode = answerCommandLine(argc, argv, &generatorFile))
         return *exitCode;
     if (lacksDisplay(argc, argv)) {
         std::fprintf(stderr, kNoDisplay, "neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -72,6 +74,8 @@ int main(int argc, char* argv[])
     trevanos::speak(trevanos::resolveLanguage(trevanos::rememberedLanguage(), QLocale::system().uiLanguages()));
     trevanos::MainWindow window;
     window.show();
+    if (!generatorFile.isEmpty())
+        window.generatorAction().openFile(generatorFile);
     DestroyedFromOutside watch(window);
     app.installNativeEventFilter(&watch);
     return app.exec();

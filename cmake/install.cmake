@@ -10,6 +10,8 @@ install(TARGETS ${_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(_id io.trevanos.Morvela)
 install(FILES packaging/${_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The generator files' type, which the desktop entry opens.
+install(FILES packaging/${_id}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${_id}.xml)
 install(FILES packaging/${_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # The generators a pupil starts from, in the program's own file format.
 install(DIRECTORY examples/generators/ DESTINATION ${CMAKE_INSTALL_DATADIR}/trevanos/generadores

@@ -13,7 +13,14 @@ target_link_libraries(generator_tests PRIVATE trevanos_generator trevanos_figure
 target_compile_definitions(generator_tests PRIVATE TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 gtest_discover_tests(generator_tests NO_PRETTY_VALUES)
 
-# trevanos-render --generator.
+# "Haz tu fractal" clicked on the offscreen platform, and trevanos-render --generator.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+add_executable(generator_window_tests generator_window_test.cpp window_test_main.cpp)
+target_link_libraries(generator_window_tests PRIVATE trevanos_window Qt6::Test GTest::gtest)
+target_compile_definitions(generator_window_tests PRIVATE
+  TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
+gtest_discover_tests(generator_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
+
 add_executable(generator_cli_tests generator_cli_test.cpp)
 target_link_libraries(generator_cli_tests PRIVATE trevanos_test_support trevanos_export Qt6::Gui GTest::gtest_main)
 target_compile_definitions(generator_cli_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>"

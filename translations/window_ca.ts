@@ -298,6 +298,208 @@
         </message>
     </context>
     <context>
+        <name>Generador</name>
+        <message>
+            <source>Copo de nieve de Koch</source>
+            <translation>Floc de neu de Koch</translation>
+        </message>
+        <message>
+            <source>Isla cuadrática de Koch</source>
+            <translation>Illa quadràtica de Koch</translation>
+        </message>
+        <message>
+            <source>Curva dragón</source>
+            <translation>Corba del drac</translation>
+        </message>
+        <message>
+            <source>Curva C de Lévy</source>
+            <translation>Corba C de Lévy</translation>
+        </message>
+        <message>
+            <source>Curva de Cesàro (85°)</source>
+            <translation>Corba de Cesàro (85°)</translation>
+        </message>
+        <message>
+            <source>Salchicha de Minkowski</source>
+            <translation>Salsitxa de Minkowski</translation>
+        </message>
+        <message>
+            <source>Curva de Peano</source>
+            <translation>Corba de Peano</translation>
+        </message>
+        <message>
+            <source>Curva de Koch cuadrada (tipo 1)</source>
+            <translation>Corba de Koch quadrada (tipus 1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorAction</name>
+        <message>
+            <source>&amp;Haz tu fractal…</source>
+            <translation>&amp;Fes el teu fractal…</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorDialogs</name>
+        <message>
+            <source>Abrir un generador</source>
+            <translation>Obre un generador</translation>
+        </message>
+        <message>
+            <source>Generador de trevanos (*.json)</source>
+            <translation>Generador del trevanos (*.json)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorWindow</name>
+        <message>
+            <source>Elige uno…</source>
+            <translation>Tria&apos;n un…</translation>
+        </message>
+        <message>
+            <source>Segmento</source>
+            <translation>Segment</translation>
+        </message>
+        <message>
+            <source>Triángulo</source>
+            <translation>Triangle</translation>
+        </message>
+        <message>
+            <source>Cuadrado</source>
+            <translation>Quadrat</translation>
+        </message>
+        <message>
+            <source>Cuadrada</source>
+            <translation>Quadrada</translation>
+        </message>
+        <message>
+            <source>Triangular</source>
+            <translation>Triangular</translation>
+        </message>
+        <message>
+            <source>Libre</source>
+            <translation>Lliure</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplos:</source>
+            <translation>&amp;Exemples:</translation>
+        </message>
+        <message>
+            <source>&amp;Iniciador:</source>
+            <translation>&amp;Iniciador:</translation>
+        </message>
+        <message>
+            <source>&amp;Retícula:</source>
+            <translation>&amp;Retícula:</translation>
+        </message>
+        <message>
+            <source>Divisiones entre los extremos</source>
+            <extracomment>How many lattice steps there are between the generator&apos;s two ends.</extracomment>
+            <translation>Divisions entre els extrems</translation>
+        </message>
+        <message>
+            <source>&amp;Abrir…</source>
+            <translation>&amp;Obre…</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar…</source>
+            <translation>&amp;Desa…</translation>
+        </message>
+        <message>
+            <source>Deshacer</source>
+            <translation>Desfés</translation>
+        </message>
+        <message>
+            <source>Rehacer</source>
+            <translation>Refés</translation>
+        </message>
+        <message>
+            <source>&amp;Contar cajas</source>
+            <translation>&amp;Compta capses</translation>
+        </message>
+        <message>
+            <source>Copiar &amp;tabla</source>
+            <translation>Copia la &amp;taula</translation>
+        </message>
+        <message>
+            <source>Nivel anterior (-)</source>
+            <translation>Nivell anterior (-)</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente (+)</source>
+            <translation>Nivell següent (+)</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar imagen…</source>
+            <translation>&amp;Desa la imatge…</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Copia</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir…</source>
+            <translation>&amp;Imprimeix…</translation>
+        </message>
+        <message>
+            <source>Mostrar el &amp;nivel anterior</source>
+            <translation>Mostra el &amp;nivell anterior</translation>
+        </message>
+        <message>
+            <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
+            <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
+            <translation>Fes clic per afegir un punt, arrossega&apos;l per moure&apos;l i fes-hi clic amb el botó dret per esborrar-lo. El cercle de cada segment en canvia la marca: %1blau, se substitueix%4; %2gris, es manté%4; %3taronja, se substitueix reflectit%4.</translation>
+        </message>
+        <message>
+            <source>Generador</source>
+            <translation>Generador</translation>
+        </message>
+        <message>
+            <source>Figura</source>
+            <translation>Figura</translation>
+        </message>
+        <message>
+            <source>Haz tu fractal: %1</source>
+            <translation>Fes el teu fractal: %1</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2</source>
+            <translation>Nivell %1 de %2</translation>
+        </message>
+        <message>
+            <source>Abrir un generador</source>
+            <translation>Obre un generador</translation>
+        </message>
+        <message>
+            <source>Guardar el generador</source>
+            <translation>Desa el generador</translation>
+        </message>
+        <message>
+            <source>Generador de trevanos (*.json)</source>
+            <translation>Generador del trevanos (*.json)</translation>
+        </message>
+        <message>
+            <source>Guardar imagen</source>
+            <translation>Desa la imatge</translation>
+        </message>
+        <message>
+            <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</source>
+            <translation>Imatge PNG (*.png);;Dibuix SVG (*.svg);;Document PDF (*.pdf);;Animació GIF (*.gif)</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Imprimeix</translation>
+        </message>
+        <message>
+            <source>Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).</source>
+            <translation>Comptant capses al nivell %1: D ≈ %2 (la semblança dona %3).</translation>
+        </message>
+        <message>
+            <source>Contando cajas en el nivel %1: D ≈ %2.</source>
+            <translation>Comptant capses al nivell %1: D ≈ %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageMenu</name>
         <message>
             <source>&amp;Idioma</source>

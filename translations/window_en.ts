@@ -298,6 +298,208 @@
         </message>
     </context>
     <context>
+        <name>Generador</name>
+        <message>
+            <source>Copo de nieve de Koch</source>
+            <translation>Koch snowflake</translation>
+        </message>
+        <message>
+            <source>Isla cuadrática de Koch</source>
+            <translation>Quadratic Koch island</translation>
+        </message>
+        <message>
+            <source>Curva dragón</source>
+            <translation>Dragon curve</translation>
+        </message>
+        <message>
+            <source>Curva C de Lévy</source>
+            <translation>Lévy C curve</translation>
+        </message>
+        <message>
+            <source>Curva de Cesàro (85°)</source>
+            <translation>Cesàro curve (85°)</translation>
+        </message>
+        <message>
+            <source>Salchicha de Minkowski</source>
+            <translation>Minkowski sausage</translation>
+        </message>
+        <message>
+            <source>Curva de Peano</source>
+            <translation>Peano curve</translation>
+        </message>
+        <message>
+            <source>Curva de Koch cuadrada (tipo 1)</source>
+            <translation>Quadratic Koch curve (type 1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorAction</name>
+        <message>
+            <source>&amp;Haz tu fractal…</source>
+            <translation>Make your own &amp;fractal…</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorDialogs</name>
+        <message>
+            <source>Abrir un generador</source>
+            <translation>Open a generator</translation>
+        </message>
+        <message>
+            <source>Generador de trevanos (*.json)</source>
+            <translation>trevanos generator (*.json)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorWindow</name>
+        <message>
+            <source>Elige uno…</source>
+            <translation>Choose one…</translation>
+        </message>
+        <message>
+            <source>Segmento</source>
+            <translation>Segment</translation>
+        </message>
+        <message>
+            <source>Triángulo</source>
+            <translation>Triangle</translation>
+        </message>
+        <message>
+            <source>Cuadrado</source>
+            <translation>Square</translation>
+        </message>
+        <message>
+            <source>Cuadrada</source>
+            <translation>Square</translation>
+        </message>
+        <message>
+            <source>Triangular</source>
+            <translation>Triangular</translation>
+        </message>
+        <message>
+            <source>Libre</source>
+            <translation>Free</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplos:</source>
+            <translation>&amp;Examples:</translation>
+        </message>
+        <message>
+            <source>&amp;Iniciador:</source>
+            <translation>&amp;Initiator:</translation>
+        </message>
+        <message>
+            <source>&amp;Retícula:</source>
+            <translation>&amp;Lattice:</translation>
+        </message>
+        <message>
+            <source>Divisiones entre los extremos</source>
+            <extracomment>How many lattice steps there are between the generator&apos;s two ends.</extracomment>
+            <translation>Divisions between the ends</translation>
+        </message>
+        <message>
+            <source>&amp;Abrir…</source>
+            <translation>&amp;Open…</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar…</source>
+            <translation>&amp;Save…</translation>
+        </message>
+        <message>
+            <source>Deshacer</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Rehacer</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>&amp;Contar cajas</source>
+            <translation>&amp;Count boxes</translation>
+        </message>
+        <message>
+            <source>Copiar &amp;tabla</source>
+            <translation>Copy &amp;table</translation>
+        </message>
+        <message>
+            <source>Nivel anterior (-)</source>
+            <translation>Previous level (-)</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente (+)</source>
+            <translation>Next level (+)</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar imagen…</source>
+            <translation>&amp;Save image…</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Copy</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir…</source>
+            <translation>&amp;Print…</translation>
+        </message>
+        <message>
+            <source>Mostrar el &amp;nivel anterior</source>
+            <translation>Show the &amp;previous level</translation>
+        </message>
+        <message>
+            <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
+            <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
+            <translation>Click to add a point, drag it to move it and right-click it to delete it. The circle on each segment changes its mark: %1blue, replaced%4; %2gray, kept%4; %3orange, replaced mirrored%4.</translation>
+        </message>
+        <message>
+            <source>Generador</source>
+            <translation>Generator</translation>
+        </message>
+        <message>
+            <source>Figura</source>
+            <translation>Figure</translation>
+        </message>
+        <message>
+            <source>Haz tu fractal: %1</source>
+            <translation>Make your own fractal: %1</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2</source>
+            <translation>Level %1 of %2</translation>
+        </message>
+        <message>
+            <source>Abrir un generador</source>
+            <translation>Open a generator</translation>
+        </message>
+        <message>
+            <source>Guardar el generador</source>
+            <translation>Save the generator</translation>
+        </message>
+        <message>
+            <source>Generador de trevanos (*.json)</source>
+            <translation>trevanos generator (*.json)</translation>
+        </message>
+        <message>
+            <source>Guardar imagen</source>
+            <translation>Save image</translation>
+        </message>
+        <message>
+            <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</source>
+            <translation>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;GIF animation (*.gif)</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).</source>
+            <translation>Counting boxes at level %1: D ≈ %2 (similarity gives %3).</translation>
+        </message>
+        <message>
+            <source>Contando cajas en el nivel %1: D ≈ %2.</source>
+            <translation>Counting boxes at level %1: D ≈ %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageMenu</name>
         <message>
             <source>&amp;Idioma</source>

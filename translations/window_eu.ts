@@ -298,6 +298,208 @@
         </message>
     </context>
     <context>
+        <name>Generador</name>
+        <message>
+            <source>Copo de nieve de Koch</source>
+            <translation>Kochen elur-maluta</translation>
+        </message>
+        <message>
+            <source>Isla cuadrática de Koch</source>
+            <translation>Kochen uharte koadratikoa</translation>
+        </message>
+        <message>
+            <source>Curva dragón</source>
+            <translation>Dragoiaren kurba</translation>
+        </message>
+        <message>
+            <source>Curva C de Lévy</source>
+            <translation>Lévyren C kurba</translation>
+        </message>
+        <message>
+            <source>Curva de Cesàro (85°)</source>
+            <translation>Cesàroren kurba (85°)</translation>
+        </message>
+        <message>
+            <source>Salchicha de Minkowski</source>
+            <translation>Minkowskiren saltxitxa</translation>
+        </message>
+        <message>
+            <source>Curva de Peano</source>
+            <translation>Peanoren kurba</translation>
+        </message>
+        <message>
+            <source>Curva de Koch cuadrada (tipo 1)</source>
+            <translation>Kochen kurba karratua (1. mota)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorAction</name>
+        <message>
+            <source>&amp;Haz tu fractal…</source>
+            <translation>&amp;Egin zure fraktala…</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorDialogs</name>
+        <message>
+            <source>Abrir un generador</source>
+            <translation>Ireki sortzaile bat</translation>
+        </message>
+        <message>
+            <source>Generador de trevanos (*.json)</source>
+            <translation>trevanos-en sortzailea (*.json)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorWindow</name>
+        <message>
+            <source>Elige uno…</source>
+            <translation>Aukeratu bat…</translation>
+        </message>
+        <message>
+            <source>Segmento</source>
+            <translation>Segmentua</translation>
+        </message>
+        <message>
+            <source>Triángulo</source>
+            <translation>Triangelua</translation>
+        </message>
+        <message>
+            <source>Cuadrado</source>
+            <translation>Karratua</translation>
+        </message>
+        <message>
+            <source>Cuadrada</source>
+            <translation>Karratua</translation>
+        </message>
+        <message>
+            <source>Triangular</source>
+            <translation>Triangeluarra</translation>
+        </message>
+        <message>
+            <source>Libre</source>
+            <translation>Librea</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplos:</source>
+            <translation>&amp;Adibideak:</translation>
+        </message>
+        <message>
+            <source>&amp;Iniciador:</source>
+            <translation>Abia&amp;puntua:</translation>
+        </message>
+        <message>
+            <source>&amp;Retícula:</source>
+            <translation>&amp;Sareta:</translation>
+        </message>
+        <message>
+            <source>Divisiones entre los extremos</source>
+            <extracomment>How many lattice steps there are between the generator&apos;s two ends.</extracomment>
+            <translation>Muturren arteko zatiketak</translation>
+        </message>
+        <message>
+            <source>&amp;Abrir…</source>
+            <translation>&amp;Ireki…</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar…</source>
+            <translation>&amp;Gorde…</translation>
+        </message>
+        <message>
+            <source>Deshacer</source>
+            <translation>Desegin</translation>
+        </message>
+        <message>
+            <source>Rehacer</source>
+            <translation>Berregin</translation>
+        </message>
+        <message>
+            <source>&amp;Contar cajas</source>
+            <translation>&amp;Zenbatu kutxak</translation>
+        </message>
+        <message>
+            <source>Copiar &amp;tabla</source>
+            <translation>Kopiatu &amp;taula</translation>
+        </message>
+        <message>
+            <source>Nivel anterior (-)</source>
+            <translation>Aurreko maila (-)</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente (+)</source>
+            <translation>Hurrengo maila (+)</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar imagen…</source>
+            <translation>&amp;Gorde irudia…</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Kopiatu</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir…</source>
+            <translation>&amp;Inprimatu…</translation>
+        </message>
+        <message>
+            <source>Mostrar el &amp;nivel anterior</source>
+            <translation>Erakutsi aurreko &amp;maila</translation>
+        </message>
+        <message>
+            <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
+            <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
+            <translation>Egin klik puntu bat gehitzeko, arrastatu mugitzeko eta egin klik eskuineko botoiarekin ezabatzeko. Segmentu bakoitzeko zirkuluak haren marka aldatzen du: %1urdina, ordezkatu egiten da%4; %2grisa, dagoen bezala geratzen da%4; %3laranja, islatuta ordezkatzen da%4.</translation>
+        </message>
+        <message>
+            <source>Generador</source>
+            <translation>Sortzailea</translation>
+        </message>
+        <message>
+            <source>Figura</source>
+            <translation>Irudia</translation>
+        </message>
+        <message>
+            <source>Haz tu fractal: %1</source>
+            <translation>Egin zure fraktala: %1</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2</source>
+            <translation>%1. maila, %2 mailatatik</translation>
+        </message>
+        <message>
+            <source>Abrir un generador</source>
+            <translation>Ireki sortzaile bat</translation>
+        </message>
+        <message>
+            <source>Guardar el generador</source>
+            <translation>Gorde sortzailea</translation>
+        </message>
+        <message>
+            <source>Generador de trevanos (*.json)</source>
+            <translation>trevanos-en sortzailea (*.json)</translation>
+        </message>
+        <message>
+            <source>Guardar imagen</source>
+            <translation>Gorde irudia</translation>
+        </message>
+        <message>
+            <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</source>
+            <translation>PNG irudia (*.png);;SVG marrazkia (*.svg);;PDF dokumentua (*.pdf);;GIF animazioa (*.gif)</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Inprimatu</translation>
+        </message>
+        <message>
+            <source>Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).</source>
+            <translation>%1. mailan kutxak zenbatuta: D ≈ %2 (antzekotasunak %3 ematen du).</translation>
+        </message>
+        <message>
+            <source>Contando cajas en el nivel %1: D ≈ %2.</source>
+            <translation>%1. mailan kutxak zenbatuta: D ≈ %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageMenu</name>
         <message>
             <source>&amp;Idioma</source>

@@ -298,6 +298,208 @@
         </message>
     </context>
     <context>
+        <name>Generador</name>
+        <message>
+            <source>Copo de nieve de Koch</source>
+            <translation>Folerpa de neve de Koch</translation>
+        </message>
+        <message>
+            <source>Isla cuadrática de Koch</source>
+            <translation>Illa cadrada de Koch</translation>
+        </message>
+        <message>
+            <source>Curva dragón</source>
+            <translation>Curva do dragón</translation>
+        </message>
+        <message>
+            <source>Curva C de Lévy</source>
+            <translation>Curva C de Lévy</translation>
+        </message>
+        <message>
+            <source>Curva de Cesàro (85°)</source>
+            <translation>Curva de Cesàro (85°)</translation>
+        </message>
+        <message>
+            <source>Salchicha de Minkowski</source>
+            <translation>Salchicha de Minkowski</translation>
+        </message>
+        <message>
+            <source>Curva de Peano</source>
+            <translation>Curva de Peano</translation>
+        </message>
+        <message>
+            <source>Curva de Koch cuadrada (tipo 1)</source>
+            <translation>Curva de Koch cadrada (tipo 1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorAction</name>
+        <message>
+            <source>&amp;Haz tu fractal…</source>
+            <translation>&amp;Fai o teu fractal…</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorDialogs</name>
+        <message>
+            <source>Abrir un generador</source>
+            <translation>Abrir un xerador</translation>
+        </message>
+        <message>
+            <source>Generador de trevanos (*.json)</source>
+            <translation>Xerador do trevanos (*.json)</translation>
+        </message>
+    </context>
+    <context>
+        <name>GeneratorWindow</name>
+        <message>
+            <source>Elige uno…</source>
+            <translation>Escolle un…</translation>
+        </message>
+        <message>
+            <source>Segmento</source>
+            <translation>Segmento</translation>
+        </message>
+        <message>
+            <source>Triángulo</source>
+            <translation>Triángulo</translation>
+        </message>
+        <message>
+            <source>Cuadrado</source>
+            <translation>Cadrado</translation>
+        </message>
+        <message>
+            <source>Cuadrada</source>
+            <translation>Cadrada</translation>
+        </message>
+        <message>
+            <source>Triangular</source>
+            <translation>Triangular</translation>
+        </message>
+        <message>
+            <source>Libre</source>
+            <translation>Libre</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplos:</source>
+            <translation>&amp;Exemplos:</translation>
+        </message>
+        <message>
+            <source>&amp;Iniciador:</source>
+            <translation>&amp;Iniciador:</translation>
+        </message>
+        <message>
+            <source>&amp;Retícula:</source>
+            <translation>&amp;Retícula:</translation>
+        </message>
+        <message>
+            <source>Divisiones entre los extremos</source>
+            <extracomment>How many lattice steps there are between the generator&apos;s two ends.</extracomment>
+            <translation>Divisións entre os extremos</translation>
+        </message>
+        <message>
+            <source>&amp;Abrir…</source>
+            <translation>&amp;Abrir…</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar…</source>
+            <translation>&amp;Gardar…</translation>
+        </message>
+        <message>
+            <source>Deshacer</source>
+            <translation>Desfacer</translation>
+        </message>
+        <message>
+            <source>Rehacer</source>
+            <translation>Refacer</translation>
+        </message>
+        <message>
+            <source>&amp;Contar cajas</source>
+            <translation>&amp;Contar caixas</translation>
+        </message>
+        <message>
+            <source>Copiar &amp;tabla</source>
+            <translation>Copiar a &amp;táboa</translation>
+        </message>
+        <message>
+            <source>Nivel anterior (-)</source>
+            <translation>Nivel anterior (-)</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente (+)</source>
+            <translation>Nivel seguinte (+)</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar imagen…</source>
+            <translation>&amp;Gardar a imaxe…</translation>
+        </message>
+        <message>
+            <source>&amp;Copiar</source>
+            <translation>&amp;Copiar</translation>
+        </message>
+        <message>
+            <source>&amp;Imprimir…</source>
+            <translation>&amp;Imprimir…</translation>
+        </message>
+        <message>
+            <source>Mostrar el &amp;nivel anterior</source>
+            <translation>Mostrar o &amp;nivel anterior</translation>
+        </message>
+        <message>
+            <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
+            <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
+            <translation>Preme para engadir un punto, arrástrao para movelo e preme nel co botón dereito para borralo. O círculo de cada segmento cambia a súa marca: %1azul, substitúese%4; %2gris, mantense%4; %3laranxa, substitúese reflectido%4.</translation>
+        </message>
+        <message>
+            <source>Generador</source>
+            <translation>Xerador</translation>
+        </message>
+        <message>
+            <source>Figura</source>
+            <translation>Figura</translation>
+        </message>
+        <message>
+            <source>Haz tu fractal: %1</source>
+            <translation>Fai o teu fractal: %1</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2</source>
+            <translation>Nivel %1 de %2</translation>
+        </message>
+        <message>
+            <source>Abrir un generador</source>
+            <translation>Abrir un xerador</translation>
+        </message>
+        <message>
+            <source>Guardar el generador</source>
+            <translation>Gardar o xerador</translation>
+        </message>
+        <message>
+            <source>Generador de trevanos (*.json)</source>
+            <translation>Xerador do trevanos (*.json)</translation>
+        </message>
+        <message>
+            <source>Guardar imagen</source>
+            <translation>Gardar a imaxe</translation>
+        </message>
+        <message>
+            <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</source>
+            <translation>Imaxe PNG (*.png);;Debuxo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).</source>
+            <translation>Contando caixas no nivel %1: D ≈ %2 (a semellanza dá %3).</translation>
+        </message>
+        <message>
+            <source>Contando cajas en el nivel %1: D ≈ %2.</source>
+            <translation>Contando caixas no nivel %1: D ≈ %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>LanguageMenu</name>
         <message>
             <source>&amp;Idioma</source>

@@ -21,6 +21,7 @@
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
 #include "window/figure_actions.h"
+#include "window/generator/generator_action.h"
 #include "window/figure_title_label.h"
 #include "window/language_menu.h"
 #include "window/layout_table.h"
@@ -132,6 +133,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_, dialogs);
     new ConstructionStateLine(*picture1_, *player_);
     projector_ = std::make_unique<ProjectorActions>(*this);
+    generator_ = std::make_unique<GeneratorAction>(*picture1_);
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
     connectHandlers();
     addWindowKeys();
@@ -340,6 +342,7 @@ void MainWindow::retranslate()
     actions_->retranslate();
     measures_->retranslate();
     player_->retranslate();
+    generator_->retranslate();
     languages_->retranslate();
     nameControls(*this);
     followState();

@@ -17,6 +17,7 @@ namespace trevanos {
 class CanvasWidget;
 class ConstructionPlayer;
 class FigureActions;
+class GeneratorAction;
 class MeasureActions;
 class FigureTitleLabel;
 class LanguageMenu;
@@ -53,6 +54,7 @@ public:
     ConstructionPlayer& constructionPlayer() { return *player_; }
     LanguageMenu& languageMenu() { return *languages_; }
     ProjectorActions& projector() { return *projector_; }
+    GeneratorAction& generatorAction() { return *generator_; }
     // The area that holds the controls, as large as the factor makes it.
     QWidget& form() { return *form_; }
     // Logical pixels of the window per pixel of the design: 1 at the design size.
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<MeasureActions> measures_;
     std::unique_ptr<ConstructionPlayer> player_;
     std::unique_ptr<ProjectorActions> projector_;
+    std::unique_ptr<GeneratorAction> generator_;
     std::unique_ptr<LanguageMenu> languages_;
     QAction* leaveFullScreen_ = nullptr;
     bool explained_ = false;  // an option has been chosen, so the box shows its text

@@ -1,0 +1,84 @@
+#include "window/generator/generator_presets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "canvas/translatable.h"
+#include "export/generator_export.h"
+
+namespace trevanos {
+
+namespace {
+
+// The presets' names as their files write them, for the translators.
+[[maybe_unused]] constexpr const char* kPresetNames[] = {
+    QT_TRANSLATE_NOOP("Generador", "Copo de nieve de Koch"),
+    QT_TRANSLATE_NOOP("Generador", "Isla cuadrática de Koch"),
+    QT_TRANSLATE_NOOP("Generador", "Curva dragón"),
+    QT_TRANSLATE_NOOP("Generador", "Curva C de Lévy"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Cesàro (85°)"),
+    QT_TRANSLATE_NOOP("Generador", "Salchicha de Minkowski"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Peano"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Koch cuadrada (tipo 1)"),
+};
+
+const QStringList kLessonOrder{QStringLiteral("copo.json"),  QStringLiteral("isla-cuadratica.json"),
+                               QStringLiteral("dragon.json"), QStringLiteral("levy.json"),
+                               QStringLiteral("cesaro.json"), QStringLiteral("minkowski.json"),
+                               QStringLiteral("peano.json"),  QStringLiteral("koch-cuadrada.json")};
+
+}  // namespace
+
+QString shownGeneratorName(const std::string& nombre)
+{
+    return nombre.empty() ? QString() : QCoreApplication::translate("Generador", nombre.c_str());
+}
+
+QStringList presetFolders()
+{
+    QStringList folders;
+    const QString here = QCoreApplication::applicationDirPath();
+#ifdef TREVANOS_BUILD_DIR
+    // The program and its tests, run where they were built.
+    const QString built = QDir(QStringLiteral(TREVANOS_BUILD_DIR)).canonicalPath();
+    if (!built.isEmpty() && (QDir(here).canonicalPath() + QLatin1Char('/')).startsWith(built + QLatin1Char('/')))
+        folders << QStringLiteral(TREVANOS_SOURCE_GENERATORS);
+#endif
+    folders << QDir(here).filePath(QStringLiteral("../share/trevanos/generadores"));
+    folders << QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("trevanos/generadores"),
+                                         QStandardPaths::LocateDirectory);
+    return folders;
+}
+
+std::vector<Preset> presets()
+{
+    for (const QString& folder : presetFolders()) {
+        QStringList files = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            continue;
+        std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+            const auto rank = [](const QString& f) {
+                const qsizetype i = kLessonOrder.indexOf(f);
+                return i < 0 ? kLessonOrder.size() : i;
+            };
+            return rank(a) < rank(b);
+        });
+        std::vector<Preset> out;
+        for (const QString& file : files) {
+            const QString path = QDir(folder).filePath(file);
+            const GeneratorOpened opened = openGenerator(path);
+            if (!opened.generator)
+                continue;  // a broken file is no place to start from
+            const QString name = shownGeneratorName(opened.generator->nombre);
+            out.push_back({path, name.isEmpty() ? QFileInfo(file).completeBaseName() : name});
+        }
+        return out;
+    }
+    return {};
+}
+
+}  // namespace trevanos

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace trevanos {
+
+// A generator file a pupil can start from.
+struct Preset {
+    QString path;
+    QString name;  // its own name in the language spoken, or the file's name
+};
+
+// The folders the presets are looked for in: the installed examples
+// (share/trevanos/generadores beside the program and in the system's data
+// folders) and, run from its build folder, the source tree's.
+QStringList presetFolders();
+
+// The presets of the first folder that has any: the program's own in the
+// order the lessons take them, then any other file there by name.
+std::vector<Preset> presets();
+
+// A generator's name in the language spoken: the presets' names are
+// translated, a pupil's own stays as it was written.
+QString shownGeneratorName(const std::string& nombre);
+
+}  // namespace trevanos

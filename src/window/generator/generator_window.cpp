@@ -1,0 +1,463 @@
+#include "window/generator/generator_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "canvas/twips.h"
+#include "export/figure_export.h"
+#include "export/figure_names.h"
+#include "export/figure_page.h"
+#include "export/generator_export.h"
+#include "export/generator_words.h"
+#include "export/measure_words.h"
+#include "generator/generator_boxcount.h"
+#include "generator/generator_curve.h"
+#include "generator/generator_dimension.h"
+#include "picture/vector_surface.h"
+#include "window/busy_pointer.h"
+#include "window/canvas_widget.h"
+#include "window/generator/generator_dialogs.h"
+#include "window/generator/generator_editor.h"
+#include "window/saving.h"
+
+namespace trevanos {
+
+namespace {
+
+constexpr int kFirstLevel = 4;  // where a new generator is shown: its shape is clear, its detail too
+constexpr int kBoxMask = 4096;  // the lab's largest mask
+
+// "mi-copo" gives "Mi copo": a saved generator is called as its file is.
+std::string nameOfFile(const QString& path)
+{
+    QString name = QFileInfo(path).completeBaseName();
+    name.replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
+    name = name.simplified().left(100);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name.toStdString();
+}
+
+void setAction(QAction& action, QWidget& owner, const QKeySequence& keys)
+{
+    action.setShortcut(keys);
+    action.setShortcutContext(Qt::WindowShortcut);
+    owner.addAction(&action);
+}
+
+}  // namespace
+
+GeneratorWindow::GeneratorWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(standardGeneratorDialogs())
+{
+    setObjectName(QStringLiteral("hazTuFractal"));
+    editor_ = new GeneratorEditor(this);
+    presets_ = new QComboBox(this);
+    initiator_ = new QComboBox(this);
+    lattice_ = new QComboBox(this);
+    divisions_ = new QSpinBox(this);
+    divisions_->setRange(1, kMaxDivisions);
+    open_ = new QPushButton(this);
+    save_ = new QPushButton(this);
+    presetsLabel_ = new QLabel(this);
+    initiatorLabel_ = new QLabel(this);
+    latticeLabel_ = new QLabel(this);
+    legend_ = new QLabel(this);
+    legend_->setWordWrap(true);
+    numbersView_ = new QLabel(this);
+    numbersView_->setWordWrap(true);
+    numbersView_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    numbersView_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    numbersView_->setMinimumWidth(360);
+    status_ = new QLabel(this);
+    status_->setWordWrap(true);
+    status_->setStyleSheet(QStringLiteral("color: #b00000"));
+    levelView_ = new QLabel(this);
+    minus_ = new QPushButton(QStringLiteral("-"), this);
+    plus_ = new QPushButton(QStringLiteral("+"), this);
+    boxes_ = new QPushButton(this);
+    table_ = new QPushButton(this);
+    canvas_ = new CanvasWidget(nullptr, kGrisLienzo, kRojo, font(), true);
+
+    // Actions of the window's own rather than the stack's, whose text would
+    // glue Qt's "Undo" to the change's name.
+    QUndoStack& changes = editor_->undoStack();
+    undo_ = new QAction(this);
+    undo_->setShortcut(QKeySequence::Undo);
+    undo_->setEnabled(false);
+    connect(undo_, &QAction::triggered, &changes, &QUndoStack::undo);
+    connect(&changes, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+    addAction(undo_);
+    redo_ = new QAction(this);
+    redo_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Redo) << QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo_->setEnabled(false);
+    connect(redo_, &QAction::triggered, &changes, &QUndoStack::redo);
+    connect(&changes, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+    addAction(redo_);
+    auto* undoButton = new QToolButton(this);
+    undoButton->setDefaultAction(undo_);
+    auto* redoButton = new QToolButton(this);
+    redoButton->setDefaultAction(redo_);
+
+    // The figure canvas as large as the main window's, at one pixel for 15 twips.
+    auto* holder = new QWidget(this);
+    const QSize canvasSize(kFigureCanvasWidth / kTwipsPerPixel + 4, kFigureCanvasHeight / kTwipsPerPixel + 4);
+    holder->setFixedSize(canvasSize);
+    canvas_->setParent(holder);
+    canvas_->place(QRect(QPoint(0, 0), canvasSize), 1.0);
+    canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QAction* action : {&saveImage_, &copy_, &print_})
+        canvas_->addAction(action);
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    canvas_->addAction(separator);
+    previous_.setCheckable(true);
+    canvas_->addAction(&previous_);
+    setAction(saveImage_, *this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setAction(copy_, *this, QKeySequence::Copy);
+    setAction(print_, *this, QKeySequence::Print);
+    setAction(openAction_, *this, QKeySequence::Open);
+    setAction(saveAction_, *this, QKeySequence::Save);
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(presetsLabel_);
+    choices->addWidget(presets_, 1);
+    choices->addWidget(open_);
+    choices->addWidget(save_);
+    choices->addWidget(undoButton);
+    choices->addWidget(redoButton);
+    auto* shape = new QHBoxLayout;
+    shape->addWidget(initiatorLabel_);
+    shape->addWidget(initiator_);
+    shape->addSpacing(12);
+    shape->addWidget(latticeLabel_);
+    shape->addWidget(lattice_);
+    shape->addWidget(divisions_);
+    shape->addStretch(1);
+    auto* levels = new QHBoxLayout;
+    levels->addWidget(minus_);
+    levels->addWidget(levelView_);
+    levels->addWidget(plus_);
+    levels->addStretch(1);
+    levels->addWidget(table_);
+    levels->addWidget(boxes_);
+    auto* right = new QVBoxLayout;
+    right->addWidget(numbersView_, 1);
+    right->addWidget(status_);
+    right->addLayout(levels);
+
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(choices, 0, 0, 1, 2);
+    grid->addLayout(shape, 1, 0, 1, 2);
+    grid->addWidget(editor_, 2, 0);
+    grid->addWidget(legend_, 3, 0);
+    grid->addWidget(holder, 2, 1, 2, 1);
+    grid->addLayout(right, 4, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(2, 1);
+
+    connect(editor_, &GeneratorEditor::changed, this, &GeneratorWindow::generatorChanged);
+    connect(editor_, &GeneratorEditor::refused, status_, &QLabel::setText);
+    connect(minus_, &QPushButton::clicked, this, [this] { setLevel(level_ - 1); });
+    connect(plus_, &QPushButton::clicked, this, [this] { setLevel(level_ + 1); });
+    connect(open_, &QPushButton::clicked, this, &GeneratorWindow::askOpen);
+    connect(save_, &QPushButton::clicked, this, &GeneratorWindow::askSave);
+    connect(&openAction_, &QAction::triggered, this, &GeneratorWindow::askOpen);
+    connect(&saveAction_, &QAction::triggered, this, &GeneratorWindow::askSave);
+    connect(&saveImage_, &QAction::triggered, this, &GeneratorWindow::saveImage);
+    connect(&copy_, &QAction::triggered, this, &GeneratorWindow::copyImage);
+    connect(&print_, &QAction::triggered, this, &GeneratorWindow::printFigure);
+    connect(&previous_, &QAction::toggled, this, &GeneratorWindow::redraw);
+    connect(table_, &QPushButton::clicked, this, &GeneratorWindow::copyTable);
+    connect(boxes_, &QPushButton::clicked, this, &GeneratorWindow::countBoxes);
+    connect(presets_, &QComboBox::activated, this, &GeneratorWindow::choosePreset);
+    connect(initiator_, &QComboBox::activated, this, [this](int i) {
+        Generator g = editor_->generator();
+        g.iniciador = static_cast<Initiator>(i);
+        editor_->replace(g);
+    });
+    const auto latticeChosen = [this] {
+        Generator g = editor_->generator();
+        g.reticula = {static_cast<LatticeKind>(lattice_->currentIndex()), divisions_->value()};
+        editor_->replace(g);
+    };
+    connect(lattice_, &QComboBox::activated, this, latticeChosen);
+    connect(divisions_, &QSpinBox::valueChanged, this, latticeChosen);
+    auto* lower = new QAction(this);
+    lower->setShortcut(QKeySequence(Qt::Key_Minus));
+    connect(lower, &QAction::triggered, this, [this] { setLevel(level_ - 1); });
+    auto* higher = new QAction(this);
+    higher->setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::SHIFT | Qt::Key_Plus)});
+    connect(higher, &QAction::triggered, this, [this] { setLevel(level_ + 1); });
+    addActions({lower, higher});
+
+    presetList_ = presets();
+    retranslate();
+    // The snowflake first, the figure every lesson starts from.
+    if (!presetList_.empty())
+        if (const GeneratorOpened first = openGenerator(presetList_.front().path); first.generator)
+            editor_->replace(*first.generator);
+    editor_->undoStack().clear();
+    generatorChanged();
+    setLevel(kFirstLevel);
+    editor_->setFocus();
+}
+
+GeneratorWindow::~GeneratorWindow() = default;
+
+void GeneratorWindow::setDialogs(std::unique_ptr<GeneratorDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+void GeneratorWindow::fillChoices()
+{
+    const QSignalBlocker blockPresets(presets_), blockInitiator(initiator_), blockLattice(lattice_);
+    presets_->clear();
+    presets_->addItem(QCoreApplication::translate("GeneratorWindow", "Elige uno…"));
+    for (const Preset& p : presetList_)
+        presets_->addItem(p.name, p.path);
+    initiator_->clear();
+    initiator_->addItems({
+        QCoreApplication::translate("GeneratorWindow", "Segmento"),
+        QCoreApplication::translate("GeneratorWindow", "Triángulo"),
+        QCoreApplication::translate("GeneratorWindow", "Cuadrado")});
+    lattice_->clear();
+    lattice_->addItems({
+        QCoreApplication::translate("GeneratorWindow", "Cuadrada"),
+        QCoreApplication::translate("GeneratorWindow", "Triangular"),
+        QCoreApplication::translate("GeneratorWindow", "Libre")});
+}
+
+void GeneratorWindow::retranslate()
+{
+    fillChoices();
+    presetsLabel_->setText(QCoreApplication::translate("GeneratorWindow", "&Ejemplos:"));
+    presetsLabel_->setBuddy(presets_);
+    initiatorLabel_->setText(QCoreApplication::translate("GeneratorWindow", "&Iniciador:"));
+    initiatorLabel_->setBuddy(initiator_);
+    latticeLabel_->setText(QCoreApplication::translate("GeneratorWindow", "&Retícula:"));
+    latticeLabel_->setBuddy(lattice_);
+    //: How many lattice steps there are between the generator's two ends.
+    divisions_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Divisiones entre los extremos"));
+    open_->setText(QCoreApplication::translate("GeneratorWindow", "&Abrir…"));
+    save_->setText(QCoreApplication::translate("GeneratorWindow", "&Guardar…"));
+    undo_->setText(QCoreApplication::translate("GeneratorWindow", "Deshacer"));
+    redo_->setText(QCoreApplication::translate("GeneratorWindow", "Rehacer"));
+    boxes_->setText(QCoreApplication::translate("GeneratorWindow", "&Contar cajas"));
+    table_->setText(QCoreApplication::translate("GeneratorWindow", "Copiar &tabla"));
+    minus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel anterior (-)"));
+    plus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel siguiente (+)"));
+    saveImage_.setText(QCoreApplication::translate("GeneratorWindow", "&Guardar imagen…"));
+    copy_.setText(QCoreApplication::translate("GeneratorWindow", "&Copiar"));
+    print_.setText(QCoreApplication::translate("GeneratorWindow", "&Imprimir…"));
+    previous_.setText(QCoreApplication::translate("GeneratorWindow", "Mostrar el &nivel anterior"));
+    //: %1, %2 and %3 start the words in the colour of each mark, %4 ends them.
+    legend_->setText(
+        QCoreApplication::translate("GeneratorWindow", "Pulsa para añadir un punto, arrástralo para moverlo y pulsa "
+                                                       "con el botón derecho para "
+                        "borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se "
+                        "mantiene%4; %3naranja, se sustituye reflejado%4.")
+                         .arg(QStringLiteral("<span style='color:#0046be'>"),
+                              QStringLiteral("<span style='color:#787878'>"),
+                              QStringLiteral("<span style='color:#dc6e00'>"), QStringLiteral("</span>")));
+    editor_->setAccessibleName(QCoreApplication::translate("GeneratorWindow", "Generador"));
+    canvas_->setAccessibleName(QCoreApplication::translate("GeneratorWindow", "Figura"));
+    generatorChanged();
+}
+
+void GeneratorWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void GeneratorWindow::generatorChanged()
+{
+    const Generator& g = editor_->generator();
+    {
+        const QSignalBlocker blockInitiator(initiator_), blockLattice(lattice_), blockDivisions(divisions_);
+        initiator_->setCurrentIndex(static_cast<int>(g.iniciador));
+        lattice_->setCurrentIndex(static_cast<int>(g.reticula.tipo));
+        divisions_->setValue(g.reticula.divisiones);
+        divisions_->setEnabled(g.reticula.tipo != LatticeKind::Libre);
+    }
+    numbers_ = generatorNumbers(g);
+    highest_ = highestLevel(g);
+    level_ = std::clamp(level_, 1, highest_);
+    boxCount_.clear();
+    status_->clear();
+    setWindowTitle(QCoreApplication::translate("GeneratorWindow", "Haz tu fractal: %1").arg(generatorName(g)));
+    redraw();
+}
+
+void GeneratorWindow::setLevel(int level)
+{
+    const int clamped = std::clamp(level, 1, highest_);
+    if (clamped == level_)
+        return;
+    level_ = clamped;
+    boxCount_.clear();
+    redraw();
+}
+
+void GeneratorWindow::redraw()
+{
+    {
+        const BusyPointer busy;
+        drawGeneratorAsShown(canvas_->surface(), editor_->generator(), level_, previous_.isChecked());
+    }
+    canvas_->update();
+    levelView_->setText(QCoreApplication::translate("GeneratorWindow", "Nivel %1 de %2").arg(level_).arg(highest_));
+    minus_->setEnabled(level_ > 1);
+    plus_->setEnabled(level_ < highest_);
+    showNumbers();
+}
+
+QString GeneratorWindow::numbersText() const
+{
+    QStringList lines = generatorLevelLines(editor_->generator(), numbers_, level_);
+    if (!boxCount_.isEmpty())
+        lines << boxCount_;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString GeneratorWindow::boxCountText() const { return boxCount_; }
+
+void GeneratorWindow::showNumbers() { numbersView_->setText(numbersText()); }
+
+void GeneratorWindow::choosePreset(int index)
+{
+    if (index > 0)
+        openFile(presets_->itemData(index).toString());
+    const QSignalBlocker block(presets_);
+    presets_->setCurrentIndex(0);
+}
+
+bool GeneratorWindow::openFile(const QString& path)
+{
+    const GeneratorOpened opened = openGenerator(path);
+    if (!opened.generator) {
+        dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Abrir un generador"), opened.error);
+        return false;
+    }
+    editor_->replace(*opened.generator);
+    return true;
+}
+
+bool GeneratorWindow::saveFile(const QString& path)
+{
+    Generator g = editor_->generator();
+    g.nombre = nameOfFile(path);
+    const QString error = saveGenerator(g, path);
+    if (!error.isEmpty()) {
+        dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), error);
+        return false;
+    }
+    rememberFolder(path);
+    if (!(g == editor_->generator()))
+        editor_->replace(g);
+    return true;
+}
+
+void GeneratorWindow::askOpen()
+{
+    const QString path = dialogs_->askOpenPath(this, lastFolder());
+    if (!path.isEmpty() && openFile(path))
+        rememberFolder(path);
+}
+
+void GeneratorWindow::askSave()
+{
+    const QString suggested = suggestedPath(fileStemOf(generatorName(editor_->generator())), QStringLiteral(".json"));
+    const QString path =
+        dialogs_->askSavePath(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), suggested,
+                              QCoreApplication::translate("GeneratorWindow", "Generador de trevanos (*.json)"));
+    if (!path.isEmpty())
+        saveFile(withEnding(path, QStringLiteral(".json")));
+}
+
+void GeneratorWindow::saveImage()
+{
+    const Generator& g = editor_->generator();
+    const QString path = dialogs_->askSavePath(
+        this,
+            QCoreApplication::translate("GeneratorWindow", "Guardar imagen"),
+            suggestedPath(generatorFileStem(g, level_), QStringLiteral(".png")),
+        QCoreApplication::translate("GeneratorWindow", "Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF "
+                                                       "(*.pdf);;Animación GIF (*.gif)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        const BusyPointer busy;
+        const bool zoomed = canvas_->zoom() != 1.0 && path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+        error = zoomed ? saveImageAs(canvas_->image(), path)
+                       : saveGeneratorPicture(g, level_, path, previous_.isChecked());
+    }
+    if (!error.isEmpty())
+        dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Guardar imagen"), error);
+    else
+        rememberFolder(path);
+}
+
+void GeneratorWindow::copyImage()
+{
+    const BusyPointer busy;
+    QApplication::clipboard()->setImage(canvas_->zoom() != 1.0
+                                            ? canvas_->image()
+                                            : generatorImage(editor_->generator(), level_, 1.0, previous_.isChecked()));
+}
+
+void GeneratorWindow::printFigure()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    VectorSurface picture1;
+    drawGeneratorAsShown(picture1, editor_->generator(), level_, previous_.isChecked());
+    const QString caption = generatorAndLevel(editor_->generator(), level_);
+    if (const QString error = paintCanvasPage(printer, picture1.finish(), caption);
+        !error.isEmpty())
+        dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Imprimir"), error);
+}
+
+// The table of every level, as "Medidas" copies a built-in figure's.
+void GeneratorWindow::copyTable()
+{
+    const MeasureTable t = generatorTable(editor_->generator(), numbers_, placementOf(editor_->generator()).scale);
+    QApplication::clipboard()->setText(measureTabs(t));
+}
+
+// The lab's count on the figure shown, beside the similarity dimension.
+void GeneratorWindow::countBoxes()
+{
+    BoxCountResult r;
+    {
+        const BusyPointer busy;
+        r = boxCountGenerator(editor_->generator(), level_, kBoxMask);
+    }
+    const GeneratorDimension& d = numbers_.dimension;
+    const QString slope = localNumber(r.fit.slope, 2);
+    boxCount_ = d.value ? QCoreApplication::translate("GeneratorWindow",
+                                                      "Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).")
+                              .arg(level_)
+                              .arg(slope, localNumber(*d.value, 4))
+                        : QCoreApplication::translate("GeneratorWindow", "Contando cajas en el nivel %1: D ≈ %2.")
+                              .arg(level_)
+                              .arg(slope);
+    showNumbers();
+}
+
+}  // namespace trevanos

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QAction>
+#include <QWidget>
+#include <memory>
+
+#include "generator/generator.h"
+#include "generator/generator_numbers.h"
+#include "window/generator/generator_presets.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace trevanos {
+
+class CanvasWidget;
+class GeneratorDialogs;
+class GeneratorEditor;
+
+// "Haz tu fractal": the generator's editor, its figure at a level below it
+// with "-" and "+", and its numbers beside it, all following every change at
+// once. The figure's menu saves, copies and prints it as the built-in
+// figures' does; "Abrir…" and "Guardar…" read and write the generator's file.
+class GeneratorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GeneratorWindow(QWidget* parent = nullptr);
+    ~GeneratorWindow() override;
+
+    // Opens a generator file; a file that is not one is refused in one line,
+    // in a message box, and nothing else changes. True when opened.
+    bool openFile(const QString& path);
+    bool saveFile(const QString& path);
+
+    GeneratorEditor& editor() { return *editor_; }
+    CanvasWidget& canvas() { return *canvas_; }
+    int level() const { return level_; }
+    int highest() const { return highest_; }
+    void setLevel(int level);
+    const GeneratorNumbers& numbers() const { return numbers_; }
+    QString numbersText() const;
+    QString boxCountText() const;
+    QComboBox* presetBox() const { return presets_; }
+    QComboBox* initiatorBox() const { return initiator_; }
+    QComboBox* latticeBox() const { return lattice_; }
+    QSpinBox* divisionsBox() const { return divisions_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* saveImageAction() { return &saveImage_; }
+    QAction* copyAction() { return &copy_; }
+    QAction* previousAction() { return &previous_; }
+    void setDialogs(std::unique_ptr<GeneratorDialogs> dialogs);
+
+public slots:
+    void askOpen();
+    void askSave();
+    void saveImage();
+    void copyImage();
+    void printFigure();
+    void copyTable();
+    void countBoxes();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void generatorChanged();
+    void redraw();
+    void showNumbers();
+    void choosePreset(int index);
+    void retranslate();
+    void fillChoices();
+
+    std::unique_ptr<GeneratorDialogs> dialogs_;
+    std::vector<Preset> presetList_;
+    GeneratorEditor* editor_;
+    QComboBox* presets_;
+    QComboBox* initiator_;
+    QComboBox* lattice_;
+    QSpinBox* divisions_;
+    QPushButton* open_;
+    QPushButton* save_;
+    QLabel* presetsLabel_;
+    QLabel* initiatorLabel_;
+    QLabel* latticeLabel_;
+    QLabel* legend_;
+    QLabel* numbersView_;
+    QLabel* status_;
+    QLabel* levelView_;
+    QPushButton* minus_;
+    QPushButton* plus_;
+    QPushButton* boxes_;
+    QPushButton* table_;
+    CanvasWidget* canvas_;
+    QAction* undo_;
+    QAction* redo_;
+    QAction saveImage_;
+    QAction copy_;
+    QAction print_;
+    QAction previous_;
+    QAction openAction_;
+    QAction saveAction_;
+    GeneratorNumbers numbers_;
+    QString boxCount_;
+    int level_ = 1;
+    int highest_ = 1;
+};
+
+}  // namespace trevanos

@@ -13,7 +13,7 @@ using namespace trevanos;
 // similarity dimension. The dragon and the Lévy curve fill a region whose
 // edge is itself a fractal: on a mask of 4096 pixels their local slopes reach
 // only 1,89, the edge pulling the larger boxes down, so they are held to
-// 0,2 (the Lévy curve's copies also overlap, deeper than level 3).
+// 0,2 (the Lévy curve's copies also overlap, from level 5 on).
 TEST(GeneratorBoxCount, NearTheSimilarityDimensionForEveryPreset)
 {
     for (const char* file : kPresetFiles) {

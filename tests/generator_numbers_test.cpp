@@ -22,6 +22,7 @@ struct PresetCase {
     std::vector<double> lengths;  // of the level-2 pieces, the initiator's side being 1
     double dimension;             // the closed form
     const char* ecuacion;
+    int overlapsFrom = 0;  // the level where the pieces first overlap, 0 where they never do
 };
 
 void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.file; }
@@ -32,7 +33,9 @@ const PresetCase kPresets[] = {
     {"copo.json", 4, {1.0 / 3}, std::log(4.0) / std::log(3.0), "4·(1/3)ᴰ = 1"},
     {"isla-cuadratica.json", 8, {0.25}, 1.5, "8·(1/4)ᴰ = 1"},
     {"dragon.json", 2, {std::sqrt(0.5)}, 2, "2·(√2/2)ᴰ = 1"},
-    {"levy.json", 2, {std::sqrt(0.5)}, 2, "2·(√2/2)ᴰ = 1"},
+    // The Lévy curve runs over its own strokes from level 5 on: its dimension
+    // 2 is only an upper bound, that of a figure whose copies overlap.
+    {"levy.json", 2, {std::sqrt(0.5)}, 2, "2·(√2/2)ᴰ = 1", 5},
     {"cesaro.json", 4, {kCesaroRatio}, std::log(4.0) / std::log(1 / kCesaroRatio), "4·(0,2984)ᴰ = 1"},
     {"minkowski.json", 8, {0.25}, 1.5, "8·(1/4)ᴰ = 1"},
     {"peano.json", 9, {1.0 / 3}, 2, "9·(1/3)ᴰ = 1"},
@@ -68,7 +71,7 @@ TEST_P(PresetNumbers, MatchTheClosedForms)
             sum += p.length * static_cast<double>(p.count);
         EXPECT_NEAR(level.total, sum, 1e-9 * sum);
     }
-    EXPECT_FALSE(numbers.overlap.found()) << numbers.overlap.sentence();
+    EXPECT_EQ(numbers.overlap.nivel, c.overlapsFrom) << numbers.overlap.sentence();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generators, PresetNumbers, testing::ValuesIn(kPresets), presetName);

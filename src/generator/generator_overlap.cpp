@@ -12,6 +12,9 @@ namespace {
 // Distances below this are a touch, not a gap: far below the shortest piece
 // of level 3 and far above the rounding of the points.
 constexpr double kEps = 1e-9;
+// The most strokes a level beyond the third may have to be looked at: every
+// pair is compared, and the window does it on every change.
+constexpr std::int64_t kOverlapStrokes = 1024;
 
 double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 double length(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -146,7 +149,10 @@ Overlap::Kind overlapOf(const std::vector<Point>& v, bool closed)
 Overlap findOverlap(const Generator& g)
 {
     const Curve curve(g);
-    for (int nivel = 2; nivel <= 3; ++nivel) {
+    // Every pair of strokes is compared, so the deeper levels are looked at
+    // only while they stay small; levels 2 and 3 always are.
+    for (int nivel = 2; nivel <= kMaxGeneratorLevel && (nivel <= 3 || strokesAt(g, nivel) <= kOverlapStrokes);
+         ++nivel) {
         std::vector<Point> polyline;
         curve.walk(nivel, [&](Point a, Point b) {
             if (polyline.empty())

@@ -20,9 +20,9 @@ struct Overlap {
     Wording wording() const;
 };
 
-// Looks at levels 2 and 3: a generator that keeps clear of itself there
-// almost always does for good, and level 3 of a 32-segment generator on a
-// square is still only 4096 strokes.
+// Looks at levels 2 and 3, and deeper while a level has at most 1024
+// strokes: a generator that keeps clear of itself there almost always does
+// for good, but a steep spike may meet its neighbour's only at level 4.
 Overlap findOverlap(const Generator& g);
 
 // The same on any polyline (closed: its last point is its first).

@@ -192,8 +192,7 @@ TEST(GeneratorWindow, SavesThePictureAndCountsBoxes)
     QFile svg(e.answers->savePath);
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_EQ(svg.readAll(), generatorSvg(e.g(), e.window.level()));
-    e.window.setLevel(6);
-    e.window.countBoxes();
-    EXPECT_TRUE(e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en el nivel 6: D ≈ 1,")))
+    e.window.countBoxes();  // on the deepest level, whatever the level shown
+    EXPECT_TRUE(e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en el nivel 10: D ≈ 1,2")))
         << e.window.boxCountText().toStdString();
 }

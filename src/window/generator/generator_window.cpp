@@ -213,6 +213,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     generatorChanged();
     setLevel(kFirstLevel);
     editor_->setFocus();
+    resize(1180, 720);
 }
 
 GeneratorWindow::~GeneratorWindow() = default;
@@ -307,7 +308,6 @@ void GeneratorWindow::setLevel(int level)
     if (clamped == level_)
         return;
     level_ = clamped;
-    boxCount_.clear();
     redraw();
 }
 
@@ -440,22 +440,23 @@ void GeneratorWindow::copyTable()
     QApplication::clipboard()->setText(measureTabs(t));
 }
 
-// The lab's count on the figure shown, beside the similarity dimension.
+// The lab's count, beside the similarity dimension, on the deepest level:
+// the shallow ones have too few pieces for the boxes to see the fractal.
 void GeneratorWindow::countBoxes()
 {
     BoxCountResult r;
     {
         const BusyPointer busy;
-        r = boxCountGenerator(editor_->generator(), level_, kBoxMask);
+        r = boxCountGenerator(editor_->generator(), highest_, kBoxMask);
     }
     const GeneratorDimension& d = numbers_.dimension;
     const QString slope = localNumber(r.fit.slope, 2);
     boxCount_ = d.value ? QCoreApplication::translate("GeneratorWindow",
                                                       "Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).")
-                              .arg(level_)
+                              .arg(highest_)
                               .arg(slope, localNumber(*d.value, 4))
                         : QCoreApplication::translate("GeneratorWindow", "Contando cajas en el nivel %1: D ≈ %2.")
-                              .arg(level_)
+                              .arg(highest_)
                               .arg(slope);
     showNumbers();
 }

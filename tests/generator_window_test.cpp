@@ -11,7 +11,10 @@
 #include "window/canvas_widget.h"
 #include "window/generator/generator_dialogs.h"
 #include "window/generator/generator_editor.h"
+#include "window/generator/generator_action.h"
 #include "window/generator/generator_window.h"
+#include "window/main_window.h"
+#include "language/language.h"
 
 using namespace trevanos;
 
@@ -195,4 +198,35 @@ TEST(GeneratorWindow, SavesThePictureAndCountsBoxes)
     e.window.countBoxes();  // on the deepest level, whatever the level shown
     EXPECT_TRUE(e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en el nivel 10: D ≈ 1,2")))
         << e.window.boxCountText().toStdString();
+}
+
+// Ctrl+N in the program's window opens "Haz tu fractal", once.
+TEST(GeneratorWindow, OpensFromTheProgramsWindowWithCtrlN)
+{
+    MainWindow main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    EXPECT_TRUE(main.figureCanvas().actions().contains(main.generatorAction().action()));
+    QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
+    GeneratorWindow* opened = main.generatorAction().window();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    main.generatorAction().openWindow();
+    EXPECT_EQ(main.generatorAction().window(), opened);
+}
+
+// Another language reaches the open window at once: its words and numbers.
+TEST(GeneratorWindow, SpeaksTheLanguageChosen)
+{
+    Editing e;
+    speak(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString english = e.window.numbersText();
+    const QString title = e.window.windowTitle();
+    speak(QStringLiteral("es"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_TRUE(english.contains(QStringLiteral("Level 4. Segments: 192."))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("D = log 4 / log 3 ≈ 1.2619"))) << english.toStdString();
+    EXPECT_EQ(title, QStringLiteral("Make your own fractal: Koch snowflake"));
+    EXPECT_TRUE(e.window.numbersText().contains(QStringLiteral("Nivel 4. Segmentos: 192.")));
 }

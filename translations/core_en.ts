@@ -293,6 +293,38 @@
         <source>Desde el nivel %1 la curva se cruza consigo misma: la dimensión calculada es solo una cota superior.</source>
         <translation>From level %1 on, the curve crosses itself: the dimension worked out is only an upper bound.</translation>
     </message>
+    <message>
+        <source>Copo de nieve de Koch</source>
+        <translation>Koch snowflake</translation>
+    </message>
+    <message>
+        <source>Isla cuadrática de Koch</source>
+        <translation>Quadratic Koch island</translation>
+    </message>
+    <message>
+        <source>Curva dragón</source>
+        <translation>Dragon curve</translation>
+    </message>
+    <message>
+        <source>Curva C de Lévy</source>
+        <translation>Lévy C curve</translation>
+    </message>
+    <message>
+        <source>Curva de Cesàro (85°)</source>
+        <translation>Cesàro curve (85°)</translation>
+    </message>
+    <message>
+        <source>Salchicha de Minkowski</source>
+        <translation>Minkowski sausage</translation>
+    </message>
+    <message>
+        <source>Curva de Peano</source>
+        <translation>Peano curve</translation>
+    </message>
+    <message>
+        <source>Curva de Koch cuadrada (tipo 1)</source>
+        <translation>Quadratic Koch curve (type 1)</translation>
+    </message>
 </context>
 <context>
     <name>Guardar</name>

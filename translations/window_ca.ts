@@ -298,41 +298,6 @@
         </message>
     </context>
     <context>
-        <name>Generador</name>
-        <message>
-            <source>Copo de nieve de Koch</source>
-            <translation>Floc de neu de Koch</translation>
-        </message>
-        <message>
-            <source>Isla cuadrática de Koch</source>
-            <translation>Illa quadràtica de Koch</translation>
-        </message>
-        <message>
-            <source>Curva dragón</source>
-            <translation>Corba del drac</translation>
-        </message>
-        <message>
-            <source>Curva C de Lévy</source>
-            <translation>Corba C de Lévy</translation>
-        </message>
-        <message>
-            <source>Curva de Cesàro (85°)</source>
-            <translation>Corba de Cesàro (85°)</translation>
-        </message>
-        <message>
-            <source>Salchicha de Minkowski</source>
-            <translation>Salsitxa de Minkowski</translation>
-        </message>
-        <message>
-            <source>Curva de Peano</source>
-            <translation>Corba de Peano</translation>
-        </message>
-        <message>
-            <source>Curva de Koch cuadrada (tipo 1)</source>
-            <translation>Corba de Koch quadrada (tipus 1)</translation>
-        </message>
-    </context>
-    <context>
         <name>GeneratorAction</name>
         <message>
             <source>&amp;Haz tu fractal…</source>

@@ -298,41 +298,6 @@
         </message>
     </context>
     <context>
-        <name>Generador</name>
-        <message>
-            <source>Copo de nieve de Koch</source>
-            <translation>Koch snowflake</translation>
-        </message>
-        <message>
-            <source>Isla cuadrática de Koch</source>
-            <translation>Quadratic Koch island</translation>
-        </message>
-        <message>
-            <source>Curva dragón</source>
-            <translation>Dragon curve</translation>
-        </message>
-        <message>
-            <source>Curva C de Lévy</source>
-            <translation>Lévy C curve</translation>
-        </message>
-        <message>
-            <source>Curva de Cesàro (85°)</source>
-            <translation>Cesàro curve (85°)</translation>
-        </message>
-        <message>
-            <source>Salchicha de Minkowski</source>
-            <translation>Minkowski sausage</translation>
-        </message>
-        <message>
-            <source>Curva de Peano</source>
-            <translation>Peano curve</translation>
-        </message>
-        <message>
-            <source>Curva de Koch cuadrada (tipo 1)</source>
-            <translation>Quadratic Koch curve (type 1)</translation>
-        </message>
-    </context>
-    <context>
         <name>GeneratorAction</name>
         <message>
             <source>&amp;Haz tu fractal…</source>

@@ -298,41 +298,6 @@
         </message>
     </context>
     <context>
-        <name>Generador</name>
-        <message>
-            <source>Copo de nieve de Koch</source>
-            <translation>Kochen elur-maluta</translation>
-        </message>
-        <message>
-            <source>Isla cuadrática de Koch</source>
-            <translation>Kochen uharte koadratikoa</translation>
-        </message>
-        <message>
-            <source>Curva dragón</source>
-            <translation>Dragoiaren kurba</translation>
-        </message>
-        <message>
-            <source>Curva C de Lévy</source>
-            <translation>Lévyren C kurba</translation>
-        </message>
-        <message>
-            <source>Curva de Cesàro (85°)</source>
-            <translation>Cesàroren kurba (85°)</translation>
-        </message>
-        <message>
-            <source>Salchicha de Minkowski</source>
-            <translation>Minkowskiren saltxitxa</translation>
-        </message>
-        <message>
-            <source>Curva de Peano</source>
-            <translation>Peanoren kurba</translation>
-        </message>
-        <message>
-            <source>Curva de Koch cuadrada (tipo 1)</source>
-            <translation>Kochen kurba karratua (1. mota)</translation>
-        </message>
-    </context>
-    <context>
         <name>GeneratorAction</name>
         <message>
             <source>&amp;Haz tu fractal…</source>

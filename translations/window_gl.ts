@@ -298,41 +298,6 @@
         </message>
     </context>
     <context>
-        <name>Generador</name>
-        <message>
-            <source>Copo de nieve de Koch</source>
-            <translation>Folerpa de neve de Koch</translation>
-        </message>
-        <message>
-            <source>Isla cuadrática de Koch</source>
-            <translation>Illa cadrada de Koch</translation>
-        </message>
-        <message>
-            <source>Curva dragón</source>
-            <translation>Curva do dragón</translation>
-        </message>
-        <message>
-            <source>Curva C de Lévy</source>
-            <translation>Curva C de Lévy</translation>
-        </message>
-        <message>
-            <source>Curva de Cesàro (85°)</source>
-            <translation>Curva de Cesàro (85°)</translation>
-        </message>
-        <message>
-            <source>Salchicha de Minkowski</source>
-            <translation>Salchicha de Minkowski</translation>
-        </message>
-        <message>
-            <source>Curva de Peano</source>
-            <translation>Curva de Peano</translation>
-        </message>
-        <message>
-            <source>Curva de Koch cuadrada (tipo 1)</source>
-            <translation>Curva de Koch cadrada (tipo 1)</translation>
-        </message>
-    </context>
-    <context>
         <name>GeneratorAction</name>
         <message>
             <source>&amp;Haz tu fractal…</source>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "canvas/translatable.h"
 #include "export/figure_names.h"
 #include "generator/exact_guess.h"
 #include "export/measure_words.h"
@@ -43,10 +44,27 @@ QString dimensionSolution(const GeneratorDimension& d)
         .arg(localFormula(ratioText(1 / d.razon)), value);
 }
 
+namespace {
+
+// The examples' names as their files write them, for the translators.
+[[maybe_unused]] constexpr const char* kExampleNames[] = {
+    QT_TRANSLATE_NOOP("Generador", "Copo de nieve de Koch"),
+    QT_TRANSLATE_NOOP("Generador", "Isla cuadrática de Koch"),
+    QT_TRANSLATE_NOOP("Generador", "Curva dragón"),
+    QT_TRANSLATE_NOOP("Generador", "Curva C de Lévy"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Cesàro (85°)"),
+    QT_TRANSLATE_NOOP("Generador", "Salchicha de Minkowski"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Peano"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Koch cuadrada (tipo 1)"),
+};
+
+}  // namespace
+
 QString generatorName(const Generator& g)
 {
     //: The name of a pupil's fractal that has not been given one.
-    return g.nombre.empty() ? QCoreApplication::translate("Generador", "Tu fractal") : QString::fromStdString(g.nombre);
+    return g.nombre.empty() ? QCoreApplication::translate("Generador", "Tu fractal")
+                            : QCoreApplication::translate("Generador", g.nombre.c_str());
 }
 
 QString generatorAndLevel(const Generator& g, int nivel)

@@ -24,7 +24,8 @@ QString localFormula(const std::string& formula);
 // "D = log 4 / log 3 ≈ 1,2619", or "D ≈ 1,1673" for several ratios.
 QString dimensionSolution(const GeneratorDimension& d);
 
-// The generator's own name, or "Tu fractal" where it has none.
+// The generator's name in the language spoken: the examples' names
+// translated, a pupil's own as written, "Tu fractal" where it has none.
 QString generatorName(const Generator& g);
 // "Mi copo, nivel 3": the caption of a printed page and a picture's title.
 QString generatorAndLevel(const Generator& g, int nivel);

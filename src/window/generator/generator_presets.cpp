@@ -7,24 +7,12 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "canvas/translatable.h"
 #include "export/generator_export.h"
+#include "export/generator_words.h"
 
 namespace trevanos {
 
 namespace {
-
-// The presets' names as their files write them, for the translators.
-[[maybe_unused]] constexpr const char* kPresetNames[] = {
-    QT_TRANSLATE_NOOP("Generador", "Copo de nieve de Koch"),
-    QT_TRANSLATE_NOOP("Generador", "Isla cuadrática de Koch"),
-    QT_TRANSLATE_NOOP("Generador", "Curva dragón"),
-    QT_TRANSLATE_NOOP("Generador", "Curva C de Lévy"),
-    QT_TRANSLATE_NOOP("Generador", "Curva de Cesàro (85°)"),
-    QT_TRANSLATE_NOOP("Generador", "Salchicha de Minkowski"),
-    QT_TRANSLATE_NOOP("Generador", "Curva de Peano"),
-    QT_TRANSLATE_NOOP("Generador", "Curva de Koch cuadrada (tipo 1)"),
-};
 
 const QStringList kLessonOrder{QStringLiteral("copo.json"),  QStringLiteral("isla-cuadratica.json"),
                                QStringLiteral("dragon.json"), QStringLiteral("levy.json"),
@@ -32,11 +20,6 @@ const QStringList kLessonOrder{QStringLiteral("copo.json"),  QStringLiteral("isl
                                QStringLiteral("peano.json"),  QStringLiteral("koch-cuadrada.json")};
 
 }  // namespace
-
-QString shownGeneratorName(const std::string& nombre)
-{
-    return nombre.empty() ? QString() : QCoreApplication::translate("Generador", nombre.c_str());
-}
 
 QStringList presetFolders()
 {
@@ -73,8 +56,8 @@ std::vector<Preset> presets()
             const GeneratorOpened opened = openGenerator(path);
             if (!opened.generator)
                 continue;  // a broken file is no place to start from
-            const QString name = shownGeneratorName(opened.generator->nombre);
-            out.push_back({path, name.isEmpty() ? QFileInfo(file).completeBaseName() : name});
+            out.push_back({path, opened.generator->nombre.empty() ? QFileInfo(file).completeBaseName()
+                                                                  : generatorName(*opened.generator)});
         }
         return out;
     }

@@ -21,8 +21,4 @@ QStringList presetFolders();
 // order the lessons take them, then any other file there by name.
 std::vector<Preset> presets();
 
-// A generator's name in the language spoken: the presets' names are
-// translated, a pupil's own stays as it was written.
-QString shownGeneratorName(const std::string& nombre);
-
 }  // namespace trevanos

@@ -5,7 +5,7 @@ target_link_libraries(animation_core_tests PRIVATE trevanos_logic trevanos_anima
 gtest_discover_tests(animation_core_tests NO_PRETTY_VALUES)
 
 find_package(GIF REQUIRED)
-add_executable(animation_pixels_tests animation_pixels_test.cpp pixels_main.cpp)
+add_executable(animation_pixels_tests animation_pixels_test.cpp animation_level_change_test.cpp pixels_main.cpp)
 target_link_libraries(animation_pixels_tests PRIVATE trevanos_export trevanos_animation GIF::GIF GTest::gtest)
 gtest_discover_tests(animation_pixels_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <csignal>
 #include <ostream>
 
@@ -59,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderAnimationRejects, testing::Values(
     BadAnimation{"--explain with --animate", {"--explain", "copo", "--animate", "-o", "x.gif"}, "--figure"},
     BadAnimation{"--window with --previous", {"--window", "--previous", "-o", "x.png"}, "--previous"},
     BadAnimation{"--animate -o into a missing folder", {"--figure", "copo", "--animate", "-o", "/nonexistent/x.gif"},
-                 "/nonexistent/x.gif"}),
+                 "/nonexistent/x.gif"},
+    BadAnimation{"all figures as a trace", {"--figure", "todas", "--trace"}, "--figure todas"},
+    BadAnimation{"all figures as an SVG", {"--figure", "todas", "-o", "x.svg"}, "-o FILE.png"},
+    BadAnimation{"all figures animated", {"--figure", "todas", "--animate", "-o", "x.gif"}, "--figure todas"},
+    BadAnimation{"all figures zoomed", {"--figure", "todas", "--zoom", "2", "-o", "x.png"}, "--figure todas"},
+    BadAnimation{"all figures above the highest level", {"--figure", "todas", "--level", "15", "-o", "x.png"}, "1..14"}),
     trevanos::test::rowName<BadAnimation>);
 
 // --frames: numbered PNGs in a folder made for them, as many as the seconds and
@@ -81,6 +88,27 @@ TEST(RenderAnimation, FramesAreNumberedPngsEndingOnThePicture)
                 QImage(png).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(QImage(QDir(frames).filePath(written.first())).convertToFormat(QImage::Format_RGB32) ==
                  QImage(png).convertToFormat(QImage::Format_RGB32));
+}
+
+// --figure todas: the eight pictures -o FILE.png writes, four to a row with
+// a white line between them, each at the level or its highest.
+TEST(RenderAnimation, AllFiguresSideBySideAreTheirOwnPictures)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("tira.png"));
+    const Result r = render({"--figure", "todas", "--level", "6", "--previous", "-o", sheet});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QImage all = QImage(sheet).convertToFormat(QImage::Format_RGB32);
+    for (const auto& [figure, level, column, row] : {std::tuple{"copo", "6", 0, 0}, std::tuple{"mandelbrot", "5", 1, 1},
+                                                     std::tuple{"alfombra", "6", 3, 1}}) {
+        const QString one = dir.filePath(QString::fromLatin1(figure) + QStringLiteral(".png"));
+        ASSERT_EQ(render({"--figure", figure, "--level", level, "--previous", "-o", one}).exitCode, 0);
+        const QImage alone = QImage(one).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(all.size(), QSize(4 * alone.width() + 3 * 2, 2 * alone.height() + 2));
+        EXPECT_TRUE(all.copy(column * (alone.width() + 2), row * (alone.height() + 2), alone.width(), alone.height()) ==
+                    alone) << figure;
+    }
+    EXPECT_EQ(all.pixel(569, 0), qRgb(255, 255, 255)) << "a white line between";
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include "animation/construction.h"
 #include "animation/faint_surface.h"
 #include "animation/frame_schedule.h"
+#include "animation/level_change.h"
+#include "animation/stroke_filter.h"
 #include "canvas/trace_surface.h"
 #include "animation/figure_as_shown.h"
 #include "support/by_code.h"
@@ -31,13 +33,18 @@ bool isStrokeLine(const std::string& line)
     return line.starts_with("pset ") || line.starts_with("line ") || line.starts_with("rline ");
 }
 
-// The trace of what the window's redraw draws, one call a line.
-std::vector<std::string> redrawTrace(int figura, int nivel, bool previous)
+// The trace of what the window's redraw draws, one call a line, and how many
+// of them come before the figure's own strokes.
+std::vector<std::string> redrawTrace(int figura, int nivel, bool previous, std::size_t* backdrop = nullptr)
 {
     std::string text;
     TraceWriter out(text);
     TraceSurface picture1(out, kRojo);
-    drawFigureAsShown(picture1, byCode(figura), Int16(nivel), previous);
+    drawFigureAsShown(picture1, byCode(figura), Int16(nivel), previous, [&] {
+        out.flush();
+        if (backdrop)
+            *backdrop = lines(text).size();
+    });
     out.flush();
     return lines(text);
 }
@@ -53,9 +60,10 @@ const Shown kShown[] = {
     {0, 3, false, "snowflake level 3"},
     {2, 2, false, "Sierpinski curve level 2, its frame in black"},
     {3, 6, true, "dragon level 6 over level 5"},
-    {4, 3, true, "Hilbert curve level 3 over level 2, grids in two colours"},
+    {4, 3, true, "Hilbert curve level 3, level 2 over its grid"},
+    {6, 5, true, "tree level 5, its new branches over level 4"},
     {6, 4, false, "tree level 4, widths 2 and 1"},
-    {7, 2, true, "carpet level 2 over level 1, holes in white"},
+    {7, 3, true, "carpet level 3, its new holes over level 2"},
     {5, 1, true, "island level 1, no level before it"},
 };
 
@@ -68,14 +76,15 @@ TEST(Construction, AfterKStepsShowsTheRedrawsCallsThroughItsKthStroke)
 {
     for (const Shown& s : kShown) {
         SCOPED_TRACE(s.name);
-        const std::vector<std::string> whole = redrawTrace(s.figura, s.nivel, s.previous);
+        // Where the figure's own strokes start: after the clear and what the
+        // level before leaves standing.
+        std::size_t backdrop = 0;
+        const std::vector<std::string> whole = redrawTrace(s.figura, s.nivel, s.previous, &backdrop);
         Construction c = Construction::of(byCode(s.figura), Int16(s.nivel), s.previous);
-        // Where the figure's own strokes start: after the faint level before.
-        std::size_t backdrop = 1;
-        if (s.previous && s.nivel > 1) {
-            std::vector<std::string> before = redrawTrace(s.figura, s.nivel - 1, false);
-            backdrop = before.size();
-        }
+        if (s.previous && s.nivel > 1 && levelChangeOf(byCode(s.figura).id) == LevelChange::Adds)
+            EXPECT_EQ(backdrop, redrawTrace(s.figura, s.nivel - 1, false).size()) << "the level before, as it is";
+        else if (!s.previous)
+            EXPECT_EQ(backdrop, 1u) << "the clear";
         std::size_t strokes = 0;
         for (std::size_t i = backdrop; i < whole.size(); ++i)
             strokes += isStrokeLine(whole[i]) ? 1 : 0;
@@ -214,4 +223,41 @@ TEST(StrokeClock, AdvancesWithTimeStandsWhilePausedAndSteps)
     EXPECT_EQ(clock.strokesAt(30.0), 112u);
     clock.resume(40.0);
     EXPECT_EQ(clock.strokesAt(41.0), 122u);
+}
+
+// A stroke left out does not move the strokes after it: a relative line whose
+// start the target's pen is not at arrives as the absolute line it was, and a
+// colour given by the judge replaces the pen's or the one the call named.
+TEST(StrokeFilter, LeavesOutAndRecoloursWithoutMovingTheRest)
+{
+    std::string text;
+    TraceWriter out(text);
+    TraceSurface target(out, kRojo);
+    {
+        StrokeFilter filter(target, [](const StrokeFilter::Stroke& s) {
+            if (s.x1 == 100 && s.x2 == 200)
+                return StrokeFilter::kLeftOut;
+            if (s.named && s.colour == kCeleste)
+                return StrokeFilter::Fate{true, kNuevo};
+            return StrokeFilter::kAsItCame;
+        });
+        filter.pset(0, 0);
+        filter.rline(100, 0);
+        filter.rline(100, 0);  // from 100 to 200: left out
+        filter.rline(0, 50);
+        filter.rline(0, 50);
+        filter.setDrawWidth(2);
+        filter.line(0, 0, 10, 10, kCeleste);
+        filter.line(0, 0, 10, 10, kNegro);
+    }
+    out.flush();
+    EXPECT_EQ(lines(text), (std::vector<std::string>{
+                               "pset 0 0",
+                               "rline 100 0",
+                               "line 200 0 200 50",
+                               "rline 0 50",
+                               "drawwidth 2",
+                               "line 0 0 10 10 #0070FF",
+                               "line 0 0 10 10 #000000",
+                           }));
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "animation/construction.h"
-#include "animation/faint_surface.h"
 #include "animation/frame_schedule.h"
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
@@ -20,8 +19,6 @@
 using namespace trevanos;
 
 namespace {
-
-QRgb qrgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 // The GIF as a viewer shows it: each frame's rectangle drawn over the frames
 // before it, its transparent pixels letting them through.
@@ -126,38 +123,6 @@ TEST(ConstructionPixels, LastFrameIsTheInstantDrawing)
             }
             ASSERT_TRUE(c.finished());
             EXPECT_TRUE(shown.image() == instant.image());
-        }
-    }
-}
-
-// Where level n draws, its pixels are there with the level before shown or
-// not: the faint level is under it, never over. Elsewhere the faint level
-// shows in the tint or not at all.
-TEST(ConstructionPixels, FaintLevelBeforeIsUnderNeverOver)
-{
-    const QRgb background = qrgb(kGrisLienzo);
-    for (const Figure& f : kFiguras) {
-        for (const int nivel : {2, (f.maximum + 2) / 2}) {
-            SCOPED_TRACE(nameOf({f.code(), nivel}));
-            const QImage plain = figureImage(f, Int16(nivel));
-            const QImage over = figureImage(f, Int16(nivel), 1.0, true);
-            const QImage before = figureImage(f, Int16(nivel - 1));
-            int covered = 0;
-            int faint = 0;
-            for (int y = 0; y < plain.height(); ++y)
-                for (int x = 0; x < plain.width(); ++x) {
-                    const QRgb p = plain.pixel(x, y);
-                    const QRgb o = over.pixel(x, y);
-                    if (p != background) {
-                        ASSERT_EQ(o, p) << "at " << x << ", " << y;
-                        covered += before.pixel(x, y) != background ? 1 : 0;
-                    } else if (o != background) {
-                        ASSERT_EQ(o, qrgb(FaintSurface::tint(kRojo))) << "at " << x << ", " << y;
-                        ASSERT_NE(before.pixel(x, y), background) << "at " << x << ", " << y;
-                        ++faint;
-                    }
-                }
-            EXPECT_GT(faint + covered, 0) << "the level before is drawn somewhere";
         }
     }
 }

@@ -153,7 +153,7 @@ TEST(ConstructionPlayer, EveryOtherActionStopsItOnTheFinishedFigure)
     }
 }
 
-// "Mostrar el nivel anterior" redraws at once, the level before faint beneath;
+// "Comparar con el nivel anterior" redraws at once with the change from the level before;
 // off again, the canvas is as it was.
 TEST(ConstructionPlayer, TheLevelBeforeIsShownOnRequest)
 {

@@ -91,7 +91,7 @@ inline QByteArray renderedPicture(int figure, int level, const QString& output)
 // The figure canvas's menu, as texts() writes it.
 inline const std::string kMenu =
     "Guardar imagen… | Copiar | Imprimir… | Medidas | Hoja de trabajo… |  | Ver la construcción | Un trazo más | "
-    "Terminar la construcción | Más despacio | Más deprisa |  | Mostrar el nivel anterior | Guardar animación… |  | "
+    "Terminar la construcción | Más despacio | Más deprisa |  | Comparar con el nivel anterior | Guardar animación… |  | "
     "Proyectar | Trazo | Fondo |  | Haz tu fractal… |  | Idioma";
 
 // The commands' texts as the menu shows them, without access keys, one line.

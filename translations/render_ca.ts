@@ -32,10 +32,6 @@
         <translation>Amb --animate: el creixement des del nivell N fins a --level, cada nivell sobre l&apos;anterior en to suau.</translation>
     </message>
     <message>
-        <source>Dibuja el nivel anterior en tono suave bajo la figura.</source>
-        <translation>Dibuixa el nivell anterior en to suau sota la figura.</translation>
-    </message>
-    <message>
         <source>segundos «%1» no admitidos; se admite un número 0.1..%2</source>
         <translation>segons «%1» no admesos; s&apos;admet un nombre 0.1..%2</translation>
     </message>
@@ -82,10 +78,6 @@
     <message>
         <source>Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan.</source>
         <translation>Escriu la taula de mesures de la figura F, nivell a nivell, exactes i tal com es dibuixen.</translation>
-    </message>
-    <message>
-        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
-        <translation>Amb --measures: valors separats per comes, amb una fila de capçalera i decimals amb «.».</translation>
     </message>
     <message>
         <source>Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión.</source>
@@ -166,10 +158,6 @@
     <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png o .svg</source>
         <translation>no se sap quin tipus d&apos;imatge és «%1»; s&apos;admet un nom de fitxer acabat en .png o .svg</translation>
-    </message>
-    <message>
-        <source>Figura: su código 0..7 o uno de %1.</source>
-        <translation>Figura: el seu codi 0..7 o un de %1.</translation>
     </message>
     <message>
         <source>Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1).</source>
@@ -374,6 +362,23 @@ Exemples:
     <message>
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
         <translation>Dibuixa el generador del fitxer en lloc d&apos;una figura: amb --level L i -o FITXER (.png, .svg, .pdf o .gif), o amb --measures [--csv] o --boxcount, sense F.</translation>
+    </message>
+    <message>
+        <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>
+        <translation>Compara amb el nivell anterior: el dibuixa en to suau sota la figura, o en blau el que hi afegeix el nivell (arbre, catifa).</translation>
+    </message>
+    <message>
+        <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>
+        <extracomment>%2 is the command line&apos;s word for all the figures, &quot;todas&quot;.</extracomment>
+        <translation>Figura: el seu codi 0..7 o un de %1; «%2» dibuixa les vuit en un PNG, quatre per fila, cadascuna a --level o al seu nivell més alt.</translation>
+    </message>
+    <message>
+        <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
+        <translation>--figure %1 només dibuixa les vuit figures senceres en un PNG; fes servir -o FITXER.png</translation>
+    </message>
+    <message>
+        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
+        <translation>Amb --measures: valors separats per comes, amb una fila de capçalera i decimals amb «.».</translation>
     </message>
 </context>
 </TS>

@@ -32,10 +32,6 @@
         <translation>With --animate: the growth from level N up to --level, each level over the faint level before it.</translation>
     </message>
     <message>
-        <source>Dibuja el nivel anterior en tono suave bajo la figura.</source>
-        <translation>Draw the level before faint under the figure.</translation>
-    </message>
-    <message>
         <source>segundos «%1» no admitidos; se admite un número 0.1..%2</source>
         <translation>seconds &apos;%1&apos; is not allowed; allowed: a number 0.1..%2</translation>
     </message>
@@ -82,10 +78,6 @@
     <message>
         <source>Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan.</source>
         <translation>Print the table of measures of figure F, level by level, exact and as drawn.</translation>
-    </message>
-    <message>
-        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
-        <translation>With --measures: comma-separated values with a header row and &apos;.&apos; decimals.</translation>
     </message>
     <message>
         <source>Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión.</source>
@@ -166,10 +158,6 @@
     <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png o .svg</source>
         <translation>cannot tell the kind of picture &apos;%1&apos;; allowed: a file name ending in .png or .svg</translation>
-    </message>
-    <message>
-        <source>Figura: su código 0..7 o uno de %1.</source>
-        <translation>Figure: its code 0..7 or one of %1.</translation>
     </message>
     <message>
         <source>Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1).</source>
@@ -374,6 +362,23 @@ Examples:
     <message>
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
         <translation>Draws the generator in the file instead of a figure: with --level L and -o FILE (.png, .svg, .pdf or .gif), or with --measures [--csv] or --boxcount, without F.</translation>
+    </message>
+    <message>
+        <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>
+        <translation>Compare with the previous level: draw it faint under the figure, or in blue what the level adds (tree, carpet).</translation>
+    </message>
+    <message>
+        <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>
+        <extracomment>%2 is the command line&apos;s word for all the figures, &quot;todas&quot;.</extracomment>
+        <translation>Figure: its code 0..7 or one of %1; “%2” draws all eight in a PNG, four to a row, each at --level or at its highest level.</translation>
+    </message>
+    <message>
+        <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
+        <translation>--figure %1 only draws the eight whole figures in a PNG; use -o FILE.png</translation>
+    </message>
+    <message>
+        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
+        <translation>With --measures: comma-separated values with a header row and &apos;.&apos; decimals.</translation>
     </message>
 </context>
 </TS>

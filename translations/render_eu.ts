@@ -32,10 +32,6 @@
         <translation>--animate aukerarekin: N mailatik --level mailara arteko hazkundea, maila bakoitza aurrekoaren gainean, hura kolore argiz.</translation>
     </message>
     <message>
-        <source>Dibuja el nivel anterior en tono suave bajo la figura.</source>
-        <translation>Aurreko maila kolore argiz marrazten du irudiaren azpian.</translation>
-    </message>
-    <message>
         <source>segundos «%1» no admitidos; se admite un número 0.1..%2</source>
         <translation>«%1» segundoak ez dira onartzen; 0.1..%2 zenbaki bat onartzen da</translation>
     </message>
@@ -82,10 +78,6 @@
     <message>
         <source>Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan.</source>
         <translation>F irudiaren neurrien taula idazten du, mailaz maila, zehatzak eta marraztuta dauden bezala.</translation>
-    </message>
-    <message>
-        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
-        <translation>--measures aukerarekin: komaz bereizitako balioak, goiburu-errenkada batekin eta «.» hamartarrekin.</translation>
     </message>
     <message>
         <source>Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión.</source>
@@ -166,10 +158,6 @@
     <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png o .svg</source>
         <translation>ezin da jakin «%1» zer irudi mota den; .png edo .svg amaierako fitxategi-izena onartzen da</translation>
-    </message>
-    <message>
-        <source>Figura: su código 0..7 o uno de %1.</source>
-        <translation>Irudia: bere kodea, 0..7, edo hauetako bat: %1.</translation>
     </message>
     <message>
         <source>Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1).</source>
@@ -374,6 +362,23 @@ Adibideak:
     <message>
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
         <translation>Fitxategiko sortzailea marrazten du irudi baten ordez: --level L eta -o FITXATEGIA (.png, .svg, .pdf edo .gif) aukerekin, edo --measures [--csv] edo --boxcount aukerekin, F gabe.</translation>
+    </message>
+    <message>
+        <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>
+        <translation>Aurreko mailarekin alderatzen du: kolore argiz marrazten du irudiaren azpian, edo urdinez mailak gehitzen duena (zuhaitza, alfonbra).</translation>
+    </message>
+    <message>
+        <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>
+        <extracomment>%2 is the command line&apos;s word for all the figures, &quot;todas&quot;.</extracomment>
+        <translation>Irudia: bere kodea, 0..7, edo hauetako bat: %1; «%2» aukerak zortziak PNG batean marrazten ditu, lau errenkada bakoitzeko, bakoitza --level mailan edo bere maila gorenean.</translation>
+    </message>
+    <message>
+        <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
+        <translation>--figure %1 aukerak zortzi irudi osoak PNG batean bakarrik marrazten ditu; erabili -o FITXATEGIA.png</translation>
+    </message>
+    <message>
+        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
+        <translation>--measures aukerarekin: komaz bereizitako balioak, goiburu-errenkada batekin eta «.» hamartarrekin.</translation>
     </message>
 </context>
 </TS>

@@ -32,10 +32,6 @@
         <translation>Con --animate: o crecemento desde o nivel N ata --level, cada nivel sobre o anterior en ton suave.</translation>
     </message>
     <message>
-        <source>Dibuja el nivel anterior en tono suave bajo la figura.</source>
-        <translation>Debuxa o nivel anterior en ton suave baixo a figura.</translation>
-    </message>
-    <message>
         <source>segundos «%1» no admitidos; se admite un número 0.1..%2</source>
         <translation>segundos «%1» non admitidos; admítese un número 0.1..%2</translation>
     </message>
@@ -82,10 +78,6 @@
     <message>
         <source>Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan.</source>
         <translation>Escribe a táboa de medidas da figura F, nivel a nivel, exactas e tal como se debuxan.</translation>
-    </message>
-    <message>
-        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
-        <translation>Con --measures: valores separados por comas, cunha fila de cabeceira e decimais con «.».</translation>
     </message>
     <message>
         <source>Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión.</source>
@@ -166,10 +158,6 @@
     <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png o .svg</source>
         <translation>non se sabe que tipo de imaxe é «%1»; admítese un nome de ficheiro rematado en .png ou .svg</translation>
-    </message>
-    <message>
-        <source>Figura: su código 0..7 o uno de %1.</source>
-        <translation>Figura: o seu código 0..7 ou un de %1.</translation>
     </message>
     <message>
         <source>Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1).</source>
@@ -374,6 +362,23 @@ Exemplos:
     <message>
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
         <translation>Debuxa o xerador do ficheiro en lugar dunha figura: con --level L e -o FICHEIRO (.png, .svg, .pdf ou .gif), ou con --measures [--csv] ou --boxcount, sen F.</translation>
+    </message>
+    <message>
+        <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>
+        <translation>Compara co nivel anterior: debúxao en ton suave baixo a figura, ou en azul o que engade o nivel (árbore, alfombra).</translation>
+    </message>
+    <message>
+        <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>
+        <extracomment>%2 is the command line&apos;s word for all the figures, &quot;todas&quot;.</extracomment>
+        <translation>Figura: o seu código 0..7 ou un de %1; «%2» debuxa as oito nun PNG, catro por fila, cada unha en --level ou no seu nivel máis alto.</translation>
+    </message>
+    <message>
+        <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
+        <translation>--figure %1 só debuxa as oito figuras enteiras nun PNG; usa -o FICHEIRO.png</translation>
+    </message>
+    <message>
+        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
+        <translation>Con --measures: valores separados por comas, cunha fila de cabeceira e decimais con «.».</translation>
     </message>
 </context>
 </TS>

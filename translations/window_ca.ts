@@ -134,10 +134,6 @@
             <translation>Més &amp;a poc a poc</translation>
         </message>
         <message>
-            <source>Mostrar el &amp;nivel anterior</source>
-            <translation>Mostra el &amp;nivell anterior</translation>
-        </message>
-        <message>
             <source>Guardar &amp;animación…</source>
             <translation>Desa l’a&amp;nimació…</translation>
         </message>
@@ -170,6 +166,10 @@
         <message>
             <source>No se pudo guardar la animación</source>
             <translation>No s’ha pogut desar l’animació</translation>
+        </message>
+        <message>
+            <source>Comparar con el &amp;nivel anterior</source>
+            <translation>Compara amb el &amp;nivell anterior</translation>
         </message>
     </context>
     <context>

@@ -134,10 +134,6 @@
             <translation>S&amp;lower</translation>
         </message>
         <message>
-            <source>Mostrar el &amp;nivel anterior</source>
-            <translation>Show the &amp;previous level</translation>
-        </message>
-        <message>
             <source>Guardar &amp;animación…</source>
             <translation>Save a&amp;nimation…</translation>
         </message>
@@ -170,6 +166,10 @@
         <message>
             <source>No se pudo guardar la animación</source>
             <translation>Could not save the animation</translation>
+        </message>
+        <message>
+            <source>Comparar con el &amp;nivel anterior</source>
+            <translation>Compare with the &amp;previous level</translation>
         </message>
     </context>
     <context>

@@ -134,10 +134,6 @@
             <translation>&amp;Motelago</translation>
         </message>
         <message>
-            <source>Mostrar el &amp;nivel anterior</source>
-            <translation>Erakutsi aurreko &amp;maila</translation>
-        </message>
-        <message>
             <source>Guardar &amp;animación…</source>
             <translation>Gorde a&amp;nimazioa…</translation>
         </message>
@@ -170,6 +166,10 @@
         <message>
             <source>No se pudo guardar la animación</source>
             <translation>Ezin izan da animazioa gorde</translation>
+        </message>
+        <message>
+            <source>Comparar con el &amp;nivel anterior</source>
+            <translation>Alderatu aurreko &amp;mailarekin</translation>
         </message>
     </context>
     <context>

@@ -134,10 +134,6 @@
             <translation>Máis &amp;amodo</translation>
         </message>
         <message>
-            <source>Mostrar el &amp;nivel anterior</source>
-            <translation>Mostrar o &amp;nivel anterior</translation>
-        </message>
-        <message>
             <source>Guardar &amp;animación…</source>
             <translation>Gardar a a&amp;nimación…</translation>
         </message>
@@ -170,6 +166,10 @@
         <message>
             <source>No se pudo guardar la animación</source>
             <translation>Non se puido gardar a animación</translation>
+        </message>
+        <message>
+            <source>Comparar con el &amp;nivel anterior</source>
+            <translation>Comparar co &amp;nivel anterior</translation>
         </message>
     </context>
     <context>

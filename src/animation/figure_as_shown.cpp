@@ -1,6 +1,6 @@
 #include "animation/figure_as_shown.h"
 
-#include "animation/faint_surface.h"
+#include "animation/level_change.h"
 
 namespace trevanos {
 
@@ -8,8 +8,8 @@ void drawOverCleared(Surface& picture1, const Figure& figure, Int16& rumbo, Int1
                      const std::function<void()>& figureBegins)
 {
     if (previous && nivel > 1) {
-        FaintSurface faint(picture1);
-        drawFigure(figure, faint, rumbo, nivel - 1);
+        drawLevelChange(picture1, figure, rumbo, nivel, figureBegins);
+        return;
     }
     if (figureBegins)
         figureBegins();

@@ -8,11 +8,11 @@
 
 namespace trevanos {
 
-// What the window's redraw draws on its canvas once it has cleared it: with
-// previous, level nivel - 1 faint (FaintSurface) first, which level nivel then
-// covers where they meet (level 1 has no level before it); then the figure.
+// What the window's redraw draws on its canvas once it has cleared it: the
+// figure, or with previous the figure and its change from the level before
+// (drawLevelChange; level 1 has no level before it).
 // rumbo is the heading the window carries from one redraw to the next.
-// figureBegins, when given, is told between the two.
+// figureBegins, when given, is told where the figure's own strokes begin.
 void drawOverCleared(Surface& picture1, const Figure& figure, Int16& rumbo, Int16 nivel, bool previous,
                      const std::function<void()>& figureBegins = {});
 

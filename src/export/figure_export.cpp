@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,26 @@ QImage figureImage(const Figure& figura, Int16 nivel, double scale, bool previou
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
     drawFigureAsShown(picture1, figura, nivel, previous);
     return picture1.image().copy();  // the surface's own pixels go with it
+}
+
+QImage figuresImage(Int16 nivel, double scale, bool previous)
+{
+    constexpr int kAcross = 4;
+    const int gap = std::max(1, static_cast<int>(std::lround(2 * scale)));
+    QImage sheet;
+    for (std::size_t k = 0; k < kFiguras.size(); ++k) {
+        const Figure& f = kFiguras[k];
+        const QImage one = figureImage(f, std::min(nivel, Int16(f.maximum)), scale, previous);
+        if (sheet.isNull()) {
+            const int down = static_cast<int>(kFiguras.size() + kAcross - 1) / kAcross;
+            sheet = QImage(kAcross * one.width() + (kAcross - 1) * gap, down * one.height() + (down - 1) * gap, one.format());
+            sheet.fill(Qt::white);
+        }
+        const int column = static_cast<int>(k) % kAcross;
+        const int row = static_cast<int>(k) / kAcross;
+        QPainter(&sheet).drawImage(column * (one.width() + gap), row * (one.height() + gap), one);
+    }
+    return sheet;
 }
 
 QImage figureViewImage(const Figure& figura, Int16 nivel, double scale, double zoom, QPointF center, bool previous)

@@ -18,11 +18,16 @@ namespace trevanos {
 // picture shows exactly the strokes the window shows for that figure and
 // level, and the same pixels as `trevanos-render -o`.
 
-// previous draws the level before faint under the figure, as the window does
-// with "Mostrar el nivel anterior" on.
+// previous shows the change from the level before (drawLevelChange), as the
+// window does with "Comparar con el nivel anterior" on.
 
 // One pixel for every 15 twips, times the scale, on the canvas's light grey.
 QImage figureImage(const Figure& figura, Int16 nivel, double scale = 1.0, bool previous = false);
+
+// The eight figures in the order of their buttons, four to a row with a white
+// line between them, each as figureImage draws it at nivel or at its highest
+// level: a sheet to compare them at one level.
+QImage figuresImage(Int16 nivel, double scale = 1.0, bool previous = false);
 
 // A part of the canvas, zoom times larger, with the twip point `center` at
 // the picture's middle pixel, in a picture of the same size as figureImage's.

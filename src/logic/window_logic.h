@@ -40,8 +40,8 @@ public:
     // Whether the canvas has shown a figure yet: after the first redraw, and for good.
     bool drawn() const { return drawn_; }
 
-    // "Mostrar el nivel anterior": each redraw draws the level before faint
-    // first, under the figure. Off at start; the next redraw follows it.
+    // "Comparar con el nivel anterior": each redraw shows the change from the
+    // level before (drawLevelChange). Off at start; the next redraw follows it.
     void setShowPrevious(bool on) { showPrevious_ = on; }
     bool showsPrevious() const { return showPrevious_; }
 

@@ -103,7 +103,7 @@ void ConstructionPlayer::retranslate()
     stop_.setText(QCoreApplication::translate("ConstructionPlayer", "&Terminar la construcción"));
     faster_.setText(QCoreApplication::translate("ConstructionPlayer", "Más &deprisa"));
     slower_.setText(QCoreApplication::translate("ConstructionPlayer", "Más de&spacio"));
-    previous_.setText(QCoreApplication::translate("ConstructionPlayer", "Mostrar el &nivel anterior"));
+    previous_.setText(QCoreApplication::translate("ConstructionPlayer", "Comparar con el &nivel anterior"));
     saveAnimation_.setText(QCoreApplication::translate("ConstructionPlayer", "Guardar &animación…"));
 }
 

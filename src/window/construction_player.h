@@ -25,7 +25,7 @@ class WindowLogic;
 // slower and faster, Esc shows the finished figure at once, and so does any
 // other command of the canvas's menu. A click on the window's controls stops
 // it too, and the redraw that follows shows the new figure whole.
-// Also "Mostrar el nivel anterior" and "Guardar animación…".
+// Also "Comparar con el nivel anterior" and "Guardar animación…".
 class ConstructionPlayer : public QObject {
     Q_OBJECT
 

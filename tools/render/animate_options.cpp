@@ -30,7 +30,7 @@ QList<QCommandLineOption> animationOptions()
         {QStringLiteral("from-level"),
          Render::tr("Con --animate: el crecimiento desde el nivel N hasta --level, cada nivel sobre el anterior en tono suave."),
          QStringLiteral("N")},
-        {QStringLiteral("previous"), Render::tr("Dibuja el nivel anterior en tono suave bajo la figura.")},
+        {QStringLiteral("previous"), Render::tr("Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).")},
     };
 }
 

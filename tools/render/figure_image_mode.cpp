@@ -7,13 +7,15 @@ namespace trevanos {
 
 // The same pictures the window's "Guardar imagen…" writes: what the redraw puts
 // on the figure canvas, as a PNG at the scale asked for, as an SVG in twips,
-// or as a PDF page with the figure and its caption.
+// or as a PDF page with the figure and its caption; or the eight in one PNG.
 int renderFigureImage(const RenderRequest& r)
 {
     return writePicture(
         r.output,
         [&] {
             const SpeakingFor language(r.language);
+            if (r.allFigures)
+                return figuresImage(r.level, r.scale, r.previous);
             return r.zoom == 1.0 && r.center == RenderRequest().center
                        ? figureImage(*r.figure, r.level, r.scale, r.previous)
                        : figureViewImage(*r.figure, r.level, r.scale, r.zoom, r.center, r.previous);

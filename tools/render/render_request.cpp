@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "animate_options.h"
 #include "console.h"
@@ -13,6 +14,13 @@
 #include "run_kinds.h"
 
 namespace trevanos {
+
+namespace {
+
+// --figure's value for the eight figures at once.
+const QString kAllFigures = QStringLiteral("todas");
+
+}  // namespace
 
 namespace {
 
@@ -93,7 +101,9 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         "  trevanos-render --explain dragon -o caja.png\n"
         "  trevanos-render --window --figure copo --level 4 -o ventana.png"));
     const QCommandLineOption figureOpt(QStringLiteral("figure"),
-        Render::tr("Figura: su código 0..7 o uno de %1.").arg(figureNames()), QStringLiteral("F"));
+        //: %2 is the command line's word for all the figures, "todas".
+        Render::tr("Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, "
+                   "cada una en --level o en su nivel más alto.").arg(figureNames(), kAllFigures), QStringLiteral("F"));
     const QCommandLineOption levelOpt(QStringLiteral("level"),
         Render::tr("Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1)."),
         QStringLiteral("L"));
@@ -177,7 +187,13 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
                     : explain ? RenderRequest::Mode::Explain : RenderRequest::Mode::Figure;
 
     const Figure* figure = nullptr;
-    if (explain || parser.isSet(figureOpt)) {
+    if (!explain && parser.value(figureOpt) == kAllFigures) {
+        if (kind != RunKind::FigurePicture || parser.isSet(traceOpt) || parser.isSet(QStringLiteral("zoom")) ||
+            parser.isSet(QStringLiteral("center")) ||
+            !parser.value(outputOpt).endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            return fail(Render::tr("--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png").arg(kAllFigures));
+        r.allFigures = true;
+    } else if (explain || parser.isSet(figureOpt)) {
         const QString text = parser.value(explain ? explainOpt : figureOpt);
         figure = parseFigure(text);
         if (!figure)
@@ -189,7 +205,9 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
 
     if (parser.isSet(levelOpt)) {
         const QString text = parser.value(levelOpt);
-        const int maximum = figure ? figure->maximum : kFiguras[0].maximum;
+        const int maximum = figure ? figure->maximum
+                            : r.allFigures ? std::ranges::max_element(kFiguras, {}, &Figure::maximum)->maximum
+                                           : kFiguras[0].maximum;
         const QString allowed = figure ? Render::tr("se admite: 1..%1 para %2").arg(maximum).arg(driverName(*figure))
                                        : Render::tr("se admite: 1..%1").arg(maximum);
         if (const QString wrong = readLevel(text, maximum, allowed, r.level); !wrong.isEmpty())

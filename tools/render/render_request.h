@@ -16,7 +16,8 @@ struct RenderRequest {
     enum class Mode { Figure, Explain, Window, Measures, BoxCount, Worksheet };
 
     Mode mode = Mode::Figure;
-    const Figure* figure = nullptr;  // none where none was given (window mode)
+    const Figure* figure = nullptr;  // none where none was given (window mode) or all are
+    bool allFigures = false;         // --figure todas: the eight side by side in a PNG
     int level = 0;         // level shown to the user, 1..maximum; 0 where none was given
     bool trace = false;    // write the calls as text on stdout
     QString output;        // -o FILE, a .png or .svg

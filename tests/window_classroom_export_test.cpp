@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QLocale>
+#include <QPushButton>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSvgRenderer>
@@ -9,12 +11,20 @@
 #include "support/full_disk.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
+#include "export/measure_words.h"
 #include "export/save_file.h"
+#include "language/language.h"
+#include "measure/measure_table.h"
+#include "measure/spanish_numbers.h"
 #include "window/construction_player.h"
 #include "window/numbers/measure_actions.h"
+#include "window/numbers/measures_window.h"
 #include "window/saving.h"
 #include "window_classroom_support.h"
 #include "support/by_code.h"
+
+#include <cmath>
+#include <string>
 
 #include <unistd.h>
 
@@ -30,21 +40,62 @@ QByteArray readAll(const QString& path)
 }
 
 // The window's commands that write a file.
-enum class Command { Picture, Print, Animation, Worksheet };
+enum class Command { Picture, Print, Animation, Worksheet, Table };
 
-QAction* commandAction(ClassroomWindow& w, Command c)
+void run(ClassroomWindow& w, Command c)
 {
     switch (c) {
     case Command::Picture:
+        w.actions().saveAction()->trigger();
         break;
     case Command::Print:
-        return w.actions().printAction();
+        w.actions().printAction()->trigger();
+        break;
     case Command::Animation:
-        return w.window.constructionPlayer().saveAnimationAction();
+        w.window.constructionPlayer().saveAnimationAction()->trigger();
+        break;
     case Command::Worksheet:
-        return w.window.measureActions().worksheetAction();
+        w.window.measureActions().worksheetAction()->trigger();
+        break;
+    case Command::Table:
+        w.window.measureActions().measuresAction()->trigger();
+        w.window.measureActions().window()->saveButton()->click();
+        break;
     }
-    return w.actions().saveAction();
+}
+
+// A table as a spreadsheet reads it: rows of cells split at the separator,
+// a quoted cell whole, its doubled quotes as one.
+QList<QStringList> readTable(const QString& text, QChar separator)
+{
+    QList<QStringList> rows;
+    QStringList cells;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                cell += text[++i];
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == QLatin1Char('"') && cell.isEmpty()) {
+            quoted = true;
+        } else if (c == separator) {
+            cells << cell;
+            cell.clear();
+        } else if (c == QLatin1Char('\n')) {
+            cells << cell;
+            rows << cells;
+            cells.clear();
+            cell.clear();
+        } else if (c != QLatin1Char('\r')) {
+            cell += c;
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -214,6 +265,7 @@ TEST(FullDiskFromTheWindow, SavingOrPrintingSaysThereIsNoRoomAndLeavesNothing)
         {"dragon.pdf", Command::Print, "No se pudo imprimir"},
         {"dragon.gif", Command::Animation, "No se pudo guardar la animación"},
         {"hoja.pdf", Command::Worksheet, "No se pudo guardar la hoja de trabajo"},
+        {"medidas.csv", Command::Table, "No se pudo guardar la tabla"},
     };
     for (const auto& c : cases) {
         w.answers.errors.clear();
@@ -223,28 +275,29 @@ TEST(FullDiskFromTheWindow, SavingOrPrintingSaysThereIsNoRoomAndLeavesNothing)
             printer.setOutputFileName(disk.path(c.name));
             return true;
         };
-        commandAction(w, c.command)->trigger();
+        run(w, c.command);
         ASSERT_EQ(w.answers.errors.size(), 1u) << c.name;
         const auto& [title, message] = w.answers.errors[0];
         EXPECT_EQ(title, QString::fromUtf8(c.title));
         EXPECT_TRUE(message.contains(QStringLiteral("no queda sitio en el disco"))) << message.toStdString();
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(disk.path(c.name)))) << message.toStdString();
         EXPECT_FALSE(message.contains(QStringLiteral("Unknown error"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("No space left"))) << "the system's English words: " << message.toStdString();
         EXPECT_EQ(disk.files(), before) << c.name;
         EXPECT_EQ(disk.oldFile(), QByteArray(FullDisk::kOldBytes)) << c.name;
     }
 }
 
-// An animation or a worksheet that cannot be written is said as a picture is:
-// one Spanish line in a message box, with the name as typed, control
-// characters shown; nothing is left behind, and the folder offered next is
-// still the one that last took a file.
-TEST_F(SaveFromTheWindow, AnAnimationOrWorksheetThatCannotBeWrittenLeavesNothing)
+// An animation, a worksheet or a table that cannot be written is said as a
+// picture is: one Spanish line in a message box, with the name as typed,
+// control characters shown; nothing is left behind, and the folder offered
+// next is still the one that last took a file, and the one offered first.
+TEST_F(SaveFromTheWindow, AnAnimationWorksheetOrTableThatCannotBeWrittenLeavesNothing)
 {
     ClassroomWindow w;
     w.pressAll({option(6), kPlus});
     QDir here(dir.path());
-    for (const char* name : {"ocupado.gif", "ocupado.pdf", "solo-lectura"})
+    for (const char* name : {"ocupado.gif", "ocupado.pdf", "ocupado.csv", "solo-lectura"})
         ASSERT_TRUE(here.mkdir(QString::fromLatin1(name)));
     ASSERT_TRUE(QFile::setPermissions(path("solo-lectura"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     rememberFolder(path("antes.png"));
@@ -257,6 +310,7 @@ TEST_F(SaveFromTheWindow, AnAnimationOrWorksheetThatCannotBeWrittenLeavesNothing
     } commands[] = {
         {Command::Animation, "No se pudo guardar la animación", "la animación", ".gif"},
         {Command::Worksheet, "No se pudo guardar la hoja de trabajo", "la hoja de trabajo", ".pdf"},
+        {Command::Table, "No se pudo guardar la tabla", "la tabla", ".csv"},
     };
     const struct {
         QString name;  // without the ending
@@ -275,8 +329,11 @@ TEST_F(SaveFromTheWindow, AnAnimationOrWorksheetThatCannotBeWrittenLeavesNothing
             const QString target = here.filePath(p.name + QString::fromLatin1(c.ending));
             SCOPED_TRACE(target.toStdString());
             w.answers.errors.clear();
+            w.answers.suggested.clear();
             w.answers.savePath = target;
-            commandAction(w, c.command)->trigger();
+            run(w, c.command);
+            ASSERT_EQ(w.answers.suggested.size(), 1);
+            EXPECT_EQ(QFileInfo(w.answers.suggested[0]).absolutePath(), dir.path()) << "the last folder offered";
             ASSERT_EQ(w.answers.errors.size(), 1u);
             const auto& [title, message] = w.answers.errors[0];
             EXPECT_EQ(title, QString::fromUtf8(c.title));
@@ -294,12 +351,101 @@ TEST_F(SaveFromTheWindow, AnAnimationOrWorksheetThatCannotBeWrittenLeavesNothing
         ASSERT_TRUE(here.mkpath(QStringLiteral("nueva")));
         w.answers.errors.clear();
         w.answers.savePath = path("nueva/arbol");
-        commandAction(w, c.command)->trigger();
+        run(w, c.command);
         EXPECT_TRUE(w.answers.errors.empty());
         EXPECT_TRUE(QFileInfo::exists(path("nueva/arbol") + QString::fromLatin1(c.ending))) << c.ending;
         EXPECT_EQ(lastFolder(), path("nueva")) << "the folder that took the file is offered next";
         rememberFolder(path("antes.png"));
     }
+}
+
+// Every file the window writes is offered by one rule in the last folder:
+// the figure and level for what shows one level, what the file holds and the
+// figure for what holds them all.
+TEST_F(SaveFromTheWindow, EveryFileIsOfferedByOneRuleInTheLastFolder)
+{
+    ClassroomWindow w;
+    w.pressAll({option(3), kPlus, kPlus});
+    rememberFolder(path("antes.png"));
+    const struct {
+        Command command;
+        const char* name;
+    } cases[] = {
+        {Command::Picture, "curva-dragon-nivel-3.png"},
+        {Command::Animation, "curva-dragon-nivel-3.gif"},
+        {Command::Worksheet, "hoja-curva-dragon.pdf"},
+        {Command::Table, "medidas-curva-dragon.csv"},
+    };
+    for (const auto& c : cases) {
+        w.answers.suggested.clear();
+        w.answers.savePath.clear();  // the user gives up
+        run(w, c.command);
+        ASSERT_EQ(w.answers.suggested.size(), 1) << c.name;
+        EXPECT_EQ(w.answers.suggested[0], path(c.name));
+    }
+    EXPECT_TRUE(files().isEmpty());
+}
+
+// "Copiar tabla" and "Guardar tabla…" as a spreadsheet set to the language
+// spoken reads them: every number cell a number in that language's way (a
+// Spanish one would take "212.50" for 21250), one column a cell, the rows of
+// the table in the order it shows them.
+TEST_F(SaveFromTheWindow, ATableReadsBackAsTheSpreadsheetOfTheLanguageReadsIt)
+{
+    const struct {
+        const char* language;
+        QLocale spreadsheet;
+        QChar separator;  // of the CSV file
+        const char* foreign;  // what would be another language's decimal sign
+    } cases[] = {
+        {"es", QLocale(QLocale::Spanish, QLocale::Spain), QLatin1Char(';'), "."},
+        {"en", QLocale(QLocale::English, QLocale::UnitedStates), QLatin1Char(','), ","},
+    };
+    ClassroomWindow w;
+    w.pressAll({option(5), kPlus, kPlus});
+    const MeasureTable table = measureTable(byCode(5));
+    const std::size_t numberColumns[] = {1, 2, 4, 5, 7, 8, 10, 11};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        speak(QString::fromLatin1(c.language));
+        w.window.measureActions().measuresAction()->trigger();
+        MeasuresWindow& m = *w.window.measureActions().window();
+        QApplication::clipboard()->clear();
+        m.copyButton()->click();
+        const QString csvPath = path((std::string("medidas-") + c.language + ".csv").c_str());
+        w.answers.savePath = csvPath;
+        m.saveButton()->click();
+        ASSERT_TRUE(w.answers.errors.empty());
+        const QByteArray csv = readAll(csvPath);
+        ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << "marked as UTF-8";
+        EXPECT_TRUE(csv.contains("\r\n"));
+        for (const QList<QStringList>& rows : {readTable(QApplication::clipboard()->text(), QLatin1Char('\t')),
+                                               readTable(QString::fromUtf8(csv.mid(3)), c.separator)}) {
+            ASSERT_EQ(rows.size(), static_cast<qsizetype>(table.rows.size()) + 2) << "headers, levels, limit, dimension";
+            EXPECT_EQ(rows[0], measureHeaders()) << "the headers in the language";
+            for (std::size_t k = 0; k < table.rows.size(); ++k) {
+                const QStringList& cells = rows[static_cast<qsizetype>(k) + 1];
+                ASSERT_EQ(cells.size(), 12);
+                // The numbers in the table's own units, unrounded.
+                const std::vector<std::string> exact = rowCells(table.rows[k], [](const std::optional<double>& v) {
+                    return v && std::isfinite(*v) ? std::to_string(*v) : std::string();
+                });
+                for (const std::size_t column : numberColumns) {
+                    const QString text = cells[static_cast<qsizetype>(column)];
+                    if (exact[column].empty())
+                        continue;
+                    const double value = std::stod(exact[column]);
+                    bool isNumber = false;
+                    const double read = c.spreadsheet.toDouble(text, &isNumber);
+                    ASSERT_TRUE(isNumber) << text.toStdString();
+                    EXPECT_FALSE(text.contains(QLatin1String(c.foreign))) << text.toStdString();
+                    EXPECT_NEAR(read, value, 0.5001 * std::pow(10.0, -decimalsFor(value))) << text.toStdString();
+                }
+            }
+            EXPECT_TRUE(c.spreadsheet.toDouble(rows.last()[2]) > 1.0) << "the dimension a number too";
+        }
+    }
+    speak(QStringLiteral("es"));
 }
 
 TEST_F(SaveFromTheWindow, GivingUpOrAnUnknownEndingWritesNothing)

@@ -372,6 +372,14 @@
         <source>No se pudo guardar la hoja de trabajo en «%1»: %2.</source>
         <translation>No s&apos;ha pogut desar el full de treball a «%1»: %2.</translation>
     </message>
+    <message>
+        <source>no se pudo escribir el archivo (%1)</source>
+        <translation>no s&apos;ha pogut escriure el fitxer (%1)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la tabla en «%1»: %2.</source>
+        <translation>No s&apos;ha pogut desar la taula a «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>HojaDeTrabajo</name>

@@ -372,6 +372,14 @@
         <source>No se pudo guardar la hoja de trabajo en «%1»: %2.</source>
         <translation>Could not save the worksheet to “%1”: %2.</translation>
     </message>
+    <message>
+        <source>no se pudo escribir el archivo (%1)</source>
+        <translation>the file could not be written (%1)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la tabla en «%1»: %2.</source>
+        <translation>Could not save the table to “%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>HojaDeTrabajo</name>

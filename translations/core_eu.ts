@@ -372,6 +372,14 @@
         <source>No se pudo guardar la hoja de trabajo en «%1»: %2.</source>
         <translation>Ezin izan da lan-fitxa gorde «%1» fitxategian: %2.</translation>
     </message>
+    <message>
+        <source>no se pudo escribir el archivo (%1)</source>
+        <translation>ezin izan da fitxategia idatzi (%1)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la tabla en «%1»: %2.</source>
+        <translation>Ezin izan da taula gorde «%1» fitxategian: %2.</translation>
+    </message>
 </context>
 <context>
     <name>HojaDeTrabajo</name>

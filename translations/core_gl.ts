@@ -372,6 +372,14 @@
         <source>No se pudo guardar la hoja de trabajo en «%1»: %2.</source>
         <translation>Non se puido gardar a folla de traballo en «%1»: %2.</translation>
     </message>
+    <message>
+        <source>no se pudo escribir el archivo (%1)</source>
+        <translation>non se puido escribir o ficheiro (%1)</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la tabla en «%1»: %2.</source>
+        <translation>Non se puido gardar a táboa en «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>HojaDeTrabajo</name>

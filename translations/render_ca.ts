@@ -368,6 +368,10 @@ Exemples:
         <translation>Compara amb el nivell anterior: el dibuixa en to suau sota la figura, o en blau el que hi afegeix el nivell (arbre, catifa).</translation>
     </message>
     <message>
+        <source>Con --measures: CSV para programas (RFC 4180), igual en todos los idiomas: comas entre los valores, una fila de cabecera y decimales con «.». Para una hoja de cálculo, «Guardar tabla…» en Medidas.</source>
+        <translation>Amb --measures: CSV per a programes (RFC 4180), igual en tots els idiomes: comes entre els valors, una fila de capçalera i decimals amb «.». Per a un full de càlcul, «Desa la taula…» a Mesures.</translation>
+    </message>
+    <message>
         <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>
         <extracomment>%2 is the command line&apos;s word for all the figures, &quot;todas&quot;.</extracomment>
         <translation>Figura: el seu codi 0..7 o un de %1; «%2» dibuixa les vuit en un PNG, quatre per fila, cadascuna a --level o al seu nivell més alt.</translation>
@@ -375,10 +379,6 @@ Exemples:
     <message>
         <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
         <translation>--figure %1 només dibuixa les vuit figures senceres en un PNG; fes servir -o FITXER.png</translation>
-    </message>
-    <message>
-        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
-        <translation>Amb --measures: valors separats per comes, amb una fila de capçalera i decimals amb «.».</translation>
     </message>
 </context>
 </TS>

@@ -368,6 +368,10 @@ Examples:
         <translation>Compare with the previous level: draw it faint under the figure, or in blue what the level adds (tree, carpet).</translation>
     </message>
     <message>
+        <source>Con --measures: CSV para programas (RFC 4180), igual en todos los idiomas: comas entre los valores, una fila de cabecera y decimales con «.». Para una hoja de cálculo, «Guardar tabla…» en Medidas.</source>
+        <translation>With --measures: CSV for programs (RFC 4180), the same in every language: commas between the values, a header row and &apos;.&apos; decimals. For a spreadsheet, “Save table…” in Measures.</translation>
+    </message>
+    <message>
         <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>
         <extracomment>%2 is the command line&apos;s word for all the figures, &quot;todas&quot;.</extracomment>
         <translation>Figure: its code 0..7 or one of %1; “%2” draws all eight in a PNG, four to a row, each at --level or at its highest level.</translation>
@@ -375,10 +379,6 @@ Examples:
     <message>
         <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
         <translation>--figure %1 only draws the eight whole figures in a PNG; use -o FILE.png</translation>
-    </message>
-    <message>
-        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
-        <translation>With --measures: comma-separated values with a header row and &apos;.&apos; decimals.</translation>
     </message>
 </context>
 </TS>

@@ -368,6 +368,10 @@ Adibideak:
         <translation>Aurreko mailarekin alderatzen du: kolore argiz marrazten du irudiaren azpian, edo urdinez mailak gehitzen duena (zuhaitza, alfonbra).</translation>
     </message>
     <message>
+        <source>Con --measures: CSV para programas (RFC 4180), igual en todos los idiomas: comas entre los valores, una fila de cabecera y decimales con «.». Para una hoja de cálculo, «Guardar tabla…» en Medidas.</source>
+        <translation>--measures aukerarekin: programentzako CSV (RFC 4180), berdina hizkuntza guztietan: komak balioen artean, goiburu-errenkada bat eta «.» hamartarrak. Kalkulu-orri baterako, «Gorde taula…» Neurriak leihoan.</translation>
+    </message>
+    <message>
         <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>
         <extracomment>%2 is the command line&apos;s word for all the figures, &quot;todas&quot;.</extracomment>
         <translation>Irudia: bere kodea, 0..7, edo hauetako bat: %1; «%2» aukerak zortziak PNG batean marrazten ditu, lau errenkada bakoitzeko, bakoitza --level mailan edo bere maila gorenean.</translation>
@@ -375,10 +379,6 @@ Adibideak:
     <message>
         <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
         <translation>--figure %1 aukerak zortzi irudi osoak PNG batean bakarrik marrazten ditu; erabili -o FITXATEGIA.png</translation>
-    </message>
-    <message>
-        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
-        <translation>--measures aukerarekin: komaz bereizitako balioak, goiburu-errenkada batekin eta «.» hamartarrekin.</translation>
     </message>
 </context>
 </TS>

@@ -368,6 +368,10 @@ Exemplos:
         <translation>Compara co nivel anterior: debúxao en ton suave baixo a figura, ou en azul o que engade o nivel (árbore, alfombra).</translation>
     </message>
     <message>
+        <source>Con --measures: CSV para programas (RFC 4180), igual en todos los idiomas: comas entre los valores, una fila de cabecera y decimales con «.». Para una hoja de cálculo, «Guardar tabla…» en Medidas.</source>
+        <translation>Con --measures: CSV para programas (RFC 4180), igual en todos os idiomas: comas entre os valores, unha fila de cabeceira e decimais con «.». Para unha folla de cálculo, «Gardar a táboa…» en Medidas.</translation>
+    </message>
+    <message>
         <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>
         <extracomment>%2 is the command line&apos;s word for all the figures, &quot;todas&quot;.</extracomment>
         <translation>Figura: o seu código 0..7 ou un de %1; «%2» debuxa as oito nun PNG, catro por fila, cada unha en --level ou no seu nivel máis alto.</translation>
@@ -375,10 +379,6 @@ Exemplos:
     <message>
         <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
         <translation>--figure %1 só debuxa as oito figuras enteiras nun PNG; usa -o FICHEIRO.png</translation>
-    </message>
-    <message>
-        <source>Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».</source>
-        <translation>Con --measures: valores separados por comas, cunha fila de cabeceira e decimais con «.».</translation>
     </message>
 </context>
 </TS>

@@ -612,6 +612,35 @@
             <source>; área: %1</source>
             <translation>; àrea: %1</translation>
         </message>
+        <message>
+            <source>&amp;Guardar tabla…</source>
+            <translation>De&amp;sa la taula…</translation>
+        </message>
+        <message>
+            <source>Guardar tabla</source>
+            <translation>Desa la taula</translation>
+        </message>
+        <message>
+            <source>Tabla para hoja de cálculo (*.csv)</source>
+            <translation>Taula per a full de càlcul (*.csv)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la tabla</source>
+            <translation>No s’ha pogut desar la taula</translation>
+        </message>
+    </context>
+    <context>
+        <name>Saving</name>
+        <message>
+            <source>hoja</source>
+            <extracomment>The start of a worksheet's file name: one word, lower case, no accents.</extracomment>
+            <translation>full</translation>
+        </message>
+        <message>
+            <source>medidas</source>
+            <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
+            <translation>mesures</translation>
+        </message>
     </context>
     <context>
         <name>ProjectorActions</name>

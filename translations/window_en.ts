@@ -612,6 +612,35 @@
             <source>; área: %1</source>
             <translation>; area: %1</translation>
         </message>
+        <message>
+            <source>&amp;Guardar tabla…</source>
+            <translation>&amp;Save table…</translation>
+        </message>
+        <message>
+            <source>Guardar tabla</source>
+            <translation>Save table</translation>
+        </message>
+        <message>
+            <source>Tabla para hoja de cálculo (*.csv)</source>
+            <translation>Table for a spreadsheet (*.csv)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la tabla</source>
+            <translation>Could not save the table</translation>
+        </message>
+    </context>
+    <context>
+        <name>Saving</name>
+        <message>
+            <source>hoja</source>
+            <extracomment>The start of a worksheet's file name: one word, lower case, no accents.</extracomment>
+            <translation>worksheet</translation>
+        </message>
+        <message>
+            <source>medidas</source>
+            <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
+            <translation>measures</translation>
+        </message>
     </context>
     <context>
         <name>ProjectorActions</name>

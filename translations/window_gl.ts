@@ -612,6 +612,35 @@
             <source>; área: %1</source>
             <translation>; área: %1</translation>
         </message>
+        <message>
+            <source>&amp;Guardar tabla…</source>
+            <translation>&amp;Gardar a táboa…</translation>
+        </message>
+        <message>
+            <source>Guardar tabla</source>
+            <translation>Gardar a táboa</translation>
+        </message>
+        <message>
+            <source>Tabla para hoja de cálculo (*.csv)</source>
+            <translation>Táboa para folla de cálculo (*.csv)</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la tabla</source>
+            <translation>Non se puido gardar a táboa</translation>
+        </message>
+    </context>
+    <context>
+        <name>Saving</name>
+        <message>
+            <source>hoja</source>
+            <extracomment>The start of a worksheet's file name: one word, lower case, no accents.</extracomment>
+            <translation>folla</translation>
+        </message>
+        <message>
+            <source>medidas</source>
+            <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
+            <translation>medidas</translation>
+        </message>
     </context>
     <context>
         <name>ProjectorActions</name>

@@ -31,6 +31,18 @@ QString localNumber(double v, int decimals)
 
 QString localCell(const std::optional<double>& v) { return v ? localNumber(*v, decimalsFor(*v)) : QString(); }
 
+QString sheetCell(const std::optional<double>& v)
+{
+    if (!v || std::isinf(*v))
+        return localCell(v);
+    QLocale plain = spokenLocale();
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const int decimals = decimalsFor(*v);
+    const double scale = std::pow(10.0, decimals);
+    const double r = std::round(*v * scale) / scale;
+    return plain.toString(r == 0.0 ? 0.0 : r, 'f', decimals);
+}
+
 namespace {
 
 QStringList texts(const std::vector<std::string>& cells)

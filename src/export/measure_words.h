@@ -23,6 +23,10 @@ QString localNumber(double v, int decimals);
 // bigger numbers (decimalsFor), empty where there is nothing.
 QString localCell(const std::optional<double>& v);
 
+// A table cell for a spreadsheet set to the spoken language: as localCell, but
+// without the thousands grouped, which a spreadsheet might read as text.
+QString sheetCell(const std::optional<double>& v);
+
 // The table as the window and the spreadsheet show it, in the spoken language:
 // the headers, a row's cells, and the last row with the dimension.
 QStringList measureHeaders();

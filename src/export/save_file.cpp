@@ -10,9 +10,7 @@ namespace trevanos {
 
 namespace {
 
-// Why a file could not be written, in words a pupil can act on. The system's
-// own words follow in brackets: in the language spoken where Qt's translations are installed,
-// and often more exact, but not always the plainest.
+// Why a file could not be written, in words a pupil can act on.
 QString reason(const QString& path, const WriteResult& file)
 {
     const QFileInfo target(path);
@@ -26,10 +24,10 @@ QString reason(const QString& path, const WriteResult& file)
         why = QCoreApplication::translate("Guardar", "no hay permiso para escribir allí");
     else if (file.error == QFileDevice::ResourceError)
         why = QCoreApplication::translate("Guardar", "no queda sitio en el disco");
-    else
+    else if (file.reason.isEmpty())
         why = QCoreApplication::translate("Guardar", "no se pudo escribir el archivo");
-    if (!file.reason.isEmpty())
-        why += QStringLiteral(" (%1)").arg(file.reason);
+    else
+        why = QCoreApplication::translate("Guardar", "no se pudo escribir el archivo (%1)").arg(escapedControls(file.reason));
     return why;
 }
 
@@ -83,6 +81,9 @@ QString cannotSave(SavedFile what, const QString& path, const QString& why)
         break;
     case SavedFile::Worksheet:
         sentence = QT_TRANSLATE_NOOP("Guardar", "No se pudo guardar la hoja de trabajo en «%1»: %2.");
+        break;
+    case SavedFile::Table:
+        sentence = QT_TRANSLATE_NOOP("Guardar", "No se pudo guardar la tabla en «%1»: %2.");
         break;
     }
     return QCoreApplication::translate("Guardar", sentence).arg(shownPath(path), why);

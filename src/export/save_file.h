@@ -18,12 +18,13 @@ QString escapedControls(const QString& text);
 QString shownPath(const QString& path);
 
 // Writes the bytes to the file, whole or not at all. Returns an empty string
-// when they were written, or else why not ("no queda sitio en el disco"),
-// with the system's own words in brackets.
+// when they were written, or else why not ("no queda sitio en el disco"); the
+// system's own words follow in brackets only where ours cannot say why, as
+// they are often in English whatever language the window speaks.
 QString writeFile(const QByteArray& bytes, const QString& path);
 
 // What a file holds, for the sentence that tells it could not be saved.
-enum class SavedFile { Picture, Animation, Worksheet };
+enum class SavedFile { Picture, Animation, Worksheet, Table };
 
 // "No se pudo guardar la animación en «…»: no queda sitio en el disco." in the
 // language spoken, for what the file holds, its path and the reason.

@@ -240,7 +240,7 @@ void ConstructionPlayer::saveAnimation()
     request.previous = logic_.showsPrevious();
     FigureDialogs& dialogs = dialogs_();
     QString path = dialogs.askFilePath(canvas_.window(), QCoreApplication::translate("ConstructionPlayer", "Guardar animación"),
-                                       suggestedPath(figureFileStem(logic_.figura(), request.nivel),
+                                       suggestedPath(SavedFile::Animation, logic_.figura(), request.nivel,
                                                      QStringLiteral(".gif")),
                                        QCoreApplication::translate("ConstructionPlayer", "Animación GIF (*.gif)"));
     if (path.isEmpty())

@@ -23,7 +23,7 @@ namespace {
 
 QString offeredPath(const Figure& figura, Int16 nivel, PictureFormat format)
 {
-    return suggestedPath(figureFileStem(figura, nivel), pictureEnding(format));
+    return suggestedPath(SavedFile::Picture, figura, nivel, pictureEnding(format));
 }
 
 void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)

@@ -3,6 +3,10 @@
 #include <QString>
 #include <functional>
 
+#include "common/int16.h"
+#include "export/save_file.h"
+#include "figures/figure_table.h"
+
 class QWidget;
 
 namespace trevanos {
@@ -18,8 +22,15 @@ QString lastFolder();
 // Remembers the folder of a file just written.
 void rememberFolder(const QString& path);
 
-// The name offered: stem and ending in the last folder
-// ("…/curva-dragon-nivel-10.gif").
+// The name offered for every file the window writes, by one rule in the
+// language spoken, in the last folder: the figure and its level for what
+// shows one level ("…/curva-dragon-nivel-10.gif"), what the file holds and
+// the figure for what holds several ("…/hoja-curva-dragon.pdf",
+// "…/medidas-curva-dragon.csv").
+QString suggestedPath(SavedFile what, const Figure& figura, Int16 nivel, const QString& ending);
+
+// The same for a file named by a stem of its own, a pupil's generator's
+// ("…/mi-fractal.json"): in the last folder.
 QString suggestedPath(const QString& stem, const QString& ending);
 
 // A path the user typed without the ending gets it.

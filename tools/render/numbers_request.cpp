@@ -22,7 +22,7 @@ NumbersOptions addNumbersOptions(QCommandLineParser& parser)
             Render::tr("Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan."),
             QStringLiteral("F")),
         QCommandLineOption(QStringLiteral("csv"),
-            Render::tr("Con --measures: valores separados por comas, con una fila de cabecera y decimales con «.».")),
+            Render::tr("Con --measures: CSV para programas (RFC 4180), igual en todos los idiomas: comas entre los valores, una fila de cabecera y decimales con «.». Para una hoja de cálculo, «Guardar tabla…» en Medidas.")),
         QCommandLineOption(QStringLiteral("boxcount"),
             Render::tr("Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión."),
             QStringLiteral("F")),

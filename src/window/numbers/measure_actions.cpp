@@ -46,7 +46,7 @@ void MeasureActions::openMeasures()
     if (!logic_.drawn())
         return;
     if (!window_)
-        window_ = std::make_unique<MeasuresWindow>(canvas_.window());
+        window_ = std::make_unique<MeasuresWindow>(canvas_.window(), dialogs_);
     window_->follow(logic_.figura(), logic_.nivel().value());
     window_->show();
     window_->raise();

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QStringList>
 
+#include "export/measure_words.h"
+
 namespace trevanos {
 
 namespace {
@@ -32,8 +34,6 @@ constexpr std::array<const char*, 12> kShownHeaders{
     QT_TRANSLATE_NOOP("MeasureTableModel", "Área (cm²)"),
     QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada"),
 };
-
-QString tabbed(const QStringList& cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
 
 QStringList texts(const std::vector<std::string>& cells)
 {
@@ -103,25 +103,21 @@ QVariant MeasureTableModel::headerData(int section, Qt::Orientation orientation,
     if (role == Qt::DisplayRole)
         return QCoreApplication::translate("MeasureTableModel", kShownHeaders[static_cast<std::size_t>(section)]);
     if (role == SpreadsheetRole)
-        return text(rowHeaders()[static_cast<std::size_t>(section)]);
+        return measureWords(rowHeaders()[static_cast<std::size_t>(section)]);
     return {};
 }
 
-QString MeasureTableModel::copyText() const
+QList<QStringList> MeasureTableModel::sheetRows() const
 {
     if (!table_)
         return {};
     QStringList headers;
     for (int c = 0; c < columnCount(); ++c)
         headers << headerData(c, Qt::Horizontal, SpreadsheetRole).toString();
-    QString out = tabbed(headers);
-    for (int r = 0; r < rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < columnCount(); ++c)
-            cells << data(index(r, c)).toString();
-        out += tabbed(cells);
-    }
-    return out + tabbed(texts(dimensionCells(table_->facts)));
+    QList<QStringList> rows{headers};
+    for (const MeasureRow& r : table_->rows)
+        rows << texts(rowCells(r, [](const std::optional<double>& v) { return sheetCell(v).toStdString(); }));
+    return rows << dimensionTexts(table_->facts);
 }
 
 }  // namespace trevanos

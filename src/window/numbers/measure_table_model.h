@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "measure/measure_table.h"
@@ -31,9 +33,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     static constexpr int SpreadsheetRole = Qt::UserRole;
 
-    // For a spreadsheet: the spreadsheet's column names, the cells as shown,
-    // tabs between them, and the dimension last.
-    QString copyText() const;
+    // For a spreadsheet set to the language spoken: the spreadsheet's column
+    // names, the cells as shown with that language's decimal sign, and the
+    // dimension last; copied with tabs, saved as CSV (export/table_text.h).
+    QList<QStringList> sheetRows() const;
 
 private:
     const MeasureTable* table_ = nullptr;

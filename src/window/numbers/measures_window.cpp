@@ -17,6 +17,10 @@
 #include "canvas/twips.h"
 #include "export/figure_names.h"
 #include "export/measure_words.h"
+#include "export/save_file.h"
+#include "export/table_text.h"
+#include "window/figure_dialogs.h"
+#include "window/saving.h"
 
 namespace trevanos {
 
@@ -36,14 +40,16 @@ QString capitalised(QString s)
 
 }  // namespace
 
-MeasuresWindow::MeasuresWindow(QWidget* parent)
+MeasuresWindow::MeasuresWindow(QWidget* parent, std::function<FigureDialogs&()> dialogs)
     : QWidget(parent, Qt::Window),
       tabs_(new QTabWidget(this)),
       model_(new MeasureTableModel(this)),
       table_(new QTableView(this)),
       note_(new QLabel(this)),
       copy_(new QPushButton(this)),
-      lab_(new BoxCountLab(this))
+      save_(new QPushButton(this)),
+      lab_(new BoxCountLab(this)),
+      dialogs_(std::move(dialogs))
 {
     setObjectName(QStringLiteral("medidas"));
     resize(1000, 620);
@@ -62,12 +68,15 @@ MeasuresWindow::MeasuresWindow(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(copy_);
+    buttons->addWidget(save_);
+    save_->setVisible(static_cast<bool>(dialogs_));
     layout->addLayout(buttons);
     tabs_->addTab(page, QString());
     tabs_->addTab(lab_, QString());
     (new QVBoxLayout(this))->addWidget(tabs_);
 
     connect(copy_, &QPushButton::clicked, this, &MeasuresWindow::copyTable);
+    connect(save_, &QPushButton::clicked, this, &MeasuresWindow::saveTable);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { followLab(); });
     retranslate();
 }
@@ -82,6 +91,7 @@ void MeasuresWindow::changeEvent(QEvent* event)
 void MeasuresWindow::retranslate()
 {
     copy_->setText(QCoreApplication::translate("MeasuresWindow", "&Copiar tabla"));
+    save_->setText(QCoreApplication::translate("MeasuresWindow", "&Guardar tabla…"));
     table_->setToolTip(QCoreApplication::translate("MeasuresWindow", "Cada medida exacta, como fórmula en múltiplos de ℓ y como número, y la "
                           "misma medida en lo que dibuja el programa: longitudes en centímetros y áreas en centímetros "
                           "cuadrados, como se imprime la figura."));
@@ -150,8 +160,24 @@ void MeasuresWindow::mark(int nivel)
 
 int MeasuresWindow::markedRow() const { return model_->marked(); }
 
-QString MeasuresWindow::tableText() const { return model_->copyText(); }
+QString MeasuresWindow::tableText() const { return tabbedText(model_->sheetRows()); }
 
 void MeasuresWindow::copyTable() { QApplication::clipboard()->setText(tableText()); }
+
+void MeasuresWindow::saveTable()
+{
+    if (!figura_ || !dialogs_)
+        return;
+    FigureDialogs& dialogs = dialogs_();
+    QString path = dialogs.askFilePath(this, QCoreApplication::translate("MeasuresWindow", "Guardar tabla"),
+                                       suggestedPath(SavedFile::Table, *figura_, Int16(nivel_), QStringLiteral(".csv")),
+                                       QCoreApplication::translate("MeasuresWindow", "Tabla para hoja de cálculo (*.csv)"));
+    if (path.isEmpty())
+        return;
+    path = withEnding(path, QStringLiteral(".csv"));
+    const QByteArray csv = spreadsheetCsv(model_->sheetRows());
+    writeAndTell(dialogs, this, path, QCoreApplication::translate("MeasuresWindow", "No se pudo guardar la tabla"),
+                 [&] { return saveFile(csv, path, SavedFile::Table); });
+}
 
 }  // namespace trevanos

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "measure/measure_table.h"
@@ -13,17 +14,21 @@ class QTabWidget;
 namespace trevanos {
 
 class BoxCountLab;
+class FigureDialogs;
 class MeasureTableModel;
 
 // "Medidas": the table of a figure's levels and their limit, exact and as
 // drawn, with the current level marked and a note on how each column grows;
-// "Copiar tabla" puts it on the clipboard for a spreadsheet. The second tab
-// is the box-counting lab.
+// "Copiar tabla" puts it on the clipboard for a spreadsheet and "Guardar
+// tabla…" saves it as a CSV file for one, both as a spreadsheet in the
+// language spoken reads them. The second tab is the box-counting lab.
 class MeasuresWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MeasuresWindow(QWidget* parent = nullptr);
+    // dialogs: the window's questions, which "Guardar tabla…" asks; without
+    // them the table is only copied.
+    explicit MeasuresWindow(QWidget* parent = nullptr, std::function<FigureDialogs&()> dialogs = {});
 
     // Shows the figure's table with that level marked; the lab follows the
     // figure and level once it is looked at.
@@ -34,12 +39,14 @@ public:
     QLabel* note() const { return note_; }
     QTabWidget* tabs() const { return tabs_; }
     QPushButton* copyButton() const { return copy_; }
+    QPushButton* saveButton() const { return save_; }
     BoxCountLab* lab() const { return lab_; }
     int markedRow() const;
     QString tableText() const;
 
 public slots:
     void copyTable();
+    void saveTable();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -55,7 +62,9 @@ private:
     QTableView* table_;
     QLabel* note_;
     QPushButton* copy_;
+    QPushButton* save_;
     BoxCountLab* lab_;
+    std::function<FigureDialogs&()> dialogs_;
     std::map<FigureId, MeasureTable> tables_;  // measured once per figure
     const Figure* figura_ = nullptr;
     int nivel_ = 0;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "export/figure_names.h"
 #include "export/worksheet.h"
 #include "window/figure_dialogs.h"
 #include "window/saving.h"
@@ -28,10 +27,9 @@ void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure&
     r.from = std::min(answer->from, answer->to);
     r.to = std::min(std::max(answer->from, answer->to), r.from + 3);  // four fit side by side
 
-    // "hoja-arbol.pdf": the sheet is of the figure, whatever levels it shows.
-    const QString stem = QStringLiteral("hoja-") + figureFileStem(figura, Int16(r.to)).section(QLatin1Char('-'), 0, -3);
     QString path = dialogs.askFilePath(parent, QCoreApplication::translate("WorksheetDialog", "Guardar la hoja de trabajo"),
-                                       suggestedPath(stem, QStringLiteral(".pdf")), QCoreApplication::translate("WorksheetDialog", "Documento PDF (*.pdf)"));
+                                       suggestedPath(SavedFile::Worksheet, figura, Int16(r.to), QStringLiteral(".pdf")),
+                                       QCoreApplication::translate("WorksheetDialog", "Documento PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     path = withEnding(path, QStringLiteral(".pdf"));

@@ -255,7 +255,7 @@ void ProjectorView::saveShown()
     if (!logic.drawn())
         return;
     FigureDialogs& dialogs = window_.figureActions().dialogs();
-    const QString offered = suggestedPath(figureFileStem(logic.figura(), logic.nivel()), QStringLiteral(".png"));
+    const QString offered = suggestedPath(SavedFile::Picture, logic.figura(), logic.nivel(), QStringLiteral(".png"));
     const QString path = dialogs.askSavePath(this, offered);
     if (path.isEmpty())
         return;

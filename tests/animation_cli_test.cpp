@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -88,6 +89,28 @@ TEST(RenderAnimation, FramesAreNumberedPngsEndingOnThePicture)
                 QImage(png).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(QImage(QDir(frames).filePath(written.first())).convertToFormat(QImage::Format_RGB32) ==
                  QImage(png).convertToFormat(QImage::Format_RGB32));
+}
+
+// A growth's frames say their level in the language of --lang, whatever the
+// command's own messages speak; only the caption tells the languages apart.
+TEST(RenderAnimation, AGrowthsCaptionsSpeakTheLanguageOfLang)
+{
+    QTemporaryDir dir;
+    QList<QImage> firsts;
+    for (const char* language : {"es", "eu"}) {
+        const QString frames = dir.filePath(QString::fromLatin1(language));
+        const Result r = render({"--figure", "copo", "--level", "2", "--from-level", "1", "--animate", "--seconds",
+                                 "0.2", "--fps", "10", "--lang", language, "--frames", frames});
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        firsts << QImage(QDir(frames).filePath(QStringLiteral("frame-0001.png"))).convertToFormat(QImage::Format_RGB32);
+    }
+    const QRect caption(0, 0, 72, 30);
+    EXPECT_FALSE(firsts[0].copy(caption) == firsts[1].copy(caption));
+    const auto withoutCaption = [&](QImage image) {
+        QPainter(&image).fillRect(caption, Qt::black);
+        return image;
+    };
+    EXPECT_TRUE(withoutCaption(firsts[0]) == withoutCaption(firsts[1])) << "the figure the same";
 }
 
 // --figure todas: the eight pictures -o FILE.png writes, four to a row with

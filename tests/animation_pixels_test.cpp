@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <gif_lib.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "raster/raster_surface.h"
 #include "export/figure_animation.h"
 #include "export/figure_export.h"
+#include "export/level_caption.h"
 #include "animation/figure_as_shown.h"
 #include "support/by_code.h"
 
@@ -135,7 +137,8 @@ TEST(ConstructionPixels, OffByDefaultTheLevelBeforeIsNotDrawn)
 }
 
 // The GIF decodes, plays over and over, has the frames its seconds and fps
-// make, and ends on the picture that -o FILE.png writes, held two seconds.
+// make, and ends on the picture that -o FILE.png writes, held two seconds; a
+// growth's frames carry their level's caption.
 TEST(FigureGif, DecodesWithItsFramesAndEndsOnThePicture)
 {
     struct Case {
@@ -160,12 +163,45 @@ TEST(FigureGif, DecodesWithItsFramesAndEndsOnThePicture)
         ASSERT_FALSE(gif.delays.empty());
         EXPECT_EQ(gif.delays.back(), 100 / r.fps + FrameSchedule::kHoldCentiseconds);
         const bool previous = r.previous || (r.fromLevel > 0 && r.fromLevel < r.nivel.value());
-        const QImage png = figureImage(figureOf(r.figura), r.nivel, r.scale, previous);
+        QImage png = figureImage(figureOf(r.figura), r.nivel, r.scale, previous);
+        if (r.fromLevel > 0 && r.fromLevel < r.nivel.value()) {
+            QPainter painter(&png);
+            paintLevelCaption(painter, png.rect(), levelCaption(r.nivel.value()));
+        }
         ASSERT_EQ(gif.last.size(), png.size());
         int differing = 0;
         for (int y = 0; y < png.height(); ++y)
             for (int x = 0; x < png.width(); ++x)
                 differing += gif.last.pixel(x, y) != png.pixel(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// Every frame of a growth says the level it shows, in the corner where no
+// figure draws at any level: the caption's box is as on an empty canvas.
+TEST(FigureGif, EveryFrameOfAGrowthCarriesItsLevel)
+{
+    // Left of the frames at x = 1260 twips, less the few pixels by which the
+    // Hilbert curve's rounded step takes its top level past its frame.
+    const QRect corner(0, 0, 72, 30);
+    for (const Figure& f : kFiguras) {
+        SCOPED_TRACE(f.name);
+        AnimationRequest r;
+        r.figura = f.id;
+        r.nivel = Int16(f.maximum);
+        r.fromLevel = 1;
+        r.fps = 10;
+        r.seconds = 0.1 * f.maximum;  // a frame a level
+        int level = 0;
+        animationFrames(r, [&](const QImage& frame, int) {
+            ++level;
+            QImage empty(frame.size(), QImage::Format_RGB32);
+            empty.fill(qRgb(kGrisLienzo.r, kGrisLienzo.g, kGrisLienzo.b));
+            QPainter painter(&empty);
+            paintLevelCaption(painter, empty.rect(), levelCaption(level));
+            painter.end();
+            EXPECT_TRUE(frame.copy(corner).convertToFormat(QImage::Format_RGB32) == empty.copy(corner)) << "level " << level;
+        });
+        EXPECT_EQ(level, f.maximum);
     }
 }

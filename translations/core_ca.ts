@@ -507,6 +507,14 @@
     </message>
 </context>
 <context>
+    <name>LevelCaption</name>
+    <message>
+        <source>Nivel %1</source>
+        <extracomment>The caption of a frame of a growing figure&apos;s animation: the level it shows.</extracomment>
+        <translation>Nivell %1</translation>
+    </message>
+</context>
+<context>
     <name>Medidas</name>
     <message>
         <source>el lado del triángulo</source>

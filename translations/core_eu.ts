@@ -507,6 +507,14 @@
     </message>
 </context>
 <context>
+    <name>LevelCaption</name>
+    <message>
+        <source>Nivel %1</source>
+        <extracomment>The caption of a frame of a growing figure&apos;s animation: the level it shows.</extracomment>
+        <translation>%1. maila</translation>
+    </message>
+</context>
+<context>
     <name>Medidas</name>
     <message>
         <source>el lado del triángulo</source>

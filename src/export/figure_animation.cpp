@@ -1,6 +1,8 @@
 #include "export/figure_animation.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 #include "canvas/twips.h"
 #include "picture/gif_file.h"
 #include "raster/raster_surface.h"
+#include "export/level_caption.h"
 #include "export/save_file.h"
 
 namespace trevanos {
@@ -27,6 +30,9 @@ void animationFrames(const AnimationRequest& r, const std::function<void(const Q
     const int first = r.fromLevel > 0 ? std::clamp(r.fromLevel, 1, last) : last;
     const int levels = last - first + 1;
     const FrameSchedule schedule(r.seconds / levels, r.fps);
+    QStringList captions;  // in the language spoken now, whatever the frames' receiver speaks
+    for (int level = first; levels > 1 && level <= last; ++level)
+        captions << levelCaption(level);
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, r.scale, kGrisLienzo, kRojo);
     for (int level = first; level <= last; ++level) {
         Construction construction = Construction::of(figureOf(r.figura), Int16(level), r.previous || level > first);
@@ -35,7 +41,15 @@ void animationFrames(const AnimationRequest& r, const std::function<void(const Q
             int delay = schedule.delayAt(f);
             if (f == schedule.frames() && level < last)
                 delay += kLevelHoldCentiseconds - FrameSchedule::kHoldCentiseconds;
-            frame(picture1.image(), delay);
+            if (levels == 1) {
+                frame(picture1.image(), delay);
+                continue;
+            }
+            QImage captioned = picture1.image().copy();
+            QPainter painter(&captioned);
+            paintLevelCaption(painter, captioned.rect(), captions[level - first]);
+            painter.end();
+            frame(captioned, delay);
         }
     }
 }

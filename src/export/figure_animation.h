@@ -25,7 +25,9 @@ struct AnimationRequest {
 
 // Makes the frames in order, each the whole figure canvas as the window shows
 // it at that moment, with how long it stays in hundredths of a second. The
-// last frame is the finished figure, exactly as figureImage draws it.
+// last frame is the finished figure, exactly as figureImage draws it; a
+// growth's frames carry the level they show (paintLevelCaption), in the
+// language spoken when this is called: frame may speak another.
 void animationFrames(const AnimationRequest& request, const std::function<void(const QImage&, int)>& frame);
 
 // The animation as a GIF that plays over and over. Throws std::runtime_error

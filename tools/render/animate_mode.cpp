@@ -1,9 +1,11 @@
 #include <QImage>
+#include <optional>
 
 #include "console.h"
 #include "export/figure_animation.h"
 #include "export/frame_set.h"
 #include "interrupts.h"
+#include "language/language.h"
 #include "output_file.h"
 #include "render_language.h"
 #include "render_modes.h"
@@ -39,12 +41,19 @@ int failed(const FrameSet& set)
 // Thrown from the frame callback: no frame after a failed one is worth drawing.
 struct StopDrawing {};
 
-int fillAndCommit(FrameSet& set, const AnimationRequest& a)
+// The frames speak the language of --lang (a growth's captions, made before
+// the first frame); writing them, and what goes wrong, the command's own.
+int fillAndCommit(FrameSet& set, const AnimationRequest& a, const QString& language)
 {
     if (!set.open())
         return failed(set);
     try {
+        const QString own = spokenLanguage();
+        const SpeakingFor speaking(language);
+        std::optional<SpeakingFor> messages;
         animationFrames(a, [&](const QImage& image, int) {
+            if (!messages)
+                messages.emplace(own);
             if (interrupted() || !set.add(image))
                 throw StopDrawing{};
         });
@@ -58,13 +67,13 @@ int fillAndCommit(FrameSet& set, const AnimationRequest& a)
 
 // Numbered from 1, four digits or more, so that they sort in order, and
 // written as one set (export/frame_set.h).
-int writeFrames(const AnimationRequest& a, const QString& folder)
+int writeFrames(const AnimationRequest& a, const QString& folder, const QString& language)
 {
     catchInterrupts();
     int code = 0;
     {
         FrameSet set(folder);
-        code = fillAndCommit(set, a);
+        code = fillAndCommit(set, a, language);
     }  // an unfinished set is taken away here
     if (code != 0)
         endIfInterrupted();
@@ -79,7 +88,7 @@ int renderAnimation(const RenderRequest& r)
 {
     const AnimationRequest a = animationOf(r);
     if (!r.framesDir.isEmpty())
-        return writeFrames(a, r.framesDir);
+        return writeFrames(a, r.framesDir, r.language);
     QByteArray gif;
     {
         const SpeakingFor language(r.language);

@@ -704,8 +704,8 @@
             <translation>Fletxes: mou la figura apropada</translation>
         </message>
         <message>
-            <source>P: el nivel anterior, tenue; N: los números del nivel</source>
-            <translation>P: el nivell anterior, esvaït; N: els nombres del nivell</translation>
+            <source>P: comparar con el nivel anterior; N: los números del nivel</source>
+            <translation>P: compara amb el nivell anterior; N: els nombres del nivell</translation>
         </message>
         <message>
             <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>

@@ -704,8 +704,8 @@
             <translation>Arrows: move the zoomed figure</translation>
         </message>
         <message>
-            <source>P: el nivel anterior, tenue; N: los números del nivel</source>
-            <translation>P: the previous level, faint; N: the level&apos;s numbers</translation>
+            <source>P: comparar con el nivel anterior; N: los números del nivel</source>
+            <translation>P: compare with the previous level; N: the level&apos;s numbers</translation>
         </message>
         <message>
             <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>

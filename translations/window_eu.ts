@@ -704,8 +704,8 @@
             <translation>Geziak: mugitu hurbildutako irudia</translation>
         </message>
         <message>
-            <source>P: el nivel anterior, tenue; N: los números del nivel</source>
-            <translation>P: aurreko maila, argi; N: mailaren zenbakiak</translation>
+            <source>P: comparar con el nivel anterior; N: los números del nivel</source>
+            <translation>P: alderatu aurreko mailarekin; N: mailaren zenbakiak</translation>
         </message>
         <message>
             <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>

@@ -704,8 +704,8 @@
             <translation>Frechas: mover a figura achegada</translation>
         </message>
         <message>
-            <source>P: el nivel anterior, tenue; N: los números del nivel</source>
-            <translation>P: o nivel anterior, tenue; N: os números do nivel</translation>
+            <source>P: comparar con el nivel anterior; N: los números del nivel</source>
+            <translation>P: comparar co nivel anterior; N: os números do nivel</translation>
         </message>
         <message>
             <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>

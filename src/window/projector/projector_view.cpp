@@ -44,7 +44,7 @@ QStringList keyLines()
         QCoreApplication::translate("ProjectorView", "Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa"),
         QCoreApplication::translate("ProjectorView", "Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera"),
         QCoreApplication::translate("ProjectorView", "Flechas: mover la figura acercada"),
-        QCoreApplication::translate("ProjectorView", "P: el nivel anterior, tenue; N: los números del nivel"),
+        QCoreApplication::translate("ProjectorView", "P: comparar con el nivel anterior; N: los números del nivel"),
         QCoreApplication::translate("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)"),
         QCoreApplication::translate("ProjectorView", "Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana"),
     };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "animation/figure_as_shown.h"
+#include "animation/level_change.h"
 #include "canvas/drawing.h"
 #include "canvas/twips.h"
 #include "window/projector/projected_picture.h"
@@ -149,6 +150,30 @@ TEST(ProjectorPicture, WidePensKeepTheStructure)
             }
         }
     }
+}
+
+// Compared with the level before, what a level adds, in blue, takes the
+// projector's pen as the figure's own strokes do, so both read from the back.
+TEST(ProjectorPicture, WhatALevelAddsTakesThePenAsTheFigureDoes)
+{
+    Drawing drawing;
+    RecordingSurface recorder(drawing, kRojo);
+    recorder.line(1000, 1000, 5000, 1000);
+    recorder.line(1000, 3000, 5000, 3000, kNuevo);
+    Extent extent;
+    extent.left = 1000;
+    extent.top = 1000;
+    extent.right = 5000;
+    extent.bottom = 3000;
+    extent.empty = false;
+    extent.shortest = 4000;
+    ProjectedPicture thick({1920, 1080}, extent, {}, PenChoice::Thick, Backdrop::Grey);
+    thick.draw(drawing);
+    const Box box = inkBox(thick.image(), backgroundOf(Backdrop::Grey));
+    const double pen = penShare(thick.image(), box, kRojo);
+    EXPECT_GT(thick.penPixels(), 1);
+    EXPECT_GT(pen, 0.0);
+    EXPECT_NEAR(penShare(thick.image(), box, kNuevo), pen, 0.05 * pen);
 }
 
 }  // namespace

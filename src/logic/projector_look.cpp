@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "animation/faint_surface.h"
+#include "animation/level_change.h"
 
 namespace trevanos {
 
@@ -55,11 +56,13 @@ RestyledSurface::RestyledSurface(Surface& target, int pen, double wideUnit, int 
     gatherColumnRuns();
 }
 
-// The figure's own strokes, in the pen's colour or its faint tint, take the
-// pen; grids, frames and holes, in colours of their own, keep their width.
+// The figure's own strokes, in the pen's colour, its faint tint or the blue of
+// what a level adds, take the pen; grids, frames and holes, in colours of
+// their own, keep their width.
 int RestyledSurface::widthFor(int drawWidth, Ink ink) const
 {
-    const bool figure = !ink.given() || ink.colour() == kRojo || ink.colour() == FaintSurface::tint(kRojo);
+    const bool figure = !ink.given() || ink.colour() == kRojo || ink.colour() == FaintSurface::tint(kRojo) ||
+                        ink.colour() == kNuevo;
     const int pen = figure ? pen_ : 1;
     if (drawWidth <= 1)
         return pen;

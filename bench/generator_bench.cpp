@@ -50,7 +50,7 @@ void timeDrawing(benchmark::State& state, const Case& c, RasterSurface& surface)
     for (auto _ : state) {
         surface.cls();
         drawGenerator(g, c.nivel, place, surface);
-        benchmark::DoNotOptimize(surface.image().constBits());
+        benchmark::DoNotOptimize(surface.pixels().pixels.data());
     }
     state.counters["strokes"] = static_cast<double>(strokesAt(g, c.nivel));
     state.counters["strokes/s"] = benchmark::Counter(static_cast<double>(strokesAt(g, c.nivel)),
@@ -67,7 +67,7 @@ void drawOn4k(benchmark::State& state, const Case& c)
 {
     const double scale = std::min(double{kScreenWidth} * kTwipsPerPixel / kFigureCanvasWidth,
                                   double{kScreenHeight} * kTwipsPerPixel / kFigureCanvasHeight);
-    RasterSurface screen(QSize(kScreenWidth, kScreenHeight), scale, QPointF(0, 0), kGrisLienzo, kRojo);
+    RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, scale, ViewOrigin{0, 0}, kGrisLienzo, kRojo);
     timeDrawing(state, c, screen);
 }
 

@@ -34,6 +34,7 @@
 #include "raster/raster_surface.h"
 #include "animation/figure_as_shown.h"
 #include "canvas/drawing.h"
+#include "raster/raster_image.h"
 #include "window/projector/projected_picture.h"
 
 namespace {
@@ -89,7 +90,7 @@ protected:
 void finish(Surface& canvas)
 {
     if (auto* raster = dynamic_cast<RasterSurface*>(&canvas))
-        benchmark::DoNotOptimize(raster->image().constBits());
+        benchmark::DoNotOptimize(raster->pixels().pixels.data());
 }
 
 void redraw(Surface& canvas, const Figure& figure)
@@ -142,7 +143,7 @@ void drawFigureOnScreen(benchmark::State& state, const Figure& figure, int zoom)
     const QPointF origin = zoom == 1 ? QPointF(0, 0)
                                      : QPointF(kSquareCentreX - kScreenWidth / 2.0 * twipsPerPixel,
                                                kSquareCentreY - kScreenHeight / 2.0 * twipsPerPixel);
-    RasterSurface screen(QSize(kScreenWidth, kScreenHeight), scale, origin, kGrisLienzo, kRojo);
+    RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, scale, viewOrigin(origin), kGrisLienzo, kRojo);
     timeRedraws(state, screen, figure);
 }
 
@@ -166,7 +167,7 @@ void drawFigureProjected(benchmark::State& state, const Figure& figure)
 
 void clearScreen(benchmark::State& state)
 {
-    RasterSurface screen(QSize(kScreenWidth, kScreenHeight), kFitScale, QPointF(0, 0), kGrisLienzo, kRojo);
+    RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, kFitScale, ViewOrigin{0, 0}, kGrisLienzo, kRojo);
     for (auto _ : state) {
         screen.cls();
         finish(screen);

@@ -11,6 +11,8 @@
 #include "animation/frame_schedule.h"
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "export/figure_animation.h"
 #include "export/figure_export.h"
@@ -121,10 +123,10 @@ TEST(ConstructionPixels, LastFrameIsTheInstantDrawing)
             const FrameSchedule schedule(10.0, 60);  // the fitted speed on a 60 Hz screen
             for (int f = 1; f <= schedule.frames(); ++f) {
                 c.showUpTo(shown, schedule.strokesAt(f, c.strokes()));
-                (void)shown.image();  // draws what the surface holds back, as the screen does
+                (void)rasterImage(shown);  // draws what the surface holds back, as the screen does
             }
             ASSERT_TRUE(c.finished());
-            EXPECT_TRUE(shown.image() == instant.image());
+            EXPECT_TRUE(rasterImage(shown) == rasterImage(instant));
         }
     }
 }

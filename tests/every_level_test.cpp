@@ -9,6 +9,8 @@
 
 #include "canvas/null_surface.h"
 #include "canvas/twips.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "figures/figure_table.h"
 #include "logic/window_logic.h"
@@ -24,7 +26,7 @@ QImage drawnOn(RasterSurface& canvas, int figura, int nivel)
     UnshownTitle label1;
     WindowLogic window(canvas, caja, label1);
     window.redrawAt(byCode(figura), nivel);
-    return canvas.image().copy();
+    return rasterImage(canvas).copy();
 }
 
 bool hasPen(const QImage& image)

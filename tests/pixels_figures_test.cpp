@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "canvas/twips.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "figures/figure_table.h"
 #include "measure/box_mask.h"
@@ -145,7 +147,7 @@ TEST_F(FigurePixels, FramesAreClosedWithTheirFourCorners)
             EXPECT_EQ(at(x, y), kNegro) << "figure " << code << ", corner " << x << "," << y;
     }
     draw(2, 1);
-    EXPECT_EQ(test::piecesOf(canvas.image(), kNegro), 1) << "the Sierpinski curve's frame, which nothing crosses";
+    EXPECT_EQ(test::piecesOf(rasterImage(canvas), kNegro), 1) << "the Sierpinski curve's frame, which nothing crosses";
 }
 
 // The carpet's holes keep their height in proportion: a white line paints only
@@ -167,7 +169,7 @@ TEST_F(FigurePixels, CarpetKeepsItsShareOfRed)
     } cases[] = {{5, 1}, {6, 2}, {7, 3}};
     for (const auto& c : cases) {
         draw(7, c.level);
-        const double share = test::shareOf(canvas.image(), square, kRojo);
+        const double share = test::shareOf(rasterImage(canvas), square, kRojo);
         const double truth = std::pow(8.0 / 9.0, c.level);
         EXPECT_LE(share, truth + 0.01) << "level " << c.level;
         EXPECT_GE(share, truth * std::pow(0.75, c.narrowDepths)) << "level " << c.level;
@@ -205,7 +207,7 @@ TEST_P(CurvePixels, AreOnePiece)
 {
     RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
     test::drawFigureAt(canvas, GetParam().code, GetParam().level);
-    EXPECT_EQ(test::piecesOf(canvas.image(), kRojo), 1);
+    EXPECT_EQ(test::piecesOf(rasterImage(canvas), kRojo), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CurvePixels, ::testing::ValuesIn(curvesOnTheCanvas()),
@@ -241,7 +243,7 @@ TEST_P(RedShareAtScale, StaysWithinItsBounds)
     test::drawFigureAt(canvas, r.code, r.level);
     const auto pixelOf = [&](int twips) { return static_cast<int>(std::floor(twips * r.scale / kTwipsPerPixel)); };
     const QRect square(QPoint(pixelOf(1260), pixelOf(5)), QPoint(pixelOf(7260) - 1, pixelOf(6005) - 1));
-    const double share = test::shareOf(canvas.image(), square, kRojo);
+    const double share = test::shareOf(rasterImage(canvas), square, kRojo);
     EXPECT_GE(share, r.least);
     EXPECT_LE(share, r.most);
 }
@@ -302,11 +304,11 @@ TEST_P(BoxMaskPixels, AreTheRasterSurfacesPixels)
     double pixelsPerTwip = 0;
     const BoxMask mask = drawMask(*figureByCode(c.code), c.level, kSide, &pixelsPerTwip);
     const TwipBounds bounds = penBounds(*figureByCode(c.code), c.level);
-    RasterSurface screen(QSize(kSide, kSide), pixelsPerTwip * kTwipsPerPixel, QPointF(bounds.left, bounds.top),
+    RasterSurface screen(PixelSize{kSide, kSide}, pixelsPerTwip * kTwipsPerPixel, ViewOrigin{bounds.left, bounds.top},
                          kBlanco, kRojo);
     PenAndWhiteOnly kept(screen);
     test::drawFigureAt(kept, c.code, c.level);
-    const QImage image = screen.image();
+    const QImage image = rasterImage(screen);
     std::int64_t red = 0;
     std::int64_t agree = 0;
     for (int y = 0; y < kSide; ++y)

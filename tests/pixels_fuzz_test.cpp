@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "canvas/twips.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "pixels_support.h"
 #include "reference_surface.h"
@@ -255,7 +257,7 @@ TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
     int failures = 0;
     for (unsigned seed = 1; seed <= 1000 && failures < 3; ++seed) {
         const std::vector<Call> calls = Stream(seed).calls(40);
-        RasterSurface fast(QSize(width, height), v.scale, QPointF(v.originX, v.originY), kGrisLienzo, kRojo,
+        RasterSurface fast(PixelSize{width, height}, v.scale, ViewOrigin{v.originX, v.originY}, kGrisLienzo, kRojo,
                            v.penScale > 0 ? std::optional<double>(v.penScale) : std::nullopt);
         test::ReferenceSurface plain({width, height, v.scale, v.originX, v.originY, v.penScale}, kGrisLienzo,
                                      kRojo);
@@ -263,7 +265,7 @@ TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
             call.draw(fast);
             call.draw(plain);
         }
-        const QImage a = fast.image();
+        const QImage a = rasterImage(fast);
         const QImage b = plain.image();
         if (a == b)
             continue;
@@ -305,12 +307,12 @@ class ZoomedCarpet : public ::testing::TestWithParam<View> {};
 TEST_P(ZoomedCarpet, IsSolidAsTheReferenceDrawsIt)
 {
     const View v = GetParam();
-    RasterSurface fast(QSize(v.width, v.height), v.scale, QPointF(v.originX, v.originY), kGrisLienzo, kRojo,
+    RasterSurface fast(PixelSize{v.width, v.height}, v.scale, ViewOrigin{v.originX, v.originY}, kGrisLienzo, kRojo,
                        v.penScale);
     test::ReferenceSurface plain({v.width, v.height, v.scale, v.originX, v.originY, v.penScale}, kGrisLienzo, kRojo);
     test::drawFigureAt(fast, 7, 2);
     test::drawFigureAt(plain, 7, 2);
-    const QImage a = fast.image();
+    const QImage a = rasterImage(fast);
     EXPECT_TRUE(a == plain.image()) << "pixels (x, y) that differ, raster surface / reference:\n"
                                     << differences(a, plain.image());
     const QRect all(0, 0, v.width, v.height);

@@ -8,6 +8,8 @@
 
 #include "canvas/twips.h"
 #include "picture/painter_surface.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "pixels_support.h"
 
@@ -25,7 +27,7 @@ std::string drawn(int widthPx, int heightPx, const Drawing& draw)
 {
     RasterSurface s(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel, 1.0, kBlanco, kNegro);
     draw(s);
-    return test::asciiArt(s.image(), kBlanco);
+    return test::asciiArt(rasterImage(s), kBlanco);
 }
 
 std::string drawnByQPainter(int widthPx, int heightPx, const Drawing& draw)
@@ -467,7 +469,7 @@ TEST_P(RelativeLines, MeetWithoutGaps)
     s.pset(301, 217);
     for (const auto& [dx, dy] : GetParam().moves)
         s.rline(dx, dy);
-    EXPECT_EQ(test::piecesOf(s.image(), kNegro), 1) << test::asciiArt(s.image(), kBlanco);
+    EXPECT_EQ(test::piecesOf(rasterImage(s), kNegro), 1) << test::asciiArt(rasterImage(s), kBlanco);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -503,8 +505,8 @@ TEST(RasterLines, ClippingToTheCanvasEqualsCroppingALargerOne)
         RasterSurface large(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
         draw(small, 0, 0);
         draw(large, ox, oy);
-        EXPECT_EQ(test::asciiArt(small.image(), kBlanco),
-                  test::asciiArt(large.image().copy(int(ox), int(oy), 10, 10), kBlanco))
+        EXPECT_EQ(test::asciiArt(rasterImage(small), kBlanco),
+                  test::asciiArt(rasterImage(large).copy(int(ox), int(oy), 10, 10), kBlanco))
             << "line " << k.x1 << "," << k.y1 << " to " << k.x2 << "," << k.y2 << " width " << k.width;
     }
 }
@@ -527,7 +529,7 @@ TEST(RasterLines, FarAndInvalidCoordinatesAreHarmless)
         s.line(1e30f, 0, 1e30f, 100);
         s.line(1e30f, 0, 1e30f, 100);
     }
-    const std::string art = test::asciiArt(s.image(), kBlanco);
+    const std::string art = test::asciiArt(rasterImage(s), kBlanco);
     EXPECT_NE(art.find('#'), std::string::npos) << "the on-canvas parts are drawn";
 }
 

@@ -8,6 +8,8 @@
 #include "canvas/twips.h"
 #include "picture/fonts.h"
 #include "picture/painter_surface.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
@@ -50,7 +52,7 @@ void expectAgreement(const QImage& raster, const QImage& reference, Rgb backgrou
 QImage referenceImage(const RasterSurface& raster)
 {
     QImage image(raster.widthPixels(), raster.heightPixels(), QImage::Format_RGB32);
-    const QImage own = raster.image();
+    const QImage own = rasterImage(raster);
     image.setDotsPerMeterX(own.dotsPerMeterX());
     image.setDotsPerMeterY(own.dotsPerMeterY());
     return image;
@@ -84,7 +86,7 @@ TEST(OneLineAgainstQPainter, SamePixelsButForTies)
             PainterSurface painter(reference, QSizeF(kSide * 64, kSide * 64), kUnit, kBlanco, kNegro);
             painter.line(x1, y1, x2, y2);
         }
-        const std::string ours = test::asciiArt(raster.image(), kBlanco);
+        const std::string ours = test::asciiArt(rasterImage(raster), kBlanco);
         const std::string theirs = test::asciiArt(reference, kBlanco);
         ++lines;
         differing += ours == theirs ? 0 : 1;
@@ -125,7 +127,7 @@ TEST_P(FigureAgainstQPainter, Agrees)
         PainterSurface painter(reference, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), kTwipsPerPixel, kGrisLienzo, kRojo);
         test::drawFigureAt(painter, c.code, c.level);
     }
-    expectAgreement(raster.image(), reference, kGrisLienzo);
+    expectAgreement(rasterImage(raster), reference, kGrisLienzo);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFigure, FigureAgainstQPainter, ::testing::ValuesIn(everyFigureAtOneTwoAndMaximum()),
@@ -144,7 +146,7 @@ TEST_P(ExplanationAgainstQPainter, Agrees)
     constexpr int kCajaHeight = 2020;
     UnshownTitle label1;
     RasterSurface raster(kCajaWidth, kCajaHeight, 1.0, kBlanco, kNegro);
-    raster.setFont(boxFont());
+    setFont(raster, boxFont());
     texto(raster, label1, byCode(GetParam()).explanation);
 
     QImage reference = referenceImage(raster);
@@ -153,7 +155,7 @@ TEST_P(ExplanationAgainstQPainter, Agrees)
         painter.setFont(boxFont());
         texto(painter, label1, byCode(GetParam()).explanation);
     }
-    expectAgreement(raster.image(), reference, kBlanco);
+    expectAgreement(rasterImage(raster), reference, kBlanco);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFigure, ExplanationAgainstQPainter, ::testing::Range(0, 8), [](const auto& info) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "canvas/twips.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "pixels_support.h"
 
@@ -47,8 +49,8 @@ TEST_F(RenderPicture, PngIsTheRasterSurfacesImage)
         RasterSurface expected(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
         test::drawFigureAt(expected, figure, level);
         const QImage written(png);
-        ASSERT_EQ(written.size(), expected.image().size());
-        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected.image()) << figure << " at " << level;
+        ASSERT_EQ(written.size(), rasterImage(expected).size());
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), rasterImage(expected)) << figure << " at " << level;
         EXPECT_NEAR(written.dotsPerMeterX(), 3780 * scale, 1) << "96 dpi times the scale";
     }
 }

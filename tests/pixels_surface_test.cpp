@@ -4,6 +4,8 @@
 
 #include "canvas/twips.h"
 #include "picture/fonts.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "figures/figure_table.h"
 #include "pixels_support.h"
@@ -32,7 +34,7 @@ TEST(RasterSurface, SizeIsFifteenTwipsToThePixelTimesTheScale)
         RasterSurface s(kFigureCanvasWidth, kFigureCanvasHeight, c.scale, kGrisLienzo, kRojo);
         EXPECT_EQ(s.widthPixels(), c.width) << c.scale;
         EXPECT_EQ(s.heightPixels(), c.height) << c.scale;
-        EXPECT_EQ(s.image().size(), QSize(c.width, c.height));
+        EXPECT_EQ(rasterImage(s).size(), QSize(c.width, c.height));
         EXPECT_EQ(countOf(s, kGrisLienzo), c.width * c.height) << "a new surface shows its background";
     }
 }
@@ -40,8 +42,8 @@ TEST(RasterSurface, SizeIsFifteenTwipsToThePixelTimesTheScale)
 TEST(RasterSurface, ImageSharesTheBufferAndSeesLaterDrawing)
 {
     RasterSurface s(150, 150, 1.0, kBlanco, kNegro);
-    const QImage before = s.image();
-    EXPECT_EQ(before.constBits(), s.image().constBits()) << "no copy per call";
+    const QImage before = rasterImage(s);
+    EXPECT_EQ(before.constBits(), rasterImage(s).constBits()) << "no copy per call";
     s.pset(75, 75);
     EXPECT_EQ(test::colourAt(before, 5, 5), kNegro);
 }
@@ -150,7 +152,7 @@ TEST_F(RasterText, NinePointsAreTwelvePixelsAtEveryScale)
 {
     for (double scale : {1.0, 2.0}) {
         RasterSurface s(3000, 600, scale, kBlanco, kNegro);
-        s.setFont(boxFont());
+        setFont(s, boxFont());
         const QFontMetricsF twelve(pixelSized(static_cast<int>(12 * scale)));
         s.print("Cristal de nieve", PrintMode::End);
         EXPECT_NEAR(s.currentY(), twelve.lineSpacing() * kTwipsPerPixel / scale, kTwipsPerPixel / scale) << scale;
@@ -161,7 +163,7 @@ TEST_F(RasterText, NinePointsAreTwelvePixelsAtEveryScale)
 TEST_F(RasterText, PrintDrawsAtTheCurrentPointOverTheBackgroundAndMovesOn)
 {
     RasterSurface s(3000, 600, 1.0, kBlanco, kNegro);
-    s.setFont(boxFont());
+    setFont(s, boxFont());
     // A red field under the text: the text must not paint its own background.
     s.setDrawWidth(1);
     for (int y = 300; y < 600; y += 15)
@@ -213,12 +215,12 @@ TEST_P(RasterView, IsTheWholeCanvasAtItsScaleCropped)
     const ZoomedView v = GetParam();
     const QSize size(240, 160);
     const QPointF origin(v.left * kTwipsPerPixel / v.scale, v.top * kTwipsPerPixel / v.scale);
-    RasterSurface view(size, v.scale, origin, kGrisLienzo, kRojo);
+    RasterSurface view(pixelSize(size), v.scale, viewOrigin(origin), kGrisLienzo, kRojo);
     RasterSurface whole(kFigureCanvasWidth, kFigureCanvasHeight, v.scale, kGrisLienzo, kRojo);
     test::drawFigureAt(view, v.code, v.level);
     test::drawFigureAt(whole, v.code, v.level);
-    const QImage expected = whole.image().copy(QRect(QPoint(v.left, v.top), size));
-    EXPECT_EQ(view.image(), expected);
+    const QImage expected = rasterImage(whole).copy(QRect(QPoint(v.left, v.top), size));
+    EXPECT_EQ(rasterImage(view), expected);
     EXPECT_GT(test::shareOf(expected, QRect(QPoint(0, 0), size), kRojo), 0.0) << "the view shows the figure";
 }
 

@@ -9,6 +9,8 @@
 #include "window/layout_table.h"
 #include "window_fixture.h"
 #include "support/by_code.h"
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 
 using namespace trevanos;
 using namespace trevanos::test;
@@ -55,11 +57,11 @@ QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // The explanation box's drawing made afresh at a scale, for comparison.
 QImage boxDrawnAt(double scale, QSize pixels, int figura)
 {
-    RasterSurface caja(pixels, scale, QPointF(0, 0), kBlanco, kNegro);
-    caja.setFont(boxFont());
+    RasterSurface caja(pixelSize(pixels), scale, ViewOrigin{0, 0}, kBlanco, kNegro);
+    setFont(caja, boxFont());
     UnshownTitle label1;
     texto(caja, label1, byCode(figura).explanation);
-    return caja.image().copy();
+    return rasterImage(caja).copy();
 }
 
 // The form grows with the window by the largest factor at which it fits,

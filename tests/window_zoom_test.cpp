@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "export/figure_export.h"
 #include "window_classroom_support.h"
@@ -39,10 +41,10 @@ QImage cutFromTheWhole(const ZoomCase& c, QSize pixels)
     const double deviceScale = c.scale * c.zoom;
     const QPoint corner(static_cast<int>(std::lround(c.center.x() * deviceScale / kTwipsPerPixel)) - pixels.width() / 2,
                         static_cast<int>(std::lround(c.center.y() * deviceScale / kTwipsPerPixel)) - pixels.height() / 2);
-    RasterSurface whole(QSize(corner.x() + pixels.width(), corner.y() + pixels.height()), deviceScale,
-                        QPointF(0, 0), kGrisLienzo, kRojo, c.scale);
+    RasterSurface whole(PixelSize{corner.x() + pixels.width(), corner.y() + pixels.height()}, deviceScale,
+                        ViewOrigin{0, 0}, kGrisLienzo, kRojo, c.scale);
     drawFigureAsShown(whole, byCode(c.figure), c.level);
-    return rgb(whole.image().copy(QRect(corner, pixels)));
+    return rgb(rasterImage(whole).copy(QRect(corner, pixels)));
 }
 
 }  // namespace
@@ -130,10 +132,10 @@ TEST(WindowZoom, TheZoomedCanvasIsTheFigureDrawnThroughItsView)
     canvas.zoomBy(4);
     const auto drawnThroughTheView = [&] {
         const double formScale = w.window.formFactor();
-        RasterSurface view(canvas.contentsRect().size(), formScale * canvas.zoom(), canvas.view().origin(),
+        RasterSurface view(pixelSize(canvas.contentsRect().size()), formScale * canvas.zoom(), viewOrigin(canvas.view().origin()),
                            kGrisLienzo, kRojo, formScale);
         drawFigureAsShown(view, byCode(4), 6);
-        return rgb(view.image().copy());
+        return rgb(rasterImage(view).copy());
     };
     EXPECT_EQ(rgb(canvas.image()), drawnThroughTheView());
 

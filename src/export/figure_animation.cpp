@@ -11,6 +11,7 @@
 #include "animation/frame_schedule.h"
 #include "canvas/twips.h"
 #include "picture/gif_file.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 #include "export/level_caption.h"
 #include "export/save_file.h"
@@ -42,10 +43,10 @@ void animationFrames(const AnimationRequest& r, const std::function<void(const Q
             if (f == schedule.frames() && level < last)
                 delay += kLevelHoldCentiseconds - FrameSchedule::kHoldCentiseconds;
             if (levels == 1) {
-                frame(picture1.image(), delay);
+                frame(rasterImage(picture1), delay);
                 continue;
             }
-            QImage captioned = picture1.image().copy();
+            QImage captioned = rasterImage(picture1).copy();
             QPainter painter(&captioned);
             paintLevelCaption(painter, captioned.rect(), captions[level - first]);
             painter.end();

@@ -10,7 +10,7 @@
 #include "picture/picture_file.h"
 #include "picture/svg_writer.h"
 #include "picture/vector_surface.h"
-#include "raster/raster_surface.h"
+#include "raster/raster_image.h"
 #include "export/figure_names.h"
 #include "export/figure_page.h"
 #include "animation/figure_as_shown.h"
@@ -31,7 +31,7 @@ QImage figureImage(const Figure& figura, Int16 nivel, double scale, bool previou
 {
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
     drawFigureAsShown(picture1, figura, nivel, previous);
-    return picture1.image().copy();  // the surface's own pixels go with it
+    return rasterImage(picture1).copy();  // the surface's own pixels go with it
 }
 
 QImage figuresImage(Int16 nivel, double scale, bool previous)
@@ -63,9 +63,9 @@ QImage figureViewImage(const Figure& figura, Int16 nivel, double scale, double z
     const double perPixel = kTwipsPerPixel / (scale * zoom);
     const QPoint middle(pixels.width() / 2, pixels.height() / 2);  // the pixel that shows `center`
     const QPointF origin = center - QPointF(middle) * perPixel;
-    RasterSurface picture1(pixels, scale * zoom, origin, kGrisLienzo, kRojo, scale);
+    RasterSurface picture1(pixelSize(pixels), scale * zoom, viewOrigin(origin), kGrisLienzo, kRojo, scale);
     drawFigureAsShown(picture1, figura, nivel, previous);
-    return picture1.image().copy();
+    return rasterImage(picture1).copy();
 }
 
 QByteArray figureSvg(const Figure& figura, Int16 nivel, bool previous)

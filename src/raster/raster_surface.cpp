@@ -1,7 +1,5 @@
 #include "raster/raster_surface.h"
 
-#include <QPainter>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -25,26 +23,25 @@ double atLeastTheSmallest(double scale)
 }  // namespace
 
 RasterSurface::RasterSurface(int widthTwips, int heightTwips, double scale, Rgb background, Rgb foreColor)
-    : RasterSurface(QSize(pixelsFor(widthTwips, atLeastTheSmallest(scale)),
-                          pixelsFor(heightTwips, atLeastTheSmallest(scale))),
-                    scale, QPointF(0, 0), background, foreColor)
+    : RasterSurface(PixelSize{pixelsFor(widthTwips, atLeastTheSmallest(scale)),
+                              pixelsFor(heightTwips, atLeastTheSmallest(scale))},
+                    scale, ViewOrigin{0, 0}, background, foreColor)
 {
 }
 
-RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb background, Rgb foreColor,
+RasterSurface::RasterSurface(PixelSize pixels, double scale, ViewOrigin origin, Rgb background, Rgb foreColor,
                              std::optional<double> penScale)
     : Surface(foreColor),
-      width_(std::max(1, pixels.width())),
-      height_(std::max(1, pixels.height())),
+      width_(std::max(1, pixels.width)),
+      height_(std::max(1, pixels.height)),
       scale_(atLeastTheSmallest(scale)),
       penScale_(penScale ? atLeastTheSmallest(*penScale) : scale_),
-      originX_(origin.x()),
-      originY_(origin.y()),
+      originX_(origin.x),
+      originY_(origin.y),
       perTwip_(scale_ / kTwipsPerPixel),
-      dotsPerMeter_(static_cast<int>(std::lround(96.0 * scale_ / 0.0254))),
       background_(0xFF000000u | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) |
                   background.b),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background_)
+      buffer_(width_, height_, background_)
 {
     gatherColumnRuns();
     onDrawWidth(drawWidth());
@@ -53,21 +50,11 @@ RasterSurface::RasterSurface(QSize pixels, double scale, QPointF origin, Rgb bac
 // A run and columns still waiting are part of the drawing as issued; only a
 // call that draws leaves them waiting, so drawing them changes nothing the
 // caller sees.
-QImage RasterSurface::image() const
+const PixelBuffer& RasterSurface::pixels() const
 {
     auto* self = const_cast<RasterSurface*>(this);
     self->fillWaiting();
-    return self->wrap();
-}
-
-// A QImage over the buffer itself: QPainter writes straight into our pixels.
-QImage RasterSurface::wrap()
-{
-    QImage image(reinterpret_cast<uchar*>(pixels_.data()), width_, height_, qsizetype{width_} * 4,
-                 QImage::Format_RGB32);
-    image.setDotsPerMeterX(dotsPerMeter_);
-    image.setDotsPerMeterY(dotsPerMeter_);
-    return image;
+    return buffer_;
 }
 
 Rgb RasterSurface::pixel(int x, int y) const
@@ -75,20 +62,15 @@ Rgb RasterSurface::pixel(int x, int y) const
     const_cast<RasterSurface*>(this)->fillWaiting();
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return kNegro;
-    const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * width_ + x];
-    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
+    return buffer_.at(x, y);
 }
 
-void RasterSurface::setFont(const QFont& font)
-{
-    font_ = font;
-    metrics_.reset();
-}
+void RasterSurface::setText(std::unique_ptr<TextHook> text) { text_ = std::move(text); }
 
 void RasterSurface::onClear()
 {
     waiting_.count = 0;
-    std::fill(pixels_.begin(), pixels_.end(), background_);
+    std::fill(buffer_.pixels.begin(), buffer_.pixels.end(), background_);
     forgetLastLine();
 }
 
@@ -238,7 +220,7 @@ raster::LineEnds RasterSurface::thinLine(float x1, float y1, float x2, float y2,
         const raster::Pixel right{along.last, row};
         return ax <= bx ? raster::LineEnds{left, right} : raster::LineEnds{right, left};
     }
-    std::uint32_t* const pixels = pixels_.data();
+    std::uint32_t* const pixels = buffer_.pixels.data();
     const std::size_t stride = static_cast<std::size_t>(width_);
     return raster::walkLine(ax, ay, bx, by, raster::Cap::Flat, box(), [=](int x, int y) {
         pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] = colour;
@@ -310,7 +292,7 @@ void RasterSurface::fillRow(int y, int from, int to, std::uint32_t colour)
     to = std::min(to, width_ - 1);
     if (from > to)
         return;
-    std::fill_n(pixels_.data() + static_cast<std::size_t>(y) * width_ + from, to - from + 1, colour);
+    std::fill_n(buffer_.pixels.data() + static_cast<std::size_t>(y) * width_ + from, to - from + 1, colour);
 }
 
 // Column x of the rows in rows_.painted waits with the others in the same
@@ -353,7 +335,7 @@ void RasterSurface::fillWaitingColumns()
     const std::uint32_t colour = w.colour;
     const int* const columns = w.columns.data();
     const std::size_t stride = static_cast<std::size_t>(width_);
-    std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(w.from) * stride;
+    std::uint32_t* row = buffer_.pixels.data() + static_cast<std::size_t>(w.from) * stride;
     for (int y = w.from; y <= w.to; ++y, row += stride)
         for (int k = 0; k < count; ++k)
             row[columns[k]] = colour;
@@ -368,7 +350,7 @@ void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
     if (from > to)
         return;
     const std::ptrdiff_t stride = width_;
-    std::uint32_t* p = pixels_.data() + from * stride + x;
+    std::uint32_t* p = buffer_.pixels.data() + from * stride + x;
     for (int y = from; y <= to; ++y, p += stride)
         *p = colour;
 }
@@ -377,36 +359,16 @@ void RasterSurface::onPrint(std::string_view text, PrintMode)
 {
     fillWaiting();
     forgetLastLine();
-    if (text.empty())
+    if (text.empty() || !text_)
         return;
-    QImage canvas = wrap();
-    QPainter painter(&canvas);
-    const Rgb c = foreColor();
-    painter.setPen(QColor(c.r, c.g, c.b));
-    painter.setFont(font_);
-    const QPointF baseline((currentX() - originX_) * perTwip_, (currentY() - originY_) * perTwip_ + metrics().ascent());
-    painter.drawText(baseline, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
-// Metrics at the buffer's own resolution, so that a 9-point font is 12 logical
-// pixels high as on a 96-dpi screen (a bare QImage would say 72 dpi).
-const QFontMetricsF& RasterSurface::metrics() const
-{
-    if (!metrics_) {
-        QImage probe(1, 1, QImage::Format_RGB32);
-        probe.setDotsPerMeterX(dotsPerMeter_);
-        probe.setDotsPerMeterY(dotsPerMeter_);
-        metrics_.emplace(font_, &probe);
-    }
-    return *metrics_;
+    text_->draw(buffer_, (currentX() - originX_) * perTwip_, (currentY() - originY_) * perTwip_, text, foreColor());
 }
 
 float RasterSurface::textWidth(std::string_view text) const
 {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return static_cast<float>(metrics().horizontalAdvance(s) / perTwip_);
+    return text_ ? static_cast<float>(text_->advance(text) / perTwip_) : 0.0f;
 }
 
-float RasterSurface::lineHeight() const { return static_cast<float>(metrics().lineSpacing() / perTwip_); }
+float RasterSurface::lineHeight() const { return text_ ? static_cast<float>(text_->lineSpacing() / perTwip_) : 0.0f; }
 
 }  // namespace trevanos

@@ -1,26 +1,34 @@
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QPointF>
-#include <QSize>
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "canvas/surface.h"
+#include "raster/pixel_buffer.h"
 #include "raster/raster_line.h"
 #include "raster/raster_pen.h"
 #include "raster/raster_polyline.h"
+#include "raster/text_hook.h"
 
 namespace trevanos {
 
-// The drawing vocabulary rendered into a pixel buffer of our own. Lines and
-// dots are rasterised here, without QPainter; only text goes through QPainter,
-// on the same buffer. image() wraps the buffer without copying it.
+// A size in device pixels, and the twip point a view starts at.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+struct ViewOrigin {
+    double x = 0;
+    double y = 0;
+};
+
+// The drawing vocabulary rendered into a pixel buffer of our own, with no
+// toolkit: the same walk draws the desktop's canvases and the browser's.
+// Lines and dots are rasterised here; text goes through a TextHook, on the
+// same buffer, and without one prints nothing and measures nothing.
 //
 // A view: the surface shows the canvas from a twip point `origin` on, at
 // `scale` device pixels per logical pixel (15 twips), so twip t lies at device
@@ -54,16 +62,17 @@ public:
     // A view of `pixels` device pixels from the twip point `origin` on; wide
     // pens are DrawWidth * penScale pixels (by default the scale), so that a
     // zoomed view can keep them at their width on the screen.
-    RasterSurface(QSize pixels, double scale, QPointF origin, Rgb background, Rgb foreColor,
+    RasterSurface(PixelSize pixels, double scale, ViewOrigin origin, Rgb background, Rgb foreColor,
                   std::optional<double> penScale = std::nullopt);
 
-    QImage image() const;  // valid until the surface is destroyed
+    // Everything drawn so far; valid until the surface is destroyed.
+    const PixelBuffer& pixels() const;
     int widthPixels() const { return width_; }
     int heightPixels() const { return height_; }
     double scale() const { return scale_; }
-    QPointF origin() const { return {originX_, originY_}; }
-    void setFont(const QFont& font);
-    const QFont& font() const { return font_; }
+    ViewOrigin origin() const { return {originX_, originY_}; }
+    void setText(std::unique_ptr<TextHook> text);
+    TextHook* text() const { return text_.get(); }
 
     // The colour of one pixel, for checks; (0, 0, 0) outside the buffer.
     Rgb pixel(int x, int y) const;
@@ -94,7 +103,7 @@ private:
     // Vertical lines in the same rows and colour wait here and are filled row
     // by row: filled a column at a time, every pixel of a tall column lies on
     // a memory page of its own. A line in the column just added paints
-    // nothing new. Anything else painted, and image() and pixel(), fill them
+    // nothing new. Anything else painted, and pixels() and pixel(), fill them
     // first.
     struct ColumnBatch {
         static constexpr int kSize = 256;
@@ -129,14 +138,12 @@ private:
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
             static_cast<unsigned>(y) < static_cast<unsigned>(height_))
-            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
-                colour;
+            buffer_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x)] = colour;
     }
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);
     void fillColumn(int x, int from, int to, std::uint32_t colour);
-    QImage wrap();
-    const QFontMetricsF& metrics() const;
 
     // Products like 1260 * (1/15) may come out a hair below the whole pixel
     // they stand for; a millionth of a pixel keeps such a point in the pixel
@@ -150,7 +157,6 @@ private:
     double originX_;
     double originY_;
     double perTwip_;    // device pixels per twip
-    int dotsPerMeter_;  // 96 dpi times the scale, for text
     std::uint32_t background_;
     raster::RoundPen pen_;
     double penShift_ = 0;  // from a pen's centre to its top-left pixel
@@ -158,9 +164,8 @@ private:
     Rows rows_;
     ColumnBatch waiting_;
     raster::Polyline polyline_;
-    std::vector<std::uint32_t> pixels_;
-    QFont font_;
-    mutable std::optional<QFontMetricsF> metrics_;
+    PixelBuffer buffer_;
+    std::unique_ptr<TextHook> text_;
 };
 
 }  // namespace trevanos

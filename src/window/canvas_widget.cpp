@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "raster/qt_text.h"
+#include "raster/raster_image.h"
 
 namespace trevanos {
 
@@ -24,8 +26,8 @@ constexpr double kArrowStep = 0.125;
 std::unique_ptr<RasterSurface> rasterView(QSize pixels, double scale, QPointF origin, double penScale,
                                           Rgb background, Rgb pen, const QFont& font)
 {
-    auto view = std::make_unique<RasterSurface>(pixels, scale, origin, background, pen, penScale);
-    view->setFont(font);
+    auto view = std::make_unique<RasterSurface>(pixelSize(pixels), scale, viewOrigin(origin), background, pen, penScale);
+    setFont(*view, font);
     return view;
 }
 
@@ -99,7 +101,7 @@ void CanvasWidget::refresh()
 QImage CanvasWidget::image()
 {
     refresh();
-    return surface_.view().image().copy();
+    return rasterImage(surface_.view()).copy();
 }
 
 // Moved to a screen of another pixel ratio, the widget is painted again and
@@ -109,7 +111,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     refresh();
     QPainter painter(this);
-    const QImage shown = surface_.view().image();
+    const QImage shown = rasterImage(surface_.view());
     painter.drawImage(QRectF(contentsRect()), shown, QRectF(shown.rect()));
     if (hasFocus()) {
         QStyleOptionFocusRect mark;

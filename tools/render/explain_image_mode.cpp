@@ -1,7 +1,8 @@
 #include "picture/fonts.h"
 #include "picture/painter_surface.h"
 #include "picture/picture_file.h"
-#include "raster/raster_surface.h"
+#include "raster/raster_image.h"
+#include "raster/qt_text.h"
 #include "export/explanation_box.h"
 #include "explain/title_label.h"
 #include "output_file.h"
@@ -27,9 +28,9 @@ void explainInto(Surface& caja, const Figure& figure)
 QImage boxImage(const Figure& figure, double scale)
 {
     RasterSurface caja(kCajaWidth, kCajaHeight, scale, kBlanco, kNegro);
-    caja.setFont(boxFont());
+    setFont(caja, boxFont());
     explainInto(caja, figure);
-    return caja.image().copy();
+    return rasterImage(caja).copy();
 }
 
 QByteArray boxSvg(const Figure& figure)

@@ -6,7 +6,7 @@
 #include "export/explanation_box.h"
 #include "explain/trace_title.h"
 #include "picture/fonts.h"
-#include "raster/raster_surface.h"
+#include "raster/qt_text.h"
 #include "render_language.h"
 #include "render_modes.h"
 #include "animation/figure_as_shown.h"
@@ -34,7 +34,7 @@ public:
     MeasuredTraceSurface(TraceWriter& out, Rgb foreColor)
         : TraceSurface(out, foreColor), ruler_(int(kBoxWidth), int(kBoxHeight), 1.0, kBlanco, kNegro)
     {
-        ruler_.setFont(boxFont());
+        setFont(ruler_, boxFont());
     }
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "animation/figure_as_shown.h"
 #include "canvas/twips.h"
-#include "raster/raster_surface.h"
+#include "raster/raster_image.h"
 
 namespace trevanos {
 
@@ -21,7 +21,7 @@ ProjectedPicture::ProjectedPicture(QSize pixels, const Extent& extent, const Pro
       colours_(coloursOf(backdrop)),
       shortest_(extent.shortest * frame_.scale / kTwipsPerPixel),
       pen_(trevanos::penPixels(pen, pixels.height(), shortest_)),
-      raster_(std::make_unique<RasterSurface>(pixels, frame_.scale, QPointF(frame_.originX, frame_.originY),
+      raster_(std::make_unique<RasterSurface>(pixelSize(pixels), frame_.scale, ViewOrigin{frame_.originX, frame_.originY},
                                               colours_.background, colours_.pen, 1.0))
 {
     const double wideUnit = frame_.scale / std::max(1.0, zoom.zoom);
@@ -36,6 +36,6 @@ void ProjectedPicture::draw(const Drawing& drawing, std::size_t from, std::size_
     restyled_->finish();
 }
 
-QImage ProjectedPicture::image() const { return raster_->image(); }
+QImage ProjectedPicture::image() const { return rasterImage(*raster_); }
 
 }  // namespace trevanos

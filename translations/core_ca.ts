@@ -697,4 +697,45 @@
         <translation>calculada nivell a nivell amb la fórmula de l&apos;àrea de Gauss</translation>
     </message>
 </context>
+<context>
+    <name>Pagina</name>
+    <message>
+        <source>Morvela: fractales para aprender</source>
+        <extracomment>The page&apos;s title in the browser&apos;s tab and when it is installed.</extracomment>
+        <translation>Morvela: fractals per aprendre</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <extracomment>A button that makes the page fill the whole screen.</extracomment>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Descargar PNG</source>
+        <extracomment>Saves the figure as shown, as a PNG picture.</extracomment>
+        <translation>Baixa en PNG</translation>
+    </message>
+    <message>
+        <source>Acercar</source>
+        <translation>Apropa</translation>
+    </message>
+    <message>
+        <source>Alejar</source>
+        <translation>Allunya</translation>
+    </message>
+    <message>
+        <source>Figura entera</source>
+        <extracomment>Goes back from a zoomed view to the whole figure.</extracomment>
+        <translation>Figura sencera</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <extracomment>Pauses the construction that is being drawn.</extracomment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Fractales para aprender, con sus explicaciones en español. Programa libre.</source>
+        <extracomment>The credit line of the page, under the collection&apos;s name: name the language the explanations are in.</extracomment>
+        <translation>Fractals per aprendre, amb les explicacions en català. Programa lliure.</translation>
+    </message>
+</context>
 </TS>

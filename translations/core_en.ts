@@ -697,4 +697,45 @@
         <translation>worked out level by level with Gauss&apos;s area formula</translation>
     </message>
 </context>
+<context>
+    <name>Pagina</name>
+    <message>
+        <source>Morvela: fractales para aprender</source>
+        <extracomment>The page&apos;s title in the browser&apos;s tab and when it is installed.</extracomment>
+        <translation>Morvela: fractals to learn from</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <extracomment>A button that makes the page fill the whole screen.</extracomment>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Descargar PNG</source>
+        <extracomment>Saves the figure as shown, as a PNG picture.</extracomment>
+        <translation>Download PNG</translation>
+    </message>
+    <message>
+        <source>Acercar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Alejar</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Figura entera</source>
+        <extracomment>Goes back from a zoomed view to the whole figure.</extracomment>
+        <translation>Whole figure</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <extracomment>Pauses the construction that is being drawn.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Fractales para aprender, con sus explicaciones en español. Programa libre.</source>
+        <extracomment>The credit line of the page, under the collection&apos;s name: name the language the explanations are in.</extracomment>
+        <translation>Fractals to learn from, explained in English. Free software.</translation>
+    </message>
+</context>
 </TS>

@@ -697,4 +697,45 @@
         <translation>mailaz maila kalkulatua, Gaussen azalera-formularekin</translation>
     </message>
 </context>
+<context>
+    <name>Pagina</name>
+    <message>
+        <source>Morvela: fractales para aprender</source>
+        <extracomment>The page&apos;s title in the browser&apos;s tab and when it is installed.</extracomment>
+        <translation>Morvela: ikasteko fraktalak</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <extracomment>A button that makes the page fill the whole screen.</extracomment>
+        <translation>Pantaila osoa</translation>
+    </message>
+    <message>
+        <source>Descargar PNG</source>
+        <extracomment>Saves the figure as shown, as a PNG picture.</extracomment>
+        <translation>Deskargatu PNG gisa</translation>
+    </message>
+    <message>
+        <source>Acercar</source>
+        <translation>Hurbildu</translation>
+    </message>
+    <message>
+        <source>Alejar</source>
+        <translation>Urrundu</translation>
+    </message>
+    <message>
+        <source>Figura entera</source>
+        <extracomment>Goes back from a zoomed view to the whole figure.</extracomment>
+        <translation>Irudi osoa</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <extracomment>Pauses the construction that is being drawn.</extracomment>
+        <translation>Pausatu</translation>
+    </message>
+    <message>
+        <source>Fractales para aprender, con sus explicaciones en español. Programa libre.</source>
+        <extracomment>The credit line of the page, under the collection&apos;s name: name the language the explanations are in.</extracomment>
+        <translation>Ikasteko fraktalak, azalpenak euskaraz. Programa librea.</translation>
+    </message>
+</context>
 </TS>

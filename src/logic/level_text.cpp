@@ -1,6 +1,7 @@
 #include "logic/level_text.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace trevanos {
 
@@ -45,7 +46,13 @@ Int16 readLevel(std::string_view caption)
             break;
     }
     double value = 0.0;
+#ifdef __EMSCRIPTEN__
+    // Its libc++ reads no floating point with from_chars; its strtod reads the
+    // C locale, the only one the browser's build has.
+    value = std::strtod(number.c_str(), nullptr);  // no digits: 0
+#else
     std::from_chars(number.data(), number.data() + number.size(), value);  // no digits: stays 0
+#endif
     return Int16::fromDouble(value);  // halves go to the even neighbour
 }
 

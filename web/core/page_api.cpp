@@ -1,0 +1,166 @@
+// What the page asks of the core: the window's logic without its widgets, the
+// figure canvas drawn again at any size from its kept calls, the explanation
+// box, and the construction. Pixels come back as RGBA, ready for ImageData.
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "animation/construction.h"
+#include "canvas/drawing.h"
+#include "canvas/null_surface.h"
+#include "canvas/twips.h"
+#include "canvas_text.h"
+#include "explain/explanation_table.h"
+#include "explain/paragraph.h"
+#include "explain/texto.h"
+#include "figures/figure_table.h"
+#include "logic/window_logic.h"
+#include "raster/raster_surface.h"
+
+using namespace trevanos;
+
+namespace {
+
+// The explanation box: 11400 x 2020 twips.
+constexpr int kBoxWidthTwips = static_cast<int>(kBoxWidth);
+constexpr int kBoxHeightTwips = static_cast<int>(kBoxHeight);
+
+struct Page {
+    Drawing figure;
+    RecordingSurface picture1{figure, kRojo};
+    NullSurface caja{kNegro};
+    UnshownTitle label1;
+    WindowLogic logic{picture1, caja, label1};
+    std::unique_ptr<Construction> construction;
+    std::unique_ptr<RasterSurface> constructionView;
+    std::vector<std::uint32_t> rgba;
+    std::string text;
+
+    Page()
+    {
+        // The page explains a figure itself, in its own language and size.
+        logic.explainer = [](Surface&, TitleLabel&, const Figure&) {};
+    }
+};
+
+Page& page()
+{
+    static Page p;
+    return p;
+}
+
+// The buffer's 0xFFRRGGBB as the bytes R, G, B, A.
+const std::uint8_t* asRgba(const RasterSurface& surface)
+{
+    const PixelBuffer& buffer = surface.pixels();
+    std::vector<std::uint32_t>& out = page().rgba;
+    out.resize(buffer.pixels.size());
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const std::uint32_t p = buffer.pixels[k];
+        out[k] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+    return reinterpret_cast<const std::uint8_t*>(out.data());
+}
+
+const Figure& figureAt(int code)
+{
+    const Figure* f = figureByCode(code);
+    return f ? *f : kFiguras.front();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int mvFigures() { return static_cast<int>(kFiguras.size()); }
+EMSCRIPTEN_KEEPALIVE int mvMaximum(int code) { return figureAt(code).maximum; }
+EMSCRIPTEN_KEEPALIVE int mvCanvasWidth() { return kFigureCanvasWidth; }
+EMSCRIPTEN_KEEPALIVE int mvCanvasHeight() { return kFigureCanvasHeight; }
+EMSCRIPTEN_KEEPALIVE int mvBoxWidth() { return kBoxWidthTwips; }
+EMSCRIPTEN_KEEPALIVE int mvBoxHeight() { return kBoxHeightTwips; }
+
+// The figure's caption, title and paragraph in Spanish, as the translations know them.
+EMSCRIPTEN_KEEPALIVE const char* mvCaption(int code)
+{
+    page().text = std::string(figureAt(code).caption);
+    return page().text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* mvTitle(int code)
+{
+    page().text = std::string(figureAt(code).explanation.title);
+    return page().text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* mvParagraph(int code)
+{
+    page().text = std::string(figureAt(code).explanation.paragraph);
+    return page().text.c_str();
+}
+
+// The window's handlers.
+EMSCRIPTEN_KEEPALIVE void mvChoose(int code) { page().logic.choose(figureAt(code)); }
+EMSCRIPTEN_KEEPALIVE void mvIncrease() { page().logic.increaseLevel(); }
+EMSCRIPTEN_KEEPALIVE void mvDecrease() { page().logic.decreaseLevel(); }
+EMSCRIPTEN_KEEPALIVE void mvRedrawAt(int code, int level) { page().logic.redrawAt(figureAt(code), Int16(level)); }
+EMSCRIPTEN_KEEPALIVE void mvShowPrevious(int on)
+{
+    page().logic.setShowPrevious(on != 0);
+    page().logic.dibujo();
+}
+EMSCRIPTEN_KEEPALIVE int mvFigure() { return page().logic.figura().code(); }
+EMSCRIPTEN_KEEPALIVE int mvLevel() { return page().logic.nivel().value(); }
+// The level display as the window shows it, "1" before any redraw.
+EMSCRIPTEN_KEEPALIVE const char* mvLevelCaption() { return page().logic.levelCaption().c_str(); }
+
+// The figure canvas drawn again: `width` x `height` device pixels from the
+// twip point (x, y) on, at `scale` pixels per logical pixel, wide pens at
+// penScale.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvRender(int width, int height, double scale, double x, double y,
+                                                  double penScale)
+{
+    RasterSurface view(PixelSize{width, height}, scale, ViewOrigin{x, y}, kGrisLienzo, kRojo, penScale);
+    page().figure.replay(view);
+    return asRgba(view);
+}
+
+// The explanation box of a figure at a scale, its size mvBoxWidth() x
+// mvBoxHeight() twips; an empty paragraph is the box's own Spanish. The text
+// reaches the page through Module.text.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvExplain(int code, double scale, const char* title, const char* paragraph)
+{
+    RasterSurface caja(kBoxWidthTwips, kBoxHeightTwips, scale, kBlanco, kNegro);
+    caja.setText(std::make_unique<CanvasText>(caja.scale()));
+    UnshownTitle label1;
+    const Figure& figure = figureAt(code);
+    if (*paragraph == '\0')
+        texto(caja, label1, figure.explanation);
+    else
+        explainParagraph(caja, label1, figure.explanation, title, paragraph);
+    return asRgba(caja);
+}
+EMSCRIPTEN_KEEPALIVE int mvBoxPixelsWide(double scale) { return RasterSurface(kBoxWidthTwips, 1, scale, kBlanco, kNegro).widthPixels(); }
+EMSCRIPTEN_KEEPALIVE int mvBoxPixelsHigh(double scale) { return RasterSurface(1, kBoxHeightTwips, scale, kBlanco, kNegro).heightPixels(); }
+
+// The construction of the figure shown, on a view as mvRender's: returns how
+// many strokes it has.
+EMSCRIPTEN_KEEPALIVE int mvConstructionStart(int width, int height, double scale, double x, double y, double penScale)
+{
+    Page& p = page();
+    p.construction = std::make_unique<Construction>(
+        Construction::of(p.logic.figura(), p.logic.nivel(), p.logic.showsPrevious()));
+    p.constructionView =
+        std::make_unique<RasterSurface>(PixelSize{width, height}, scale, ViewOrigin{x, y}, kGrisLienzo, kRojo, penScale);
+    return static_cast<int>(p.construction->strokes());
+}
+// The backdrop and the first k strokes.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvConstructionShow(int k)
+{
+    Page& p = page();
+    p.construction->showUpTo(*p.constructionView, static_cast<std::size_t>(k));
+    return asRgba(*p.constructionView);
+}
+
+}  // extern "C"

@@ -1,0 +1,566 @@
+// Morvela in the browser: the page around the core (core.js, the program's
+// own drawing code compiled to WebAssembly). The core keeps the window's
+// state and draws; this file lays the page out, turns clicks, keys, the wheel
+// and touches into the window's commands, and puts the pixels on the canvases.
+"use strict";
+
+const kTwipsPerPixel = 15;
+const kLanguages = [["es", "Castellano"], ["ca", "Català"], ["gl", "Galego"], ["eu", "Euskara"], ["en", "English"]];
+const kMaxZoom = 64;
+const kWheelNotch = 120;  // a wheel's notch, in eighths of a degree (deltaY 100 in Chromium)
+const kArrowStep = 0.125;  // the arrow keys move a zoomed view by this share of it
+// Liberation Sans leaves a gap of 67/2048 em between lines, which Qt counts
+// in a line's height and the canvas's metrics leave out.
+const kLineGap = 67 / 2048;
+
+let language = "es";
+
+// Looks a program's message up in the translations made from its .ts files.
+function qsTranslate(context, text) {
+    if (language === "es")
+        return text;
+    const table = self.MORVELA_WORDS[language] || {};
+    return table[context + "\u0004" + text] || text;
+}
+
+// "&Copo de nieve" -> the text without "&", and the access key after it.
+function accessKey(caption) {
+    const at = caption.indexOf("&");
+    return {text: caption.replace("&", ""), key: at >= 0 ? caption[at + 1].toLowerCase() : ""};
+}
+
+function resolveLanguage(choice) {
+    if (kLanguages.some(([code]) => code === choice))
+        return choice;
+    for (const wanted of navigator.languages || [navigator.language]) {
+        const code = wanted.split(/[-_]/)[0].toLowerCase();
+        if (kLanguages.some(([c]) => c === code))
+            return code;
+    }
+    return "es";
+}
+
+// The box's text: measured and drawn by the canvas in the box's font, Arial 9
+// points (Liberation Sans), 12 pixels at 96 dpi.
+const text = {
+    pending: [],
+    ruler: document.createElement("canvas").getContext("2d"),
+    font(scale) { return `${12 * scale}px "Liberation Sans"`; },
+    advance(s, scale) {
+        this.ruler.font = this.font(scale);
+        return this.ruler.measureText(s).width;
+    },
+    metrics(scale) {
+        this.ruler.font = this.font(scale);
+        const m = this.ruler.measureText("Hg");
+        return {ascent: m.fontBoundingBoxAscent, descent: m.fontBoundingBoxDescent};
+    },
+    lineSpacing(scale) {
+        const m = this.metrics(scale);
+        return m.ascent + m.descent + kLineGap * 12 * scale;
+    },
+    draw(x, y, s, r, g, b, scale) { this.pending.push({x, y, s, colour: `rgb(${r},${g},${b})`, scale}); },
+    // Draws what the core printed, over the pixels just put on the canvas.
+    flush(context) {
+        for (const t of this.pending) {
+            context.font = this.font(t.scale);
+            context.fillStyle = t.colour;
+            context.textBaseline = "alphabetic";
+            context.fillText(t.s, t.x, t.y + this.metrics(t.scale).ascent);
+        }
+        this.pending = [];
+    },
+};
+
+const $ = (id) => document.getElementById(id);
+const params = new URLSearchParams(location.search);
+// ?scale=1 draws at the desktop's size, pixel for pixel.
+const forcedScale = params.has("scale") ? Math.max(0.25, Number(params.get("scale")) || 1) : null;
+
+const state = {
+    core: null,
+    chosen: false,    // a figure has been chosen: the box explains it
+    fit: 1,           // device pixels per logical pixel of the whole canvas
+    zoom: 1,
+    ox: 0, oy: 0,     // the twip at the view's top left
+    width: 1, height: 1,
+    construction: null,
+    lastRedraw: 0,    // ms the last redraw of the figure took
+};
+
+function canvasTwips() { return [state.core._mvCanvasWidth(), state.core._mvCanvasHeight()]; }
+function pixelsFor(twips, scale) { return Math.max(1, Math.round(twips * scale / kTwipsPerPixel)); }
+
+// The canvases only ever receive whole pictures from the core: kept in
+// memory, not on the graphics card, they take them without a round trip.
+function context2d(canvas) { return canvas.getContext("2d", {willReadFrequently: true}); }
+
+function putPixels(canvas, pointer, width, height) {
+    const bytes = new Uint8ClampedArray(state.core.HEAPU8.buffer, pointer, width * height * 4);
+    context2d(canvas).putImageData(new ImageData(bytes, width, height), 0, 0);
+}
+
+// The figure canvas as large as its place allows, at the screen's own resolution.
+function layout() {
+    const [tw, th] = canvasTwips();
+    const place = $("lienzo").getBoundingClientRect();
+    const ratio = devicePixelRatio || 1;
+    state.fit = forcedScale || Math.max(0.25, Math.min(place.width * ratio * kTwipsPerPixel / tw,
+                                                       place.height * ratio * kTwipsPerPixel / th));
+    state.width = pixelsFor(tw, state.fit);
+    state.height = pixelsFor(th, state.fit);
+    const canvas = $("picture1");
+    canvas.width = state.width;
+    canvas.height = state.height;
+    canvas.style.width = `${state.width / ratio}px`;
+    canvas.style.height = `${state.height / ratio}px`;
+    clampView();
+    redraw();
+    explain();
+}
+
+function clampView() {
+    const [tw, th] = canvasTwips();
+    const shownW = state.width * kTwipsPerPixel / (state.fit * state.zoom);
+    const shownH = state.height * kTwipsPerPixel / (state.fit * state.zoom);
+    state.ox = Math.min(Math.max(state.ox, 0), Math.max(0, tw - shownW));
+    state.oy = Math.min(Math.max(state.oy, 0), Math.max(0, th - shownH));
+    if (state.zoom === 1)
+        state.ox = state.oy = 0;
+}
+
+function redraw() {
+    if (state.construction)
+        return viewConstruction();
+    const start = performance.now();
+    const scale = state.fit * state.zoom;
+    const pointer = state.core._mvRender(state.width, state.height, scale, state.ox, state.oy, state.fit);
+    putPixels($("picture1"), pointer, state.width, state.height);
+    state.lastRedraw = performance.now() - start;
+    showLevel();
+}
+
+function showLevel() {
+    const core = state.core;
+    $("tnivel").textContent = coreString(core._mvLevelCaption()).trim();
+    const zoom = state.zoom < 10 ? Math.round(state.zoom * 10) / 10 : Math.round(state.zoom);
+    $("zoom").textContent = qsTranslate("CanvasWidget", "Zoom %1×")
+        .replace("%1", new Intl.NumberFormat(language, {maximumSignificantDigits: 3}).format(zoom));
+    $("picture1").setAttribute("aria-label", `${figureName(core._mvFigure())}: ` +
+        qsTranslate("MainWindow", "Nivel 1 a %1").replace("%1", core._mvMaximum(core._mvFigure())));
+    $("picture1").setAttribute("aria-description", `${qsTranslate("Ventana", "Nivel")} ${$("tnivel").textContent}`);
+}
+
+function coreString(pointer) { return state.core.UTF8ToString(pointer); }
+function figureName(code) { return accessKey(qsTranslate("Figura", coreString(state.core._mvCaption(code)))).text; }
+
+function withString(s, use) {
+    const core = state.core;
+    const size = core.lengthBytesUTF8(s) + 1;
+    const pointer = core._malloc(size);
+    core.stringToUTF8(s, pointer, size);
+    try {
+        return use(pointer);
+    } finally {
+        core._free(pointer);
+    }
+}
+
+// The explanation box: the Spanish one the program has always had, or the
+// translated paragraph broken into the same box.
+function explain() {
+    const core = state.core;
+    const canvas = $("caja");
+    const zone = $("caja-zona").getBoundingClientRect();
+    const ratio = devicePixelRatio || 1;
+    // As wide as the page, but never more than a quarter of its height, nor twice its size.
+    const scale = forcedScale || Math.max(0.75 * ratio, Math.min(2 * ratio,
+        zone.width * ratio * kTwipsPerPixel / core._mvBoxWidth(),
+        innerHeight * 0.25 * ratio * kTwipsPerPixel / core._mvBoxHeight()));
+    const width = core._mvBoxPixelsWide(scale);
+    const height = core._mvBoxPixelsHigh(scale);
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+    const context = context2d(canvas);
+    if (!state.chosen) {
+        context.fillStyle = "#fff";
+        context.fillRect(0, 0, width, height);
+        $("label1").textContent = qsTranslate("Ventana", "       Seleccione opción");
+        canvas.setAttribute("aria-description", qsTranslate("Lector", "Vacía hasta que se elija una figura."));
+        return;
+    }
+    const code = core._mvFigure();
+    const title = qsTranslate("Explicacion", coreString(core._mvTitle(code)));
+    const source = coreString(core._mvParagraph(code));
+    const paragraph = language === "es" ? "" : qsTranslate("Explicacion", source);
+    const pointer = withString(title, (t) => withString(paragraph, (p) => core._mvExplain(code, scale, t, p)));
+    putPixels(canvas, pointer, width, height);
+    text.flush(context);
+    $("label1").textContent = title;
+    canvas.setAttribute("aria-description", (paragraph || source).replace(/<\/?em>/g, ""));
+}
+
+// The window's commands; any of them ends a construction first.
+function command(run) {
+    stopConstruction();
+    run();
+    redraw();
+}
+
+// Another figure goes back to the whole canvas, as on the desktop.
+function choose(code) {
+    state.chosen = true;
+    state.zoom = 1;
+    clampView();
+    command(() => state.core._mvChoose(code));
+    explain();
+    for (const input of document.querySelectorAll("#figuras input"))
+        input.checked = Number(input.value) === code;
+}
+
+function zoomAbout(factor, px, py) {
+    const before = state.fit * state.zoom;
+    const tx = state.ox + px * kTwipsPerPixel / before;
+    const ty = state.oy + py * kTwipsPerPixel / before;
+    state.zoom = Math.min(kMaxZoom, Math.max(1, state.zoom * factor));
+    const after = state.fit * state.zoom;
+    state.ox = tx - px * kTwipsPerPixel / after;
+    state.oy = ty - py * kTwipsPerPixel / after;
+    clampView();
+    redraw();
+}
+
+function panBy(dx, dy) {
+    const scale = state.fit * state.zoom;
+    state.ox -= dx * kTwipsPerPixel / scale;
+    state.oy -= dy * kTwipsPerPixel / scale;
+    clampView();
+    redraw();
+}
+
+function wholeFigure() {
+    state.zoom = 1;
+    clampView();
+    redraw();
+}
+
+// The construction: the figure shown drawn again stroke by stroke.
+function startConstruction() {
+    stopConstruction();
+    const scale = state.fit * state.zoom;
+    const strokes = state.core._mvConstructionStart(state.width, state.height, scale, state.ox, state.oy, state.fit);
+    state.construction = {strokes, shown: 0, paused: false, perSecond: Math.max(1, Math.round(strokes / 8)),
+                          last: performance.now(), carry: 0};
+    $("pausa").setAttribute("aria-pressed", "false");
+    tellConstruction();
+    requestAnimationFrame(stepConstruction);
+}
+
+function stepConstruction(now) {
+    const c = state.construction;
+    if (!c)
+        return;
+    if (!c.paused) {
+        c.carry += (now - c.last) / 1000 * c.perSecond;
+        const more = Math.floor(c.carry);
+        c.carry -= more;
+        c.shown = Math.min(c.strokes, c.shown + more);
+        showConstruction();
+    }
+    c.last = now;
+    if (c.shown >= c.strokes)
+        return finishConstruction();
+    requestAnimationFrame(stepConstruction);
+}
+
+// The construction on a new view (zoomed, moved, resized), as far as it had got.
+function viewConstruction() {
+    const c = state.construction;
+    state.core._mvConstructionStart(state.width, state.height, state.fit * state.zoom, state.ox, state.oy, state.fit);
+    showConstruction();
+    return c;
+}
+
+function showConstruction() {
+    const c = state.construction;
+    putPixels($("picture1"), state.core._mvConstructionShow(c.shown), state.width, state.height);
+}
+
+function pauseConstruction() {
+    const c = state.construction;
+    if (!c)
+        return startConstruction();
+    c.paused = !c.paused;
+    $("pausa").setAttribute("aria-pressed", String(c.paused));
+    tellConstruction();
+}
+
+function oneMoreStroke() {
+    const c = state.construction;
+    if (c && c.paused && c.shown < c.strokes) {
+        c.shown += 1;
+        showConstruction();
+        tellConstruction();
+    }
+}
+
+function changeSpeed(factor) {
+    const c = state.construction;
+    if (c) {
+        c.perSecond = Math.max(1, Math.round(c.perSecond * factor));
+        tellConstruction();
+    }
+}
+
+function finishConstruction() {
+    if (!state.construction)
+        return;
+    state.construction = null;
+    $("pausa").setAttribute("aria-pressed", "false");
+    $("estado").textContent = qsTranslate("ConstructionPlayer", "Construcción terminada.");
+    redraw();
+}
+
+function stopConstruction() {
+    if (state.construction) {
+        state.construction = null;
+        $("pausa").setAttribute("aria-pressed", "false");
+    }
+}
+
+function tellConstruction() {
+    const c = state.construction;
+    const number = new Intl.NumberFormat(language);
+    const status = c.paused
+        ? qsTranslate("ConstructionPlayer",
+                      "Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.")
+              .replace("%L1", number.format(c.shown)).replace("%L2", number.format(c.strokes))
+        : qsTranslate("ConstructionPlayer", "Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
+              .replace("%1", figureName(state.core._mvFigure()))
+              .replace("%2", qsTranslate("ConstructionPlayer", "%Ln trazos por segundo").replace("%Ln", number.format(c.perSecond)));
+    $("estado").textContent = status;
+}
+
+function savePng() {
+    const name = `${figureName(state.core._mvFigure())}-${qsTranslate("Ventana", "Nivel")}-${state.core._mvLevel()}`
+        .normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase().replace(/[^a-z0-9]+/g, "-");
+    $("picture1").toBlob((blob) => {
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(blob);
+        link.download = `${name}.png`;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }, "image/png");
+}
+
+function toggleFullScreen() {
+    if (document.fullscreenElement)
+        document.exitFullscreen();
+    else
+        $("ventana").requestFullscreen().catch(() => {});
+}
+
+// Every word on the page in the language spoken.
+function speak(code) {
+    language = code;
+    document.documentElement.lang = code;
+    const words = pageWords();
+    document.title = words.title;
+    const core = state.core;
+    const figures = $("figuras");
+    figures.querySelectorAll("label").forEach((l) => l.remove());
+    $("figura-leyenda").textContent = qsTranslate("Lector", "Figura");
+    // In the order of the desktop's option buttons, top to bottom.
+    for (const code of [6, 0, 1, 2, 7, 4, 3, 5]) {
+        const caption = accessKey(qsTranslate("Figura", coreString(core._mvCaption(code))));
+        const label = document.createElement("label");
+        const input = document.createElement("input");
+        input.type = "radio";
+        input.name = "figura";
+        input.value = code;
+        input.checked = state.chosen && core._mvFigure() === code;
+        input.addEventListener("change", () => choose(code));
+        label.append(input, caption.text);
+        if (caption.key)
+            label.title = `Alt+${caption.key.toUpperCase()}`;
+        label.dataset.key = caption.key;
+        figures.append(label);
+    }
+    $("label2").textContent = qsTranslate("Ventana", "Nivel");
+    $("disminuir").setAttribute("aria-label", qsTranslate("Lector", "Nivel anterior"));
+    $("aumentar").setAttribute("aria-label", qsTranslate("Lector", "Nivel siguiente"));
+    $("tnivel").setAttribute("aria-label", qsTranslate("Lector", "Nivel"));
+    $("construir").textContent = accessKey(qsTranslate("ConstructionPlayer", "&Ver la construcción")).text;
+    $("pausa").textContent = words.pause;
+    $("despacio").setAttribute("aria-label", accessKey(qsTranslate("ConstructionPlayer", "Más de&spacio")).text);
+    $("deprisa").setAttribute("aria-label", accessKey(qsTranslate("ConstructionPlayer", "Más &deprisa")).text);
+    $("terminar").setAttribute("aria-label", accessKey(qsTranslate("ConstructionPlayer", "&Terminar la construcción")).text);
+    for (const id of ["despacio", "deprisa", "terminar"])
+        $(id).title = $(id).getAttribute("aria-label");
+    $("anterior-texto").textContent = accessKey(qsTranslate("ConstructionPlayer", "Mostrar el &nivel anterior")).text;
+    $("png").textContent = words.savePng;
+    $("completa").textContent = words.fullScreen;
+    $("acercar").setAttribute("aria-label", words.zoomIn);
+    $("alejar").setAttribute("aria-label", words.zoomOut);
+    $("entera").setAttribute("aria-label", words.wholeFigure);
+    for (const id of ["acercar", "alejar", "entera"])
+        $(id).title = $(id).getAttribute("aria-label");
+    $("idioma-texto").textContent = accessKey(qsTranslate("LanguageMenu", "&Idioma")).text + " ";
+    $("caja").setAttribute("aria-label", qsTranslate("Lector", "Explicación"));
+    $("label4").textContent = words.credit;
+    const menu = $("idioma");
+    const remembered = localStorage.getItem("idioma") || "";
+    menu.replaceChildren(new Option(accessKey(qsTranslate("LanguageMenu", "Idioma del &sistema")).text, ""),
+                         ...kLanguages.map(([c, name]) => new Option(name, c)));
+    menu.value = remembered;
+    showLevel();
+    explain();
+}
+
+function onKey(event) {
+    const target = event.target;
+    const typing = target instanceof HTMLSelectElement;
+    const onCanvas = target === $("picture1");
+    const c = state.construction;
+    if (event.altKey && !event.ctrlKey && event.key.length === 1) {
+        const label = [...document.querySelectorAll("#figuras label")].find((l) => l.dataset.key === event.key.toLowerCase());
+        if (label) {
+            event.preventDefault();
+            label.querySelector("input").focus();
+            choose(Number(label.querySelector("input").value));
+        }
+        return;
+    }
+    if (event.ctrlKey && !event.altKey) {
+        const centre = [state.width / 2, state.height / 2];
+        const actions = {"+": () => zoomAbout(2, ...centre), "=": () => zoomAbout(2, ...centre),
+                         "-": () => zoomAbout(0.5, ...centre), "0": wholeFigure, "s": savePng};
+        const action = actions[event.key.toLowerCase()];
+        if (action) {
+            event.preventDefault();
+            action();
+        }
+        return;
+    }
+    if (event.key === "F11") {
+        event.preventDefault();
+        return toggleFullScreen();
+    }
+    if (typing || event.altKey)
+        return;
+    if (event.key === "+")
+        return event.preventDefault(), command(() => state.core._mvIncrease());
+    if (event.key === "-")
+        return event.preventDefault(), command(() => state.core._mvDecrease());
+    if (!onCanvas)
+        return;
+    const arrows = {ArrowLeft: [1, 0], ArrowRight: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1]};
+    if (event.key === " ") {
+        event.preventDefault();
+        pauseConstruction();
+    } else if (event.key === "ArrowRight" && c && c.paused) {
+        event.preventDefault();
+        oneMoreStroke();
+    } else if (event.key in arrows && state.zoom > 1) {
+        event.preventDefault();
+        const [dx, dy] = arrows[event.key];
+        panBy(dx * state.width * kArrowStep, dy * state.height * kArrowStep);
+    } else if (event.key === "[" || event.key === "]") {
+        changeSpeed(event.key === "]" ? 2 : 0.5);
+    } else if (event.key === "Escape" && c) {
+        finishConstruction();
+    }
+}
+
+// The wheel zooms about the pointer; one finger or the mouse drags; two
+// fingers pinch and move the view.
+function watchPointer(canvas) {
+    const down = new Map();
+    let pinch = null;
+    const devicePoint = (event) => {
+        const r = canvas.getBoundingClientRect();
+        return [(event.clientX - r.left) * state.width / r.width, (event.clientY - r.top) * state.height / r.height];
+    };
+    canvas.addEventListener("wheel", (event) => {
+        event.preventDefault();
+        zoomAbout(Math.pow(2, -event.deltaY / kWheelNotch / 2), ...devicePoint(event));
+    }, {passive: false});
+    canvas.addEventListener("pointerdown", (event) => {
+        canvas.setPointerCapture(event.pointerId);
+        down.set(event.pointerId, devicePoint(event));
+        canvas.classList.add("arrastrando");
+    });
+    canvas.addEventListener("pointermove", (event) => {
+        if (!down.has(event.pointerId))
+            return;
+        const now = devicePoint(event);
+        const before = down.get(event.pointerId);
+        down.set(event.pointerId, now);
+        if (down.size === 1) {
+            panBy(now[0] - before[0], now[1] - before[1]);
+        } else if (down.size === 2) {
+            const [a, b] = [...down.values()];
+            const mid = [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2];
+            const span = Math.hypot(a[0] - b[0], a[1] - b[1]);
+            if (pinch)
+                zoomAbout(span / pinch.span, ...mid), panBy(mid[0] - pinch.mid[0], mid[1] - pinch.mid[1]);
+            pinch = {span, mid};
+        }
+    });
+    const up = (event) => {
+        down.delete(event.pointerId);
+        pinch = null;
+        if (down.size === 0)
+            canvas.classList.remove("arrastrando");
+    };
+    canvas.addEventListener("pointerup", up);
+    canvas.addEventListener("pointercancel", up);
+}
+
+function wire() {
+    $("aumentar").addEventListener("click", () => command(() => state.core._mvIncrease()));
+    $("disminuir").addEventListener("click", () => command(() => state.core._mvDecrease()));
+    $("acercar").addEventListener("click", () => zoomAbout(2, state.width / 2, state.height / 2));
+    $("alejar").addEventListener("click", () => zoomAbout(0.5, state.width / 2, state.height / 2));
+    $("entera").addEventListener("click", wholeFigure);
+    $("construir").addEventListener("click", startConstruction);
+    $("pausa").addEventListener("click", pauseConstruction);
+    $("despacio").addEventListener("click", () => changeSpeed(0.5));
+    $("deprisa").addEventListener("click", () => changeSpeed(2));
+    $("terminar").addEventListener("click", finishConstruction);
+    $("anterior").addEventListener("change", (e) => command(() => state.core._mvShowPrevious(e.target.checked ? 1 : 0)));
+    $("png").addEventListener("click", savePng);
+    $("completa").addEventListener("click", toggleFullScreen);
+    $("idioma").addEventListener("change", (e) => {
+        localStorage.setItem("idioma", e.target.value);
+        speak(resolveLanguage(e.target.value));
+    });
+    document.addEventListener("keydown", onKey);
+    watchPointer($("picture1"));
+    new ResizeObserver(() => layout()).observe($("lienzo"));
+}
+
+// For the tests and for a link to one figure: shows it at a level, as if it
+// had been chosen and "+" pressed up to that level.
+function show(code, level) {
+    command(() => state.core._mvRedrawAt(code, level));
+}
+
+const ready = (async () => {
+    await document.fonts.load('12px "Liberation Sans"');
+    state.core = await MorvelaCore({text});
+    wire();
+    speak(resolveLanguage(localStorage.getItem("idioma") || ""));
+    layout();
+    if (params.has("figura")) {
+        choose(Number(params.get("figura")));
+        if (params.has("nivel"))
+            show(Number(params.get("figura")), Number(params.get("nivel")));
+    }
+    if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+        navigator.serviceWorker.register("sw.js").catch(() => {});
+})();
+
+self.morvela = {ready, state, show, choose, redrawTime: () => state.lastRedraw};

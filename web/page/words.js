@@ -1,0 +1,22 @@
+// The page's own words, in the translations' context "Pagina"; lupdate reads
+// this file with the core's sources, so they are translated as the program's
+// other words are. The window's words (figures, level, construction) are
+// looked up where they are, in their own contexts.
+function pageWords() {
+    return {
+        //: The page's title in the browser's tab and when it is installed.
+        title: qsTranslate("Pagina", "Morvela: fractales para aprender"),
+        //: A button that makes the page fill the whole screen.
+        fullScreen: qsTranslate("Pagina", "Pantalla completa"),
+        //: Saves the figure as shown, as a PNG picture.
+        savePng: qsTranslate("Pagina", "Descargar PNG"),
+        zoomIn: qsTranslate("Pagina", "Acercar"),
+        zoomOut: qsTranslate("Pagina", "Alejar"),
+        //: Goes back from a zoomed view to the whole figure.
+        wholeFigure: qsTranslate("Pagina", "Figura entera"),
+        //: Pauses the construction that is being drawn.
+        pause: qsTranslate("Pagina", "Pausa"),
+        //: The credit line of the page, under the collection's name: name the language the explanations are in.
+        credit: qsTranslate("Pagina", "Fractales para aprender, con sus explicaciones en español. Programa libre."),
+    };
+}

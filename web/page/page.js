@@ -16,12 +16,17 @@ const kLineGap = 67 / 2048;
 let language = "es";
 
 // Looks a program's message up in the translations made from its .ts files.
-function qsTranslate(context, text) {
+// The page's own words (words.js) call it as qsTranslate, under which lupdate
+// finds them; the window's words it shows are looked up here, in their
+// contexts, and stay the window's to translate.
+function translate(context, text) {
     if (language === "es")
         return text;
     const table = self.MORVELA_WORDS[language] || {};
     return table[context + "\u0004" + text] || text;
 }
+
+const qsTranslate = translate;
 
 // "&Copo de nieve" -> the text without "&", and the access key after it.
 function accessKey(caption) {
@@ -144,15 +149,15 @@ function showLevel() {
     const core = state.core;
     $("tnivel").textContent = coreString(core._mvLevelCaption()).trim();
     const zoom = state.zoom < 10 ? Math.round(state.zoom * 10) / 10 : Math.round(state.zoom);
-    $("zoom").textContent = qsTranslate("CanvasWidget", "Zoom %1×")
+    $("zoom").textContent = translate("CanvasWidget", "Zoom %1×")
         .replace("%1", new Intl.NumberFormat(language, {maximumSignificantDigits: 3}).format(zoom));
     $("picture1").setAttribute("aria-label", `${figureName(core._mvFigure())}: ` +
-        qsTranslate("MainWindow", "Nivel 1 a %1").replace("%1", core._mvMaximum(core._mvFigure())));
-    $("picture1").setAttribute("aria-description", `${qsTranslate("Ventana", "Nivel")} ${$("tnivel").textContent}`);
+        translate("MainWindow", "Nivel 1 a %1").replace("%1", core._mvMaximum(core._mvFigure())));
+    $("picture1").setAttribute("aria-description", `${translate("Ventana", "Nivel")} ${$("tnivel").textContent}`);
 }
 
 function coreString(pointer) { return state.core.UTF8ToString(pointer); }
-function figureName(code) { return accessKey(qsTranslate("Figura", coreString(state.core._mvCaption(code)))).text; }
+function figureName(code) { return accessKey(translate("Figura", coreString(state.core._mvCaption(code)))).text; }
 
 function withString(s, use) {
     const core = state.core;
@@ -187,14 +192,14 @@ function explain() {
     if (!state.chosen) {
         context.fillStyle = "#fff";
         context.fillRect(0, 0, width, height);
-        $("label1").textContent = qsTranslate("Ventana", "       Seleccione opción");
-        canvas.setAttribute("aria-description", qsTranslate("Lector", "Vacía hasta que se elija una figura."));
+        $("label1").textContent = translate("Ventana", "       Seleccione opción");
+        canvas.setAttribute("aria-description", translate("Lector", "Vacía hasta que se elija una figura."));
         return;
     }
     const code = core._mvFigure();
-    const title = qsTranslate("Explicacion", coreString(core._mvTitle(code)));
+    const title = translate("Explicacion", coreString(core._mvTitle(code)));
     const source = coreString(core._mvParagraph(code));
-    const paragraph = language === "es" ? "" : qsTranslate("Explicacion", source);
+    const paragraph = language === "es" ? "" : translate("Explicacion", source);
     const pointer = withString(title, (t) => withString(paragraph, (p) => core._mvExplain(code, scale, t, p)));
     putPixels(canvas, pointer, width, height);
     text.flush(context);
@@ -319,7 +324,7 @@ function finishConstruction() {
         return;
     state.construction = null;
     $("pausa").setAttribute("aria-pressed", "false");
-    $("estado").textContent = qsTranslate("ConstructionPlayer", "Construcción terminada.");
+    $("estado").textContent = translate("ConstructionPlayer", "Construcción terminada.");
     redraw();
 }
 
@@ -334,17 +339,17 @@ function tellConstruction() {
     const c = state.construction;
     const number = new Intl.NumberFormat(language);
     const status = c.paused
-        ? qsTranslate("ConstructionPlayer",
+        ? translate("ConstructionPlayer",
                       "Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.")
               .replace("%L1", number.format(c.shown)).replace("%L2", number.format(c.strokes))
-        : qsTranslate("ConstructionPlayer", "Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
+        : translate("ConstructionPlayer", "Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
               .replace("%1", figureName(state.core._mvFigure()))
-              .replace("%2", qsTranslate("ConstructionPlayer", "%Ln trazos por segundo").replace("%Ln", number.format(c.perSecond)));
+              .replace("%2", translate("ConstructionPlayer", "%Ln trazos por segundo").replace("%Ln", number.format(c.perSecond)));
     $("estado").textContent = status;
 }
 
 function savePng() {
-    const name = `${figureName(state.core._mvFigure())}-${qsTranslate("Ventana", "Nivel")}-${state.core._mvLevel()}`
+    const name = `${figureName(state.core._mvFigure())}-${translate("Ventana", "Nivel")}-${state.core._mvLevel()}`
         .normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase().replace(/[^a-z0-9]+/g, "-");
     $("picture1").toBlob((blob) => {
         const link = document.createElement("a");
@@ -371,10 +376,10 @@ function speak(code) {
     const core = state.core;
     const figures = $("figuras");
     figures.querySelectorAll("label").forEach((l) => l.remove());
-    $("figura-leyenda").textContent = qsTranslate("Lector", "Figura");
+    $("figura-leyenda").textContent = translate("Lector", "Figura");
     // In the order of the desktop's option buttons, top to bottom.
     for (const code of [6, 0, 1, 2, 7, 4, 3, 5]) {
-        const caption = accessKey(qsTranslate("Figura", coreString(core._mvCaption(code))));
+        const caption = accessKey(translate("Figura", coreString(core._mvCaption(code))));
         const label = document.createElement("label");
         const input = document.createElement("input");
         input.type = "radio";
@@ -388,18 +393,18 @@ function speak(code) {
         label.dataset.key = caption.key;
         figures.append(label);
     }
-    $("label2").textContent = qsTranslate("Ventana", "Nivel");
-    $("disminuir").setAttribute("aria-label", qsTranslate("Lector", "Nivel anterior"));
-    $("aumentar").setAttribute("aria-label", qsTranslate("Lector", "Nivel siguiente"));
-    $("tnivel").setAttribute("aria-label", qsTranslate("Lector", "Nivel"));
-    $("construir").textContent = accessKey(qsTranslate("ConstructionPlayer", "&Ver la construcción")).text;
+    $("label2").textContent = translate("Ventana", "Nivel");
+    $("disminuir").setAttribute("aria-label", translate("Lector", "Nivel anterior"));
+    $("aumentar").setAttribute("aria-label", translate("Lector", "Nivel siguiente"));
+    $("tnivel").setAttribute("aria-label", translate("Lector", "Nivel"));
+    $("construir").textContent = accessKey(translate("ConstructionPlayer", "&Ver la construcción")).text;
     $("pausa").textContent = words.pause;
-    $("despacio").setAttribute("aria-label", accessKey(qsTranslate("ConstructionPlayer", "Más de&spacio")).text);
-    $("deprisa").setAttribute("aria-label", accessKey(qsTranslate("ConstructionPlayer", "Más &deprisa")).text);
-    $("terminar").setAttribute("aria-label", accessKey(qsTranslate("ConstructionPlayer", "&Terminar la construcción")).text);
+    $("despacio").setAttribute("aria-label", accessKey(translate("ConstructionPlayer", "Más de&spacio")).text);
+    $("deprisa").setAttribute("aria-label", accessKey(translate("ConstructionPlayer", "Más &deprisa")).text);
+    $("terminar").setAttribute("aria-label", accessKey(translate("ConstructionPlayer", "&Terminar la construcción")).text);
     for (const id of ["despacio", "deprisa", "terminar"])
         $(id).title = $(id).getAttribute("aria-label");
-    $("anterior-texto").textContent = accessKey(qsTranslate("ConstructionPlayer", "Mostrar el &nivel anterior")).text;
+    $("anterior-texto").textContent = accessKey(translate("ConstructionPlayer", "Mostrar el &nivel anterior")).text;
     $("png").textContent = words.savePng;
     $("completa").textContent = words.fullScreen;
     $("acercar").setAttribute("aria-label", words.zoomIn);
@@ -407,12 +412,12 @@ function speak(code) {
     $("entera").setAttribute("aria-label", words.wholeFigure);
     for (const id of ["acercar", "alejar", "entera"])
         $(id).title = $(id).getAttribute("aria-label");
-    $("idioma-texto").textContent = accessKey(qsTranslate("LanguageMenu", "&Idioma")).text + " ";
-    $("caja").setAttribute("aria-label", qsTranslate("Lector", "Explicación"));
+    $("idioma-texto").textContent = accessKey(translate("LanguageMenu", "&Idioma")).text + " ";
+    $("caja").setAttribute("aria-label", translate("Lector", "Explicación"));
     $("label4").textContent = words.credit;
     const menu = $("idioma");
     const remembered = localStorage.getItem("idioma") || "";
-    menu.replaceChildren(new Option(accessKey(qsTranslate("LanguageMenu", "Idioma del &sistema")).text, ""),
+    menu.replaceChildren(new Option(accessKey(translate("LanguageMenu", "Idioma del &sistema")).text, ""),
                          ...kLanguages.map(([c, name]) => new Option(name, c)));
     menu.value = remembered;
     showLevel();
@@ -548,9 +553,9 @@ function show(code, level) {
     command(() => state.core._mvRedrawAt(code, level));
 }
 
-const ready = (async () => {
-    await document.fonts.load('12px "Liberation Sans"');
-    state.core = await MorvelaCore({text});
+// Written without async and await, which the translations' lupdate cannot read.
+const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCore({text})).then((core) => {
+    state.core = core;
     wire();
     speak(resolveLanguage(localStorage.getItem("idioma") || ""));
     layout();
@@ -561,6 +566,6 @@ const ready = (async () => {
     }
     if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
         navigator.serviceWorker.register("sw.js").catch(() => {});
-})();
+});
 
 self.morvela = {ready, state, show, choose, redrawTime: () => state.lastRedraw};

@@ -2,7 +2,7 @@
 // new build changes the version and so the cache; the files are served from
 // the cache first.
 const kVersion = "@VERSION@";
-const kFiles = @FILES@;
+const kFiles = ["@FILES@"];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(kVersion).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

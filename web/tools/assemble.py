@@ -49,7 +49,7 @@ def main(source, out):
         digest.update((out / name).read_bytes())
     worker = (page / "sw.js").read_text(encoding="utf-8")
     worker = worker.replace("@VERSION@", "morvela-" + digest.hexdigest()[:16])
-    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    worker = worker.replace('["@FILES@"]', json.dumps(["./"] + files))
     (out / "sw.js").write_text(worker, encoding="utf-8")
 
 

@@ -19,6 +19,7 @@
 #include "picture/picture_file.h"
 #include "picture/svg_writer.h"
 #include "picture/vector_surface.h"
+#include "raster/raster_image.h"
 #include "raster/raster_surface.h"
 
 namespace trevanos {
@@ -38,7 +39,7 @@ QImage generatorImage(const Generator& g, int nivel, double scale, bool previous
 {
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
     drawGeneratorAsShown(picture1, g, nivel, previous);
-    return picture1.image().copy();
+    return rasterImage(picture1).copy();
 }
 
 QByteArray generatorSvg(const Generator& g, int nivel, bool previous)

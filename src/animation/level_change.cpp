@@ -34,7 +34,7 @@ std::vector<Key> strokesOf(const Figure& figure, Rgb pen, Int16& rumbo, Int16 ni
         return StrokeFilter::kLeftOut;
     });
     drawFigure(figure, collect, rumbo, nivel);
-    std::ranges::sort(keys);
+    std::sort(keys.begin(), keys.end());
     return keys;
 }
 
@@ -68,7 +68,7 @@ void drawAddition(Surface& picture1, const Figure& figure, Int16& rumbo, Int16 n
     if (figureBegins)
         figureBegins();
     StrokeFilter added(picture1, [&](const Stroke& s) {
-        return std::ranges::binary_search(before, keyOf(s)) ? StrokeFilter::kLeftOut : Fate{true, kNuevo};
+        return std::binary_search(before.begin(), before.end(), keyOf(s)) ? StrokeFilter::kLeftOut : Fate{true, kNuevo};
     });
     drawFigure(figure, added, rumbo, nivel);
 }

@@ -26,6 +26,15 @@ function translate(context, text) {
     return table[context + "\u0004" + text] || text;
 }
 
+// A message with %Ln in the singular or the plural, as the language says it:
+// the singular for one, the plural for any other count, in all five.
+function translatePlural(context, text, n) {
+    const table = self.MORVELA_WORDS[language] || {};
+    const forms = table[context + "\u0004" + text];
+    const chosen = Array.isArray(forms) ? forms[n === 1 ? 0 : forms.length - 1] : text;
+    return chosen.replace("%Ln", new Intl.NumberFormat(language).format(n));
+}
+
 const qsTranslate = translate;
 
 // "&Copo de nieve" -> the text without "&", and the access key after it.
@@ -344,7 +353,7 @@ function tellConstruction() {
               .replace("%L1", number.format(c.shown)).replace("%L2", number.format(c.strokes))
         : translate("ConstructionPlayer", "Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
               .replace("%1", figureName(state.core._mvFigure()))
-              .replace("%2", translate("ConstructionPlayer", "%Ln trazos por segundo").replace("%Ln", number.format(c.perSecond)));
+              .replace("%2", translatePlural("ConstructionPlayer", "%Ln trazos por segundo", Math.round(c.perSecond)));
     $("estado").textContent = status;
 }
 
@@ -404,7 +413,7 @@ function speak(code) {
     $("terminar").setAttribute("aria-label", accessKey(translate("ConstructionPlayer", "&Terminar la construcción")).text);
     for (const id of ["despacio", "deprisa", "terminar"])
         $(id).title = $(id).getAttribute("aria-label");
-    $("anterior-texto").textContent = accessKey(translate("ConstructionPlayer", "Mostrar el &nivel anterior")).text;
+    $("anterior-texto").textContent = accessKey(translate("ConstructionPlayer", "Comparar con el &nivel anterior")).text;
     $("png").textContent = words.savePng;
     $("completa").textContent = words.fullScreen;
     $("acercar").setAttribute("aria-label", words.zoomIn);

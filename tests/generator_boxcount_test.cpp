@@ -27,3 +27,27 @@ TEST(GeneratorBoxCount, NearTheSimilarityDimensionForEveryPreset)
         EXPECT_GE(r.fit.points, 3) << file;
     }
 }
+
+// The lab fits where the shifted grids agree best, as for the built-in
+// figures: within 0,1 of the similarity dimension on every preset whose
+// copies do not overlap (the dragon, whose region's edge pulls the larger
+// boxes down, within 0,2); where they overlap the dimension is only an upper
+// bound, and the slope stays under it.
+TEST(GeneratorBoxCount, TheLabsSteadiestRangeNearTheSimilarityDimension)
+{
+    for (const char* file : kPresetFiles) {
+        const Generator g = preset(file);
+        const GeneratorNumbers numbers = generatorNumbers(g);
+        const double d = *numbers.dimension.value;
+        const int nivel = highestLevel(g);
+        double pixelsPerTwip = 0;
+        const BoxMask mask = generatorMask(g, nivel, 4096, &pixelsPerTwip);
+        const BoxCountResult r = boxCountGeneratorMask(mask, pixelsPerTwip, g, nivel);
+        if (numbers.overlap.found())
+            EXPECT_LT(r.fit.slope, d + 0.1) << file;
+        else
+            EXPECT_NEAR(r.fit.slope, d, std::string(file) == "dragon.json" ? 0.2 : 0.1) << file;
+        EXPECT_TRUE(r.steadied) << file;
+        EXPECT_GE(r.fit.points, 3) << file;
+    }
+}

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QAbstractItemModel>
+#include <QPushButton>
 #include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,11 +16,17 @@
 #include "export/generator_export.h"
 #include "generator/generator_curve.h"
 #include "window/canvas_widget.h"
+#include "window/construction_player.h"
+#include "window/projector/construction_state.h"
 #include "window/generator/generator_dialogs.h"
 #include "window/generator/generator_editor.h"
 #include "window/generator/generator_action.h"
 #include "window/generator/generator_window.h"
 #include "window/main_window.h"
+#include "window/numbers/box_count_lab.h"
+#include "window/numbers/box_count_note.h"
+#include "window/numbers/measure_table_model.h"
+#include "window/numbers/measures_window.h"
 #include "language/language.h"
 
 using namespace trevanos;
@@ -229,4 +242,123 @@ TEST(GeneratorWindow, SpeaksTheLanguageChosen)
     EXPECT_TRUE(english.contains(QStringLiteral("D = log 4 / log 3 ≈ 1.2619"))) << english.toStdString();
     EXPECT_EQ(title, QStringLiteral("Make your own fractal: Koch snowflake"));
     EXPECT_TRUE(e.window.numbersText().contains(QStringLiteral("Nivel 4. Segmentos: 192.")));
+}
+
+// Ctrl+M opens "Medidas" on the pupil's generator: a row a level and the
+// limit, the level shown marked, the dimension's equation under the table;
+// the window follows the level and every edit while it is open.
+TEST(GeneratorWindow, MedidasShowsTheLevelsAndFollowsEveryChange)
+{
+    Editing e;
+    QTest::keyClick(&e.window, Qt::Key_M, Qt::ControlModifier);
+    MeasuresWindow* m = e.window.measuresWindow();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Medidas: Copo de nieve de Koch"));
+    EXPECT_EQ(m->model()->rowCount(), e.window.highest() + 1);
+    EXPECT_EQ(m->markedRow(), 3);
+    EXPECT_EQ(m->model()->index(3, 1).data().toString(), QStringLiteral("192"));
+    EXPECT_TRUE(m->note()->text().contains(QStringLiteral("D = log 4 / log 3 ≈ 1,2619"))) << m->note()->text().toStdString();
+
+    e.window.setLevel(2);
+    EXPECT_EQ(m->markedRow(), 1);
+    e.window.divisionsBox()->setValue(6);
+    e.drag({0.5, kTip}, {0.5, 2 * kTip});
+    EXPECT_TRUE(m->note()->text().contains(QStringLiteral("D ≈ 1,9122"))) << m->note()->text().toStdString();
+    EXPECT_EQ(m->model()->rowCount(), e.window.highest() + 1);
+}
+
+// The lab counts the pupil's figure with the built-in figures' controls and
+// writes its slope beside the dimension the generator's equation gives.
+TEST(GeneratorWindow, TheLabCountsThePupilsFigure)
+{
+    Editing e;
+    e.window.openMeasures();
+    MeasuresWindow* m = e.window.measuresWindow();
+    ASSERT_NE(m, nullptr);
+    BoxCountLab* lab = m->lab();
+    QSignalSpy counted(lab, &BoxCountLab::counted);
+    m->tabs()->setCurrentWidget(lab);
+    ASSERT_TRUE(counted.wait(60000));
+    EXPECT_EQ(lab->levelBox()->maximum(), e.window.highest());
+    EXPECT_EQ(lab->levelBox()->value(), 4);
+    lab->levelBox()->setValue(e.window.highest());
+    ASSERT_TRUE(counted.wait(60000));
+    EXPECT_NEAR(lab->result().fit.slope, std::log(4.0) / std::log(3.0), 0.1);
+    EXPECT_TRUE(lab->slopeText().contains(QStringLiteral("Dimensión de semejanza: log 4 / log 3 ≈ 1,2619")))
+        << lab->slopeText().toStdString();
+    EXPECT_TRUE(lab->noteText().isEmpty()) << lab->noteText().toStdString();
+
+    // The shifted grids on the same mask, as for the built-in figures.
+    lab->shiftButton()->click();
+    ASSERT_TRUE(counted.wait(60000));
+    EXPECT_TRUE(lab->spreadText().startsWith(QStringLiteral("Con 8 cuadrículas desplazadas"))) << lab->spreadText().toStdString();
+}
+
+// Why the slope lies far from a generator's dimension: overlapping copies
+// first where the slope falls short, then the pieces' size, then the sizes
+// that do not yet follow the figure; nothing where they agree or there is
+// no dimension.
+TEST(GeneratorWindow, TheLabsNoteOnAPupilsFigure)
+{
+    BoxCountResult r;
+    r.fit.points = 5;
+    r.fit.smallest = 8;
+    r.steadied = true;
+    r.piecePixels = 2;
+    r.fit.slope = 1.3;
+    EXPECT_TRUE(generatorBoxCountNote(1.35, false, r).isEmpty());
+    EXPECT_TRUE(generatorBoxCountNote(std::nullopt, true, r).isEmpty());
+    r.fit.slope = 1.1;
+    EXPECT_TRUE(generatorBoxCountNote(1.5, true, r).startsWith(QStringLiteral("Las piezas de esta figura se solapan")));
+    EXPECT_TRUE(generatorBoxCountNote(1.5, false, r).startsWith(QStringLiteral("Con estos tamaños de caja")));
+    r.piecePixels = 6;
+    EXPECT_TRUE(generatorBoxCountNote(1.5, false, r).startsWith(QStringLiteral("A este nivel la pieza más pequeña")));
+    r.fit.slope = 1.9;  // above the bound: overlaps do not explain it
+    EXPECT_TRUE(generatorBoxCountNote(1.5, true, r).startsWith(QStringLiteral("A este nivel la pieza más pequeña")));
+}
+
+// "Ver la construcción" on the pupil's figure: the level shown grows stroke by
+// stroke over the faint level before where it is shown, pauses, steps and
+// goes faster as in the program's window, writes its state line, and ends on
+// the instant drawing; an edit stops it on the new figure whole.
+TEST(GeneratorWindow, TheConstructionPlaysThePupilsFigure)
+{
+    Editing e;
+    qint64 ms = 0;
+    ConstructionPlayer& player = e.window.player();
+    player.setClock([&ms] { return ms; });
+    e.window.previousAction()->setChecked(true);
+    const QImage instant = e.window.canvas().image().copy();
+    ASSERT_TRUE(player.watchAction()->isEnabled());
+    player.watchAction()->trigger();
+    ASSERT_EQ(player.state(), ConstructionPlayer::State::Playing);
+    EXPECT_EQ(player.strokes(), 192u);  // level 4's segments; the faint level 3 is the backdrop
+    ms += 500;
+    player.frame();
+    player.startOrPause();
+    ASSERT_EQ(player.state(), ConstructionPlayer::State::Paused);
+    const std::size_t at = player.strokesShown();
+    EXPECT_GT(at, 0u);
+    EXPECT_LT(at, 192u);
+    player.stepOnce();
+    EXPECT_EQ(player.strokesShown(), at + 1);
+    EXPECT_TRUE(constructionState(player).contains(QStringLiteral("de 192 trazos")))
+        << constructionState(player).toStdString();
+    EXPECT_FALSE(e.window.canvas().image() == instant);
+    player.fasterAction()->trigger();
+    player.startOrPause();
+    player.finish();
+    EXPECT_EQ(player.state(), ConstructionPlayer::State::Idle);
+    EXPECT_TRUE(e.window.canvas().image() == instant);
+
+    player.watchAction()->trigger();
+    ms += 300;
+    player.frame();
+    e.window.setLevel(3);
+    EXPECT_EQ(player.state(), ConstructionPlayer::State::Idle);
+    const QImage stopped = e.window.canvas().image().copy();
+    e.window.setLevel(4);
+    e.window.setLevel(3);
+    EXPECT_TRUE(e.window.canvas().image() == stopped);
 }

@@ -96,6 +96,15 @@
             <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
             <translation>Amb aquestes mides de capsa el recompte encara no segueix la figura: el pendent canvia d’unes mides a altres. Un dibuix més fi, amb més nivells en una màscara més gran, deixaria més mides amb detall i el pendent s’acostaria a la dimensió de semblança.</translation>
         </message>
+        <message>
+            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
+            <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+            <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Aquesta figura no té dimensió de semblança.</translation>
+        </message>
+        <message>
+            <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
+            <translation>Les peces d’aquesta figura se superposen o es creuen: on una en cobreix una altra, les capses compten una sola vegada el que la fórmula compta dues vegades. La dimensió de semblança és llavors només una fita superior, i el pendent pot quedar per sota d’ella encara que el dibuix sigui molt fi.</translation>
+        </message>
     </context>
     <context>
         <name>CanvasWidget</name>
@@ -316,6 +325,18 @@
         </message>
     </context>
     <context>
+        <name>GeneratorMeasures</name>
+        <message>
+            <source>ℓ = %1 cm, %2.</source>
+            <extracomment>ℓ is the length every other length of the table is a multiple of; %2 says what it is.</extracomment>
+            <translation>ℓ = %1 cm, %2.</translation>
+        </message>
+        <message>
+            <source>El área de cada nivel sale de la fórmula del área de Gauss aplicada a sus puntos.</source>
+            <translation>L’àrea de cada nivell surt de la fórmula de l’àrea de Gauss aplicada als seus punts.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneratorWindow</name>
         <message>
             <source>Elige uno…</source>
@@ -407,10 +428,6 @@
             <translation>&amp;Imprimeix…</translation>
         </message>
         <message>
-            <source>Mostrar el &amp;nivel anterior</source>
-            <translation>Mostra el &amp;nivell anterior</translation>
-        </message>
-        <message>
             <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
             <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
             <translation>Fes clic per afegir un punt, arrossega&apos;l per moure&apos;l i fes-hi clic amb el botó dret per esborrar-lo. El cercle de cada segment en canvia la marca: %1blau, se substitueix%4; %2gris, es manté%4; %3taronja, se substitueix reflectit%4.</translation>
@@ -462,6 +479,11 @@
         <message>
             <source>Contando cajas en el nivel %1: D ≈ %2.</source>
             <translation>Comptant capses al nivell %1: D ≈ %2.</translation>
+        </message>
+        <message>
+            <source>&amp;Medidas</source>
+            <extracomment>Opens the window with the table of every level and the box-counting lab.</extracomment>
+            <translation>&amp;Mesures</translation>
         </message>
     </context>
     <context>

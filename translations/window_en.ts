@@ -96,6 +96,15 @@
             <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
             <translation>With these box sizes the count does not follow the figure yet: the slope changes from some sizes to others. A finer drawing, with more levels on a bigger mask, would leave more sizes with detail, and the slope would come closer to the similarity dimension.</translation>
         </message>
+        <message>
+            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
+            <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+            <translation>Slope of the line: %1, with boxes of %2 to %3 pixels (%4 points). This figure has no similarity dimension.</translation>
+        </message>
+        <message>
+            <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
+            <translation>The pieces of this figure overlap or cross: where one covers another, the boxes count once what the formula counts twice. The similarity dimension is then only an upper bound, and the slope may stay below it however fine the drawing is.</translation>
+        </message>
     </context>
     <context>
         <name>CanvasWidget</name>
@@ -316,6 +325,18 @@
         </message>
     </context>
     <context>
+        <name>GeneratorMeasures</name>
+        <message>
+            <source>ℓ = %1 cm, %2.</source>
+            <extracomment>ℓ is the length every other length of the table is a multiple of; %2 says what it is.</extracomment>
+            <translation>ℓ = %1 cm, %2.</translation>
+        </message>
+        <message>
+            <source>El área de cada nivel sale de la fórmula del área de Gauss aplicada a sus puntos.</source>
+            <translation>Each level’s area comes from Gauss’s area formula applied to its points.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneratorWindow</name>
         <message>
             <source>Elige uno…</source>
@@ -407,10 +428,6 @@
             <translation>&amp;Print…</translation>
         </message>
         <message>
-            <source>Mostrar el &amp;nivel anterior</source>
-            <translation>Show the &amp;previous level</translation>
-        </message>
-        <message>
             <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
             <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
             <translation>Click to add a point, drag it to move it and right-click it to delete it. The circle on each segment changes its mark: %1blue, replaced%4; %2gray, kept%4; %3orange, replaced mirrored%4.</translation>
@@ -462,6 +479,11 @@
         <message>
             <source>Contando cajas en el nivel %1: D ≈ %2.</source>
             <translation>Counting boxes at level %1: D ≈ %2.</translation>
+        </message>
+        <message>
+            <source>&amp;Medidas</source>
+            <extracomment>Opens the window with the table of every level and the box-counting lab.</extracomment>
+            <translation>&amp;Measures</translation>
         </message>
     </context>
     <context>

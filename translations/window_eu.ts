@@ -96,6 +96,15 @@
             <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
             <translation>Kutxa-tamaina hauekin zenbaketak ez dio oraindik irudiari jarraitzen: malda aldatu egiten da tamaina batetik bestera. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, xehetasuna duten tamaina gehiago utziko lituzke, eta malda antzekotasun dimentsiora hurbilduko litzateke.</translation>
         </message>
+        <message>
+            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
+            <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+            <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Irudi honek ez du antzekotasun dimentsiorik.</translation>
+        </message>
+        <message>
+            <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
+            <translation>Irudi honen zatiak gainjarri edo gurutzatu egiten dira: batek bestea estaltzen duen lekuan, kutxek behin bakarrik zenbatzen dute formulak bi aldiz zenbatzen duena. Antzekotasun dimentsioa goi-borne bat besterik ez da orduan, eta malda haren azpitik gera daiteke, marrazkia oso fina izan arren.</translation>
+        </message>
     </context>
     <context>
         <name>CanvasWidget</name>
@@ -316,6 +325,18 @@
         </message>
     </context>
     <context>
+        <name>GeneratorMeasures</name>
+        <message>
+            <source>ℓ = %1 cm, %2.</source>
+            <extracomment>ℓ is the length every other length of the table is a multiple of; %2 says what it is.</extracomment>
+            <translation>ℓ = %1 cm, %2.</translation>
+        </message>
+        <message>
+            <source>El área de cada nivel sale de la fórmula del área de Gauss aplicada a sus puntos.</source>
+            <translation>Maila bakoitzaren azalera Gaussen azalera-formula bere puntuei aplikatuta lortzen da.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneratorWindow</name>
         <message>
             <source>Elige uno…</source>
@@ -407,10 +428,6 @@
             <translation>&amp;Inprimatu…</translation>
         </message>
         <message>
-            <source>Mostrar el &amp;nivel anterior</source>
-            <translation>Erakutsi aurreko &amp;maila</translation>
-        </message>
-        <message>
             <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
             <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
             <translation>Egin klik puntu bat gehitzeko, arrastatu mugitzeko eta egin klik eskuineko botoiarekin ezabatzeko. Segmentu bakoitzeko zirkuluak haren marka aldatzen du: %1urdina, ordezkatu egiten da%4; %2grisa, dagoen bezala geratzen da%4; %3laranja, islatuta ordezkatzen da%4.</translation>
@@ -462,6 +479,11 @@
         <message>
             <source>Contando cajas en el nivel %1: D ≈ %2.</source>
             <translation>%1. mailan kutxak zenbatuta: D ≈ %2.</translation>
+        </message>
+        <message>
+            <source>&amp;Medidas</source>
+            <extracomment>Opens the window with the table of every level and the box-counting lab.</extracomment>
+            <translation>&amp;Neurriak</translation>
         </message>
     </context>
     <context>

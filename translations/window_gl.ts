@@ -96,6 +96,15 @@
             <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
             <translation>Con estes tamaños de caixa a conta aínda non segue a figura: a pendente cambia duns tamaños a outros. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños con detalle e a pendente achegaríase á dimensión de semellanza.</translation>
         </message>
+        <message>
+            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
+            <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+            <translation>Pendente da recta: %1, con caixas de %2 a %3 píxeles (%4 puntos). Esta figura non ten dimensión de semellanza.</translation>
+        </message>
+        <message>
+            <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
+            <translation>As pezas desta figura superpóñense ou crúzanse: onde unha cobre outra, as caixas contan unha soa vez o que a fórmula conta dúas. A dimensión de semellanza é entón só unha cota superior, e a pendente pode quedar por debaixo dela aínda que o debuxo sexa moi fino.</translation>
+        </message>
     </context>
     <context>
         <name>CanvasWidget</name>
@@ -316,6 +325,18 @@
         </message>
     </context>
     <context>
+        <name>GeneratorMeasures</name>
+        <message>
+            <source>ℓ = %1 cm, %2.</source>
+            <extracomment>ℓ is the length every other length of the table is a multiple of; %2 says what it is.</extracomment>
+            <translation>ℓ = %1 cm, %2.</translation>
+        </message>
+        <message>
+            <source>El área de cada nivel sale de la fórmula del área de Gauss aplicada a sus puntos.</source>
+            <translation>A área de cada nivel sae da fórmula da área de Gauss aplicada aos seus puntos.</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneratorWindow</name>
         <message>
             <source>Elige uno…</source>
@@ -407,10 +428,6 @@
             <translation>&amp;Imprimir…</translation>
         </message>
         <message>
-            <source>Mostrar el &amp;nivel anterior</source>
-            <translation>Mostrar o &amp;nivel anterior</translation>
-        </message>
-        <message>
             <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
             <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
             <translation>Preme para engadir un punto, arrástrao para movelo e preme nel co botón dereito para borralo. O círculo de cada segmento cambia a súa marca: %1azul, substitúese%4; %2gris, mantense%4; %3laranxa, substitúese reflectido%4.</translation>
@@ -462,6 +479,11 @@
         <message>
             <source>Contando cajas en el nivel %1: D ≈ %2.</source>
             <translation>Contando caixas no nivel %1: D ≈ %2.</translation>
+        </message>
+        <message>
+            <source>&amp;Medidas</source>
+            <extracomment>Opens the window with the table of every level and the box-counting lab.</extracomment>
+            <translation>&amp;Medidas</translation>
         </message>
     </context>
     <context>

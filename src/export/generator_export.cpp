@@ -24,7 +24,8 @@
 
 namespace trevanos {
 
-void drawGeneratorAsShown(Surface& picture1, const Generator& g, int nivel, bool previous)
+void drawGeneratorAsShown(Surface& picture1, const Generator& g, int nivel, bool previous,
+                          const std::function<void()>& figureBegins)
 {
     picture1.cls();
     const Placement place = placementOf(g);
@@ -32,6 +33,8 @@ void drawGeneratorAsShown(Surface& picture1, const Generator& g, int nivel, bool
         FaintSurface faint(picture1);
         drawGenerator(g, nivel - 1, place, faint);
     }
+    if (figureBegins)
+        figureBegins();
     drawGenerator(g, nivel, place, picture1);
 }
 

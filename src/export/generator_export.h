@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -14,7 +16,10 @@ namespace trevanos {
 
 // The redraw of the canvas: cleared, the level before faint where asked, then
 // the level, at the one placement every level of the generator shares.
-void drawGeneratorAsShown(Surface& picture1, const Generator& g, int nivel, bool previous = false);
+// figureBegins is called before the level's first stroke, as a construction
+// needs to tell its backdrop from its strokes.
+void drawGeneratorAsShown(Surface& picture1, const Generator& g, int nivel, bool previous = false,
+                          const std::function<void()>& figureBegins = {});
 
 QImage generatorImage(const Generator& g, int nivel, double scale = 1.0, bool previous = false);
 QByteArray generatorSvg(const Generator& g, int nivel, bool previous = false);

@@ -85,6 +85,15 @@ QString measureText(const std::optional<ExactValue>& exact, double value, const 
 
 }  // namespace
 
+QString dimensionLine(const GeneratorDimension& d)
+{
+    if (!d.value)
+        return generatorSentence(d.sinDimension);
+    //: The equation the similarity dimension D solves, then its solution.
+    return QCoreApplication::translate("Generador", "Dimensión de semejanza: %1, %2.")
+        .arg(localFormula(d.ecuacion), dimensionSolution(d));
+}
+
 QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numbers, int nivel)
 {
     QStringList lines;
@@ -116,13 +125,7 @@ QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numb
                      .arg(measureText(level.areaExacta, *level.area, QStringLiteral("l²")));
     else
         lines << generatorSentence(numbers.sinArea);
-    const GeneratorDimension& d = numbers.dimension;
-    if (d.value)
-        //: The equation the similarity dimension D solves, then its solution.
-        lines << QCoreApplication::translate("Generador", "Dimensión de semejanza: %1, %2.")
-                     .arg(localFormula(d.ecuacion), dimensionSolution(d));
-    else
-        lines << generatorSentence(d.sinDimension);
+    lines << dimensionLine(numbers.dimension);
     if (numbers.overlap.found())
         lines << generatorWords(numbers.overlap.wording());
     return lines;

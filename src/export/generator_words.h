@@ -24,6 +24,10 @@ QString localFormula(const std::string& formula);
 // "D = log 4 / log 3 ≈ 1,2619", or "D ≈ 1,1673" for several ratios.
 QString dimensionSolution(const GeneratorDimension& d);
 
+// "Dimensión de semejanza: 4·(1/3)ᴰ = 1, D = log 4 / log 3 ≈ 1,2619.", or
+// why there is none.
+QString dimensionLine(const GeneratorDimension& d);
+
 // The generator's name in the language spoken: the examples' names
 // translated, a pupil's own as written, "Tu fractal" where it has none.
 QString generatorName(const Generator& g);

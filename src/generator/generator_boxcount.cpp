@@ -36,20 +36,42 @@ BoxMask generatorMask(const Generator& g, int nivel, int side, double* pixelsPer
     return mask;
 }
 
+namespace {
+
+// The shortest replaced piece of the level on the mask: its length is the
+// generator's shortest ratio to the power of the replacements above it.
+double piecePixels(const Generator& g, int nivel, double pixelsPerTwip)
+{
+    const std::vector<double> ratios = segmentRatios(g);
+    double shortest = 1;
+    for (int n = 1; n < nivel; ++n)
+        shortest *= *std::min_element(ratios.begin(), ratios.end());
+    return shortest * placementOf(g).scale * pixelsPerTwip;
+}
+
+}  // namespace
+
 BoxCountResult boxCountGenerator(const Generator& g, int nivel, int side)
 {
     BoxCountResult r;
     const BoxMask mask = generatorMask(g, nivel, side, &r.pixelsPerTwip);
     r.counts = countBoxes(mask);
-    // The shortest replaced piece of the level: its length is the generator's
-    // shortest ratio to the power of the replacements above it.
-    const std::vector<double> ratios = segmentRatios(g);
-    double shortest = 1;
-    for (int n = 1; n < nivel; ++n)
-        shortest *= *std::min_element(ratios.begin(), ratios.end());
-    const double piece = shortest * placementOf(g).scale * r.pixelsPerTwip;
-    const FitRange range = defaultFitRange(mask.side(), piece);
+    r.piecePixels = piecePixels(g, nivel, r.pixelsPerTwip);
+    const FitRange range = defaultFitRange(mask.side(), r.piecePixels);
     r.fit = fitDimension(r.counts, range.smallest, range.largest);
+    return r;
+}
+
+BoxCountResult boxCountGeneratorMask(const BoxMask& mask, double pixelsPerTwip, const Generator& g, int nivel)
+{
+    BoxCountResult r;
+    r.pixelsPerTwip = pixelsPerTwip;
+    r.counts = countBoxes(mask);
+    r.piecePixels = piecePixels(g, nivel, pixelsPerTwip);
+    const SteadyRange steady = steadiestFitRange(mask, r.piecePixels);
+    r.fit = fitDimension(r.counts, steady.range.smallest, steady.range.largest);
+    r.spread = steady.spread;
+    r.steadied = steady.steadied;
     return r;
 }
 

@@ -10,6 +10,10 @@ namespace trevanos {
 // side pixels, counted on grids of side 1, 2, 4, … and fitted over the
 // default sizes, from twice its shortest piece up.
 BoxCountResult boxCountGenerator(const Generator& g, int nivel, int side);
+// As the lab counts it, on a mask it keeps (drawn by generatorMask at
+// pixelsPerTwip) and recounts on shifted grids: fitted, as for the built-in
+// figures, over the range of sizes where the shifted grids agree best.
+BoxCountResult boxCountGeneratorMask(const BoxMask& mask, double pixelsPerTwip, const Generator& g, int nivel);
 
 // The same mask, for a lab that recounts it on shifted grids; pixelsPerTwip
 // receives its scale.

@@ -15,6 +15,7 @@
 #include "logic/window_logic.h"
 #include "window/canvas_widget.h"
 #include "window/figure_dialogs.h"
+#include "window/played_figure.h"
 #include "window/saving.h"
 
 namespace trevanos {
@@ -35,6 +36,42 @@ QAction* separator(QObject* parent)
     return s;
 }
 
+// The program's window: the figure and level its logic has drawn.
+class WindowFigure final : public PlayedFigure {
+public:
+    explicit WindowFigure(WindowLogic& logic) : logic_(logic) {}
+
+    bool drawn() const override { return logic_.drawn(); }
+    Construction construction() const override
+    {
+        return Construction::of(logic_.figura(), logic_.nivel(), logic_.showsPrevious());
+    }
+    QString caption() const override { return figureAndLevel(logic_.figura(), logic_.nivel()); }
+    bool showsPrevious() const override { return logic_.showsPrevious(); }
+    void setShowPrevious(bool on) override
+    {
+        logic_.setShowPrevious(on);
+        if (logic_.drawn())
+            logic_.dibujo();
+    }
+    QString animationPath() const override
+    {
+        return suggestedPath(SavedFile::Animation, logic_.figura(), logic_.nivel(), QStringLiteral(".gif"));
+    }
+    QString saveAnimation(const QString& path, double scale) const override
+    {
+        AnimationRequest request;
+        request.figura = logic_.figura().id;
+        request.nivel = logic_.nivel();
+        request.previous = logic_.showsPrevious();
+        request.scale = scale;
+        return saveFigureAnimation(request, path);
+    }
+
+private:
+    WindowLogic& logic_;
+};
+
 QString strokesText(double perSecond)
 {
     const auto n = static_cast<int>(std::lround(perSecond));
@@ -45,9 +82,16 @@ QString strokesText(double perSecond)
 
 ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, WindowLogic& logic,
                                        std::function<FigureDialogs&()> dialogs)
+    : ConstructionPlayer(canvas, picture1, *new WindowFigure(logic), std::move(dialogs))
+{
+    ownFigure_.reset(&figure_);
+}
+
+ConstructionPlayer::ConstructionPlayer(QWidget& canvas, Surface& picture1, PlayedFigure& figure,
+                                       std::function<FigureDialogs&()> dialogs)
     : canvas_(canvas),
       picture1_(picture1),
-      logic_(logic),
+      figure_(figure),
       dialogs_(std::move(dialogs))
 {
     retranslate();
@@ -92,8 +136,8 @@ ConstructionPlayer::~ConstructionPlayer() = default;
 
 void ConstructionPlayer::follow()
 {
-    watch_.setEnabled(logic_.drawn());
-    saveAnimation_.setEnabled(logic_.drawn());
+    watch_.setEnabled(figure_.drawn());
+    saveAnimation_.setEnabled(figure_.drawn());
 }
 
 void ConstructionPlayer::retranslate()
@@ -138,16 +182,16 @@ void ConstructionPlayer::startOrPause()
 
 void ConstructionPlayer::start()
 {
-    if (!logic_.drawn())
+    if (!figure_.drawn())
         return;
-    construction_.emplace(Construction::of(logic_.figura(), logic_.nivel(), logic_.showsPrevious()));
+    construction_.emplace(figure_.construction());
     speed_.fitTo(construction_->strokes());
     description_ = canvas_.accessibleDescription();
     strokes_.start(now(), speed_.strokesPerSecond());
     setState(State::Playing);
     //: %1 is the figure and level, %2 the speed ("120 trazos por segundo").
     announce(QCoreApplication::translate("ConstructionPlayer", "Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
-                 .arg(figureAndLevel(logic_.figura(), logic_.nivel()), strokesText(speed_.strokesPerSecond())));
+                 .arg(figure_.caption(), strokesText(speed_.strokesPerSecond())));
     frames_.start();
     showUpTo(0);  // the clear, and the level before when it is shown
 }
@@ -222,35 +266,28 @@ void ConstructionPlayer::changeSpeed(bool faster)
 void ConstructionPlayer::togglePrevious(bool on)
 {
     abandon();
-    logic_.setShowPrevious(on);
-    if (logic_.drawn()) {
-        logic_.dibujo();
+    figure_.setShowPrevious(on);
+    if (figure_.drawn())
         canvas_.update();
-    }
 }
 
 void ConstructionPlayer::saveAnimation()
 {
     finish();
-    if (!logic_.drawn())
+    if (!figure_.drawn())
         return;
-    AnimationRequest request;
-    request.figura = logic_.figura().id;
-    request.nivel = logic_.nivel();
-    request.previous = logic_.showsPrevious();
     FigureDialogs& dialogs = dialogs_();
     QString path = dialogs.askFilePath(canvas_.window(), QCoreApplication::translate("ConstructionPlayer", "Guardar animación"),
-                                       suggestedPath(SavedFile::Animation, logic_.figura(), request.nivel,
-                                                     QStringLiteral(".gif")),
+                                       figure_.animationPath(),
                                        QCoreApplication::translate("ConstructionPlayer", "Animación GIF (*.gif)"));
     if (path.isEmpty())
         return;
     path = withEnding(path, QStringLiteral(".gif"));
     // As large as the screen shows the canvas, or the size chosen.
     const auto* shown = qobject_cast<const CanvasWidget*>(&canvas_);
-    request.scale = dialogs.pictureSize() > 0 ? dialogs.pictureSize() : shown ? shown->deviceScale() : 1.0;
+    const double scale = dialogs.pictureSize() > 0 ? dialogs.pictureSize() : shown ? shown->deviceScale() : 1.0;
     writeAndTell(dialogs, canvas_.window(), path, QCoreApplication::translate("ConstructionPlayer", "No se pudo guardar la animación"),
-                 [&] { return saveFigureAnimation(request, path); });
+                 [&] { return figure_.saveAnimation(path, scale); });
 }
 
 // Said by the canvas's description, which a screen reader reads out when it changes.

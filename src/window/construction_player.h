@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "animation/construction.h"
@@ -15,6 +16,7 @@ class QWidget;
 namespace trevanos {
 
 class FigureDialogs;
+class PlayedFigure;
 class Surface;
 class WindowLogic;
 
@@ -36,6 +38,9 @@ public:
     // that shows it; the commands go into the canvas's menu. dialogs: the
     // window's questions, which saving the animation asks.
     ConstructionPlayer(QWidget& canvas, Surface& picture1, WindowLogic& logic,
+                       std::function<FigureDialogs&()> dialogs);
+    // The same for any figure a canvas shows: a pupil's generator too.
+    ConstructionPlayer(QWidget& canvas, Surface& picture1, PlayedFigure& figure,
                        std::function<FigureDialogs&()> dialogs);
     ~ConstructionPlayer() override;
 
@@ -91,7 +96,8 @@ private:
 
     QWidget& canvas_;
     Surface& picture1_;
-    WindowLogic& logic_;
+    std::unique_ptr<PlayedFigure> ownFigure_;  // the window's logic, seen as a figure played
+    PlayedFigure& figure_;
     std::function<FigureDialogs&()> dialogs_;
     std::optional<Construction> construction_;
     ConstructionSpeed speed_;

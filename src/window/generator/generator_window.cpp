@@ -27,9 +27,17 @@
 #include "generator/generator_dimension.h"
 #include "picture/vector_surface.h"
 #include "window/busy_pointer.h"
+#include "animation/construction.h"
+#include "canvas/drawing.h"
 #include "window/canvas_widget.h"
+#include "window/construction_player.h"
+#include "window/figure_dialogs.h"
+#include "window/played_figure.h"
+#include "window/projector/construction_state.h"
 #include "window/generator/generator_dialogs.h"
 #include "window/generator/generator_editor.h"
+#include "window/generator/generator_measures.h"
+#include "window/numbers/measures_window.h"
 #include "window/saving.h"
 
 namespace trevanos {
@@ -58,6 +66,44 @@ void setAction(QAction& action, QWidget& owner, const QKeySequence& keys)
 }
 
 }  // namespace
+
+// The pupil's figure as the construction player sees it: the generator and
+// level the window shows.
+class GeneratorWindow::Played final : public PlayedFigure {
+public:
+    explicit Played(GeneratorWindow& window) : window_(window) {}
+
+    bool drawn() const override { return true; }
+    Construction construction() const override
+    {
+        Drawing drawing;
+        RecordingSurface picture1(drawing, kRojo);
+        std::size_t backdrop = 0;
+        drawGeneratorAsShown(picture1, generator(), window_.level_, window_.showPrevious_,
+                             [&] { backdrop = drawing.size(); });
+        return {std::move(drawing), backdrop};
+    }
+    QString caption() const override { return generatorAndLevel(generator(), window_.level_); }
+    bool showsPrevious() const override { return window_.showPrevious_; }
+    void setShowPrevious(bool on) override
+    {
+        window_.showPrevious_ = on;
+        window_.redraw();
+    }
+    QString animationPath() const override
+    {
+        return suggestedPath(generatorFileStem(generator(), window_.level_), QStringLiteral(".gif"));
+    }
+    // The generator's GIF is drawn at the design's size, as its other pictures.
+    QString saveAnimation(const QString& path, double) const override
+    {
+        return saveGeneratorPicture(generator(), window_.level_, path);
+    }
+
+private:
+    const Generator& generator() const { return window_.editor_->generator(); }
+    GeneratorWindow& window_;
+};
 
 GeneratorWindow::GeneratorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(standardGeneratorDialogs())
@@ -89,6 +135,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     plus_ = new QPushButton(QStringLiteral("+"), this);
     boxes_ = new QPushButton(this);
     table_ = new QPushButton(this);
+    measuresButton_ = new QPushButton(this);
     canvas_ = new CanvasWidget(nullptr, kGrisLienzo, kRojo, font(), true);
 
     // Actions of the window's own rather than the stack's, whose text would
@@ -120,16 +167,18 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (QAction* action : {&saveImage_, &copy_, &print_})
         canvas_->addAction(action);
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    canvas_->addAction(separator);
-    previous_.setCheckable(true);
-    canvas_->addAction(&previous_);
     setAction(saveImage_, *this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     setAction(copy_, *this, QKeySequence::Copy);
     setAction(print_, *this, QKeySequence::Print);
     setAction(openAction_, *this, QKeySequence::Open);
     setAction(saveAction_, *this, QKeySequence::Save);
+    setAction(measuresAction_, *this, QKeySequence(Qt::CTRL | Qt::Key_M));
+    canvas_->addAction(&measuresAction_);
+    played_ = std::make_unique<Played>(*this);
+    figureDialogs_ = standardFigureDialogs();
+    player_ = std::make_unique<ConstructionPlayer>(*canvas_, canvas_->surface(), *played_,
+                                                   [this]() -> FigureDialogs& { return *figureDialogs_; });
+    new ConstructionStateLine(*canvas_, *player_);
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(presetsLabel_);
@@ -153,6 +202,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     levels->addStretch(1);
     levels->addWidget(table_);
     levels->addWidget(boxes_);
+    levels->addWidget(measuresButton_);
     auto* right = new QVBoxLayout;
     right->addWidget(numbersView_, 1);
     right->addWidget(status_);
@@ -179,9 +229,10 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     connect(&saveImage_, &QAction::triggered, this, &GeneratorWindow::saveImage);
     connect(&copy_, &QAction::triggered, this, &GeneratorWindow::copyImage);
     connect(&print_, &QAction::triggered, this, &GeneratorWindow::printFigure);
-    connect(&previous_, &QAction::toggled, this, &GeneratorWindow::redraw);
     connect(table_, &QPushButton::clicked, this, &GeneratorWindow::copyTable);
     connect(boxes_, &QPushButton::clicked, this, &GeneratorWindow::countBoxes);
+    connect(measuresButton_, &QPushButton::clicked, this, &GeneratorWindow::openMeasures);
+    connect(&measuresAction_, &QAction::triggered, this, &GeneratorWindow::openMeasures);
     connect(presets_, &QComboBox::activated, this, &GeneratorWindow::choosePreset);
     connect(initiator_, &QComboBox::activated, this, [this](int i) {
         Generator g = editor_->generator();
@@ -217,6 +268,8 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
 }
 
 GeneratorWindow::~GeneratorWindow() = default;
+
+QAction* GeneratorWindow::previousAction() { return player_->previousAction(); }
 
 void GeneratorWindow::setDialogs(std::unique_ptr<GeneratorDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
@@ -256,12 +309,15 @@ void GeneratorWindow::retranslate()
     redo_->setText(QCoreApplication::translate("GeneratorWindow", "Rehacer"));
     boxes_->setText(QCoreApplication::translate("GeneratorWindow", "&Contar cajas"));
     table_->setText(QCoreApplication::translate("GeneratorWindow", "Copiar &tabla"));
+    //: Opens the window with the table of every level and the box-counting lab.
+    measuresButton_->setText(QCoreApplication::translate("GeneratorWindow", "&Medidas"));
+    measuresAction_.setText(QCoreApplication::translate("GeneratorWindow", "&Medidas"));
     minus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel anterior (-)"));
     plus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel siguiente (+)"));
     saveImage_.setText(QCoreApplication::translate("GeneratorWindow", "&Guardar imagen…"));
     copy_.setText(QCoreApplication::translate("GeneratorWindow", "&Copiar"));
     print_.setText(QCoreApplication::translate("GeneratorWindow", "&Imprimir…"));
-    previous_.setText(QCoreApplication::translate("GeneratorWindow", "Mostrar el &nivel anterior"));
+    player_->retranslate();
     //: %1, %2 and %3 start the words in the colour of each mark, %4 ends them.
     legend_->setText(
         QCoreApplication::translate("GeneratorWindow", "Pulsa para añadir un punto, arrástralo para moverlo y pulsa "
@@ -297,6 +353,7 @@ void GeneratorWindow::generatorChanged()
     highest_ = highestLevel(g);
     level_ = std::clamp(level_, 1, highest_);
     boxCount_.clear();
+    measured_.reset();
     status_->clear();
     setWindowTitle(QCoreApplication::translate("GeneratorWindow", "Haz tu fractal: %1").arg(generatorName(g)));
     redraw();
@@ -313,15 +370,17 @@ void GeneratorWindow::setLevel(int level)
 
 void GeneratorWindow::redraw()
 {
+    player_->abandon();  // the redraw shows the figure whole
     {
         const BusyPointer busy;
-        drawGeneratorAsShown(canvas_->surface(), editor_->generator(), level_, previous_.isChecked());
+        drawGeneratorAsShown(canvas_->surface(), editor_->generator(), level_, showPrevious_);
     }
     canvas_->update();
     levelView_->setText(QCoreApplication::translate("GeneratorWindow", "Nivel %1 de %2").arg(level_).arg(highest_));
     minus_->setEnabled(level_ > 1);
     plus_->setEnabled(level_ < highest_);
     showNumbers();
+    followMeasures();
 }
 
 QString GeneratorWindow::numbersText() const
@@ -403,7 +462,7 @@ void GeneratorWindow::saveImage()
         const BusyPointer busy;
         const bool zoomed = canvas_->zoom() != 1.0 && path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
         error = zoomed ? saveImageAs(canvas_->image(), path)
-                       : saveGeneratorPicture(g, level_, path, previous_.isChecked());
+                       : saveGeneratorPicture(g, level_, path, showPrevious_);
     }
     if (!error.isEmpty())
         dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Guardar imagen"), error);
@@ -416,7 +475,7 @@ void GeneratorWindow::copyImage()
     const BusyPointer busy;
     QApplication::clipboard()->setImage(canvas_->zoom() != 1.0
                                             ? canvas_->image()
-                                            : generatorImage(editor_->generator(), level_, 1.0, previous_.isChecked()));
+                                            : generatorImage(editor_->generator(), level_, 1.0, showPrevious_));
 }
 
 void GeneratorWindow::printFigure()
@@ -426,7 +485,7 @@ void GeneratorWindow::printFigure()
     if (dialog.exec() != QDialog::Accepted)
         return;
     VectorSurface picture1;
-    drawGeneratorAsShown(picture1, editor_->generator(), level_, previous_.isChecked());
+    drawGeneratorAsShown(picture1, editor_->generator(), level_, showPrevious_);
     const QString caption = generatorAndLevel(editor_->generator(), level_);
     if (const QString error = paintCanvasPage(printer, picture1.finish(), caption);
         !error.isEmpty())
@@ -459,6 +518,27 @@ void GeneratorWindow::countBoxes()
                               .arg(highest_)
                               .arg(slope);
     showNumbers();
+}
+
+// "Medidas" for the pupil's generator: the built-in figures' window with its
+// table and lab, following every change and level while it is open.
+void GeneratorWindow::openMeasures()
+{
+    if (!measures_)
+        measures_ = std::make_unique<MeasuresWindow>(this, [this]() -> FigureDialogs& { return *figureDialogs_; });
+    measures_->show();
+    followMeasures();
+    measures_->raise();
+    measures_->activateWindow();
+}
+
+void GeneratorWindow::followMeasures()
+{
+    if (!measures_ || !measures_->isVisible())
+        return;
+    if (!measured_)
+        measured_ = measuredGenerator(editor_->generator(), numbers_);
+    measures_->follow(measured_, level_);
 }
 
 }  // namespace trevanos

@@ -16,8 +16,12 @@ class QSpinBox;
 namespace trevanos {
 
 class CanvasWidget;
+class ConstructionPlayer;
+class FigureDialogs;
 class GeneratorDialogs;
 class GeneratorEditor;
+class MeasuredFigure;
+class MeasuresWindow;
 
 // "Haz tu fractal": the generator's editor, its figure at a level below it
 // with "-" and "+", and its numbers beside it, all following every change at
@@ -50,7 +54,11 @@ public:
     QAction* undoAction() const { return undo_; }
     QAction* saveImageAction() { return &saveImage_; }
     QAction* copyAction() { return &copy_; }
-    QAction* previousAction() { return &previous_; }
+    QAction* previousAction();
+    ConstructionPlayer& player() { return *player_; }
+    QAction* measuresAction() { return &measuresAction_; }
+    // "Medidas", once it has been opened.
+    MeasuresWindow* measuresWindow() const { return measures_.get(); }
     void setDialogs(std::unique_ptr<GeneratorDialogs> dialogs);
 
 public slots:
@@ -61,6 +69,7 @@ public slots:
     void printFigure();
     void copyTable();
     void countBoxes();
+    void openMeasures();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -72,6 +81,7 @@ private:
     void choosePreset(int index);
     void retranslate();
     void fillChoices();
+    void followMeasures();
 
     std::unique_ptr<GeneratorDialogs> dialogs_;
     std::vector<Preset> presetList_;
@@ -93,15 +103,25 @@ private:
     QPushButton* plus_;
     QPushButton* boxes_;
     QPushButton* table_;
+    QPushButton* measuresButton_;
     CanvasWidget* canvas_;
     QAction* undo_;
     QAction* redo_;
     QAction saveImage_;
     QAction copy_;
     QAction print_;
-    QAction previous_;
     QAction openAction_;
     QAction saveAction_;
+    QAction measuresAction_;
+    std::unique_ptr<MeasuresWindow> measures_;
+    // The generator as Medidas shows it, made again after each change.
+    std::shared_ptr<const MeasuredFigure> measured_;
+    // "Ver la construcción" and "Guardar animación…", as the program's window has them.
+    class Played;
+    std::unique_ptr<Played> played_;
+    std::unique_ptr<FigureDialogs> figureDialogs_;
+    std::unique_ptr<ConstructionPlayer> player_;
+    bool showPrevious_ = false;
     GeneratorNumbers numbers_;
     QString boxCount_;
     int level_ = 1;

@@ -19,9 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "measure/figure_model.h"
-#include "export/figure_names.h"
-#include "window/numbers/box_count_note.h"
 
 namespace trevanos {
 
@@ -154,11 +151,19 @@ QString BoxCountLab::hint() const
 
 void BoxCountLab::showFigure(const Figure& figura, int nivel)
 {
-    if (&figura == figura_ && nivel == level_->value() && (mask_ || countPending_))
+    if (figure_ && figure_->sameAs(*measuredFigure(figura)))
+        showFigure(figure_, nivel);
+    else
+        showFigure(measuredFigure(figura), nivel);
+}
+
+void BoxCountLab::showFigure(std::shared_ptr<const MeasuredFigure> figure, int nivel)
+{
+    if (figure_ && figure_->sameAs(*figure) && nivel == level_->value() && (mask_ || countPending_))
         return;
-    figura_ = &figura;
+    figure_ = std::move(figure);
     const QSignalBlocker block(level_);
-    level_->setRange(1, figura.maximum);
+    level_->setRange(1, figure_->highest());
     level_->setValue(nivel);
     recount();
 }
@@ -167,9 +172,8 @@ void BoxCountLab::showFigure(const Figure& figura, int nivel)
 // counted on a worker thread and shown when done.
 void BoxCountLab::recount()
 {
-    if (!figura_)
+    if (!figure_)
         return;
-    const Figure* figura = figura_;
     const int nivel = level_->value();
     const int side = sizeAt(side_);
     spreadCount_.cancel();
@@ -179,12 +183,7 @@ void BoxCountLab::recount()
     note_->setText(QString());
     //: Shown while the boxes are counted.
     slope_->setText(QCoreApplication::translate("BoxCountLab", "Contando cajas…"));
-    count_.setFuture(QtConcurrent::run([figura, nivel, side] {
-        double pixelsPerTwip = 0;
-        auto mask = std::make_shared<const BoxMask>(drawMask(*figura, nivel, side, &pixelsPerTwip));
-        BoxCountResult result = boxCountMask(*mask, pixelsPerTwip, *figura, nivel);
-        return Counted{std::move(mask), std::move(result)};
-    }));
+    count_.setFuture(QtConcurrent::run([figure = figure_, nivel, side] { return figure->count(nivel, side); }));
 }
 
 bool BoxCountLab::counting() const { return countPending_ || spreadPending_; }
@@ -232,7 +231,7 @@ void BoxCountLab::refit()
     result_.fit = fitDimension(result_.counts, from, to);
     plot();
     slope_->setText(slopeText());
-    note_->setText(boxCountNote(*figura_, result_));
+    note_->setText(figure_->countNote(result_));
     fitNote();
 }
 
@@ -277,23 +276,31 @@ void BoxCountLab::plot()
     axisX_->setRange(std::floor(xMin * 2) / 2, xMax + 0.25);
     axisY_->setRange(-0.25, std::ceil(yMax) + 0.25);
     chart_->setTitle(QCoreApplication::translate("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles")
-                         .arg(figureName(*figura_))
+                         .arg(figure_->name())
                          .arg(level_->value())
                          .arg(sizeAt(side_)));
 }
 
 QString BoxCountLab::slopeText() const
 {
-    const Similarity d = factsOf(*figura_).dimension;
     if (result_.fit.points < 2)
         return QCoreApplication::translate("BoxCountLab", "Elija al menos dos tamaños de caja distintos para ajustar una recta.");
+    const std::optional<double> d = figure_->dimension();
+    if (!d)
+        //: Said of a pupil's generator that makes no copies of itself.
+        return QCoreApplication::translate("BoxCountLab", "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
+                  "Esta figura no tiene dimensión de semejanza.")
+            .arg(number(result_.fit.slope, 2))
+            .arg(result_.fit.smallest)
+            .arg(result_.fit.largest)
+            .arg(result_.fit.points);
     return QCoreApplication::translate("BoxCountLab", "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
               "Dimensión de semejanza: %5 ≈ %6.")
         .arg(number(result_.fit.slope, 2))
         .arg(result_.fit.smallest)
         .arg(result_.fit.largest)
         .arg(result_.fit.points)
-        .arg(QString::fromStdString(d.formula()), number(d.value(), 4));
+        .arg(figure_->dimensionFormula(), number(*d, 4));
 }
 
 QString BoxCountLab::spreadText() const { return spread_->text(); }

@@ -7,6 +7,7 @@
 
 #include "measure/box_count.h"
 #include "measure/box_mask.h"
+#include "window/numbers/measured_figure.h"
 
 class QChart;
 class QChartView;
@@ -36,6 +37,7 @@ public:
 
     // Counts again only if the figure or the level is new.
     void showFigure(const Figure& figura, int nivel);
+    void showFigure(std::shared_ptr<const MeasuredFigure> figure, int nivel);
 
     // What is shown, for checks.
     const BoxCountResult& result() const { return result_; }
@@ -72,13 +74,10 @@ private:
     void retranslate();
     QString hint() const;
 
-    const Figure* figura_ = nullptr;
+    std::shared_ptr<const MeasuredFigure> figure_;
     BoxCountResult result_;
     std::shared_ptr<const BoxMask> mask_;
-    struct Counted {
-        std::shared_ptr<const BoxMask> mask;
-        BoxCountResult result;
-    };
+    using Counted = MaskCount;
     struct Spread {
         int grids = 0;
         int from = 0;

@@ -8,13 +8,17 @@
 
 namespace trevanos {
 
-QString boxCountNote(const Figure& figura, const BoxCountResult& result)
+namespace {
+
+bool agrees(const BoxCountResult& result, double dimension)
 {
-    const double dimension = factsOf(figura).dimension.value();
-    if (result.fit.points < 2 || std::abs(result.fit.slope - dimension) <= 0.1)
-        return {};
-    // Boxes smaller than twice the finest piece see it smooth: whatever the
-    // figure, that is the first reason.
+    return result.fit.points < 2 || std::abs(result.fit.slope - dimension) <= 0.1;
+}
+
+// Boxes smaller than twice the finest piece see it smooth: whatever the
+// figure, that is the first reason. Empty where it is not the reason.
+QString pieceNote(const BoxCountResult& result)
+{
     if (!result.steadied || result.fit.smallest < 2 * result.piecePixels)
         //: %1 is the size of the figure's smallest piece on the mask, in pixels.
         return QCoreApplication::translate("BoxCountLab",
@@ -24,6 +28,25 @@ QString boxCountNote(const Figure& figura, const BoxCountResult& result)
                    "una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de "
                    "semejanza.")
             .arg(QLocale().toString(std::round(result.piecePixels), 'f', 0));
+    return {};
+}
+
+QString stillFarNote()
+{
+    return QCoreApplication::translate("BoxCountLab",
+        "Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a "
+        "otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la "
+        "pendiente se acercaría a la dimensión de semejanza.");
+}
+
+}  // namespace
+
+QString boxCountNote(const Figure& figura, const BoxCountResult& result)
+{
+    if (agrees(result, factsOf(figura).dimension.value()))
+        return {};
+    if (QString piece = pieceNote(result); !piece.isEmpty())
+        return piece;
     switch (figura.id) {
     case FigureId::Dragon:
         return QCoreApplication::translate("BoxCountLab",
@@ -46,11 +69,23 @@ QString boxCountNote(const Figure& figura, const BoxCountResult& result)
             "log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con "
             "cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.");
     default:
-        return QCoreApplication::translate("BoxCountLab",
-            "Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a "
-            "otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la "
-            "pendiente se acercaría a la dimensión de semejanza.");
+        return stillFarNote();
     }
+}
+
+QString generatorBoxCountNote(std::optional<double> dimension, bool overlaps, const BoxCountResult& result)
+{
+    if (!dimension || agrees(result, *dimension))
+        return {};
+    // Copies that cover each other fill fewer boxes than the formula counts on.
+    if (overlaps && result.fit.slope < *dimension)
+        return QCoreApplication::translate("BoxCountLab",
+            "Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola "
+            "vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la "
+            "pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.");
+    if (QString piece = pieceNote(result); !piece.isEmpty())
+        return piece;
+    return stillFarNote();
 }
 
 }  // namespace trevanos

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -14,31 +13,13 @@
 
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/measure_table_model.h"
-#include "canvas/twips.h"
-#include "export/figure_names.h"
-#include "export/measure_words.h"
+#include "window/numbers/measured_figure.h"
 #include "export/save_file.h"
 #include "export/table_text.h"
 #include "window/figure_dialogs.h"
 #include "window/saving.h"
 
 namespace trevanos {
-
-namespace {
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
-// In the way of the language spoken: "1,2619" or "1.2619".
-QString number(double v, int decimals) { return QLocale().toString(v, 'f', decimals); }
-
-QString capitalised(QString s)
-{
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
-
-}  // namespace
 
 MeasuresWindow::MeasuresWindow(QWidget* parent, std::function<FigureDialogs&()> dialogs)
     : QWidget(parent, Qt::Window),
@@ -99,22 +80,25 @@ void MeasuresWindow::retranslate()
     //: The tab of the box-counting lab: the figure's fractal dimension.
     tabs_->setTabText(1, QCoreApplication::translate("MeasuresWindow", "&Dimensión"));
     model_->retranslate();
-    if (figura_) {
-        setWindowTitle(QCoreApplication::translate("MeasuresWindow", "Medidas: %1").arg(figureName(*figura_)));
-        fill(tables_.at(figura_->id));
+    if (figure_) {
+        fill();
         mark(nivel_);
     }
 }
 
 void MeasuresWindow::follow(const Figure& figura, int nivel)
 {
-    if (&figura != figura_) {
-        figura_ = &figura;
-        auto found = tables_.find(figura.id);
-        if (found == tables_.end())
-            found = tables_.emplace(figura.id, measureTable(figura)).first;
-        fill(found->second);
-        setWindowTitle(QCoreApplication::translate("MeasuresWindow", "Medidas: %1").arg(figureName(figura)));
+    auto found = figures_.find(figura.id);
+    if (found == figures_.end())
+        found = figures_.emplace(figura.id, measuredFigure(figura)).first;
+    follow(found->second, nivel);
+}
+
+void MeasuresWindow::follow(std::shared_ptr<const MeasuredFigure> figure, int nivel)
+{
+    if (!figure_ || figure_ != figure) {
+        figure_ = std::move(figure);
+        fill();
     }
     nivel_ = nivel;
     mark(nivel);
@@ -124,28 +108,16 @@ void MeasuresWindow::follow(const Figure& figura, int nivel)
 // The lab counts only when it is in view: counting costs a moment.
 void MeasuresWindow::followLab()
 {
-    if (figura_ && tabs_->currentWidget() == lab_)
-        lab_->showFigure(*figura_, nivel_);
+    if (figure_ && tabs_->currentWidget() == lab_)
+        lab_->showFigure(figure_, nivel_);
 }
 
-void MeasuresWindow::fill(const MeasureTable& t)
+void MeasuresWindow::fill()
 {
-    model_->setTable(&t);
+    setWindowTitle(QCoreApplication::translate("MeasuresWindow", "Medidas: %1").arg(figure_->name()));
+    model_->setTable(&figure_->table());
     table_->resizeColumnsToContents();
-    const FigureFacts& f = t.facts;
-    note_->setText(
-        //: %4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.
-        QCoreApplication::translate("MeasuresWindow", "<p>%1</p><p>ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. "
-           "Dimensión de semejanza: %10 ≈ %11 (%12).</p>")
-            .arg(measureWords(f.note).toHtmlEscaped(), number(f.l * kCmPerTwip, 2), measureWords(f.lMeaning).toHtmlEscaped(),
-                 capitalised(measureWords(f.piezasName)),
-                 measureWords(f.piezasFormula), measureWords(f.piezaFormula).toHtmlEscaped(),
-                 measureWords(f.totalName).toHtmlEscaped(),
-                 measureWords(f.totalFormula),
-                 f.areaFormula.empty() ? QString()
-                                       : QCoreApplication::translate("MeasuresWindow", "; área: %1").arg(measureWords(f.areaFormula)))
-            .arg(text(f.dimension.formula()), number(f.dimension.value(), 4),
-                 measureWords(f.dimension.how).toHtmlEscaped()));
+    note_->setText(figure_->tableNote());
 }
 
 // The current level's row in bold on a tinted ground, scrolled into view.
@@ -166,11 +138,11 @@ void MeasuresWindow::copyTable() { QApplication::clipboard()->setText(tableText(
 
 void MeasuresWindow::saveTable()
 {
-    if (!figura_ || !dialogs_)
+    if (!figure_ || !dialogs_)
         return;
     FigureDialogs& dialogs = dialogs_();
     QString path = dialogs.askFilePath(this, QCoreApplication::translate("MeasuresWindow", "Guardar tabla"),
-                                       suggestedPath(SavedFile::Table, *figura_, Int16(nivel_), QStringLiteral(".csv")),
+                                       figure_->tablePath(nivel_),
                                        QCoreApplication::translate("MeasuresWindow", "Tabla para hoja de cálculo (*.csv)"));
     if (path.isEmpty())
         return;

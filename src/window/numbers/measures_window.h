@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "measure/measure_table.h"
 
@@ -16,8 +17,9 @@ namespace trevanos {
 class BoxCountLab;
 class FigureDialogs;
 class MeasureTableModel;
+class MeasuredFigure;
 
-// "Medidas": the table of a figure's levels and their limit, exact and as
+// "Medidas": the table of a figure's (or a pupil's generator's) levels and their limit, exact and as
 // drawn, with the current level marked and a note on how each column grows;
 // "Copiar tabla" puts it on the clipboard for a spreadsheet and "Guardar
 // tabla…" saves it as a CSV file for one, both as a spreadsheet in the
@@ -33,6 +35,8 @@ public:
     // Shows the figure's table with that level marked; the lab follows the
     // figure and level once it is looked at.
     void follow(const Figure& figura, int nivel);
+    // The same for any figure measured: a pupil's generator too.
+    void follow(std::shared_ptr<const MeasuredFigure> figure, int nivel);
 
     QTableView* table() const { return table_; }
     MeasureTableModel* model() const { return model_; }
@@ -52,7 +56,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void fill(const MeasureTable& t);
+    void fill();
     void mark(int nivel);
     void followLab();
     void retranslate();
@@ -65,8 +69,9 @@ private:
     QPushButton* save_;
     BoxCountLab* lab_;
     std::function<FigureDialogs&()> dialogs_;
-    std::map<FigureId, MeasureTable> tables_;  // measured once per figure
-    const Figure* figura_ = nullptr;
+    // The built-in figures, each measured once.
+    std::map<FigureId, std::shared_ptr<const MeasuredFigure>> figures_;
+    std::shared_ptr<const MeasuredFigure> figure_;
     int nivel_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/rgb.h"
 #include "canvas/twips.h"
@@ -30,7 +31,7 @@ void paintLevelCaption(QPainter& painter, const QRectF& canvas, const QString& c
 {
     const double perTwip = canvas.width() / kFigureCanvasWidth;
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, static_cast<int>(kLetters * perTwip + 0.5)));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLetters * perTwip))));
     font.setBold(true);
     painter.save();
     painter.setFont(font);

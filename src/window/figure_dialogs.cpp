@@ -141,7 +141,7 @@ public:
         const bool gif = filter.endsWith(QStringLiteral("(*.gif)"));
         const QString filters = gif ? (QStringList{filter} + gifSizeFilters()).join(QStringLiteral(";;")) : filter;
         QString chosen;
-        const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filters, &chosen);
+        QString path = QFileDialog::getSaveFileName(parent, title, suggested, filters, &chosen);
         size_ = gif ? sizeOf(chosen, gifSizeFilters()) : 0;
         return path;
     }

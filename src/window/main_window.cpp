@@ -379,6 +379,6 @@ void useWindowLook()
     installFontSubstitutes();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(new ScaledStyle(fusion));
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the application owns the style given to it
 
 }  // namespace trevanos

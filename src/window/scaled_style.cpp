@@ -4,7 +4,6 @@
 #include <QStyleOption>
 #include <QWidget>
 #include <cmath>
-#include <memory>
 
 namespace trevanos {
 
@@ -43,15 +42,6 @@ bool scaled(QStyle::PrimitiveElement element)
            element == QStyle::PE_FrameDefaultButton;
 }
 
-std::unique_ptr<QStyleOption> copyOf(const QStyleOption& option)
-{
-    if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(&option))
-        return std::make_unique<QStyleOptionFocusRect>(*focus);
-    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option))
-        return std::make_unique<QStyleOptionButton>(*button);
-    return std::make_unique<QStyleOption>(option);
-}
-
 }  // namespace
 
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
@@ -73,15 +63,24 @@ void ScaledStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const std::unique_ptr<QStyleOption> small = copyOf(*option);
+    // A copy of the option's own type: a style option has no virtual
+    // destructor, so it is copied and dropped as what it is.
     const QRect r = option->rect;
-    small->rect = QRect(0, 0, static_cast<int>(std::lround(r.width() / factor)),
-                        static_cast<int>(std::lround(r.height() / factor)));
-    painter->save();
-    painter->translate(r.topLeft());
-    painter->scale(factor, factor);
-    QProxyStyle::drawPrimitive(element, small.get(), painter, widget);
-    painter->restore();
+    const auto drawSmall = [&](auto small) {
+        small.rect = QRect(0, 0, static_cast<int>(std::lround(r.width() / factor)),
+                           static_cast<int>(std::lround(r.height() / factor)));
+        painter->save();
+        painter->translate(r.topLeft());
+        painter->scale(factor, factor);
+        QProxyStyle::drawPrimitive(element, &small, painter, widget);
+        painter->restore();
+    };
+    if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option))
+        drawSmall(*focus);
+    else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+        drawSmall(*button);
+    else
+        drawSmall(*option);
 }
 
 }  // namespace trevanos

@@ -189,6 +189,29 @@ TEST(WindowLanguage, TheZoomLabelWritesItsNumberInTheLanguageChosen)
     rememberLanguage({});
 }
 
+TEST(WindowLanguage, TheMeasuresTableWritesItsNumbersInTheLanguageChosen)
+{
+    ShownWindow w;
+    press(w.window, option(3));
+    w.window.measureActions().openMeasures();
+    MeasuresWindow* medidas = w.window.measureActions().window();
+    ASSERT_NE(medidas, nullptr);
+    const auto cell = [&](int row, int column) {
+        return medidas->table()->model()->index(row, column).data().toString();
+    };
+    const QString piece = cell(2, 4);
+    EXPECT_TRUE(piece.contains(QLatin1Char(','))) << piece.toStdString();
+
+    w.window.languageMenu().entry(QStringLiteral("en"))->trigger();
+    delivered();
+    EXPECT_EQ(cell(2, 4), QString(piece).replace(QLatin1Char(','), QLatin1Char('.')));
+
+    w.window.languageMenu().entry(QStringLiteral("es"))->trigger();
+    delivered();
+    EXPECT_EQ(cell(2, 4), piece);
+    rememberLanguage({});
+}
+
 TEST(WindowLanguage, TheMenuOffersTheSystemFirstThenEachLanguageByItsOwnName)
 {
     ShownWindow w;

@@ -81,7 +81,7 @@ QVariant MeasureTableModel::data(const QModelIndex& index, int role) const
     const bool current = index.row() == marked_;
     switch (role) {
     case Qt::DisplayRole:
-        return text(rowCells(table_->rows[static_cast<std::size_t>(index.row())])[static_cast<std::size_t>(index.column())]);
+        return measureCells(table_->rows[static_cast<std::size_t>(index.row())])[index.column()];
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::FontRole: {

@@ -8,11 +8,7 @@
 
 namespace trevanos {
 
-// The drawing as an SVG document whose units are twips, sized to print at
-// 1440 twips to the inch (the canvas's size on the screen it was made for) and
-// cut to the canvas. The page under the drawing is white, as paper is: the
-// canvas's grey belongs to the screen. One path element per group with the
-// pen set on it; the path data in relative moves of whole twips.
+// svgText for the desktop: the canvas's size and the title as Qt holds them.
 QByteArray svgDocument(const VectorDrawing& drawing, QSize canvasTwips, const QString& title);
 
 }  // namespace trevanos

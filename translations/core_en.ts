@@ -737,5 +737,15 @@
         <extracomment>The credit line of the page, under the collection&apos;s name: name the language the explanations are in.</extracomment>
         <translation>Fractals to learn from, explained in English. Free software.</translation>
     </message>
+    <message>
+        <source>Descargar SVG</source>
+        <extracomment>Saves the figure as an SVG drawing, the same file the program writes.</extracomment>
+        <translation>Download SVG</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <extracomment>Closes the panel with the table of measures.</extracomment>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -737,5 +737,15 @@
         <extracomment>The credit line of the page, under the collection&apos;s name: name the language the explanations are in.</extracomment>
         <translation>Ikasteko fraktalak, azalpenak euskaraz. Programa librea.</translation>
     </message>
+    <message>
+        <source>Descargar SVG</source>
+        <extracomment>Saves the figure as an SVG drawing, the same file the program writes.</extracomment>
+        <translation>Deskargatu SVG gisa</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <extracomment>Closes the panel with the table of measures.</extracomment>
+        <translation>Itxi</translation>
+    </message>
 </context>
 </TS>

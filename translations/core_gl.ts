@@ -737,5 +737,15 @@
         <extracomment>The credit line of the page, under the collection&apos;s name: name the language the explanations are in.</extracomment>
         <translation>Fractais para aprender, coas súas explicacións en galego. Programa libre.</translation>
     </message>
+    <message>
+        <source>Descargar SVG</source>
+        <extracomment>Saves the figure as an SVG drawing, the same file the program writes.</extracomment>
+        <translation>Descargar en SVG</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <extracomment>Closes the panel with the table of measures.</extracomment>
+        <translation>Pechar</translation>
+    </message>
 </context>
 </TS>

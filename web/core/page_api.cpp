@@ -112,6 +112,9 @@ EMSCRIPTEN_KEEPALIVE void mvShowPrevious(int on)
 }
 EMSCRIPTEN_KEEPALIVE int mvFigure() { return page().logic.figura().code(); }
 EMSCRIPTEN_KEEPALIVE int mvLevel() { return page().logic.nivel().value(); }
+// Whether a figure is on the canvas: what "Medidas" waits for, as on the desktop.
+EMSCRIPTEN_KEEPALIVE int mvDrawn() { return page().logic.drawn() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int mvShowsPrevious() { return page().logic.showsPrevious() ? 1 : 0; }
 // The level display as the window shows it, "1" before any redraw.
 EMSCRIPTEN_KEEPALIVE const char* mvLevelCaption() { return page().logic.levelCaption().c_str(); }
 

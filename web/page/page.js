@@ -32,10 +32,16 @@ function translatePlural(context, text, n) {
     const table = self.MORVELA_WORDS[language] || {};
     const forms = table[context + "\u0004" + text];
     const chosen = Array.isArray(forms) ? forms[n === 1 ? 0 : forms.length - 1] : text;
-    return chosen.replace("%Ln", new Intl.NumberFormat(language).format(n));
+    return chosen.replace("%Ln", new Intl.NumberFormat(numberLocales()).format(n));
 }
 
 const qsTranslate = translate;
+
+// Chromium's own number data lacks Galician and Basque, which write their
+// numbers as Spanish does: decimal comma, thousands parted by points.
+function numberLocales() {
+    return language === "gl" || language === "eu" ? [language, "es"] : language;
+}
 
 // "&Copo de nieve" -> the text without "&", and the access key after it.
 function accessKey(caption) {
@@ -159,7 +165,7 @@ function showLevel() {
     $("tnivel").textContent = coreString(core._mvLevelCaption()).trim();
     const zoom = state.zoom < 10 ? Math.round(state.zoom * 10) / 10 : Math.round(state.zoom);
     $("zoom").textContent = translate("CanvasWidget", "Zoom %1×")
-        .replace("%1", new Intl.NumberFormat(language, {maximumSignificantDigits: 3}).format(zoom));
+        .replace("%1", new Intl.NumberFormat(numberLocales(), {maximumSignificantDigits: 3}).format(zoom));
     $("picture1").setAttribute("aria-label", `${figureName(core._mvFigure())}: ` +
         translate("MainWindow", "Nivel 1 a %1").replace("%1", core._mvMaximum(core._mvFigure())));
     $("picture1").setAttribute("aria-description", `${translate("Ventana", "Nivel")} ${$("tnivel").textContent}`);
@@ -221,6 +227,7 @@ function command(run) {
     stopConstruction();
     run();
     redraw();
+    followMeasures();
 }
 
 // Another figure goes back to the whole canvas, as on the desktop.
@@ -346,7 +353,7 @@ function stopConstruction() {
 
 function tellConstruction() {
     const c = state.construction;
-    const number = new Intl.NumberFormat(language);
+    const number = new Intl.NumberFormat(numberLocales());
     const status = c.paused
         ? translate("ConstructionPlayer",
                       "Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.")
@@ -357,16 +364,45 @@ function tellConstruction() {
     $("estado").textContent = status;
 }
 
+// "Curva dragón, nivel 10": the words a picture of the figure is called by.
+function figureAndLevel() {
+    const core = state.core;
+    return translate("Figura", "%1, nivel %2").replace("%1", figureName(core._mvFigure())).replace("%2", core._mvLevel());
+}
+
+// The desktop's file names from those words: lower case, accents and other
+// marks dropped, words joined by "-", an apostrophe parting words as a blank
+// does ("curva-dragon-nivel-10", "corba-d-hilbert-nivell-4").
+function fileStemOf(words) {
+    let stem = "";
+    for (const c of words.normalize("NFD").toLowerCase()) {
+        if (/^[a-z0-9]$/.test(c))
+            stem += c;
+        else if (/^[\s'\u2019]$/u.test(c) && stem !== "" && !stem.endsWith("-"))
+            stem += "-";
+    }
+    return stem;
+}
+
+function download(blob, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
 function savePng() {
-    const name = `${figureName(state.core._mvFigure())}-${translate("Ventana", "Nivel")}-${state.core._mvLevel()}`
-        .normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase().replace(/[^a-z0-9]+/g, "-");
-    $("picture1").toBlob((blob) => {
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(blob);
-        link.download = `${name}.png`;
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    }, "image/png");
+    const name = `${fileStemOf(figureAndLevel())}.png`;
+    $("picture1").toBlob((blob) => download(blob, name), "image/png");
+}
+
+// The desktop's SVG file, written by the same code, its title in the page's language.
+function saveSvg() {
+    const core = state.core;
+    const title = figureAndLevel();
+    const svg = withString(title, (t) => coreString(core._mvSvg(core._mvFigure(), core._mvLevel(), core._mvShowsPrevious(), t)));
+    download(new Blob([svg], {type: "image/svg+xml"}), `${fileStemOf(title)}.svg`);
 }
 
 function toggleFullScreen() {
@@ -415,6 +451,8 @@ function speak(code) {
         $(id).title = $(id).getAttribute("aria-label");
     $("anterior-texto").textContent = accessKey(translate("ConstructionPlayer", "Comparar con el &nivel anterior")).text;
     $("png").textContent = words.savePng;
+    $("svg").textContent = words.saveSvg;
+    nameMeasures();
     $("completa").textContent = words.fullScreen;
     $("acercar").setAttribute("aria-label", words.zoomIn);
     $("alejar").setAttribute("aria-label", words.zoomOut);
@@ -438,6 +476,15 @@ function onKey(event) {
     const typing = target instanceof HTMLSelectElement;
     const onCanvas = target === $("picture1");
     const c = state.construction;
+    if (event.key === "Escape" && $("medidas").open) {
+        event.preventDefault();
+        return closeMeasures();
+    }
+    // Chromium leaves full screen on Esc by itself only where it draws the window's frame.
+    if (event.key === "Escape" && document.fullscreenElement) {
+        event.preventDefault();
+        return document.exitFullscreen();
+    }
     if (event.altKey && !event.ctrlKey && event.key.length === 1) {
         const label = [...document.querySelectorAll("#figuras label")].find((l) => l.dataset.key === event.key.toLowerCase());
         if (label) {
@@ -450,7 +497,8 @@ function onKey(event) {
     if (event.ctrlKey && !event.altKey) {
         const centre = [state.width / 2, state.height / 2];
         const actions = {"+": () => zoomAbout(2, ...centre), "=": () => zoomAbout(2, ...centre),
-                         "-": () => zoomAbout(0.5, ...centre), "0": wholeFigure, "s": savePng};
+                         "-": () => zoomAbout(0.5, ...centre), "0": wholeFigure, "s": savePng,
+                         "m": toggleMeasures};
         const action = actions[event.key.toLowerCase()];
         if (action) {
             event.preventDefault();
@@ -546,6 +594,9 @@ function wire() {
     $("terminar").addEventListener("click", finishConstruction);
     $("anterior").addEventListener("change", (e) => command(() => state.core._mvShowPrevious(e.target.checked ? 1 : 0)));
     $("png").addEventListener("click", savePng);
+    $("svg").addEventListener("click", saveSvg);
+    $("medir").addEventListener("click", toggleMeasures);
+    $("medidas-cerrar").addEventListener("click", closeMeasures);
     $("completa").addEventListener("click", toggleFullScreen);
     $("idioma").addEventListener("change", (e) => {
         localStorage.setItem("idioma", e.target.value);
@@ -577,4 +628,4 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
         navigator.serviceWorker.register("sw.js").catch(() => {});
 });
 
-self.morvela = {ready, state, show, choose, redrawTime: () => state.lastRedraw};
+self.morvela = {ready, state, show, choose, redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};

@@ -10,6 +10,10 @@ function pageWords() {
         fullScreen: qsTranslate("Pagina", "Pantalla completa"),
         //: Saves the figure as shown, as a PNG picture.
         savePng: qsTranslate("Pagina", "Descargar PNG"),
+        //: Saves the figure as an SVG drawing, the same file the program writes.
+        saveSvg: qsTranslate("Pagina", "Descargar SVG"),
+        //: Closes the panel with the table of measures.
+        close: qsTranslate("Pagina", "Cerrar"),
         zoomIn: qsTranslate("Pagina", "Acercar"),
         zoomOut: qsTranslate("Pagina", "Alejar"),
         //: Goes back from a zoomed view to the whole figure.

@@ -8,10 +8,11 @@
 // construction must run and stop; the installed page must load with the
 // network cut. Timings are printed, not asserted.
 import {spawnSync} from "node:child_process";
-import {mkdtempSync, readFileSync} from "node:fs";
+import {mkdtempSync, readFileSync, readdirSync, statSync} from "node:fs";
 import {createServer} from "node:http";
 import {tmpdir} from "node:os";
 import {extname, join, normalize} from "node:path";
+import {gzipSync} from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 const [pageDir, render, screenshot] = process.argv.slice(2);
@@ -59,15 +60,19 @@ const canvasPixels = (page, id) => page.evaluate((id) => {
     return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);
 }, id);
 
+function runRender(args) {
+    const run = spawnSync(render, args, {env: {...process.env, QT_QPA_PLATFORM: "offscreen"}, maxBuffer: 1 << 26});
+    if (run.status !== 0)
+        throw new Error(`trevanos-render ${args.join(" ")} failed: ${run.stderr}`);
+    return run.stdout;
+}
+
 // The desktop's picture, decoded by the browser as it is, without colour
 // management.
 async function desktopPixels(page, figure, level) {
     const dir = mkdtempSync(join(tmpdir(), "morvela-"));
     const file = join(dir, "figure.png");
-    const run = spawnSync(render, ["--figure", String(figure), "--level", String(level), "-o", file],
-                          {env: {...process.env, QT_QPA_PLATFORM: "offscreen"}});
-    if (run.status !== 0)
-        throw new Error(`trevanos-render failed: ${run.stderr}`);
+    runRender(["--figure", String(figure), "--level", String(level), "-o", file]);
     const png = readFileSync(file).toString("base64");
     return page.evaluate(async (png) => {
         const blob = await (await fetch(`data:image/png;base64,${png}`)).blob();
@@ -189,6 +194,141 @@ async function construction() {
     await page.close();
 }
 
+// "Medidas": Ctrl+M and its button open the table of the figure shown, a
+// real table with the desktop's headings, the level shown marked; it follows
+// the level, writes numbers with the language's decimal sign, and Esc closes it.
+async function measuresPanel() {
+    const page = await open();
+    await page.select("#idioma", "es");
+    check(await page.$eval("#medir", (e) => e.disabled), "'Medidas' waits for a figure, as the desktop's action");
+    await page.evaluate(() => morvela.choose(7));
+    await page.evaluate(() => morvela.show(7, 5));
+    await page.focus("#picture1");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("m");
+    await page.keyboard.up("Control");
+    const shown = () => page.evaluate(() => {
+        const table = document.getElementById("medidas-tabla");
+        const cells = (row) => [...row.children].map((c) => c.textContent);
+        return {open: document.getElementById("medidas").open,
+                title: document.getElementById("medidas-titulo").textContent,
+                headers: [...table.querySelectorAll("thead th[scope=col]")].map((th) => th.textContent),
+                rows: [...table.tBodies[0].rows].map(cells),
+                rowHeaders: table.querySelectorAll("tbody th[scope=row]").length,
+                marked: [...table.tBodies[0].rows].findIndex((r) => r.getAttribute("aria-current") === "true"),
+                dimension: cells(table.tFoot.rows[0]),
+                note: document.getElementById("medidas-nota").textContent,
+                focused: document.getElementById("medidas").contains(document.activeElement)};
+    });
+    let s = await shown();
+    check(s.open && s.focused, "Ctrl+M opens 'Medidas' and moves the focus into it");
+    check(s.title === "Medidas: Alfombra de Sierpinski", `the panel's title: ${s.title}`);
+    check(s.headers.join("|") === "Nivel|Piezas|dibujadas|Pieza (exacta)|Pieza (cm)|dibujada|Total (exacta)|" +
+          "Total (cm)|dibujado|Área (exacta)|Área (cm²)|dibujada", `the desktop's column headings: ${s.headers}`);
+    check(s.rows.length === 8 && s.rowHeaders === 8 && s.rows[7][0] === "∞", "levels 1 to 7 and the limit, each row headed by its level");
+    check(s.marked === 4, `the level shown, 5, is marked: row ${s.marked + 1}`);
+    check(s.rows[0][4] === "3,5278" && s.rows[6][1] === "2.097.152", `Spanish numbers: ${s.rows[0][4]}, ${s.rows[6][1]}`);
+    check(s.dimension.join("|") === "Dimensión|log 8 / log 3|1,8928", `the similarity dimension: ${s.dimension}`);
+    check(s.note.includes("Dimensión de semejanza: log 8 / log 3 ≈ 1,8928"), "the note gives the dimension and its formula");
+
+    // Every figure's rows carry the desktop's own measures, column by column.
+    const csvOf = (code) => runRender(["--measures", String(code), "--csv"]).toString().trim().split("\n")
+        .slice(1).map((line) => line.match(/("[^"]*"|[^,]*)(,|$)/g).map((c) => c.replace(/,$/, "").replace(/^"|"$/g, "")));
+    const kCmPerTwip = 2.54 / 1440;
+    for (let code = 0; code < kFigures.length; ++code) {
+        const rows = await page.evaluate((c) => morvela.measures(c), code);
+        const csv = csvOf(code);
+        let wrong = rows.length === csv.length ? "" : `${rows.length} rows against ${csv.length}`;
+        rows.forEach((row, k) => {
+            const d = csv[k];
+            const near = (cell, twips, power) => (cell === null ? twips === "" : Array.isArray(cell)
+                ? Math.abs(cell[0] - Number(twips) * kCmPerTwip ** power) <= 1e-4 * Math.max(1, cell[0]) : twips === "inf");
+            const same = [row[1] === "∞" ? d[1] === "inf" : row[1][0] === Number(d[1]), row[3] === d[3].replaceAll("l", "ℓ"),
+                          near(row[4], d[4], 1), near(row[5], d[5], 1), near(row[7], d[7], 1), near(row[10], d[10], 2),
+                          row[9] === d[9].replaceAll("l", "ℓ")];
+            if (!wrong && same.includes(false))
+                wrong = `row ${k + 1}: ${JSON.stringify(row)} against ${d}`;
+        });
+        check(!wrong, `${kFigures[code]}: the page's measures are the desktop's: ${wrong}`);
+    }
+
+    // It follows the level, and speaks the language chosen.
+    await page.click("#aumentar");
+    s = await shown();
+    check(s.marked === 5, "'+' marks the next level's row");
+    for (const [code, piece, dimension] of [["en", "3.5278", "1.8928"], ["gl", "3,5278", "1,8928"], ["eu", "3,5278", "1,8928"]]) {
+        await page.select("#idioma", code);
+        s = await shown();
+        const heading = await page.evaluate((c) => self.MORVELA_WORDS[c]["MeasureTableModel\u0004Pieza (cm)"], code);
+        check(s.headers[4] === heading && s.rows[0][4] === piece && s.dimension[2] === dimension,
+              `${code}: ${s.headers[4]}, ${s.rows[0][4]}, ${s.dimension[2]}`);
+    }
+    await page.keyboard.press("Escape");
+    check(!(await page.$eval("#medidas", (e) => e.open)), "Esc closes 'Medidas'");
+    check(await page.evaluate(() => document.activeElement.id) === "picture1", "the focus goes back where it was");
+    await page.click("#medir");
+    check(await page.$eval("#medidas", (e) => e.open), "the button opens 'Medidas'");
+    await page.click("#medidas-cerrar");
+    check(!(await page.$eval("#medidas", (e) => e.open)), "its own button closes it");
+    await page.close();
+}
+
+// What a click on a download button hands the browser: the file's name and bytes.
+function downloaded(page, button) {
+    return page.evaluate(async (button) => {
+        const saved = new Promise((resolve) => {
+            HTMLAnchorElement.prototype.click = function () { resolve([this.download, this.href]); };
+        });
+        document.getElementById(button).click();
+        const [name, href] = await saved;
+        const bytes = new Uint8Array(await (await fetch(href)).arrayBuffer());
+        let binary = "";
+        for (let k = 0; k < bytes.length; k += 0x8000)
+            binary += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
+        return {name, base64: btoa(binary)};
+    }, button);
+}
+
+// "Descargar SVG" saves the desktop's very file, with the desktop's name.
+async function svgDownload() {
+    const page = await open();
+    await page.select("#idioma", "es");
+    const dir = mkdtempSync(join(tmpdir(), "morvela-"));
+    console.log("figure       level  SVG bytes, the same as the desktop's");
+    for (let code = 0; code < kFigures.length; ++code) {
+        const maximum = await page.evaluate((c) => morvela.state.core._mvMaximum(c), code);
+        for (const level of [1, 3, maximum]) {
+            await page.evaluate((c, l) => morvela.show(c, l), code, level);
+            const ours = await downloaded(page, "svg");
+            const file = join(dir, ours.name);
+            runRender(["--figure", String(code), "--level", String(level), "--lang", "es", "-o", file]);
+            const theirs = readFileSync(file);
+            check(Buffer.from(ours.base64, "base64").equals(theirs), `${kFigures[code]} level ${level}: the SVG differs from the desktop's`);
+            console.log(`${kFigures[code].padEnd(12)} ${String(level).padStart(5)}  ${theirs.length}`);
+        }
+    }
+    // With the level before compared, as the desktop's --previous.
+    await page.click("#anterior");
+    await page.evaluate(() => morvela.show(0, 3));
+    const compared = await downloaded(page, "svg");
+    runRender(["--figure", "0", "--level", "3", "--previous", "--lang", "es", "-o", join(dir, "anterior.svg")]);
+    check(Buffer.from(compared.base64, "base64").equals(readFileSync(join(dir, "anterior.svg"))),
+          "the SVG with the level before compared is the desktop's");
+    await page.click("#anterior");
+    // The desktop's file names: its words, accents and marks dropped.
+    const names = [["es", 3, 10, "curva-dragon-nivel-10"], ["ca", 3, 10, "corba-del-drac-nivell-10"],
+                   ["gl", 3, 10, "curva-do-dragon-nivel-10"], ["eu", 3, 10, "dragoiaren-kurba-10-maila"],
+                   ["en", 3, 10, "dragon-curve-level-10"], ["eu", 0, 2, "elurmaluta-2-maila"], ["es", 6, 3, "arbol-nivel-3"]];
+    for (const [language, code, level, stem] of names) {
+        await page.select("#idioma", language);
+        await page.evaluate((c, l) => morvela.show(c, l), code, level);
+        const svg = await downloaded(page, "svg");
+        const png = await downloaded(page, "png");
+        check(svg.name === `${stem}.svg` && png.name === `${stem}.png`, `${language}: ${svg.name}, ${png.name} against ${stem}`);
+    }
+    await page.close();
+}
+
 // Once opened, the page works with the network cut.
 async function offline() {
     const page = await open();
@@ -212,6 +352,14 @@ async function firstLook() {
     await page.goto(`${origin}/index.html`);
     await page.evaluate(() => morvela.ready);
     console.log(`first figure drawn ${Date.now() - start} ms after the page was asked for`);
+    // Everything the page needs, each file compressed as a server sends it.
+    const files = (dir) => readdirSync(dir).flatMap((name) => {
+        const path = join(dir, name);
+        return statSync(path).isDirectory() ? files(path) : [path];
+    });
+    const compressed = files(pageDir).reduce((sum, path) => sum + gzipSync(readFileSync(path), {level: 9}).length, 0);
+    console.log(`the page's files: ${(compressed / 1e6).toFixed(2)} MB compressed`);
+    check(compressed <= 1.5e6, `the page's files take ${compressed} bytes compressed, more than 1.5 MB`);
     if (screenshot) {
         await page.evaluate(() => morvela.choose(7));
         for (let k = 0; k < 4; ++k)
@@ -223,7 +371,8 @@ async function firstLook() {
 
 const only = process.env.MORVELA_ONLY;
 try {
-    for (const [name, run] of Object.entries({construction, firstLook, controls, offline, pixelTable}))
+    for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload,
+                                              offline, pixelTable}))
         if (!only || only === name)
             await run();
 } catch (error) {

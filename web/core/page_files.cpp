@@ -1,0 +1,124 @@
+// What the page saves and tabulates, from the same code as the desktop: the
+// figure as the desktop's SVG, and the table of measures with its facts.
+// Kept apart from page_api.cpp, which draws: these need no state of the
+// window's, only the figure and level the page asks for.
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "animation/figure_as_shown.h"
+#include "canvas/twips.h"
+#include "figures/figure_table.h"
+#include "measure/measure_table.h"
+#include "measure/spanish_numbers.h"
+#include "picture/svg_text.h"
+#include "picture/vector_surface.h"
+
+using namespace trevanos;
+
+namespace {
+
+std::string& answer()
+{
+    static std::string text;
+    return text;
+}
+
+const Figure& figureAt(int code)
+{
+    const Figure* f = figureByCode(code);
+    return f ? *f : kFiguras.front();
+}
+
+std::string quoted(const std::string& s)
+{
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+// A number cell for the page to write in its language: the value and its
+// decimals (decimalsFor, as the desktop's cells), "∞" as text, null where
+// there is nothing. Marked so that rowCells' text cells stay apart.
+constexpr char kNumberCell = '\x01';
+std::string numberCell(const std::optional<double>& v)
+{
+    if (!v)
+        return kNumberCell + std::string("null");
+    if (std::isinf(*v))
+        return kNumberCell + quoted("∞");
+    return kNumberCell + std::string("[") + number(*v) + "," + std::to_string(decimalsFor(*v)) + "]";
+}
+
+std::string row(const std::vector<std::string>& cells)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        out += !cells[i].empty() && cells[i][0] == kNumberCell ? cells[i].substr(1) : quoted(cells[i]);
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+extern "C" {
+
+// The figure at a level as the desktop's SVG file, the title already in the
+// page's language ("Curva dragón, nivel 10").
+EMSCRIPTEN_KEEPALIVE const char* mvSvg(int code, int level, int previous, const char* title)
+{
+    VectorSurface picture1;
+    drawFigureAsShown(picture1, figureAt(code), Int16(level), previous != 0);
+    answer() = svgText(picture1.finish(), kFigureCanvasWidth, kFigureCanvasHeight, title);
+    return answer().c_str();
+}
+
+// The figure's table of measures as JSON: "rows", each the desktop's twelve
+// cells (lengths in cm, areas in cm², exact values in multiples of ℓ; numbers
+// as [value, decimals]), the limit's last; and "facts", the Spanish words of
+// the note under the table, which the page translates in the context
+// "Medidas".
+EMSCRIPTEN_KEEPALIVE const char* mvMeasures(int code)
+{
+    const MeasureTable t = measureTable(figureAt(code));
+    const FigureFacts& f = t.facts;
+    std::string out = "{\"rows\":[";
+    for (std::size_t k = 0; k < t.rows.size(); ++k)
+        out += (k == 0 ? "" : ",") + row(rowCells(t.rows[k], numberCell));
+    out += "],\"facts\":{";
+    const std::pair<const char*, std::string> words[] = {
+        {"note", f.note},
+        {"lMeaning", f.lMeaning},
+        {"piezasName", f.piezasName},
+        {"piezasFormula", f.piezasFormula},
+        {"piezaFormula", f.piezaFormula},
+        {"totalName", f.totalName},
+        {"totalFormula", f.totalFormula},
+        {"areaFormula", f.areaFormula},
+        {"dimensionFormula", f.dimension.formula()},
+        {"dimensionHow", f.dimension.how},
+    };
+    for (const auto& [name, text] : words)
+        out += quoted(name) + ":" + quoted(text) + ",";
+    out += "\"lCm\":" + number(f.l * kCmPerTwip) + ",\"dimension\":" + number(f.dimension.value()) + "}}";
+    answer() = out;
+    return answer().c_str();
+}
+
+}  // extern "C"

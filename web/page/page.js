@@ -545,6 +545,14 @@ function watchPointer(canvas) {
         const r = canvas.getBoundingClientRect();
         return [(event.clientX - r.left) * state.width / r.width, (event.clientY - r.top) * state.height / r.height];
     };
+    // Where two fingers are: from the moment the second one touches, so that
+    // none of their movement is lost.
+    const fingers = () => {
+        if (down.size !== 2)
+            return null;
+        const [a, b] = [...down.values()];
+        return {span: Math.hypot(a[0] - b[0], a[1] - b[1]), mid: [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2]};
+    };
     canvas.addEventListener("wheel", (event) => {
         event.preventDefault();
         zoomAbout(Math.pow(2, -event.deltaY / kWheelNotch / 2), ...devicePoint(event));
@@ -552,6 +560,7 @@ function watchPointer(canvas) {
     canvas.addEventListener("pointerdown", (event) => {
         canvas.setPointerCapture(event.pointerId);
         down.set(event.pointerId, devicePoint(event));
+        pinch = fingers();
         canvas.classList.add("arrastrando");
     });
     canvas.addEventListener("pointermove", (event) => {
@@ -562,18 +571,18 @@ function watchPointer(canvas) {
         down.set(event.pointerId, now);
         if (down.size === 1) {
             panBy(now[0] - before[0], now[1] - before[1]);
-        } else if (down.size === 2) {
-            const [a, b] = [...down.values()];
-            const mid = [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2];
-            const span = Math.hypot(a[0] - b[0], a[1] - b[1]);
-            if (pinch)
-                zoomAbout(span / pinch.span, ...mid), panBy(mid[0] - pinch.mid[0], mid[1] - pinch.mid[1]);
-            pinch = {span, mid};
+        } else if (pinch) {
+            // Zoomed about where the fingers were, then moved with them: what
+            // was under them stays under them.
+            const next = fingers();
+            zoomAbout(next.span / pinch.span, ...pinch.mid);
+            panBy(next.mid[0] - pinch.mid[0], next.mid[1] - pinch.mid[1]);
+            pinch = next;
         }
     });
     const up = (event) => {
         down.delete(event.pointerId);
-        pinch = null;
+        pinch = fingers();
         if (down.size === 0)
             canvas.classList.remove("arrastrando");
     };

@@ -329,6 +329,67 @@ async function svgDownload() {
     await page.close();
 }
 
+// Two fingers spread apart zoom in about their midpoint: what was under the
+// fingers stays under them, also when they move as they spread.
+async function pinch() {
+    const page = await open();
+    await page.evaluate(() => morvela.show(3, 10));
+    const box = await (await page.$("#picture1")).boundingBox();
+    const cdp = await page.target().createCDPSession();
+    const twipUnder = ([x, y]) => page.evaluate((x, y) => {
+        const s = morvela.state;
+        const r = document.getElementById("picture1").getBoundingClientRect();
+        const scale = s.fit * s.zoom;
+        return [s.ox + (x - r.left) * s.width / r.width * 15 / scale, s.oy + (y - r.top) * s.height / r.height * 15 / scale];
+    }, x, y);
+    // From (x, y), fingers 40 px apart, to the midpoint moved by (dx, dy), 120 px apart.
+    for (const [what, x, y, dx, dy] of [["spread", 0.3, 0.4, 0, 0], ["spread while moving", 0.6, 0.5, -30, 20]]) {
+        await page.evaluate(() => document.getElementById("entera").click());
+        const start = [box.x + box.width * x, box.y + box.height * y];
+        const before = await twipUnder(start);
+        const fingers = (t) => {
+            const half = 20 + 40 * t;
+            const [mx, my] = [start[0] + dx * t, start[1] + dy * t];
+            return [{x: mx - half, y: my, id: 0}, {x: mx + half, y: my, id: 1}];
+        };
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: fingers(0)});
+        for (let step = 1; step <= 8; ++step)
+            await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: fingers(step / 8)});
+        await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+        const zoom = await page.evaluate(() => morvela.state.zoom);
+        const after = await twipUnder([start[0] + dx, start[1] + dy]);
+        const pixel = 15 / (await page.evaluate(() => morvela.state.fit * morvela.state.zoom));
+        check(Math.abs(zoom - 3) < 0.01, `${what}: the zoom follows the fingers' spread, 3×: ${zoom}`);
+        check(Math.hypot(after[0] - before[0], after[1] - before[1]) <= pixel,
+              `${what}: the twip under the fingers ${before.map(Math.round)} moved to ${after.map(Math.round)}`);
+    }
+    await page.close();
+}
+
+// Full screen: the button and F11 enter the projector-like view, where the
+// figure fills the screen without the explanation box; Esc leaves it.
+async function fullScreen() {
+    const page = await open();
+    await page.evaluate(() => morvela.choose(4));
+    const canvasSize = () => page.$eval("#picture1", (c) => [c.getBoundingClientRect().width, c.getBoundingClientRect().height]);
+    const windowed = await canvasSize();
+    for (const enter of [() => page.click("#completa"), () => page.keyboard.press("F11")]) {
+        await enter();
+        await page.waitForFunction(() => document.fullscreenElement?.id === "ventana");
+        await page.waitForFunction((w) => document.getElementById("picture1").getBoundingClientRect().height > w, {}, windowed[1]);
+        const place = await page.$eval("#lienzo", (e) => [e.getBoundingClientRect().width, e.getBoundingClientRect().height]);
+        const full = await canvasSize();
+        check(!(await page.$eval("#caja-zona", (e) => e.offsetHeight)), "full screen leaves the explanation box out");
+        check(Math.abs(full[0] - place[0]) <= 1 || Math.abs(full[1] - place[1]) <= 1,
+              `the figure fills the full screen's place: ${full} in ${place}`);
+        await page.focus("#picture1");
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => document.fullscreenElement === null);
+        await page.waitForFunction((w) => document.getElementById("picture1").getBoundingClientRect().height === w, {}, windowed[1]);
+    }
+    await page.close();
+}
+
 // Once opened, the page works with the network cut.
 async function offline() {
     const page = await open();
@@ -371,8 +432,8 @@ async function firstLook() {
 
 const only = process.env.MORVELA_ONLY;
 try {
-    for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload,
-                                              offline, pixelTable}))
+    for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
+                                              fullScreen, offline, pixelTable}))
         if (!only || only === name)
             await run();
 } catch (error) {

@@ -421,13 +421,20 @@ async function firstLook() {
     const compressed = files(pageDir).reduce((sum, path) => sum + gzipSync(readFileSync(path), {level: 9}).length, 0);
     console.log(`the page's files: ${(compressed / 1e6).toFixed(2)} MB compressed`);
     check(compressed <= 1.5e6, `the page's files take ${compressed} bytes compressed, more than 1.5 MB`);
-    if (screenshot) {
-        await page.evaluate(() => morvela.choose(7));
-        for (let k = 0; k < 4; ++k)
-            await page.click("#aumentar");
-        await page.screenshot({path: screenshot});
-    }
     await page.close();
+    if (screenshot) {
+        // In the program's own language, as a Spanish browser opens it.
+        const shown = await browser.newPage();
+        await shown.setViewport({width: 1280, height: 800});
+        await shown.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", {get: () => ["es-ES", "es"]}));
+        await shown.goto(`${origin}/index.html`);
+        await shown.evaluate(() => morvela.ready);
+        await shown.evaluate(() => morvela.choose(7));
+        for (let k = 0; k < 4; ++k)
+            await shown.click("#aumentar");
+        await shown.screenshot({path: screenshot});
+        await shown.close();
+    }
 }
 
 const only = process.env.MORVELA_ONLY;

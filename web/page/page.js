@@ -372,7 +372,7 @@ function figureAndLevel() {
 
 // The desktop's file names from those words: lower case, accents and other
 // marks dropped, words joined by "-", an apostrophe parting words as a blank
-// does ("curva-dragon-nivel-10", "corba-d-hilbert-nivell-4").
+// does ("curva-dragon-nivel-10").
 function fileStemOf(words) {
     let stem = "";
     for (const c of words.normalize("NFD").toLowerCase()) {
@@ -480,7 +480,8 @@ function onKey(event) {
         event.preventDefault();
         return closeMeasures();
     }
-    // Chromium leaves full screen on Esc by itself only where it draws the window's frame.
+    // Esc leaves full screen, as it leaves the desktop's projector view, also
+    // where the browser does not do it itself.
     if (event.key === "Escape" && document.fullscreenElement) {
         event.preventDefault();
         return document.exitFullscreen();

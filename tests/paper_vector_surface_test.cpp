@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "picture/svg_text.h"
+#include "picture/svg_writer.h"
 #include "picture/vector_surface.h"
 
 using namespace trevanos;
@@ -141,4 +143,21 @@ TEST(VectorSurface, TheHairlineFollowsTheStrokes)
     for (int x = 0; x < 10; ++x)
         fills.line(static_cast<float>(x), 0, static_cast<float>(x), 2);
     EXPECT_EQ(fills.finish().hairline, 15) << "rectangles only";
+}
+
+// The title is the one thing of a figure's SVG the page and the desktop hand
+// over in their own strings; a pupil names a generator as they like, so it
+// must be escaped as Qt always escaped it, and both must write the same bytes.
+TEST(SvgTitle, EscapedAsTheDesktopAlwaysDidInBothWriters)
+{
+    VectorSurface s(kRojo);
+    s.line(0, 0, 150, 150);
+    const VectorDrawing drawing = s.finish();
+    for (const char* title : {"Curva dragón, nivel 10", "Mi <copo> & \"el tuyo\", nivel 3", "L'arbre d'en Pau"}) {
+        const QString q = QString::fromUtf8(title);
+        const QByteArray desktop = svgDocument(drawing, QSize(300, 200), q);
+        const std::string page = svgText(drawing, 300, 200, title);
+        EXPECT_EQ(desktop.toStdString(), page) << title;
+        EXPECT_TRUE(desktop.contains(("<title>" + q.toHtmlEscaped() + "</title>").toUtf8())) << title;
+    }
 }

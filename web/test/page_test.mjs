@@ -63,7 +63,7 @@ const canvasPixels = (page, id) => page.evaluate((id) => {
 function runRender(args) {
     const run = spawnSync(render, args, {env: {...process.env, QT_QPA_PLATFORM: "offscreen"}, maxBuffer: 1 << 26});
     if (run.status !== 0)
-        throw new Error(`trevanos-render ${args.join(" ")} failed: ${run.stderr}`);
+        throw new Error(`trevanos-render ${args.join(" ")} failed: ${run.error || run.signal || run.stderr}`);
     return run.stdout;
 }
 

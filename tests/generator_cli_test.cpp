@@ -89,6 +89,7 @@ TEST(GeneratorCommand, RefusesBadInputInOneLine)
         f.write("{\"formato\": \"trevanos-generador\", \"version\": 2}");
     }
     const QString out = dir.filePath(QStringLiteral("x.png"));
+    const QString pdf = dir.filePath(QStringLiteral("hoja.pdf"));
     const QString copo = presetPath("copo.json");
     const struct {
         QStringList arguments;
@@ -103,6 +104,13 @@ TEST(GeneratorCommand, RefusesBadInputInOneLine)
         {{"--generator", copo}, "--measures"},
         {{"--generator", copo, "-o", out, "--csv"}, "--csv"},
         {{"--generator", copo, "--generator", copo, "-o", out}, "--generator"},
+        {{"--generator", copo, "--worksheet"}, "--worksheet"},
+        {{"--generator", copo, "--worksheet", "-o", out}, "x.png"},
+        {{"--generator", copo, "--worksheet", "--measures", "-o", pdf}, "--worksheet"},
+        {{"--generator", copo, "--worksheet", "--levels", "1-9", "-o", pdf}, "1-9"},
+        {{"--generator", copo, "--worksheet", "--grid", "hexagonal", "-o", pdf}, "hexagonal"},
+        {{"--generator", copo, "--worksheet", "--level", "2", "-o", pdf}, "--level"},
+        {{"--generator", copo, "--levels", "1-3", "-o", out}, "--levels"},
     };
     for (const auto& c : cases) {
         const Result r = render(c.arguments);
@@ -112,5 +120,27 @@ TEST(GeneratorCommand, RefusesBadInputInOneLine)
         EXPECT_TRUE(r.err.contains(c.says)) << what << ": " << r.err.constData();
         EXPECT_TRUE(r.out.isEmpty()) << what;
         EXPECT_FALSE(QFile::exists(out)) << what;
+        EXPECT_FALSE(QFile::exists(pdf)) << what;
+    }
+}
+
+// --worksheet writes the pupil's generator's sheet, with its solutions page when asked.
+TEST(GeneratorCommand, WritesAWorksheet)
+{
+    QTemporaryDir dir;
+    const struct {
+        QStringList extra;
+        QByteArray pages;
+    } cases[] = {{{}, "/Count 1"}, {{"--solutions", "--levels", "2-3", "--grid", "puntos"}, "/Count 2"}};
+    for (const auto& c : cases) {
+        const QString pdf = dir.filePath(QStringLiteral("hoja.pdf"));
+        const Result r = render(QStringList{"--generator", presetPath("dragon.json"), "--worksheet", "-o", pdf} + c.extra);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.constData();
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_TRUE(bytes.contains(c.pages)) << c.extra.join(QLatin1Char(' ')).toStdString();
     }
 }

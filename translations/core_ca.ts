@@ -496,6 +496,46 @@
     </message>
 </context>
 <context>
+    <name>HojaDelGenerador</name>
+    <message>
+        <source>Generador</source>
+        <translation>Generador</translation>
+    </message>
+    <message>
+        <source>La pieza está girada para que quede sobre las líneas del papel.</source>
+        <extracomment>After the task: the piece on the paper is turned from where it lies in the level.</extracomment>
+        <translation>La peça està girada perquè quedi sobre les línies del paper.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un segmento de longitud ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>El nivell 1 és un segment de longitud ℓ. Per passar d&apos;un nivell al següent, cada segment es canvia per una còpia del generador, reduïda i girada perquè els seus extrems coincideixin amb els del segment.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un triángulo equilátero de lado ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>El nivell 1 és un triangle equilàter de costat ℓ. Per passar d&apos;un nivell al següent, cada segment es canvia per una còpia del generador, reduïda i girada perquè els seus extrems coincideixin amb els del segment.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un cuadrado de lado ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>El nivell 1 és un quadrat de costat ℓ. Per passar d&apos;un nivell al següent, cada segment es canvia per una còpia del generador, reduïda i girada perquè els seus extrems coincideixin amb els del segment.</translation>
+    </message>
+    <message>
+        <source>Los segmentos grises del generador no se cambian: se quedan como están.</source>
+        <translation>Els segments grisos del generador no es canvien: es queden tal com són.</translation>
+    </message>
+    <message>
+        <source>Los segmentos naranjas se cambian por la copia reflejada del generador.</source>
+        <translation>Els segments taronja es canvien per la còpia reflectida del generador.</translation>
+    </message>
+    <message>
+        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
+        <translation>Dimensió: el generador té N = %1 segments que es canvien, cadascun s = %2 vegades més petit que el segment que substitueix. Calcula D = log N / log s ≈ ____________</translation>
+    </message>
+    <message>
+        <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
+        <translation>Dimensió: els segments que es canvien no són tots igual de petits. Troba el nombre D que compleix %1: D ≈ ____________</translation>
+    </message>
+</context>
+<context>
     <name>Imprimir</name>
     <message>
         <source>No se pudo imprimir «%1»: la impresora no acepta el trabajo.</source>

@@ -496,6 +496,46 @@
     </message>
 </context>
 <context>
+    <name>HojaDelGenerador</name>
+    <message>
+        <source>Generador</source>
+        <translation>Generator</translation>
+    </message>
+    <message>
+        <source>La pieza está girada para que quede sobre las líneas del papel.</source>
+        <extracomment>After the task: the piece on the paper is turned from where it lies in the level.</extracomment>
+        <translation>The piece is turned so that it lies along the lines of the paper.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un segmento de longitud ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>Level 1 is a segment of length ℓ. To go from one level to the next, each segment is replaced by a copy of the generator, shrunk and turned so that its ends match the ends of the segment.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un triángulo equilátero de lado ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>Level 1 is an equilateral triangle of side ℓ. To go from one level to the next, each segment is replaced by a copy of the generator, shrunk and turned so that its ends match the ends of the segment.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un cuadrado de lado ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>Level 1 is a square of side ℓ. To go from one level to the next, each segment is replaced by a copy of the generator, shrunk and turned so that its ends match the ends of the segment.</translation>
+    </message>
+    <message>
+        <source>Los segmentos grises del generador no se cambian: se quedan como están.</source>
+        <translation>The generator&apos;s gray segments are not replaced: they stay as they are.</translation>
+    </message>
+    <message>
+        <source>Los segmentos naranjas se cambian por la copia reflejada del generador.</source>
+        <translation>The orange segments are replaced by the mirrored copy of the generator.</translation>
+    </message>
+    <message>
+        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
+        <translation>Dimension: the generator has N = %1 segments that are replaced, each s = %2 times smaller than the segment it replaces. Work out D = log N / log s ≈ ____________</translation>
+    </message>
+    <message>
+        <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
+        <translation>Dimension: the segments that are replaced are not all equally small. Find the number D that satisfies %1: D ≈ ____________</translation>
+    </message>
+</context>
+<context>
     <name>Imprimir</name>
     <message>
         <source>No se pudo imprimir «%1»: la impresora no acepta el trabajo.</source>

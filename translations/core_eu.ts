@@ -496,6 +496,46 @@
     </message>
 </context>
 <context>
+    <name>HojaDelGenerador</name>
+    <message>
+        <source>Generador</source>
+        <translation>Sortzailea</translation>
+    </message>
+    <message>
+        <source>La pieza está girada para que quede sobre las líneas del papel.</source>
+        <extracomment>After the task: the piece on the paper is turned from where it lies in the level.</extracomment>
+        <translation>Pieza biratuta dago, paperaren lerroen gainean gera dadin.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un segmento de longitud ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>1. maila ℓ luzerako segmentu bat da. Maila batetik hurrengora igarotzeko, segmentu bakoitza sortzailearen kopia batez ordezten da, txikiagotua eta biratua, bere muturrak segmentuaren muturrekin bat etor daitezen.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un triángulo equilátero de lado ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>1. maila ℓ aldeko triangelu aldeberdin bat da. Maila batetik hurrengora igarotzeko, segmentu bakoitza sortzailearen kopia batez ordezten da, txikiagotua eta biratua, bere muturrak segmentuaren muturrekin bat etor daitezen.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un cuadrado de lado ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>1. maila ℓ aldeko karratu bat da. Maila batetik hurrengora igarotzeko, segmentu bakoitza sortzailearen kopia batez ordezten da, txikiagotua eta biratua, bere muturrak segmentuaren muturrekin bat etor daitezen.</translation>
+    </message>
+    <message>
+        <source>Los segmentos grises del generador no se cambian: se quedan como están.</source>
+        <translation>Sortzailearen segmentu grisak ez dira aldatzen: dauden bezala geratzen dira.</translation>
+    </message>
+    <message>
+        <source>Los segmentos naranjas se cambian por la copia reflejada del generador.</source>
+        <translation>Segmentu laranjak sortzailearen kopia islatuaz ordezten dira.</translation>
+    </message>
+    <message>
+        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
+        <translation>Dimentsioa: sortzaileak ordezten diren N = %1 segmentu ditu, bakoitza ordezten duen segmentua baino s = %2 aldiz txikiagoa. Kalkulatu D = log N / log s ≈ ____________</translation>
+    </message>
+    <message>
+        <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
+        <translation>Dimentsioa: ordezten diren segmentuak ez dira denak berdin txikiak. Aurkitu %1 betetzen duen D zenbakia: D ≈ ____________</translation>
+    </message>
+</context>
+<context>
     <name>Imprimir</name>
     <message>
         <source>No se pudo imprimir «%1»: la impresora no acepta el trabajo.</source>

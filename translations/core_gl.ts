@@ -496,6 +496,46 @@
     </message>
 </context>
 <context>
+    <name>HojaDelGenerador</name>
+    <message>
+        <source>Generador</source>
+        <translation>Xerador</translation>
+    </message>
+    <message>
+        <source>La pieza está girada para que quede sobre las líneas del papel.</source>
+        <extracomment>After the task: the piece on the paper is turned from where it lies in the level.</extracomment>
+        <translation>A peza está xirada para que quede sobre as liñas do papel.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un segmento de longitud ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>O nivel 1 é un segmento de lonxitude ℓ. Para pasar dun nivel ao seguinte, cada segmento cámbiase por unha copia do xerador, reducida e xirada para que os seus extremos coincidan cos do segmento.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un triángulo equilátero de lado ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>O nivel 1 é un triángulo equilátero de lado ℓ. Para pasar dun nivel ao seguinte, cada segmento cámbiase por unha copia do xerador, reducida e xirada para que os seus extremos coincidan cos do segmento.</translation>
+    </message>
+    <message>
+        <source>El nivel 1 es un cuadrado de lado ℓ. Para pasar de un nivel al siguiente, cada segmento se cambia por una copia del generador, reducida y girada para que sus extremos coincidan con los del segmento.</source>
+        <translation>O nivel 1 é un cadrado de lado ℓ. Para pasar dun nivel ao seguinte, cada segmento cámbiase por unha copia do xerador, reducida e xirada para que os seus extremos coincidan cos do segmento.</translation>
+    </message>
+    <message>
+        <source>Los segmentos grises del generador no se cambian: se quedan como están.</source>
+        <translation>Os segmentos grises do xerador non se cambian: quedan como están.</translation>
+    </message>
+    <message>
+        <source>Los segmentos naranjas se cambian por la copia reflejada del generador.</source>
+        <translation>Os segmentos laranxa cámbianse pola copia reflectida do xerador.</translation>
+    </message>
+    <message>
+        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
+        <translation>Dimensión: o xerador ten N = %1 segmentos que se cambian, cada un s = %2 veces máis pequeno ca o segmento ao que substitúe. Calcula D = log N / log s ≈ ____________</translation>
+    </message>
+    <message>
+        <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
+        <translation>Dimensión: os segmentos que se cambian non son todos igual de pequenos. Acha o número D que cumpre %1: D ≈ ____________</translation>
+    </message>
+</context>
+<context>
     <name>Imprimir</name>
     <message>
         <source>No se pudo imprimir «%1»: la impresora no acepta el trabajo.</source>

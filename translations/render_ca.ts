@@ -352,16 +352,8 @@ Exemples:
         <translation>Amb --worksheet: %1 (per defecte %2 per als dos flocs de neu i %3 per a les altres figures).</translation>
     </message>
     <message>
-        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures o --boxcount</source>
-        <translation>amb --generator tria una sola sortida: -o FITXER (.png, .svg, .pdf o .gif), --measures o --boxcount</translation>
-    </message>
-    <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg, .pdf o .gif</source>
         <translation>no se sap quin tipus d&apos;imatge és «%1»; s&apos;admet un nom de fitxer acabat en .png, .svg, .pdf o .gif</translation>
-    </message>
-    <message>
-        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
-        <translation>Dibuixa el generador del fitxer en lloc d&apos;una figura: amb --level L i -o FITXER (.png, .svg, .pdf o .gif), o amb --measures [--csv] o --boxcount, sense F.</translation>
     </message>
     <message>
         <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>
@@ -379,6 +371,14 @@ Exemples:
     <message>
         <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
         <translation>--figure %1 només dibuixa les vuit figures senceres en un PNG; fes servir -o FITXER.png</translation>
+    </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o ARCHIVO.pdf</source>
+        <translation>amb --generator tria una sola sortida: -o FITXER (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o FITXER.pdf</translation>
+    </message>
+    <message>
+        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
+        <translation>Dibuixa el generador del fitxer en lloc d&apos;una figura: amb --level L i -o FITXER (.png, .svg, .pdf o .gif), o amb --measures [--csv], --boxcount o --worksheet -o FITXER.pdf, sense F.</translation>
     </message>
 </context>
 </TS>

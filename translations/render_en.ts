@@ -352,16 +352,8 @@ Examples:
         <translation>With --worksheet: %1 (default %2 for both snowflakes and %3 for the other figures).</translation>
     </message>
     <message>
-        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures o --boxcount</source>
-        <translation>with --generator choose one output: -o FILE (.png, .svg, .pdf or .gif), --measures or --boxcount</translation>
-    </message>
-    <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg, .pdf o .gif</source>
         <translation>cannot tell the kind of picture &apos;%1&apos;; allowed: a file name ending in .png, .svg, .pdf or .gif</translation>
-    </message>
-    <message>
-        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
-        <translation>Draws the generator in the file instead of a figure: with --level L and -o FILE (.png, .svg, .pdf or .gif), or with --measures [--csv] or --boxcount, without F.</translation>
     </message>
     <message>
         <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>
@@ -379,6 +371,14 @@ Examples:
     <message>
         <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
         <translation>--figure %1 only draws the eight whole figures in a PNG; use -o FILE.png</translation>
+    </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o ARCHIVO.pdf</source>
+        <translation>with --generator choose one output: -o FILE (.png, .svg, .pdf or .gif), --measures, --boxcount or --worksheet -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
+        <translation>Draws the generator in the file instead of a figure: with --level L and -o FILE (.png, .svg, .pdf or .gif), or with --measures [--csv], --boxcount or --worksheet -o FILE.pdf, without F.</translation>
     </message>
 </context>
 </TS>

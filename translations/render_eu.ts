@@ -352,16 +352,8 @@ Adibideak:
         <translation>--worksheet aukerarekin: %1 (berez %2 bi elur-malutetarako eta %3 beste irudietarako).</translation>
     </message>
     <message>
-        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures o --boxcount</source>
-        <translation>--generator aukerarekin, aukeratu irteera bakarra: -o FITXATEGIA (.png, .svg, .pdf edo .gif), --measures edo --boxcount</translation>
-    </message>
-    <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg, .pdf o .gif</source>
         <translation>ezin da jakin «%1» zer irudi mota den; .png, .svg, .pdf edo .gif amaierako fitxategi-izena onartzen da</translation>
-    </message>
-    <message>
-        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
-        <translation>Fitxategiko sortzailea marrazten du irudi baten ordez: --level L eta -o FITXATEGIA (.png, .svg, .pdf edo .gif) aukerekin, edo --measures [--csv] edo --boxcount aukerekin, F gabe.</translation>
     </message>
     <message>
         <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>
@@ -379,6 +371,14 @@ Adibideak:
     <message>
         <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
         <translation>--figure %1 aukerak zortzi irudi osoak PNG batean bakarrik marrazten ditu; erabili -o FITXATEGIA.png</translation>
+    </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o ARCHIVO.pdf</source>
+        <translation>--generator aukerarekin, aukeratu irteera bakarra: -o FITXATEGIA (.png, .svg, .pdf edo .gif), --measures, --boxcount edo --worksheet -o FITXATEGIA.pdf</translation>
+    </message>
+    <message>
+        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
+        <translation>Fitxategiko sortzailea marrazten du irudi baten ordez: --level L eta -o FITXATEGIA (.png, .svg, .pdf edo .gif) aukerekin, edo --measures [--csv], --boxcount edo --worksheet -o FITXATEGIA.pdf aukerekin, F gabe.</translation>
     </message>
 </context>
 </TS>

@@ -352,16 +352,8 @@ Exemplos:
         <translation>Con --worksheet: %1 (por defecto %2 para as dúas folerpas de neve e %3 para as demais figuras).</translation>
     </message>
     <message>
-        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures o --boxcount</source>
-        <translation>con --generator escolle unha soa saída: -o FICHEIRO (.png, .svg, .pdf ou .gif), --measures ou --boxcount</translation>
-    </message>
-    <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg, .pdf o .gif</source>
         <translation>non se sabe que tipo de imaxe é «%1»; admítese un nome de ficheiro rematado en .png, .svg, .pdf ou .gif</translation>
-    </message>
-    <message>
-        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv] o --boxcount, sin F.</source>
-        <translation>Debuxa o xerador do ficheiro en lugar dunha figura: con --level L e -o FICHEIRO (.png, .svg, .pdf ou .gif), ou con --measures [--csv] ou --boxcount, sen F.</translation>
     </message>
     <message>
         <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>
@@ -379,6 +371,14 @@ Exemplos:
     <message>
         <source>--figure %1 solo dibuja las ocho figuras enteras en un PNG; usa -o ARCHIVO.png</source>
         <translation>--figure %1 só debuxa as oito figuras enteiras nun PNG; usa -o FICHEIRO.png</translation>
+    </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o ARCHIVO.pdf</source>
+        <translation>con --generator escolle unha soa saída: -o FICHEIRO (.png, .svg, .pdf ou .gif), --measures, --boxcount ou --worksheet -o FICHEIRO.pdf</translation>
+    </message>
+    <message>
+        <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
+        <translation>Debuxa o xerador do ficheiro en lugar dunha figura: con --level L e -o FICHEIRO (.png, .svg, .pdf ou .gif), ou con --measures [--csv], --boxcount ou --worksheet -o FICHEIRO.pdf, sen F.</translation>
     </message>
 </context>
 </TS>

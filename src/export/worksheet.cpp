@@ -20,17 +20,17 @@
 #include "animation/figure_as_shown.h"
 #include "export/save_file.h"
 #include "export/measure_words.h"
+#include "export/generator_words.h"
+#include "export/generator_worksheet.h"
+#include "export/worksheet_paper.h"
 #include "export/worksheet_piece.h"
 
 namespace trevanos {
 
 namespace {
 
-// Page units are points: A4 is 595 × 842.
-constexpr double kMargin = 42;
-constexpr double kWidth = 595 - 2 * kMargin;
-constexpr double kCellSide = 72 / 2.54 / 2;  // half a centimetre
-constexpr double kCmPerPoint = 2.54 / 72;
+constexpr double kMargin = kSheetMargin;
+constexpr double kWidth = kSheetWidth;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -44,17 +44,6 @@ QString explanationWithSide(const Figure& f)
     return explanationText(f).replace(alone, QStringLiteral("ℓ"));
 }
 
-// DejaVu has ℓ, √, the subscript ₁ and every superscript the formulas use.
-QFont font(double points, bool bold = false, bool italic = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-const QColor kPaperInk(170, 190, 220);
 const QColor kMark(0, 90, 200);
 
 class Sheet {
@@ -68,14 +57,6 @@ private:
     double paragraph(double y, const QString& s, const QFont& f);
     double figures(double y);
     double drawingSheet(double y, double height);
-    // The grid points: columns this far apart, a cell apart down, the odd
-    // columns this far down.
-    struct Lattice {
-        double across;
-        double oddShift;
-    };
-    Lattice lattice() const;
-    void paper(const QRectF& area) const;
     void drawPiece(const QRectF& area);
     void enlarged(int nivel, const QRectF& target);
     double answer(double y);
@@ -148,7 +129,7 @@ double Sheet::figures(double y)
                                w.height() * scale)
                             .adjusted(-1.5, -1.5, 1.5, 1.5));
         }
-        p_.setFont(font(10, true));
+        p_.setFont(sheetFont(10, true));
         p_.setPen(Qt::black);
         p_.drawText(QRectF(frame.left(), frame.bottom() + 2, box, 14), Qt::AlignHCenter,
                     QCoreApplication::translate("HojaDeTrabajo", "Nivel %1").arg(nivel));
@@ -156,61 +137,13 @@ double Sheet::figures(double y)
     return y + box + 18;
 }
 
-Sheet::Lattice Sheet::lattice() const
-{
-    if (r_.grid == WorksheetGrid::Isometrica)
-        return {kCellSide * std::sqrt(3.0) / 2, kCellSide / 2};
-    return {kCellSide, 0};
-}
-
-// The paper's grid over the whole area, which is whole cells across and down.
-void Sheet::paper(const QRectF& area) const
-{
-    const double step = kCellSide;
-    p_.save();
-    switch (r_.grid) {
-    case WorksheetGrid::Cuadricula:
-        p_.setPen(QPen(kPaperInk, 0.4));
-        for (double x = area.left(); x <= area.right() + 0.01; x += step)
-            p_.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-        for (double v = area.top(); v <= area.bottom() + 0.01; v += step)
-            p_.drawLine(QPointF(area.left(), v), QPointF(area.right(), v));
-        break;
-    case WorksheetGrid::Puntos:
-        p_.setPen(QPen(kPaperInk.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
-        for (double v = area.top(); v <= area.bottom() + 0.01; v += step)
-            for (double x = area.left(); x <= area.right() + 0.01; x += step)
-                p_.drawPoint(QPointF(x, v));
-        break;
-    case WorksheetGrid::Isometrica: {
-        // Columns of points a step apart down, every other column shifted by
-        // half a step: the corners of equilateral triangles with an upright
-        // side, as the snowflakes' triangles have.
-        p_.setPen(QPen(kPaperInk.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
-        const Lattice l = lattice();
-        int column = 0;
-        for (double x = area.left(); x <= area.right() + 0.01; x += l.across, ++column)
-            for (double v = area.top() + (column % 2 ? step / 2 : 0); v <= area.bottom() + 0.01; v += step)
-                p_.drawPoint(QPointF(x, v));
-        break;
-    }
-    case WorksheetGrid::Ninguna:
-        break;
-    }
-    p_.restore();
-}
-
 // The piece enlarged on the paper, a corner of it on a grid point and a length
 // of it a whole number of cells; the rest of the level faint around it.
 void Sheet::drawPiece(const QRectF& area)
 {
-    const Lattice l = lattice();
     const double scale = piece_.cells * kCellSide / piece_.unit;  // points per twip
     const QPointF wanted = area.center() + (piece_.anchor - piece_.window.center()) * scale;
-    const int column = static_cast<int>(std::lround((wanted.x() - area.left()) / l.across));
-    const double shift = column % 2 ? l.oddShift : 0;
-    const QPointF anchor(area.left() + column * l.across,
-                         area.top() + shift + std::round((wanted.y() - area.top() - shift) / kCellSide) * kCellSide);
+    const QPointF anchor = nearestGridPoint(area, r_.grid, PaperTurn::Standing, wanted);
     const auto place = [&](QPointF twips) { return anchor + (twips - piece_.anchor) * scale; };
     pieceWindow_ = QRectF(place(piece_.window.topLeft()), place(piece_.window.bottomRight()));
     p_.save();
@@ -261,11 +194,9 @@ double Sheet::drawingSheet(double y, double height)
                                            "la pieza en negro, que es la del recuadro azul en el nivel %2.")
                    .arg(next_)
                    .arg(r_.to);
-    const double top = paragraph(y, task, font(10, true)) + 6;
-    const double across = std::floor(kWidth / lattice().across) * lattice().across;
-    const double down = std::floor((y + height - top) / kCellSide) * kCellSide;
-    const QRectF area(kMargin + (kWidth - across) / 2, top, across, down);
-    paper(area);
+    const double top = paragraph(y, task, sheetFont(10, true)) + 6;
+    const QRectF area = wholeCells(r_.grid, PaperTurn::Standing, kMargin, top, kWidth, y + height - top);
+    drawPaper(p_, area, r_.grid);
     if (!whole_)
         drawPiece(area);
     p_.setPen(QPen(QColor(150, 150, 150), 0.5));
@@ -279,7 +210,7 @@ double Sheet::answer(double y)
 {
     const double side = 190;
     //: Over the drawing the pupil was asked to make, on the solutions page.
-    paragraph(y, QCoreApplication::translate("HojaDeTrabajo", "El dibujo del nivel %1:").arg(next_), font(10, true));
+    paragraph(y, QCoreApplication::translate("HojaDeTrabajo", "El dibujo del nivel %1:").arg(next_), sheetFont(10, true));
     const QRectF frame(kMargin, y + 16, side, side);
     QRectF source = piece_.window;
     if (whole_) {
@@ -357,13 +288,13 @@ double Sheet::table(double y, bool filled)
     const int lines = 2 + (exactAt(figure_, 1).otraPieza ? 1 : 0);
     const double rowHeight = lines * line + 8;
     p_.setPen(QPen(Qt::black, 0.6));
-    p_.setFont(font(8.5, true));
+    p_.setFont(sheetFont(8.5, true));
     for (int c = 0; c < columns; ++c) {
         p_.drawRect(QRectF(x(c), y, w(c), head));
         p_.drawText(QRectF(x(c) + 2, y, w(c) - 4, head), Qt::AlignCenter | Qt::TextWordWrap, headers[c]);
     }
     double v = y + head;
-    p_.setFont(font(8));
+    p_.setFont(sheetFont(8));
     for (int n = r_.from; n <= next_; ++n) {
         const QStringList cells = rowCells(n, filled || n == r_.from);
         for (int c = 0; c < columns; ++c) {
@@ -380,15 +311,15 @@ void Sheet::firstPage()
 {
     double y = kMargin;
     p_.setPen(QColor(200, 0, 0));
-    p_.setFont(font(15, true));
+    p_.setFont(sheetFont(15, true));
     p_.drawText(QPointF(kMargin, y + 14), explanationTitle(figure_));
     p_.setPen(Qt::black);
-    p_.setFont(font(8.5));
+    p_.setFont(sheetFont(8.5));
     p_.drawText(QRectF(kMargin, y, kWidth, 16), Qt::AlignRight,
                 //: The lines a pupil writes their name and the date on.
                 QCoreApplication::translate("HojaDeTrabajo", "Nombre: ______________________  Fecha: __________"));
     y += 24;
-    y = paragraph(y, explanationWithSide(figure_), font(9)) + 10;
+    y = paragraph(y, explanationWithSide(figure_), sheetFont(9)) + 10;
     y = figures(y);
     y = drawingSheet(y, 250);
     const QString side = localNumber(facts_.l * cmPerTwip_, 1);
@@ -404,9 +335,9 @@ void Sheet::firstPage()
                                                     "Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba. "
                                                     "La primera fila está hecha.")
                             .arg(measureWords(facts_.lMeaning), side),
-                  font(9, true)) + 4;
+                  sheetFont(9, true)) + 4;
     table(y, false);
-    p_.setFont(font(7, false, true));
+    p_.setFont(sheetFont(7, false, true));
     p_.setPen(QColor(90, 90, 90));
     p_.drawText(QRectF(kMargin, 842 - kMargin + 8, kWidth, 12), Qt::AlignRight,
                 QCoreApplication::translate("HojaDeTrabajo", "Morvela · %1").arg(figureName(figure_)));
@@ -416,7 +347,7 @@ void Sheet::solutionsPage()
 {
     double y = kMargin;
     p_.setPen(QColor(200, 0, 0));
-    p_.setFont(font(15, true));
+    p_.setFont(sheetFont(15, true));
     p_.drawText(QPointF(kMargin, y + 14), QCoreApplication::translate("HojaDeTrabajo", "Soluciones: %1").arg(figureName(figure_)));
     y += 28;
     const QString side = localNumber(facts_.l * cmPerTwip_, 1);
@@ -430,7 +361,7 @@ void Sheet::solutionsPage()
                                                        "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
                                                        "y en centímetros como están dibujados los niveles (ℓ = %1 cm).")
                                .arg(side),
-                  font(9)) + 6;
+                  sheetFont(9)) + 6;
     y = table(y, true) + 6;
     const Similarity& d = facts_.dimension;
     const double logN = std::log10(static_cast<double>(d.n));
@@ -454,7 +385,7 @@ void Sheet::solutionsPage()
                 .arg(measureWords(d.how), QString::number(d.n), text(d.sText), text(d.formula()), localNumber(logN, 4),
                      localNumber(logS, 4), localNumber(d.value(), 4));
     work += QStringLiteral("\n\n") + measureWords(facts_.note);
-    y = paragraph(y, work, font(9.5)) + 12;
+    y = paragraph(y, work, sheetFont(9.5)) + 12;
     answer(y);
 }
 
@@ -488,16 +419,21 @@ QByteArray worksheetPdf(const WorksheetRequest& request)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(72);
-        pdf.setTitle(QCoreApplication::translate("HojaDeTrabajo", "Hoja de trabajo: %1").arg(figureName(figureOf(request.figura))));
+        const QString name = request.generador ? generatorName(*request.generador) : figureName(figureOf(request.figura));
+        pdf.setTitle(QCoreApplication::translate("HojaDeTrabajo", "Hoja de trabajo: %1").arg(name));
         pdf.setCreator(QStringLiteral("Morvela"));
         QPainter painter;
         if (!painter.begin(&pdf))
             return {};
-        Sheet sheet(painter, request);
-        sheet.firstPage();
-        if (request.solutions) {
-            pdf.newPage();
-            sheet.solutionsPage();
+        if (request.generador) {
+            drawGeneratorSheet(painter, pdf, request);
+        } else {
+            Sheet sheet(painter, request);
+            sheet.firstPage();
+            if (request.solutions) {
+                pdf.newPage();
+                sheet.solutionsPage();
+            }
         }
         painter.end();
     }

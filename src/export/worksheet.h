@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "figures/figure_table.h"
+#include "generator/generator.h"
 
 namespace trevanos {
 
@@ -24,13 +26,17 @@ struct WorksheetRequest {
     int to = 3;
     WorksheetGrid grid = WorksheetGrid::Cuadricula;
     bool solutions = false;
+    // A pupil's generator in place of the figure, where there is one.
+    std::shared_ptr<const Generator> generador;
 };
 
 // An A4 PDF: the figure's title and explanation, its levels from..to at one
 // scale, a sheet to draw the next level on (or, where it has more than 64
 // strokes or squares, one marked piece of it), and a table to fill with its
 // first row given; with solutions a second page with the table filled in and the
-// dimension worked out. Empty when the PDF cannot be started.
+// dimension worked out. A pupil's generator gets the same sheet with its own
+// drawing, numbers and dimension (generator_worksheet.h). Empty when the PDF
+// cannot be started.
 QByteArray worksheetPdf(const WorksheetRequest& request);
 
 // Writes worksheetPdf to the file. Returns nothing, or one Spanish line naming

@@ -16,6 +16,8 @@
 
 #include "export/figure_export.h"
 #include "export/figure_names.h"
+#include "export/generator_words.h"
+#include "generator/generator_curve.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
 
@@ -151,9 +153,10 @@ public:
     std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) override
     {
         const Figure& figura = figureOf(proposed.figura);
-        const int maximum = figura.maximum;
+        const int maximum = proposed.generador ? highestLevel(*proposed.generador) : figura.maximum;
+        const QString name = proposed.generador ? generatorName(*proposed.generador) : figureName(figura);
         QDialog dialog(parent);
-        dialog.setWindowTitle(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Hoja de trabajo: %1")).arg(figureName(figura)));
+        dialog.setWindowTitle(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Hoja de trabajo: %1")).arg(name));
         auto* from = new QSpinBox(&dialog);
         auto* to = new QSpinBox(&dialog);
         from->setRange(1, maximum);

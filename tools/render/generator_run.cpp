@@ -7,10 +7,13 @@
 #include "export/figure_export.h"
 #include "export/generator_export.h"
 #include "export/generator_words.h"
+#include "export/generator_worksheet.h"
+#include "export/worksheet.h"
 #include "export/measure_words.h"
 #include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_numbers.h"
+#include "numbers_request.h"
 #include "output_file.h"
 #include "render_language.h"
 #include "render_modes.h"
@@ -21,7 +24,7 @@ namespace trevanos {
 namespace {
 
 struct GeneratorRequest {
-    enum class Mode { Picture, Measures, BoxCount };
+    enum class Mode { Picture, Measures, BoxCount, Worksheet };
     Mode mode = Mode::Picture;
     Generator generator;
     int level = 1;
@@ -30,6 +33,9 @@ struct GeneratorRequest {
     bool previous = false;
     bool csv = false;
     int size = 4096;
+    int levelTo = 3;          // a worksheet's levels are level..levelTo
+    QString grid;             // empty: the paper that fits the generator
+    bool solutions = false;
     QString language = QStringLiteral("es");
 };
 
@@ -54,8 +60,12 @@ Parsed parse(const QStringList& arguments)
     const QCommandLineOption boxcountOpt(QStringLiteral("boxcount"));
     const QCommandLineOption sizeOpt(QStringLiteral("size"), QString(), QStringLiteral("N"));
     const QCommandLineOption langOpt(QStringLiteral("lang"), QString(), QStringLiteral("XX"));
+    const QCommandLineOption worksheetOpt(QStringLiteral("worksheet"));
+    const QCommandLineOption levelsOpt(QStringLiteral("levels"), QString(), QStringLiteral("A-B"));
+    const QCommandLineOption gridOpt(QStringLiteral("grid"), QString(), QStringLiteral("G"));
+    const QCommandLineOption solutionsOpt(QStringLiteral("solutions"));
     parser.addOptions({generatorOpt, levelOpt, outputOpt, scaleOpt, previousOpt, measuresOpt, csvOpt, boxcountOpt,
-                       sizeOpt, langOpt});
+                       sizeOpt, langOpt, worksheetOpt, levelsOpt, gridOpt, solutionsOpt});
     const auto fail = [&](const QString& message) {
         result.error = message;
         return result;
@@ -65,21 +75,28 @@ Parsed parse(const QStringList& arguments)
     if (const QString wrong = givenWrongly(parser); !wrong.isEmpty())
         return fail(wrong);
 
-    const int outputs = int(parser.isSet(outputOpt)) + int(parser.isSet(measuresOpt)) + int(parser.isSet(boxcountOpt));
+    // A worksheet is written to the -o file too.
+    const bool worksheet = parser.isSet(worksheetOpt);
+    const int outputs = int(parser.isSet(outputOpt) && !worksheet) + int(parser.isSet(measuresOpt)) +
+                        int(parser.isSet(boxcountOpt)) + int(worksheet);
     if (outputs != 1)
         return fail(Render::tr("con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), "
-                               "--measures o --boxcount"));
-    r.mode = parser.isSet(measuresOpt) ? GeneratorRequest::Mode::Measures
+                               "--measures, --boxcount o --worksheet -o ARCHIVO.pdf"));
+    r.mode = parser.isSet(measuresOpt)   ? GeneratorRequest::Mode::Measures
              : parser.isSet(boxcountOpt) ? GeneratorRequest::Mode::BoxCount
+             : worksheet                 ? GeneratorRequest::Mode::Worksheet
                                          : GeneratorRequest::Mode::Picture;
     // What goes with one output only.
     const std::pair<const QCommandLineOption*, GeneratorRequest::Mode> owned[] = {
         {&csvOpt, GeneratorRequest::Mode::Measures},   {&sizeOpt, GeneratorRequest::Mode::BoxCount},
         {&scaleOpt, GeneratorRequest::Mode::Picture},  {&previousOpt, GeneratorRequest::Mode::Picture},
-        {&levelOpt, r.mode == GeneratorRequest::Mode::Measures ? GeneratorRequest::Mode::Picture : r.mode}};
-    const QString asked = r.mode == GeneratorRequest::Mode::Measures   ? QStringLiteral("--measures")
-                          : r.mode == GeneratorRequest::Mode::BoxCount ? QStringLiteral("--boxcount")
-                                                                       : QStringLiteral("-o");
+        {&levelOpt, r.mode == GeneratorRequest::Mode::BoxCount ? r.mode : GeneratorRequest::Mode::Picture},
+        {&levelsOpt, GeneratorRequest::Mode::Worksheet},  {&gridOpt, GeneratorRequest::Mode::Worksheet},
+        {&solutionsOpt, GeneratorRequest::Mode::Worksheet}};
+    const QString asked = r.mode == GeneratorRequest::Mode::Measures    ? QStringLiteral("--measures")
+                          : r.mode == GeneratorRequest::Mode::BoxCount  ? QStringLiteral("--boxcount")
+                          : r.mode == GeneratorRequest::Mode::Worksheet ? QStringLiteral("--worksheet")
+                                                                        : QStringLiteral("-o");
     for (const auto& [option, mode] : owned)
         if (parser.isSet(*option) && mode != r.mode)
             return fail(Render::tr("%1 no va con %2; %3")
@@ -96,13 +113,22 @@ Parsed parse(const QStringList& arguments)
     r.generator = *opened.generator;
     const int highest = highestLevel(r.generator);
     r.level = r.mode == GeneratorRequest::Mode::BoxCount ? highest : 1;
-    if (parser.isSet(levelOpt)) {
-        const QString text = parser.value(levelOpt);
-        const QString allowed =
-            Render::tr("se admite: 1..%1 para %2").arg(highest).arg(QFileInfo(parser.value(generatorOpt)).fileName());
-        if (const QString wrong = readLevel(text, highest, allowed, r.level); !wrong.isEmpty())
+    r.levelTo = std::min(3, highest);
+    const QString allowed =
+        Render::tr("se admite: 1..%1 para %2").arg(highest).arg(QFileInfo(parser.value(generatorOpt)).fileName());
+    if (parser.isSet(levelOpt))
+        if (const QString wrong = readLevel(parser.value(levelOpt), highest, allowed, r.level); !wrong.isEmpty())
             return fail(wrong);
-    }
+    if (parser.isSet(levelsOpt))
+        if (const QString wrong = readLevelRange(parser.value(levelsOpt), highest, allowed, r.level, r.levelTo);
+            !wrong.isEmpty())
+            return fail(wrong);
+    if (parser.isSet(gridOpt))
+        if (const QString wrong = readGrid(parser.value(gridOpt)); !wrong.isEmpty())
+            return fail(wrong);
+    if (r.mode == GeneratorRequest::Mode::Worksheet)
+        if (const QString wrong = worksheetOutputProblem(parser.value(outputOpt)); !wrong.isEmpty())
+            return fail(wrong);
     if (parser.isSet(scaleOpt))
         if (const QString wrong = readScale(parser.value(scaleOpt), r.scale); !wrong.isEmpty())
             return fail(wrong);
@@ -119,6 +145,8 @@ Parsed parse(const QStringList& arguments)
                                ".svg, .pdf o .gif")
                         .arg(parser.value(outputOpt)));
     r.previous = parser.isSet(previousOpt);
+    r.grid = parser.value(gridOpt);
+    r.solutions = parser.isSet(solutionsOpt);
     r.csv = parser.isSet(csvOpt);
     r.output = parser.value(outputOpt);
     return result;
@@ -178,6 +206,20 @@ int printGeneratorBoxCount(const GeneratorRequest& r)
     return printCounts(boxCountGenerator(r.generator, r.level, r.size));
 }
 
+// As for the built-in figures, with the generator's own drawing and numbers.
+int writeGeneratorWorksheet(const GeneratorRequest& r)
+{
+    WorksheetRequest w;
+    w.generador = std::make_shared<const Generator>(r.generator);
+    w.from = r.level;
+    w.to = r.levelTo;
+    w.grid = worksheetGrid(r.grid).value_or(generatorGrid(r.generator));
+    w.solutions = r.solutions;
+    const SpeakingFor language(r.language);
+    const QString error = writeWorksheet(w, r.output);
+    return error.isEmpty() ? 0 : failed(error);
+}
+
 }  // namespace
 
 bool asksForGenerator(const QStringList& arguments)
@@ -198,6 +240,8 @@ int runGenerator(const QStringList& arguments)
         return printGeneratorMeasures(parsed.request);
     case GeneratorRequest::Mode::BoxCount:
         return printGeneratorBoxCount(parsed.request);
+    case GeneratorRequest::Mode::Worksheet:
+        return writeGeneratorWorksheet(parsed.request);
     case GeneratorRequest::Mode::Picture:
         break;
     }

@@ -85,29 +85,50 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
     r.mode = RenderRequest::Mode::Worksheet;
     r.level = 1;
     r.levelTo = std::min(3, figure->maximum);
-    if (parser.isSet(o.levels)) {
-        const QString l = parser.value(o.levels);
-        static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+)$"));
-        const QRegularExpressionMatch m = range.match(l);
-        if (!m.hasMatch())
-            return fail(Render::tr("los niveles «%1» no son un intervalo A-B; por ejemplo 1-3").arg(l));
-        r.level = m.captured(1).toInt();
-        r.levelTo = m.captured(2).toInt();
-        if (r.level < 1 || r.levelTo > figure->maximum || r.level > r.levelTo || r.levelTo - r.level > 3)
-            return fail(Render::tr("niveles «%1» no admitidos; %2, cuatro como mucho, el primero no posterior al último")
-                            .arg(l, allowedLevels));
-    }
+    if (parser.isSet(o.levels))
+        if (const QString wrong = readLevelRange(parser.value(o.levels), figure->maximum, allowedLevels, r.level, r.levelTo);
+            !wrong.isEmpty())
+            return fail(wrong);
     r.grid = parser.value(o.grid);  // empty: the figure's own paper
-    const QStringList grids{QStringLiteral("cuadricula"), QStringLiteral("puntos"), QStringLiteral("isometrica"),
-                            QStringLiteral("ninguna")};
-    if (parser.isSet(o.grid) && !grids.contains(r.grid))
-        return fail(Render::tr("cuadrícula «%1» no admitida; se admiten: %2").arg(r.grid, grids.join(QStringLiteral(", "))));
+    if (parser.isSet(o.grid))
+        if (const QString wrong = readGrid(r.grid); !wrong.isEmpty())
+            return fail(wrong);
     r.solutions = parser.isSet(o.solutions);
     r.output = parser.value(QStringLiteral("output"));
-    if (r.output.isEmpty())
-        return fail(Render::tr("--worksheet necesita -o ARCHIVO.pdf"));
-    if (!r.output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return fail(Render::tr("no se puede escribir una ficha en «%1»; se admite un nombre de archivo acabado en .pdf").arg(r.output));
+    if (const QString wrong = worksheetOutputProblem(r.output); !wrong.isEmpty())
+        return fail(wrong);
+    return {};
+}
+
+QString readLevelRange(const QString& text, int maximum, const QString& allowed, int& from, int& to)
+{
+    static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+)$"));
+    const QRegularExpressionMatch m = range.match(text);
+    if (!m.hasMatch())
+        return Render::tr("los niveles «%1» no son un intervalo A-B; por ejemplo 1-3").arg(text);
+    from = m.captured(1).toInt();
+    to = m.captured(2).toInt();
+    if (from < 1 || to > maximum || from > to || to - from > 3)
+        return Render::tr("niveles «%1» no admitidos; %2, cuatro como mucho, el primero no posterior al último")
+            .arg(text, allowed);
+    return {};
+}
+
+QString readGrid(const QString& text)
+{
+    const QStringList grids{QStringLiteral("cuadricula"), QStringLiteral("puntos"), QStringLiteral("isometrica"),
+                            QStringLiteral("ninguna")};
+    if (grids.contains(text))
+        return {};
+    return Render::tr("cuadrícula «%1» no admitida; se admiten: %2").arg(text, grids.join(QStringLiteral(", ")));
+}
+
+QString worksheetOutputProblem(const QString& output)
+{
+    if (output.isEmpty())
+        return Render::tr("--worksheet necesita -o ARCHIVO.pdf");
+    if (!output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return Render::tr("no se puede escribir una ficha en «%1»; se admite un nombre de archivo acabado en .pdf").arg(output);
     return {};
 }
 

@@ -123,7 +123,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     // Read by its own parser (generator_run.h); here for the help.
     const QCommandLineOption generatorOpt(QStringLiteral("generator"),
         Render::tr("Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, "
-                   ".pdf o .gif), o con --measures [--csv] o --boxcount, sin F."),
+                   ".pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F."),
         Render::tr("ARCHIVO"));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt, generatorOpt});
     addViewOptions(parser);

@@ -2,24 +2,25 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <functional>
 
+#include "export/figure_names.h"
+#include "export/generator_words.h"
+#include "export/generator_worksheet.h"
 #include "export/worksheet.h"
+#include "generator/generator_curve.h"
 #include "window/figure_dialogs.h"
 #include "window/saving.h"
 
 namespace trevanos {
 
-void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure& figura, int /*nivel*/)
+namespace {
+
+// The levels, paper and solutions asked for, then where to save the PDF;
+// offered gives the path offered for the last level shown.
+void askAndWrite(QWidget* parent, FigureDialogs& dialogs, const WorksheetRequest& proposed,
+                 const std::function<QString(int to)>& offered)
 {
-    const int maximum = figura.maximum;
-    WorksheetRequest proposed;
-    proposed.figura = figura.id;
-    // The first levels whatever level the window shows: a pupil draws the
-    // next one by hand.
-    proposed.from = 1;
-    proposed.to = std::min(3, maximum);
-    proposed.grid = figureGrid(figura.id);
-    proposed.solutions = true;
     const std::optional<WorksheetRequest> answer = dialogs.askWorksheet(parent, proposed);
     if (!answer)
         return;
@@ -28,13 +29,43 @@ void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure&
     r.to = std::min(std::max(answer->from, answer->to), r.from + 3);  // four fit side by side
 
     QString path = dialogs.askFilePath(parent, QCoreApplication::translate("WorksheetDialog", "Guardar la hoja de trabajo"),
-                                       suggestedPath(SavedFile::Worksheet, figura, Int16(r.to), QStringLiteral(".pdf")),
-                                       QCoreApplication::translate("WorksheetDialog", "Documento PDF (*.pdf)"));
+                                       offered(r.to), QCoreApplication::translate("WorksheetDialog", "Documento PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     path = withEnding(path, QStringLiteral(".pdf"));
     writeAndTell(dialogs, parent, path, QCoreApplication::translate("WorksheetDialog", "No se pudo guardar la hoja de trabajo"),
                  [&] { return writeWorksheet(r, path); });
+}
+
+}  // namespace
+
+void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure& figura, int /*nivel*/)
+{
+    WorksheetRequest proposed;
+    proposed.figura = figura.id;
+    // The first levels whatever level the window shows: a pupil draws the
+    // next one by hand.
+    proposed.from = 1;
+    proposed.to = std::min(3, static_cast<int>(figura.maximum));
+    proposed.grid = figureGrid(figura.id);
+    proposed.solutions = true;
+    askAndWrite(parent, dialogs, proposed, [&](int to) {
+        return suggestedPath(SavedFile::Worksheet, figura, Int16(to), QStringLiteral(".pdf"));
+    });
+}
+
+void askAndWriteGeneratorWorksheet(QWidget* parent, FigureDialogs& dialogs, const Generator& g)
+{
+    WorksheetRequest proposed;
+    proposed.generador = std::make_shared<const Generator>(g);
+    proposed.from = 1;
+    proposed.to = std::min(3, highestLevel(g));
+    proposed.grid = generatorGrid(g);
+    proposed.solutions = true;
+    askAndWrite(parent, dialogs, proposed, [&](int) {
+        return suggestedPath(QCoreApplication::translate("Saving", "hoja") + QLatin1Char('-') + fileStemOf(generatorName(g)),
+                             QStringLiteral(".pdf"));
+    });
 }
 
 }  // namespace trevanos

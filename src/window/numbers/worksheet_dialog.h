@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figures/figure_table.h"
+#include "generator/generator.h"
 
 class QWidget;
 
@@ -12,5 +13,7 @@ class FigureDialogs;
 // solutions, then where to save the PDF, and writes it; both questions and a
 // failure go through the window's dialogs.
 void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure& figura, int nivel);
+// The same for a pupil's generator: its levels 1-3 and the paper that fits its lattice.
+void askAndWriteGeneratorWorksheet(QWidget* parent, FigureDialogs& dialogs, const Generator& g);
 
 }  // namespace trevanos

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+
+#include "export/worksheet.h"
+
+class QPainter;
+
+namespace trevanos {
+
+// Page units are points: A4 is 595 × 842.
+inline constexpr double kSheetMargin = 42;
+inline constexpr double kSheetWidth = 595 - 2 * kSheetMargin;
+inline constexpr double kCellSide = 72 / 2.54 / 2;  // half a centimetre
+inline constexpr double kCmPerPoint = 2.54 / 72;
+
+// DejaVu has ℓ, √, the subscript ₁ and every superscript the formulas use.
+QFont sheetFont(double points, bool bold = false, bool italic = false);
+
+// The isometric paper stands (columns of points, triangles with an upright
+// side, as the built-in snowflakes have) or lies (rows of points, triangles
+// with a level side, as a pupil's triangular lattice has).
+enum class PaperTurn { Standing, Lying };
+
+// The grid points: lines of points a cell apart, the lines this far apart,
+// every other line shifted by oddShift along it.
+struct PaperLattice {
+    double across;
+    double oddShift;
+};
+PaperLattice paperLattice(WorksheetGrid grid);
+
+// The paper's grid over the whole area, which is whole cells across and down.
+void drawPaper(QPainter& p, const QRectF& area, WorksheetGrid grid, PaperTurn turn = PaperTurn::Standing);
+
+// The largest area of whole cells of the paper in a width and a height, centred across.
+QRectF wholeCells(WorksheetGrid grid, PaperTurn turn, double left, double top, double width, double height);
+
+// The grid point nearest to a point of the page, in an area drawn by drawPaper.
+QPointF nearestGridPoint(const QRectF& area, WorksheetGrid grid, PaperTurn turn, QPointF wanted);
+
+}  // namespace trevanos

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "export/generator_worksheet.h"
+#include "export/worksheet.h"
+#include "generator/generator_curve.h"
+#include "generator_support.h"
+#include "language/language.h"
+
+using namespace trevanos;
+
+namespace {
+
+QString pageText(const QString& pdf, int page)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), pdf, QStringLiteral("-")});
+    tool.waitForFinished(60000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+struct GeneratorSheetCase {
+    const char* file;
+    int from;
+    int to;
+    bool whole;           // the next level drawn whole, or one piece of it continued
+    const char* given;    // in the given first row
+    const char* question; // the dimension's question, with the generator's own numbers
+    const char* answer;   // on the solutions page
+};
+
+const GeneratorSheetCase kGeneratorSheets[] = {
+    {"copo.json", 1, 3, false, "3·ℓ", "N = 4 segmentos que se cambian, cada uno s = 3 veces", "D = log 4 / log 3 ≈ 1,2619"},
+    {"levy.json", 1, 3, true, "1,0000·ℓ", "N = 2 segmentos que se cambian, cada uno s = √2 veces", "D = log 2 / log √2"},
+    {"dragon.json", 2, 4, true, "ℓ·√2/2", "N = 2 segmentos", "≈ 2,0000"},
+    {"peano.json", 1, 2, false, "1,0000·ℓ", "N = 9 segmentos", "D = log 9 / log 3 ≈ 2,0000"},
+    {"cesaro.json", 1, 3, true, "1,0000·ℓ", "cada uno s = 3,3512 veces", "Dimensión de semejanza:"},
+    {"minkowski.json", 1, 3, false, "1,0000·ℓ", "N = 8 segmentos", "D = log 8 / log 4 ≈ 1,5000"},
+};
+
+}  // namespace
+
+// The sheet of a pupil's generator reads as the built-in figures' does: the
+// side defined, its levels, the drawing task by the 64-stroke rule, the
+// table's first row, the dimension asked with its own numbers and worked out
+// on the solutions page; no caret, twip or plain l.
+TEST(GeneratorWorksheet, EachPresetIsOneAPupilCanDo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QRegularExpression plainL(QStringLiteral("[·/(0-9]l\\b|\\bl[·/²]|\\bl = "));
+    for (const GeneratorSheetCase& c : kGeneratorSheets) {
+        SCOPED_TRACE(c.file);
+        const Generator g = preset(c.file);
+        WorksheetRequest r;
+        r.generador = std::make_shared<const Generator>(g);
+        r.from = c.from;
+        r.to = c.to;
+        r.grid = generatorGrid(g);
+        r.solutions = true;
+        const QString pdf = dir.filePath(QLatin1String(c.file) + QStringLiteral(".pdf"));
+        ASSERT_EQ(writeWorksheet(r, pdf), QString());
+        const QString pupil = pageText(pdf, 1).simplified();
+        const QString solutions = pageText(pdf, 2).simplified();
+        for (const QString& page : {pupil, solutions}) {
+            EXPECT_FALSE(page.contains(QLatin1Char('^')));
+            EXPECT_FALSE(page.contains(QStringLiteral("twip")));
+            EXPECT_FALSE(plainL.match(page).hasMatch()) << plainL.match(page).captured().toStdString();
+            // A₁ only where it is defined on the same page.
+            EXPECT_EQ(page.contains(QStringLiteral("A₁")), page.contains(QStringLiteral("A₁ = √3·ℓ²/4 es el área")));
+        }
+        EXPECT_TRUE(pupil.contains(QStringLiteral("ℓ es ")));
+        for (int n = c.from; n <= c.to; ++n)
+            EXPECT_TRUE(pupil.contains(QStringLiteral("Nivel %1").arg(n)));
+        const int next = c.to + 1;
+        EXPECT_EQ(c.whole, strokesAt(g, next) <= 64);
+        if (c.whole)
+            EXPECT_TRUE(pupil.contains(QStringLiteral("Dibuja aquí el nivel %1 a partir del nivel %2").arg(next).arg(c.to)))
+                << pupil.toStdString();
+        else
+            EXPECT_TRUE(pupil.contains(QStringLiteral("Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1").arg(next)))
+                << pupil.toStdString();
+        EXPECT_TRUE(pupil.contains(QString::fromUtf8(c.given))) << pupil.toStdString();
+        EXPECT_TRUE(pupil.contains(QString::fromUtf8(c.question))) << pupil.toStdString();
+        EXPECT_TRUE(solutions.contains(QString::fromUtf8(c.answer))) << solutions.toStdString();
+        EXPECT_TRUE(solutions.contains(QStringLiteral("El dibujo del nivel %1").arg(next)));
+    }
+}
+
+// The piece a pupil continues is one the next level replaces, lies along the
+// paper's lines where the level has such a piece, and what it becomes is the
+// next level's own strokes: the mirrored dragon's sides included.
+TEST(GeneratorWorksheet, ThePieceBecomesWhatTheNextLevelDraws)
+{
+    for (const char* file : kPresetFiles) {
+        const Generator g = preset(file);
+        const WorksheetGrid grid = generatorGrid(g);
+        for (int nivel = 1; nivel <= 3; ++nivel) {
+            SCOPED_TRACE(std::string(file) + " level " + std::to_string(nivel));
+            const GeneratorPiece piece = generatorPiece(g, nivel, grid);
+            EXPECT_NE(piece.mark, Mark::Mantener);
+            std::vector<QLineF> next;
+            Curve(g).walk(nivel + 1, [&](Point a, Point b) { next.emplace_back(a.x, a.y, b.x, b.y); });
+            const std::vector<QLineF> replaced = pieceReplaced(g, piece);
+            ASSERT_EQ(static_cast<int>(replaced.size()), g.segments());
+            EXPECT_EQ(replaced.front().p1(), piece.segment.p1());
+            EXPECT_EQ(replaced.back().p2(), piece.segment.p2());
+            for (const QLineF& l : replaced) {
+                const bool drawn = std::any_of(next.begin(), next.end(), [&](const QLineF& s) {
+                    return QLineF(s.p1(), l.p1()).length() < 1e-9 && QLineF(s.p2(), l.p2()).length() < 1e-9;
+                });
+                EXPECT_TRUE(drawn) << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2();
+            }
+        }
+    }
+    // The snowflake's and Peano's levels have pieces along the paper's lines:
+    // the piece is shown as it lies, not turned.
+    EXPECT_FALSE(generatorPiece(preset("copo.json"), 3, WorksheetGrid::Isometrica).turned);
+    EXPECT_FALSE(generatorPiece(preset("peano.json"), 3, WorksheetGrid::Cuadricula).turned);
+}
+
+TEST(GeneratorWorksheet, ThePaperFitsTheLattice)
+{
+    EXPECT_EQ(generatorGrid(preset("copo.json")), WorksheetGrid::Isometrica);
+    EXPECT_EQ(generatorGrid(preset("peano.json")), WorksheetGrid::Cuadricula);
+    EXPECT_EQ(generatorGrid(preset("cesaro.json")), WorksheetGrid::Cuadricula);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    speak(QStringLiteral("es"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -7,40 +7,11 @@
 #include "animation/level_change.h"
 #include "canvas/drawing.h"
 #include "canvas/twips.h"
+#include "projector_support.h"
 #include "window/projector/projected_picture.h"
 
 namespace trevanos {
 namespace {
-
-struct Box {
-    int left = 0, top = 0, right = -1, bottom = -1;
-    int width() const { return right - left + 1; }
-    int height() const { return bottom - top + 1; }
-};
-
-QRgb backgroundOf(Backdrop backdrop)
-{
-    const Rgb c = coloursOf(backdrop).background;
-    return qRgb(c.r, c.g, c.b);
-}
-
-// The pixels that are not the background's.
-Box inkBox(const QImage& image, QRgb background)
-{
-    Box box{image.width(), image.height(), -1, -1};
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((row[x] & 0xFFFFFF) == (background & 0xFFFFFF))
-                continue;
-            box.left = std::min(box.left, x);
-            box.right = std::max(box.right, x);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y);
-        }
-    }
-    return box;
-}
 
 // The share of the box's pixels in the figure's colour.
 double penShare(const QImage& image, const Box& box, Rgb pen)
@@ -71,11 +42,6 @@ Projected projected(const Figure& figure, int nivel)
 
 std::vector<int> levelsOf(const Figure& figure) { return {1, (figure.maximum + 1) / 2, figure.maximum}; }
 
-struct Screen {
-    const char* name;
-    QSize pixels;
-};
-constexpr Screen kScreens[] = {{"1080", {1920, 1080}}, {"4K", {3840, 2160}}};
 
 // Every figure at its first, middle and last level fills the screen but for
 // the margins and the caption's band, on a full-HD and on a 4K screen, drawn as the projector draws.

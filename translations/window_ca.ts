@@ -77,7 +77,7 @@
         </message>
         <message>
             <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
-            <extracomment>%1 is the size of the figure&apos;s smallest piece on the mask, in pixels.</extracomment>
+            <extracomment>%1 is the size of the figure's smallest piece on the mask, in pixels.</extracomment>
             <translation>En aquest nivell la peça més petita fa uns %1 píxels a la màscara: amb capses més petites que ella el recompte veu trossos llisos (segments, de dimensió 1, o quadrats plens, de dimensió 2), i entre ella i la figura sencera hi caben poques mides de capsa. Un dibuix més fi, amb més nivells o una màscara més gran, deixa més mides amb detall i el pendent s’acosta a la dimensió de semblança.</translation>
         </message>
         <message>
@@ -98,7 +98,7 @@
         </message>
         <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
-            <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+            <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
             <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Aquesta figura no té dimensió de semblança.</translation>
         </message>
         <message>
@@ -307,6 +307,33 @@
         </message>
     </context>
     <context>
+        <name>Generador</name>
+        <message>
+            <source>segmentos: %1</source>
+            <extracomment>The projector's line of numbers for a pupil's fractal, its parts apart: how many segments the level has.</extracomment>
+            <translation>segments: %1</translation>
+        </message>
+        <message>
+            <source>cada uno: ×%1</source>
+            <extracomment>The length of each segment as a multiple of level 1's.</extracomment>
+            <translation>cadascun: ×%1</translation>
+        </message>
+        <message>
+            <source>cada uno: de ×%1 a ×%2</source>
+            <extracomment>The segments have several lengths: the shortest and the longest as multiples of level 1's.</extracomment>
+            <translation>cadascun: de ×%1 a ×%2</translation>
+        </message>
+        <message>
+            <source>todos: ×%1 (respecto al nivel 1)</source>
+            <extracomment>The length of all the segments as a multiple of level 1's.</extracomment>
+            <translation>tots: ×%1 (respecte al nivell 1)</translation>
+        </message>
+        <message>
+            <source>dimensión %1</source>
+            <translation>dimensió %1</translation>
+        </message>
+    </context>
+    <context>
         <name>GeneratorAction</name>
         <message>
             <source>&amp;Haz tu fractal…</source>
@@ -380,7 +407,7 @@
         </message>
         <message>
             <source>Divisiones entre los extremos</source>
-            <extracomment>How many lattice steps there are between the generator&apos;s two ends.</extracomment>
+            <extracomment>How many lattice steps there are between the generator's two ends.</extracomment>
             <translation>Divisions entre els extrems</translation>
         </message>
         <message>
@@ -652,19 +679,6 @@
         </message>
     </context>
     <context>
-        <name>Saving</name>
-        <message>
-            <source>hoja</source>
-            <extracomment>The start of a worksheet's file name: one word, lower case, no accents.</extracomment>
-            <translation>full</translation>
-        </message>
-        <message>
-            <source>medidas</source>
-            <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
-            <translation>mesures</translation>
-        </message>
-    </context>
-    <context>
         <name>ProjectorActions</name>
         <message>
             <source>&amp;Proyectar</source>
@@ -743,13 +757,26 @@
         </message>
         <message>
             <source>%1 · nivel %2</source>
-            <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
+            <extracomment>The projector's caption: the figure's name and its level.</extracomment>
             <translation>%1 · nivell %2</translation>
         </message>
         <message>
             <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
-            <extracomment>The projector&apos;s line of numbers: %1 pieces (%2 names them, &quot;segmentos&quot;), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
+            <extracomment>The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
             <translation>%1 %2 · una peça: ×%3 · totes: ×%4 (respecte al nivell 1) · dimensió %5</translation>
+        </message>
+    </context>
+    <context>
+        <name>Saving</name>
+        <message>
+            <source>hoja</source>
+            <extracomment>The start of a worksheet's file name: one word, lower case, no accents.</extracomment>
+            <translation>full</translation>
+        </message>
+        <message>
+            <source>medidas</source>
+            <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
+            <translation>mesures</translation>
         </message>
     </context>
     <context>

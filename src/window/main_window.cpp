@@ -28,6 +28,7 @@
 #include "window/scaled_style.h"
 #include "window/numbers/measure_actions.h"
 #include "window/projector/construction_state.h"
+#include "window/projector/projected_figure.h"
 #include "window/projector/projector_actions.h"
 #include "logic/surface_tee.h"
 
@@ -132,7 +133,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_, dialogs);
     player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_, dialogs);
     new ConstructionStateLine(*picture1_, *player_);
-    projector_ = std::make_unique<ProjectorActions>(*this);
+    projector_ = std::make_unique<ProjectorActions>(projectedWindow(*this));
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
     connectHandlers();

@@ -37,6 +37,10 @@
 #include "window/generator/generator_dialogs.h"
 #include "window/generator/generator_editor.h"
 #include "window/generator/generator_measures.h"
+#include "window/generator/generator_projected.h"
+#include "window/numbers/worksheet_dialog.h"
+#include "window/projector/projected_figure.h"
+#include "window/projector/projector_actions.h"
 #include "window/numbers/measures_window.h"
 #include "window/saving.h"
 
@@ -174,11 +178,14 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     setAction(saveAction_, *this, QKeySequence::Save);
     setAction(measuresAction_, *this, QKeySequence(Qt::CTRL | Qt::Key_M));
     canvas_->addAction(&measuresAction_);
+    canvas_->addAction(&worksheet_);
+    connect(&worksheet_, &QAction::triggered, this, &GeneratorWindow::makeWorksheet);
     played_ = std::make_unique<Played>(*this);
     figureDialogs_ = standardFigureDialogs();
     player_ = std::make_unique<ConstructionPlayer>(*canvas_, canvas_->surface(), *played_,
                                                    [this]() -> FigureDialogs& { return *figureDialogs_; });
     new ConstructionStateLine(*canvas_, *player_);
+    projector_ = std::make_unique<ProjectorActions>(projectedGenerator(*this));
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(presetsLabel_);
@@ -269,6 +276,8 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
 
 GeneratorWindow::~GeneratorWindow() = default;
 
+void GeneratorWindow::setFigureDialogs(std::unique_ptr<FigureDialogs> dialogs) { figureDialogs_ = std::move(dialogs); }
+
 QAction* GeneratorWindow::previousAction() { return player_->previousAction(); }
 
 void GeneratorWindow::setDialogs(std::unique_ptr<GeneratorDialogs> dialogs) { dialogs_ = std::move(dialogs); }
@@ -312,6 +321,7 @@ void GeneratorWindow::retranslate()
     //: Opens the window with the table of every level and the box-counting lab.
     measuresButton_->setText(QCoreApplication::translate("GeneratorWindow", "&Medidas"));
     measuresAction_.setText(QCoreApplication::translate("GeneratorWindow", "&Medidas"));
+    worksheet_.setText(QCoreApplication::translate("MeasureActions", "&Hoja de trabajo…"));
     minus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel anterior (-)"));
     plus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel siguiente (+)"));
     saveImage_.setText(QCoreApplication::translate("GeneratorWindow", "&Guardar imagen…"));
@@ -530,6 +540,11 @@ void GeneratorWindow::openMeasures()
     followMeasures();
     measures_->raise();
     measures_->activateWindow();
+}
+
+void GeneratorWindow::makeWorksheet()
+{
+    askAndWriteGeneratorWorksheet(this, *figureDialogs_, editor_->generator());
 }
 
 void GeneratorWindow::followMeasures()

@@ -22,6 +22,7 @@ class GeneratorDialogs;
 class GeneratorEditor;
 class MeasuredFigure;
 class MeasuresWindow;
+class ProjectorActions;
 
 // "Haz tu fractal": the generator's editor, its figure at a level below it
 // with "-" and "+", and its numbers beside it, all following every change at
@@ -56,6 +57,13 @@ public:
     QAction* copyAction() { return &copy_; }
     QAction* previousAction();
     ConstructionPlayer& player() { return *player_; }
+    bool showsPrevious() const { return showPrevious_; }
+    // "Proyectar" (F5) and the projector's pen and background.
+    ProjectorActions& projector() { return *projector_; }
+    QAction* worksheetAction() { return &worksheet_; }
+    // The questions of the figure's commands (pictures, the projector, the worksheet).
+    FigureDialogs& figureDialogs() { return *figureDialogs_; }
+    void setFigureDialogs(std::unique_ptr<FigureDialogs> dialogs);
     QAction* measuresAction() { return &measuresAction_; }
     // "Medidas", once it has been opened.
     MeasuresWindow* measuresWindow() const { return measures_.get(); }
@@ -70,6 +78,7 @@ public slots:
     void copyTable();
     void countBoxes();
     void openMeasures();
+    void makeWorksheet();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -113,6 +122,7 @@ private:
     QAction openAction_;
     QAction saveAction_;
     QAction measuresAction_;
+    QAction worksheet_;
     std::unique_ptr<MeasuresWindow> measures_;
     // The generator as Medidas shows it, made again after each change.
     std::shared_ptr<const MeasuredFigure> measured_;
@@ -121,6 +131,7 @@ private:
     std::unique_ptr<Played> played_;
     std::unique_ptr<FigureDialogs> figureDialogs_;
     std::unique_ptr<ConstructionPlayer> player_;
+    std::unique_ptr<ProjectorActions> projector_;
     bool showPrevious_ = false;
     GeneratorNumbers numbers_;
     QString boxCount_;

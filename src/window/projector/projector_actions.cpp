@@ -7,7 +7,7 @@
 
 #include "language/settings.h"
 #include "window/canvas_widget.h"
-#include "window/main_window.h"
+#include "window/projector/projected_figure.h"
 #include "window/projector/projector_view.h"
 
 namespace trevanos {
@@ -45,10 +45,10 @@ void addChoices(QMenu& menu, QActionGroup& group, int count, int chosen)
 
 }  // namespace
 
-ProjectorActions::ProjectorActions(MainWindow& window)
-    : window_(window), pens_(this), backdrops_(this)
+ProjectorActions::ProjectorActions(std::unique_ptr<ProjectedFigure> figure)
+    : figure_(std::move(figure)), window_(figure_->window()), pens_(this), backdrops_(this)
 {
-    CanvasWidget& canvas = window.figureCanvas();
+    CanvasWidget& canvas = figure_->canvas();
     project_.setShortcut(QKeySequence(Qt::Key_F5));
     project_.setShortcutContext(Qt::WindowShortcut);
     auto* separator = new QAction(this);
@@ -69,7 +69,7 @@ ProjectorActions::ProjectorActions(MainWindow& window)
     };
     connect(&pens_, &QActionGroup::triggered, this, chosen);
     connect(&backdrops_, &QActionGroup::triggered, this, chosen);
-    window.installEventFilter(this);
+    window_.installEventFilter(this);
     retranslate();
 }
 
@@ -119,7 +119,10 @@ void ProjectorActions::open()
         view_->activateWindow();
         return;
     }
-    view_ = new ProjectorView(window_);
+    // Another window may have changed the look since.
+    pens_.actions().at(remembered(kPenKey, kPenNames))->setChecked(true);
+    backdrops_.actions().at(remembered(kBackdropKey, kBackdropNames))->setChecked(true);
+    view_ = new ProjectorView(*figure_);
     view_->setAttribute(Qt::WA_DeleteOnClose);
     view_->setPen(pen());
     view_->setBackdrop(backdrop());
@@ -144,7 +147,7 @@ void ProjectorActions::close()
         return;
     view_->close();
     window_.activateWindow();
-    window_.figureCanvas().setFocus();
+    figure_->canvas().setFocus();
 }
 
 bool ProjectorActions::eventFilter(QObject* watched, QEvent* event)

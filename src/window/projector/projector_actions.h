@@ -5,24 +5,26 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "logic/projector_frame.h"
 #include "logic/projector_look.h"
 
 namespace trevanos {
 
-class MainWindow;
+class ProjectedFigure;
 class ProjectorView;
 
 // "Proyectar" (F5) in the figure's menu, and beside it the projector's pen
 // ("Trazo: fino / medio / grueso") and background ("Fondo: gris / blanco /
-// negro"), both remembered in the program's settings. The projector opens on
-// the screen the window is on and closes back to the window.
+// negro"), both remembered in the program's settings and shared by every
+// window that projects. The projector opens on the screen the window is on
+// and closes back to the window.
 class ProjectorActions : public QObject {
     Q_OBJECT
 
 public:
-    explicit ProjectorActions(MainWindow& window);
+    explicit ProjectorActions(std::unique_ptr<ProjectedFigure> figure);
     ~ProjectorActions() override;
 
     QAction* projectAction() { return &project_; }
@@ -43,7 +45,8 @@ private:
     void retranslate();
     void remember();
 
-    MainWindow& window_;
+    std::unique_ptr<ProjectedFigure> figure_;
+    QWidget& window_;
     QAction project_;
     QMenu penMenu_;
     QMenu backdropMenu_;

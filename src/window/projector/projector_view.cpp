@@ -1,24 +1,19 @@
 #include "window/projector/projector_view.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
 
-#include "export/figure_export.h"
-#include "export/figure_names.h"
-#include "measure/figure_model.h"
-#include "window/canvas_view.h"
 #include "window/canvas_widget.h"
+#include "export/figure_export.h"
+#include "window/canvas_view.h"
 #include "window/construction_player.h"
-#include "window/figure_actions.h"
-#include "window/layout_table.h"
-#include "window/main_window.h"
+#include "window/figure_dialogs.h"
 #include "window/projector/construction_state.h"
+#include "window/projector/projected_figure.h"
 #include "window/saving.h"
 
 namespace trevanos {
@@ -36,11 +31,13 @@ constexpr double kCaptionShare = 1.0 / 26;
 constexpr double kLineShare = 1.0 / 36;
 
 // The keys the projector answers, one line each, as F1 lists them.
-QStringList keyLines()
+// A pupil's generator has no figures to choose: its list leaves out the digits.
+QStringList keyLines(bool figures)
 {
-    return {
-        QCoreApplication::translate("ProjectorView", "+ y −: el nivel siguiente y el anterior"),
-        QCoreApplication::translate("ProjectorView", "1 a 8: las figuras, en el orden de la ventana"),
+    QStringList lines{QCoreApplication::translate("ProjectorView", "+ y −: el nivel siguiente y el anterior")};
+    if (figures)
+        lines << QCoreApplication::translate("ProjectorView", "1 a 8: las figuras, en el orden de la ventana");
+    return lines + QStringList{
         QCoreApplication::translate("ProjectorView", "Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa"),
         QCoreApplication::translate("ProjectorView", "Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera"),
         QCoreApplication::translate("ProjectorView", "Flechas: mover la figura acercada"),
@@ -60,7 +57,7 @@ QFont projectorFont(double pixels, bool bold = false)
 
 }  // namespace
 
-ProjectorView::ProjectorView(MainWindow& window) : window_(window)
+ProjectorView::ProjectorView(ProjectedFigure& figure) : figure_(figure)
 {
     setObjectName(QStringLiteral("proyector"));
     setWindowTitle(QStringLiteral("Morvela"));
@@ -69,7 +66,7 @@ ProjectorView::ProjectorView(MainWindow& window) : window_(window)
     setCursor(Qt::BlankCursor);
     follow_.setInterval(kFollowMilliseconds);
     connect(&follow_, &QTimer::timeout, this, &ProjectorView::refresh);
-    ConstructionPlayer& player = window_.constructionPlayer();
+    ConstructionPlayer& player = figure_.player();
     connect(&player, &ConstructionPlayer::stateChanged, this, [this, &player] {
         if (player.state() == ConstructionPlayer::State::Idle)
             follow_.stop();
@@ -107,14 +104,12 @@ void ProjectorView::changed()
     update();
 }
 
-// The extent is the finished figure's, so a construction fills the frame the
-// figure will fill; the calls are the canvas's as they are now.
+// The calls are the canvas's as they are now.
 void ProjectorView::refresh()
 {
-    const Drawing& drawing = window_.figureCanvas().drawing();
-    const WindowLogic& logic = window_.logic();
+    const Drawing& drawing = figure_.canvas().drawing();
     if (!picture_ || drawing.size() < drawnCalls_) {
-        extent_ = logic.drawn() ? figureExtent(logic.figura(), logic.nivel(), logic.showsPrevious()) : Extent{};
+        extent_ = figure_.extent();
         picture_ = std::make_unique<ProjectedPicture>(devicePixels(), extent_, zoom_, pen_, backdrop_);
         drawnCalls_ = 0;
     }
@@ -125,34 +120,9 @@ void ProjectorView::refresh()
     update();
 }
 
-QString ProjectorView::caption() const
-{
-    const WindowLogic& logic = window_.logic();
-    if (!logic.drawn())
-        return {};
-    //: The projector's caption: the figure's name and its level.
-    return QCoreApplication::translate("ProjectorView", "%1 · nivel %2").arg(figureName(logic.figura())).arg(logic.nivel().value());
-}
+QString ProjectorView::caption() const { return figure_.caption(); }
 
-QString ProjectorView::numbersLine() const
-{
-    const WindowLogic& logic = window_.logic();
-    if (!logic.drawn())
-        return {};
-    const Figure& figure = logic.figura();
-    const FigureFacts facts = factsOf(figure);
-    const LevelExact now = exactAt(figure, logic.nivel().value());
-    const LevelExact first = exactAt(figure, 1);
-    const QLocale locale;
-    const auto number = [&](double v) { return locale.toString(v, 'g', 4); };
-    //: The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of
-    //: all of them as multiples of those of level 1, and the similarity dimension.
-    return QCoreApplication::translate("ProjectorView", "%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5")
-        .arg(locale.toString(static_cast<qlonglong>(now.piezas)),
-             QCoreApplication::translate("Medidas", facts.piezasName.c_str()),
-             number(now.pieza.value(facts.l) / first.pieza.value(facts.l)),
-             number(now.total.value(facts.l) / first.total.value(facts.l)), number(facts.dimension.value()));
-}
+QString ProjectorView::numbersLine() const { return figure_.drawn() ? figure_.numbersLine() : QString(); }
 
 // Text in a box of the backdrop's colour, a little see-through, so that it
 // reads over the figure too.
@@ -194,11 +164,11 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
     if (!bottom.isEmpty())
         writeLines(bottom, projectorFont(h * kCaptionShare, true), projectorFont(h * kLineShare), false);
     if (state) {
-        if (const QString s = constructionState(window_.constructionPlayer()); !s.isEmpty())
+        if (const QString s = constructionState(figure_.player()); !s.isEmpty())
             writeLines({s}, projectorFont(h * kLineShare), projectorFont(h * kLineShare), true);
     }
-    if (keys_ || !window_.logic().drawn()) {
-        const QStringList lines = keyLines();
+    if (keys_ || !figure_.drawn()) {
+        const QStringList lines = keyLines(figure_.choosesFigures());
         const QFont font = projectorFont(h * kLineShare);
         const QFontMetrics m(font);
         int widest = 0;
@@ -251,12 +221,10 @@ void ProjectorView::zoomTo(double z, QPointF at)
 
 void ProjectorView::saveShown()
 {
-    const WindowLogic& logic = window_.logic();
-    if (!logic.drawn())
+    if (!figure_.drawn())
         return;
-    FigureDialogs& dialogs = window_.figureActions().dialogs();
-    const QString offered = suggestedPath(SavedFile::Picture, logic.figura(), logic.nivel(), QStringLiteral(".png"));
-    const QString path = dialogs.askSavePath(this, offered);
+    FigureDialogs& dialogs = figure_.dialogs();
+    const QString path = dialogs.askSavePath(this, figure_.picturePath());
     if (path.isEmpty())
         return;
     const QImage image = shown(false);
@@ -270,9 +238,9 @@ void ProjectorView::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const int key = event->key();
     const QSize px = devicePixels();
-    ConstructionPlayer& player = window_.constructionPlayer();
-    const auto press = [this](QAbstractButton* button) {
-        button->click();
+    ConstructionPlayer& player = figure_.player();
+    // A new level or figure is seen whole.
+    const auto unzoomed = [this] {
         zoom_ = {};
         changed();
     };
@@ -303,10 +271,12 @@ void ProjectorView::keyPressEvent(QKeyEvent* event)
         emit leave();
         break;
     case Qt::Key_Plus:
-        press(window_.plusButton());
+        figure_.changeLevel(1);
+        unzoomed();
         break;
     case Qt::Key_Minus:
-        press(window_.minusButton());
+        figure_.changeLevel(-1);
+        unzoomed();
         break;
     case Qt::Key_Space:
         player.startOrPause();
@@ -359,8 +329,10 @@ void ProjectorView::keyPressEvent(QKeyEvent* event)
         break;
     default:
         if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-            const int code = figuresDownTheColumn()[static_cast<std::size_t>(key - Qt::Key_1)];
-            press(window_.optionButton(*figureByCode(code)));
+            if (figure_.choosesFigures()) {
+                figure_.chooseFigure(key - Qt::Key_0);
+                unzoomed();
+            }
             break;
         }
         QWidget::keyPressEvent(event);

@@ -12,19 +12,19 @@
 
 namespace trevanos {
 
-class MainWindow;
+class ProjectedFigure;
 
 // "Proyectar": the window's figure alone on a whole screen, in front of a
 // class. The figure canvas's own calls drawn again (ProjectedPicture), so the
 // figure, its level, the level before and a construction under way are the
-// window's; the keys here press the window's buttons and commands. A caption
+// window's; the keys here change them through the ProjectedFigure. A caption
 // in a corner names the figure and level; N adds a line of its numbers, F1 a
 // list of the keys. Esc or F5 closes it, and the window is as it was.
 class ProjectorView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ProjectorView(MainWindow& window);
+    explicit ProjectorView(ProjectedFigure& figure);
     ~ProjectorView() override;
 
     PenChoice pen() const { return pen_; }
@@ -64,7 +64,7 @@ private:
     void saveShown();
     void zoomTo(double z, QPointF at);
 
-    MainWindow& window_;
+    ProjectedFigure& figure_;
     PenChoice pen_ = PenChoice::Fine;
     Backdrop backdrop_ = Backdrop::Grey;
     ProjectorZoom zoom_;

@@ -1,0 +1,90 @@
+#include "window/generator/generator_projected.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
+
+#include "export/generator_export.h"
+#include "export/generator_words.h"
+#include "window/generator/generator_editor.h"
+#include "window/generator/generator_window.h"
+#include "window/projector/projected_figure.h"
+#include "window/saving.h"
+
+namespace trevanos {
+
+Extent generatorExtent(const Generator& g, int nivel, bool previous)
+{
+    ExtentSurface extent;
+    drawGeneratorAsShown(extent, g, nivel, previous);
+    return extent.extent();
+}
+
+QString generatorNumbersLine(const GeneratorNumbers& numbers, int nivel)
+{
+    if (nivel < 1 || nivel > static_cast<int>(numbers.levels.size()))
+        return {};
+    const GeneratorLevel& now = numbers.levels[static_cast<std::size_t>(nivel - 1)];
+    const GeneratorLevel& first = numbers.levels.front();
+    const QLocale locale;
+    const auto number = [&](double v) { return locale.toString(v, 'g', 4); };
+    // Level 1 is the initiator, whose sides are all ℓ long.
+    const double side = first.longitudes.empty() ? 1.0 : first.longitudes.back().length;
+    //: The projector's line of numbers for a pupil's fractal, its parts apart:
+    //: how many segments the level has.
+    QStringList parts{QCoreApplication::translate("Generador", "segmentos: %1").arg(locale.toString(static_cast<qlonglong>(now.piezas)))};
+    if (now.longitudes.size() == 1)
+        //: The length of each segment as a multiple of level 1's.
+        parts << QCoreApplication::translate("Generador", "cada uno: ×%1").arg(number(now.longitudes.front().length / side));
+    else if (!now.longitudes.empty())
+        //: The segments have several lengths: the shortest and the longest as multiples of level 1's.
+        parts << QCoreApplication::translate("Generador", "cada uno: de ×%1 a ×%2")
+                     .arg(number(now.longitudes.front().length / side), number(now.longitudes.back().length / side));
+    //: The length of all the segments as a multiple of level 1's.
+    parts << QCoreApplication::translate("Generador", "todos: ×%1 (respecto al nivel 1)").arg(number(now.total / first.total));
+    if (numbers.dimension.value)
+        parts << QCoreApplication::translate("Generador", "dimensión %1").arg(number(*numbers.dimension.value));
+    return parts.join(QStringLiteral(" · "));
+}
+
+namespace {
+
+class ProjectedGenerator final : public ProjectedFigure {
+public:
+    explicit ProjectedGenerator(GeneratorWindow& window) : window_(window) {}
+
+    QWidget& window() override { return window_; }
+    CanvasWidget& canvas() override { return window_.canvas(); }
+    ConstructionPlayer& player() override { return window_.player(); }
+    FigureDialogs& dialogs() override { return window_.figureDialogs(); }
+    bool drawn() const override { return true; }
+    Extent extent() const override
+    {
+        return generatorExtent(generator(), window_.level(), window_.showsPrevious());
+    }
+    QString caption() const override
+    {
+        return QCoreApplication::translate("ProjectorView", "%1 · nivel %2").arg(generatorName(generator())).arg(window_.level());
+    }
+    QString numbersLine() const override { return generatorNumbersLine(window_.numbers(), window_.level()); }
+    void changeLevel(int by) override { window_.setLevel(window_.level() + by); }
+    bool choosesFigures() const override { return false; }
+    void chooseFigure(int) override {}
+    QString picturePath() const override
+    {
+        return suggestedPath(generatorFileStem(generator(), window_.level()), QStringLiteral(".png"));
+    }
+
+private:
+    const Generator& generator() const { return window_.editor().generator(); }
+    GeneratorWindow& window_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProjectedFigure> projectedGenerator(GeneratorWindow& window)
+{
+    return std::make_unique<ProjectedGenerator>(window);
+}
+
+}  // namespace trevanos

@@ -1,0 +1,96 @@
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "export/figure_names.h"
+#include "measure/figure_model.h"
+#include "window/canvas_widget.h"
+#include "window/figure_actions.h"
+#include "window/layout_table.h"
+#include "window/main_window.h"
+#include "window/projector/projected_figure.h"
+#include "window/projector/projected_picture.h"
+#include "window/saving.h"
+
+namespace trevanos {
+
+namespace {
+
+// The keys press the window's own buttons, so that the window follows.
+class ProjectedWindow final : public ProjectedFigure {
+public:
+    explicit ProjectedWindow(MainWindow& window) : window_(window) {}
+
+    QWidget& window() override { return window_; }
+    CanvasWidget& canvas() override { return window_.figureCanvas(); }
+    ConstructionPlayer& player() override { return window_.constructionPlayer(); }
+    FigureDialogs& dialogs() override { return window_.figureActions().dialogs(); }
+    bool drawn() const override { return window_.logic().drawn(); }
+
+    // The extent is the finished figure's, so a construction fills the frame the
+    // figure will fill.
+    Extent extent() const override
+    {
+        const WindowLogic& logic = window_.logic();
+        return logic.drawn() ? figureExtent(logic.figura(), logic.nivel(), logic.showsPrevious()) : Extent{};
+    }
+
+    QString caption() const override
+    {
+        const WindowLogic& logic = window_.logic();
+        if (!logic.drawn())
+            return {};
+        //: The projector's caption: the figure's name and its level.
+        return QCoreApplication::translate("ProjectorView", "%1 · nivel %2")
+            .arg(figureName(logic.figura()))
+            .arg(logic.nivel().value());
+    }
+
+    QString numbersLine() const override
+    {
+        const WindowLogic& logic = window_.logic();
+        if (!logic.drawn())
+            return {};
+        const Figure& figure = logic.figura();
+        const FigureFacts facts = factsOf(figure);
+        const LevelExact now = exactAt(figure, logic.nivel().value());
+        const LevelExact first = exactAt(figure, 1);
+        const QLocale locale;
+        const auto number = [&](double v) { return locale.toString(v, 'g', 4); };
+        //: The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of
+        //: all of them as multiples of those of level 1, and the similarity dimension.
+        return QCoreApplication::translate("ProjectorView",
+                                           "%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5")
+            .arg(locale.toString(static_cast<qlonglong>(now.piezas)),
+                 QCoreApplication::translate("Medidas", facts.piezasName.c_str()),
+                 number(now.pieza.value(facts.l) / first.pieza.value(facts.l)),
+                 number(now.total.value(facts.l) / first.total.value(facts.l)), number(facts.dimension.value()));
+    }
+
+    void changeLevel(int by) override { (by > 0 ? window_.plusButton() : window_.minusButton())->click(); }
+
+    bool choosesFigures() const override { return true; }
+    void chooseFigure(int digit) override
+    {
+        const int code = figuresDownTheColumn()[static_cast<std::size_t>(digit - 1)];
+        window_.optionButton(*figureByCode(code))->click();
+    }
+
+    QString picturePath() const override
+    {
+        const WindowLogic& logic = window_.logic();
+        return suggestedPath(SavedFile::Picture, logic.figura(), logic.nivel(), QStringLiteral(".png"));
+    }
+
+private:
+    MainWindow& window_;
+};
+
+}  // namespace
+
+std::unique_ptr<ProjectedFigure> projectedWindow(MainWindow& window)
+{
+    return std::make_unique<ProjectedWindow>(window);
+}
+
+}  // namespace trevanos

@@ -1,0 +1,180 @@
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "canvas/drawing.h"
+#include "export/generator_export.h"
+#include "generator/generator_curve.h"
+#include "generator_support.h"
+#include "projector_support.h"
+#include "window/canvas_widget.h"
+#include "window/construction_player.h"
+#include "window/generator/generator_editor.h"
+#include "window/generator/generator_projected.h"
+#include "window/generator/generator_window.h"
+#include "window/projector/projector_actions.h"
+#include "window/projector/projector_view.h"
+#include "window_classroom_support.h"
+
+namespace trevanos::test {
+namespace {
+
+// "Haz tu fractal" at its first level (the snowflake at 4), projected with F5.
+struct ProjectingGenerator {
+    GeneratorWindow window;
+    Answers answers;
+
+    ProjectingGenerator()
+    {
+        window.setFigureDialogs(std::make_unique<ScriptedDialogs>(answers));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QTest::keyClick(&window.canvas(), Qt::Key_F5);
+        if (view())
+            (void)QTest::qWaitForWindowExposed(view());
+    }
+    ~ProjectingGenerator()
+    {
+        window.projector().setPen(PenChoice::Fine);
+        window.projector().setBackdrop(Backdrop::Grey);
+    }
+    ProjectorView* view() { return window.projector().view(); }
+    ConstructionPlayer& player() { return window.player(); }
+    int level() const { return window.level(); }
+    void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(view(), Qt::Key(k), mods); }
+};
+
+struct GeneratorKey {
+    const char* name;
+    std::function<void(ProjectingGenerator&)> before;  // may be empty
+    int key;
+    Qt::KeyboardModifiers mods;
+    std::function<bool(ProjectingGenerator&)> done;
+};
+
+void nothing(ProjectingGenerator&) {}
+
+const GeneratorKey kGeneratorKeys[] = {
+    {"plus raises the level", nothing, Qt::Key_Plus, Qt::NoModifier, [](ProjectingGenerator& p) { return p.level() == 5; }},
+    {"minus lowers the level", nothing, Qt::Key_Minus, Qt::NoModifier, [](ProjectingGenerator& p) { return p.level() == 3; }},
+    {"plus stops at the stroke budget's level",
+     [](ProjectingGenerator& p) { p.window.setLevel(p.window.highest()); }, Qt::Key_Plus, Qt::NoModifier,
+     [](ProjectingGenerator& p) { return p.level() == p.window.highest(); }},
+    {"a digit chooses no figure here", nothing, Qt::Key_3, Qt::NoModifier,
+     [](ProjectingGenerator& p) { return p.level() == 4 && p.view() && p.view()->caption().startsWith(QStringLiteral("Copo")); }},
+    {"space starts the construction", nothing, Qt::Key_Space, Qt::NoModifier,
+     [](ProjectingGenerator& p) { return p.player().state() == ConstructionPlayer::State::Playing; }},
+    {"right adds a stroke while paused",
+     [](ProjectingGenerator& p) {
+         p.key(Qt::Key_Space);
+         p.key(Qt::Key_Space);
+     },
+     Qt::Key_Right, Qt::NoModifier, [](ProjectingGenerator& p) { return p.player().strokesShown() >= 1; }},
+    {"ctrl+plus zooms in", nothing, Qt::Key_Plus, Qt::ControlModifier,
+     [](ProjectingGenerator& p) { return p.view()->zoom().zoom > 1.0; }},
+    {"left moves the zoomed figure", [](ProjectingGenerator& p) { p.key(Qt::Key_Plus, Qt::ControlModifier); },
+     Qt::Key_Left, Qt::NoModifier, [](ProjectingGenerator& p) { return !p.view()->zoom().centred; }},
+    {"p shows the level before", nothing, Qt::Key_P, Qt::NoModifier,
+     [](ProjectingGenerator& p) { return p.window.showsPrevious(); }},
+    {"n shows the numbers", nothing, Qt::Key_N, Qt::NoModifier,
+     [](ProjectingGenerator& p) { return p.view()->showsNumbers(); }},
+    {"t changes the pen", nothing, Qt::Key_T, Qt::NoModifier,
+     [](ProjectingGenerator& p) { return p.window.projector().pen() == PenChoice::Medium; }},
+    {"f changes the background", nothing, Qt::Key_F, Qt::NoModifier,
+     [](ProjectingGenerator& p) { return p.window.projector().backdrop() == Backdrop::White; }},
+    {"f1 lists the keys", nothing, Qt::Key_F1, Qt::NoModifier, [](ProjectingGenerator& p) { return p.view()->showsKeys(); }},
+    {"esc goes back to the editor with the level changed there",
+     [](ProjectingGenerator& p) { p.key(Qt::Key_Plus); }, Qt::Key_Escape, Qt::NoModifier,
+     [](ProjectingGenerator& p) {
+         QApplication::processEvents();
+         return p.view() == nullptr && p.level() == 5 && p.window.canvas().zoom() == 1.0;
+     }},
+    {"f5 goes back to the editor", nothing, Qt::Key_F5, Qt::NoModifier,
+     [](ProjectingGenerator& p) {
+         QApplication::processEvents();
+         return p.view() == nullptr && p.level() == 4;
+     }},
+};
+
+TEST(ProjectorGenerator, EachKeyDoesWhatTheListSays)
+{
+    for (const GeneratorKey& row : kGeneratorKeys) {
+        SCOPED_TRACE(row.name);
+        ProjectingGenerator p;
+        ASSERT_NE(p.view(), nullptr);
+        row.before(p);
+        p.key(row.key, row.mods);
+        EXPECT_TRUE(row.done(p));
+        if (p.view())
+            p.view()->close();
+        p.player().abandon();
+    }
+}
+
+// The caption names the pupil's generator and level; the numbers are its own,
+// the dimension from Σ rᵢᴰ = 1.
+TEST(ProjectorGenerator, CaptionAndNumbers)
+{
+    ProjectingGenerator p;
+    ASSERT_NE(p.view(), nullptr);
+    EXPECT_EQ(p.view()->caption().toStdString(), "Copo de nieve de Koch · nivel 4");
+    p.key(Qt::Key_N);
+    EXPECT_EQ(p.view()->numbersLine().toStdString(),
+              "segmentos: 192 · cada uno: ×0,03704 · todos: ×2,37 (respecto al nivel 1) · dimensión 1,262");
+    // Pieces of two lengths give the shortest and the longest.
+    Generator g = preset("koch-cuadrada.json");
+    g.interiores.front().x /= 2;
+    EXPECT_NE(generatorNumbersLine(generatorNumbers(g), 2).indexOf(QStringLiteral("cada uno: de ×")), -1)
+        << generatorNumbersLine(generatorNumbers(g), 2).toStdString();
+    p.view()->close();
+}
+
+// Ctrl+S offers the generator's own name and saves what is shown at the screen's size.
+TEST(ProjectorGenerator, SavesWhatIsShown)
+{
+    ProjectingGenerator p;
+    ASSERT_NE(p.view(), nullptr);
+    const QTemporaryDir dir;
+    p.answers.savePath = dir.filePath(QStringLiteral("proyector.png"));
+    p.key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(p.answers.suggested.isEmpty());
+    EXPECT_TRUE(p.answers.suggested.back().contains(QStringLiteral("nivel-4"))) << p.answers.suggested.back().toStdString();
+    const QImage saved(p.answers.savePath);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), p.view()->size() * p.view()->devicePixelRatioF());
+    p.view()->close();
+}
+
+// A pupil's figure fills the screen as the built-in ones do, above the
+// caption's band, at its first, middle and highest level.
+TEST(ProjectorGenerator, FigureFillsTheScreen)
+{
+    for (const char* file : {"copo.json", "dragon.json", "peano.json", "levy.json"}) {
+        const Generator g = preset(file);
+        const int highest = highestLevel(g);
+        for (const int nivel : {1, (highest + 1) / 2, highest}) {
+            Drawing drawing;
+            RecordingSurface recorder(drawing, kRojo);
+            drawGeneratorAsShown(recorder, g, nivel);
+            const Extent extent = generatorExtent(g, nivel, false);
+            for (const Screen& screen : kScreens) {
+                SCOPED_TRACE(std::string(file) + " level " + std::to_string(nivel) + " on " + screen.name);
+                ProjectedPicture picture(screen.pixels, extent, {}, PenChoice::Medium, Backdrop::Grey);
+                picture.draw(drawing);
+                const QImage image = picture.image();
+                const Box box = inkBox(image, backgroundOf(Backdrop::Grey));
+                const double across = static_cast<double>(box.width()) / image.width();
+                const double down = static_cast<double>(box.height()) / image.height();
+                EXPECT_TRUE(across >= 0.85 || down >= 0.85) << across << " across, " << down << " down";
+                EXPECT_LE(box.bottom, image.height() * (1.0 - kProjectorCaptionBand + 0.01));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trevanos::test

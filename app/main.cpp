@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +11,7 @@
 #include "command_line.h"
 #include "destroyed_from_outside.h"
 #include "language/language.h"
-#include "window/generator/generator_action.h"
+#include "startup.h"
 #include "window/main_window.h"
 
 namespace {
@@ -72,11 +74,15 @@ int main(int argc, char* argv[])
 
     trevanos::useWindowLook();
     trevanos::speak(trevanos::resolveLanguage(trevanos::rememberedLanguage(), QLocale::system().uiLanguages()));
-    trevanos::MainWindow window;
-    window.show();
-    if (!generatorFile.isEmpty())
-        window.generatorAction().openFile(generatorFile);
-    DestroyedFromOutside watch(window);
+    // A file that is no generator is said on the terminal and, for a double
+    // click, in a box; no window opens behind it.
+    const std::unique_ptr<trevanos::MainWindow> window = trevanos::startWindows(generatorFile, [](const QString& line) {
+        std::fprintf(stderr, "trevanos: %s\n", line.toLocal8Bit().constData());
+        QMessageBox::warning(nullptr, QCoreApplication::translate("GeneratorWindow", "Abrir un generador"), line);
+    });
+    if (!window)
+        return 1;
+    DestroyedFromOutside watch(*window);
     app.installNativeEventFilter(&watch);
     return app.exec();
 }

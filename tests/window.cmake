@@ -14,9 +14,10 @@ add_executable(window_tests
   window_classroom_access_test.cpp
   window_classroom_print_test.cpp
   window_language_test.cpp
+  window_startup_test.cpp
 )
 target_link_libraries(window_tests PRIVATE
-  trevanos_window trevanos_test_support Qt6::Test Qt6::Svg Qt6::PrintSupport GTest::gtest)
+  trevanos_startup trevanos_window trevanos_test_support Qt6::Test Qt6::Svg Qt6::PrintSupport GTest::gtest)
 target_compile_definitions(window_tests PRIVATE
   TREVANOS_APP="$<TARGET_FILE:trevanos>" TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
 add_dependencies(window_tests trevanos trevanos-render)

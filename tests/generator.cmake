@@ -32,6 +32,6 @@ gtest_discover_tests(generator_cli_tests NO_PRETTY_VALUES
 
 # The worksheet of a pupil's generator, read back with pdftotext.
 add_executable(generator_worksheet_tests generator_worksheet_test.cpp)
-target_link_libraries(generator_worksheet_tests PRIVATE trevanos_export trevanos_generator Qt6::Gui GTest::gtest)
+target_link_libraries(generator_worksheet_tests PRIVATE trevanos_export trevanos_generator trevanos_test_support Qt6::Gui GTest::gtest)
 target_compile_definitions(generator_worksheet_tests PRIVATE TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 gtest_discover_tests(generator_worksheet_tests NO_PRETTY_VALUES)

@@ -12,19 +12,12 @@
 #include "generator/generator_curve.h"
 #include "generator_support.h"
 #include "language/language.h"
+#include "support/pdf_text.h"
 
 using namespace trevanos;
+using trevanos::test::pageText;
 
 namespace {
-
-QString pageText(const QString& pdf, int page)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), pdf, QStringLiteral("-")});
-    tool.waitForFinished(60000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 struct GeneratorSheetCase {
     const char* file;

@@ -5,7 +5,7 @@ add_executable(projector_tests projector_picture_test.cpp pixels_main.cpp)
 target_link_libraries(projector_tests PRIVATE trevanos_projector trevanos_picture GTest::gtest)
 gtest_discover_tests(projector_tests NO_PRETTY_VALUES)
 
-add_executable(projector_window_tests projector_keys_test.cpp projector_generator_test.cpp window_device_pixels_test.cpp
+add_executable(projector_window_tests projector_keys_test.cpp generator_classroom_test.cpp window_device_pixels_test.cpp
   window_scaled_style_test.cpp window_test_main.cpp)
 target_link_libraries(projector_window_tests PRIVATE trevanos_window trevanos_test_support Qt6::Test Qt6::PrintSupport GTest::gtest)
 target_compile_definitions(projector_window_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>"

@@ -10,22 +10,14 @@
 #include "export/worksheet_piece.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
+#include "support/pdf_text.h"
 #include "measure/figure_model.h"
 #include "support/by_code.h"
 
 using namespace trevanos;
+using trevanos::test::pageText;
 
 namespace {
-
-// One page of a PDF as pdftotext reads it.
-QString pageText(const QString& pdf, int page)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                             QString::number(page), pdf, QStringLiteral("-")});
-    tool.waitForFinished(60000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 struct SheetCase {
     int figura;

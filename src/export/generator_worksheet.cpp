@@ -11,7 +11,7 @@
 #include "canvas/translatable.h"
 #include "export/generator_words.h"
 #include "export/measure_words.h"
-#include "export/worksheet_paper.h"
+#include "export/worksheet_parts.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_dimension.h"
 #include "generator/generator_numbers.h"
@@ -176,14 +176,7 @@ GeneratorSheet::GeneratorSheet(QPainter& p, const WorksheetRequest& r)
     }
 }
 
-double GeneratorSheet::paragraph(double y, const QString& s, const QFont& f)
-{
-    p_.setFont(f);
-    p_.setPen(Qt::black);
-    QRectF used;
-    p_.drawText(QRectF(kSheetMargin, y, kSheetWidth, 1000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s, &used);
-    return used.bottom();
-}
+double GeneratorSheet::paragraph(double y, const QString& s, const QFont& f) { return sheetParagraph(p_, y, s, f); }
 
 // The generator on its lattice, each segment in its mark's colour, as the
 // editor shows it.
@@ -285,16 +278,7 @@ void GeneratorSheet::drawPiece(const QRectF& area)
 
 double GeneratorSheet::drawingSheet(double y, double height)
 {
-    QString task;
-    if (whole_ && next_ > r_.to)
-        task = QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 a partir del nivel %2:").arg(next_).arg(r_.to);
-    else if (whole_)
-        task = QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 más grande:").arg(next_);
-    else
-        task = QCoreApplication::translate("HojaDeTrabajo", "Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1 "
-                          "la pieza en negro, que es la del recuadro azul en el nivel %2.")
-                   .arg(next_)
-                   .arg(r_.to);
+    QString task = drawingTask(next_, r_.to, whole_);
     if (!whole_ && piece_.turned)
         //: After the task: the piece on the paper is turned from where it lies in the level.
         task += QLatin1Char(' ') +
@@ -329,7 +313,7 @@ QStringList GeneratorSheet::rowCells(int nivel) const
         QStringList lengths;
         for (const PieceLength& p : l.longitudes)
             lengths << exactText(p.exact, p.length, side);
-        cells << lengths.join(QStringLiteral(", "));
+        cells << lengths.join(QLatin1Char('\n'));
     }
     cells << exactText(l.totalExacto, l.total, side) + QLatin1Char('\n') + measured(l.total, false);
     if (closed(g_.iniciador))
@@ -345,31 +329,13 @@ double GeneratorSheet::table(double y, bool filled)
                         QCoreApplication::translate("HojaDeTrabajo", "Longitud total")};
     if (closed(g_.iniciador))
         headers << QCoreApplication::translate("HojaDeTrabajo", "Área");
-    const int columns = static_cast<int>(headers.size());
-    const double first = 42;
-    const double other = (kSheetWidth - first) / (columns - 1);
-    const auto x = [&](int c) { return kSheetMargin + (c == 0 ? 0 : first + other * (c - 1)); };
-    const auto w = [&](int c) { return c == 0 ? first : other; };
-    const double head = 36;
-    const double rowHeight = 2 * 11 + 8;
-    p_.setPen(QPen(Qt::black, 0.6));
-    p_.setFont(sheetFont(8.5, true));
-    for (int c = 0; c < columns; ++c) {
-        p_.drawRect(QRectF(x(c), y, w(c), head));
-        p_.drawText(QRectF(x(c) + 2, y, w(c) - 4, head), Qt::AlignCenter | Qt::TextWordWrap, headers[c]);
-    }
-    double v = y + head;
-    p_.setFont(sheetFont(8));
+    std::size_t lines = 2;
+    std::vector<QStringList> rows;
     for (int n = r_.from; n <= next_; ++n) {
-        const QStringList cells = filled || n == r_.from ? rowCells(n) : QStringList{QString::number(n)};
-        for (int c = 0; c < columns; ++c) {
-            p_.drawRect(QRectF(x(c), v, w(c), rowHeight));
-            if (c < cells.size())
-                p_.drawText(QRectF(x(c) + 2, v, w(c) - 4, rowHeight), Qt::AlignCenter | Qt::TextWordWrap, cells[c]);
-        }
-        v += rowHeight;
+        rows.push_back(filled || n == r_.from ? rowCells(n) : QStringList{QString::number(n)});
+        lines = std::max(lines, numbers_.levels[static_cast<std::size_t>(n - 1)].longitudes.size());
     }
-    return v + 8;
+    return sheetTable(p_, y, headers, rows, static_cast<double>(lines) * 11 + 8);
 }
 
 QString GeneratorSheet::sideMeaning() const
@@ -387,15 +353,8 @@ QString GeneratorSheet::sideMeaning() const
 
 void GeneratorSheet::firstPage()
 {
-    double y = kSheetMargin;
-    p_.setPen(QColor(200, 0, 0));
-    p_.setFont(sheetFont(15, true));
-    p_.drawText(QPointF(kSheetMargin, y + 14), generatorName(g_));
-    p_.setPen(Qt::black);
-    p_.setFont(sheetFont(8.5));
-    p_.drawText(QRectF(kSheetMargin, y, kSheetWidth, 16), Qt::AlignRight,
-                QCoreApplication::translate("HojaDeTrabajo", "Nombre: ______________________  Fecha: __________"));
-    y += 24;
+    sheetHeading(p_, generatorName(g_));
+    double y = kSheetMargin + 24;
     QString rule;
     switch (g_.iniciador) {
     case Initiator::Segmento:
@@ -454,10 +413,7 @@ void GeneratorSheet::firstPage()
                             .arg(localFormula(d.ecuacion)),
                   sheetFont(9, true));
     }
-    p_.setFont(sheetFont(7, false, true));
-    p_.setPen(QColor(90, 90, 90));
-    p_.drawText(QRectF(kSheetMargin, 842 - kSheetMargin + 8, kSheetWidth, 12), Qt::AlignRight,
-                QCoreApplication::translate("HojaDeTrabajo", "Morvela · %1").arg(generatorName(g_)));
+    sheetFooter(p_, generatorName(g_));
 }
 
 // The drawing the pupil was asked for: the next level whole, or what the
@@ -482,11 +438,8 @@ double GeneratorSheet::answer(double y)
 
 void GeneratorSheet::solutionsPage()
 {
-    double y = kSheetMargin;
-    p_.setPen(QColor(200, 0, 0));
-    p_.setFont(sheetFont(15, true));
-    p_.drawText(QPointF(kSheetMargin, y + 14), QCoreApplication::translate("HojaDeTrabajo", "Soluciones: %1").arg(generatorName(g_)));
-    y += 28;
+    solutionsHeading(p_, generatorName(g_));
+    double y = kSheetMargin + 28;
     y = paragraph(y,
                   (inA1() ? QCoreApplication::translate("HojaDeTrabajo", "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
                                        "y en centímetros como están dibujados los niveles (ℓ = %1 cm); "

@@ -22,7 +22,7 @@
 #include "export/measure_words.h"
 #include "export/generator_words.h"
 #include "export/generator_worksheet.h"
-#include "export/worksheet_paper.h"
+#include "export/worksheet_parts.h"
 #include "export/worksheet_piece.h"
 
 namespace trevanos {
@@ -96,15 +96,7 @@ Sheet::Sheet(QPainter& p, const WorksheetRequest& r)
         piece_ = worksheetPiece(figure_, r_.to);
 }
 
-double Sheet::paragraph(double y, const QString& s, const QFont& f)
-{
-    p_.setFont(f);
-    p_.setPen(Qt::black);
-    const QRectF area(kMargin, y, kWidth, 1000);
-    QRectF used;
-    p_.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s, &used);
-    return used.bottom();
-}
+double Sheet::paragraph(double y, const QString& s, const QFont& f) { return sheetParagraph(p_, y, s, f); }
 
 // The levels side by side in boxes of one size, the figure at one scale in all;
 // the piece to continue framed in the last.
@@ -181,19 +173,7 @@ void Sheet::enlarged(int nivel, const QRectF& target)
 
 double Sheet::drawingSheet(double y, double height)
 {
-    QString task;
-    if (whole_ && next_ > r_.to)
-        task = QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 a partir del nivel %2:").arg(next_).arg(r_.to);
-    else if (whole_)
-        task = QCoreApplication::translate("HojaDeTrabajo", "Dibuja aquí el nivel %1 más grande:").arg(next_);
-    else
-        //: The next level has too many pieces to draw whole: the pupil draws what
-        //: one piece becomes. %1 is the next level, %2 the last level shown.
-        task = QCoreApplication::translate("HojaDeTrabajo",
-                                           "Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1 "
-                                           "la pieza en negro, que es la del recuadro azul en el nivel %2.")
-                   .arg(next_)
-                   .arg(r_.to);
+    const QString task = drawingTask(next_, r_.to, whole_);
     const double top = paragraph(y, task, sheetFont(10, true)) + 6;
     const QRectF area = wholeCells(r_.grid, PaperTurn::Standing, kMargin, top, kWidth, y + height - top);
     drawPaper(p_, area, r_.grid);
@@ -278,47 +258,17 @@ double Sheet::table(double y, bool filled)
                         QCoreApplication::translate("HojaDeTrabajo", "Longitud total")};
     if (facts_.areaLimit)
         headers << QCoreApplication::translate("HojaDeTrabajo", "Área");
-    const int columns = static_cast<int>(headers.size());
-    const double first = 42;
-    const double other = (kWidth - first) / (columns - 1);
-    const auto x = [&](int c) { return kMargin + (c == 0 ? 0 : first + other * (c - 1)); };
-    const auto w = [&](int c) { return c == 0 ? first : other; };
-    const double head = 36;
-    const double line = 11;
     const int lines = 2 + (exactAt(figure_, 1).otraPieza ? 1 : 0);
-    const double rowHeight = lines * line + 8;
-    p_.setPen(QPen(Qt::black, 0.6));
-    p_.setFont(sheetFont(8.5, true));
-    for (int c = 0; c < columns; ++c) {
-        p_.drawRect(QRectF(x(c), y, w(c), head));
-        p_.drawText(QRectF(x(c) + 2, y, w(c) - 4, head), Qt::AlignCenter | Qt::TextWordWrap, headers[c]);
-    }
-    double v = y + head;
-    p_.setFont(sheetFont(8));
-    for (int n = r_.from; n <= next_; ++n) {
-        const QStringList cells = rowCells(n, filled || n == r_.from);
-        for (int c = 0; c < columns; ++c) {
-            p_.drawRect(QRectF(x(c), v, w(c), rowHeight));
-            if (c < cells.size())
-                p_.drawText(QRectF(x(c) + 2, v, w(c) - 4, rowHeight), Qt::AlignCenter, cells[c]);
-        }
-        v += rowHeight;
-    }
-    return v + 8;
+    std::vector<QStringList> rows;
+    for (int n = r_.from; n <= next_; ++n)
+        rows.push_back(rowCells(n, filled || n == r_.from));
+    return sheetTable(p_, y, headers, rows, lines * 11 + 8);
 }
 
 void Sheet::firstPage()
 {
-    double y = kMargin;
-    p_.setPen(QColor(200, 0, 0));
-    p_.setFont(sheetFont(15, true));
-    p_.drawText(QPointF(kMargin, y + 14), explanationTitle(figure_));
-    p_.setPen(Qt::black);
-    p_.setFont(sheetFont(8.5));
-    p_.drawText(QRectF(kMargin, y, kWidth, 16), Qt::AlignRight,
-                //: The lines a pupil writes their name and the date on.
-                QCoreApplication::translate("HojaDeTrabajo", "Nombre: ______________________  Fecha: __________"));
-    y += 24;
+    sheetHeading(p_, explanationTitle(figure_));
+    double y = kMargin + 24;
     y = paragraph(y, explanationWithSide(figure_), sheetFont(9)) + 10;
     y = figures(y);
     y = drawingSheet(y, 250);
@@ -337,19 +287,13 @@ void Sheet::firstPage()
                             .arg(measureWords(facts_.lMeaning), side),
                   sheetFont(9, true)) + 4;
     table(y, false);
-    p_.setFont(sheetFont(7, false, true));
-    p_.setPen(QColor(90, 90, 90));
-    p_.drawText(QRectF(kMargin, 842 - kMargin + 8, kWidth, 12), Qt::AlignRight,
-                QCoreApplication::translate("HojaDeTrabajo", "Morvela · %1").arg(figureName(figure_)));
+    sheetFooter(p_, figureName(figure_));
 }
 
 void Sheet::solutionsPage()
 {
-    double y = kMargin;
-    p_.setPen(QColor(200, 0, 0));
-    p_.setFont(sheetFont(15, true));
-    p_.drawText(QPointF(kMargin, y + 14), QCoreApplication::translate("HojaDeTrabajo", "Soluciones: %1").arg(figureName(figure_)));
-    y += 28;
+    solutionsHeading(p_, figureName(figure_));
+    double y = kMargin + 28;
     const QString side = localNumber(facts_.l * cmPerTwip_, 1);
     y = paragraph(y,
                   inA1() ? QCoreApplication::translate("HojaDeTrabajo",

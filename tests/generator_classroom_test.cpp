@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "generator/generator_curve.h"
 #include "generator_support.h"
 #include "projector_support.h"
+#include "support/pdf_text.h"
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
 #include "window/generator/generator_editor.h"
@@ -100,7 +102,7 @@ const GeneratorKey kGeneratorKeys[] = {
      }},
 };
 
-TEST(ProjectorGenerator, EachKeyDoesWhatTheListSays)
+TEST(GeneratorClassroom, EachKeyDoesWhatTheListSays)
 {
     for (const GeneratorKey& row : kGeneratorKeys) {
         SCOPED_TRACE(row.name);
@@ -117,7 +119,7 @@ TEST(ProjectorGenerator, EachKeyDoesWhatTheListSays)
 
 // The caption names the pupil's generator and level; the numbers are its own,
 // the dimension from Σ rᵢᴰ = 1.
-TEST(ProjectorGenerator, CaptionAndNumbers)
+TEST(GeneratorClassroom, CaptionAndNumbers)
 {
     ProjectingGenerator p;
     ASSERT_NE(p.view(), nullptr);
@@ -134,7 +136,7 @@ TEST(ProjectorGenerator, CaptionAndNumbers)
 }
 
 // Ctrl+S offers the generator's own name and saves what is shown at the screen's size.
-TEST(ProjectorGenerator, SavesWhatIsShown)
+TEST(GeneratorClassroom, SavesWhatIsShown)
 {
     ProjectingGenerator p;
     ASSERT_NE(p.view(), nullptr);
@@ -151,7 +153,7 @@ TEST(ProjectorGenerator, SavesWhatIsShown)
 
 // A pupil's figure fills the screen as the built-in ones do, above the
 // caption's band, at its first, middle and highest level.
-TEST(ProjectorGenerator, FigureFillsTheScreen)
+TEST(GeneratorClassroom, FigureFillsTheScreen)
 {
     for (const char* file : {"copo.json", "dragon.json", "peano.json", "levy.json"}) {
         const Generator g = preset(file);
@@ -174,6 +176,30 @@ TEST(ProjectorGenerator, FigureFillsTheScreen)
             }
         }
     }
+}
+
+// The figure's menu has what the program's window has for a lesson; its
+// worksheet is the pupil's generator's, at levels 1-3 whatever level is shown.
+TEST(GeneratorClassroom, TheMenuProjectsAndWritesTheWorksheet)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ProjectingGenerator p;
+    p.view()->close();
+    const QList<QAction*> menu = p.window.canvas().actions();
+    EXPECT_TRUE(menu.contains(p.window.projector().projectAction()));
+    EXPECT_TRUE(menu.contains(p.window.worksheetAction()));
+    p.window.setLevel(6);
+    const QTemporaryDir dir;
+    p.answers.savePath = dir.filePath(QStringLiteral("hoja.pdf"));
+    p.window.worksheetAction()->trigger();
+    EXPECT_TRUE(p.answers.errors.empty());
+    ASSERT_FALSE(p.answers.suggested.isEmpty());
+    EXPECT_TRUE(p.answers.suggested.back().contains(QStringLiteral("hoja-"))) << p.answers.suggested.back().toStdString();
+    const QString sheet = pageText(p.answers.savePath, 1).simplified();
+    EXPECT_TRUE(sheet.startsWith(QStringLiteral("Copo de nieve de Koch"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Generador Nivel 1 Nivel 2 Nivel 3 Continúa"))) << sheet.toStdString();
+    EXPECT_FALSE(pageText(p.answers.savePath, 2).isEmpty()) << "the solutions page";
 }
 
 }  // namespace

@@ -2,12 +2,18 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "export/worksheet.h"
 
 class QPainter;
 
 namespace trevanos {
+
+// What the worksheets of the built-in figures and of a pupil's generator share:
+// the page, its paper, its words and its table.
 
 // Page units are points: A4 is 595 × 842.
 inline constexpr double kSheetMargin = 42;
@@ -39,5 +45,24 @@ QRectF wholeCells(WorksheetGrid grid, PaperTurn turn, double left, double top, d
 
 // The grid point nearest to a point of the page, in an area drawn by drawPaper.
 QPointF nearestGridPoint(const QRectF& area, WorksheetGrid grid, PaperTurn turn, QPointF wanted);
+
+// A paragraph across the page from y, wrapped; returns where it ends.
+double sheetParagraph(QPainter& p, double y, const QString& text, const QFont& font);
+
+// The page's title in red with the lines for the pupil's name and the date.
+void sheetHeading(QPainter& p, const QString& title);
+// The solutions page's title.
+void solutionsHeading(QPainter& p, const QString& name);
+// "Morvela · name" at the foot of the page.
+void sheetFooter(QPainter& p, const QString& name);
+
+// What the pupil draws: the next level whole, larger where it is the last
+// level shown, or what the marked piece of the last level shown becomes.
+QString drawingTask(int next, int to, bool whole);
+
+// The table: a narrow first column for the level, the others of one width,
+// the headers in a taller row. Returns where it ends.
+double sheetTable(QPainter& p, double y, const QStringList& headers, const std::vector<QStringList>& rows,
+                  double rowHeight);
 
 }  // namespace trevanos

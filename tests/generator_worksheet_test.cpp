@@ -36,6 +36,8 @@ const GeneratorSheetCase kGeneratorSheets[] = {
     {"peano.json", 1, 2, false, "1,0000·ℓ", "N = 9 segmentos", "D = log 9 / log 3 ≈ 2,0000"},
     {"cesaro.json", 1, 3, true, "1,0000·ℓ", "cada uno s = 3,3512 veces", "Dimensión de semejanza:"},
     {"minkowski.json", 1, 3, false, "1,0000·ℓ", "N = 8 segmentos", "D = log 8 / log 4 ≈ 1,5000"},
+    // Level 8's pieces lie at 45° to squared paper: the sheet turns the one to continue, and says so.
+    {"levy.json", 6, 8, false, "ℓ·√2/8", "N = 2 segmentos", "D = log 2 / log √2"},
 };
 
 }  // namespace
@@ -82,6 +84,8 @@ TEST(GeneratorWorksheet, EachPresetIsOneAPupilCanDo)
             EXPECT_TRUE(pupil.contains(QStringLiteral("Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1").arg(next)))
                 << pupil.toStdString();
         EXPECT_TRUE(pupil.contains(QString::fromUtf8(c.given))) << pupil.toStdString();
+        EXPECT_EQ(pupil.contains(QStringLiteral("La pieza está girada")),
+                  !c.whole && generatorPiece(g, c.to, r.grid).turned);
         EXPECT_TRUE(pupil.contains(QString::fromUtf8(c.question))) << pupil.toStdString();
         EXPECT_TRUE(solutions.contains(QString::fromUtf8(c.answer))) << solutions.toStdString();
         EXPECT_TRUE(solutions.contains(QStringLiteral("El dibujo del nivel %1").arg(next)));
@@ -118,6 +122,8 @@ TEST(GeneratorWorksheet, ThePieceBecomesWhatTheNextLevelDraws)
     // the piece is shown as it lies, not turned.
     EXPECT_FALSE(generatorPiece(preset("copo.json"), 3, WorksheetGrid::Isometrica).turned);
     EXPECT_FALSE(generatorPiece(preset("peano.json"), 3, WorksheetGrid::Cuadricula).turned);
+    // Lévy's level 8 has only pieces at 45° to squared paper.
+    EXPECT_TRUE(generatorPiece(preset("levy.json"), 8, WorksheetGrid::Cuadricula).turned);
 }
 
 TEST(GeneratorWorksheet, ThePaperFitsTheLattice)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -427,9 +428,16 @@ double GeneratorSheet::answer(double y)
         const std::vector<QLineF> strokes = levelStrokes(g_, next_);
         drawStrokes(p_, around(boundsOf(strokes), frame), strokes, pen);
     } else {
-        const View v{pieceWindow_.center(), pieceWindow_.width(), frame};
-        drawStrokes(p_, v, {piece_.segment}, QPen(QColor(0, 0, 0, 70), 1.6));
-        drawStrokes(p_, v, pieceReplaced(g_, piece_), pen);
+        // Turned as the pupil drew it where the sheet turned the piece.
+        const QPointF c = pieceWindow_.center();
+        const double angle = piece_.turned ? std::atan2(piece_.segment.dy(), piece_.segment.dx()) : 0.0;
+        const QTransform turn = QTransform().translate(c.x(), c.y()).rotateRadians(-angle).translate(-c.x(), -c.y());
+        std::vector<QLineF> replaced = pieceReplaced(g_, piece_);
+        for (QLineF& l : replaced)
+            l = turn.map(l);
+        const View v{c, pieceWindow_.width(), frame};
+        drawStrokes(p_, v, {turn.map(piece_.segment)}, QPen(QColor(0, 0, 0, 70), 1.6));
+        drawStrokes(p_, v, replaced, pen);
     }
     p_.setPen(whole_ ? QPen(kFrame, 0.5) : QPen(kMarkBlue, 1.2));
     p_.drawRect(frame);

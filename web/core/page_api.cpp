@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "animation/construction.h"
-#include "canvas/drawing.h"
 #include "canvas/null_surface.h"
 #include "canvas/twips.h"
 #include "canvas_text.h"
@@ -20,6 +19,7 @@
 #include "figures/figure_table.h"
 #include "logic/window_logic.h"
 #include "raster/raster_surface.h"
+#include "window/canvas_surface.h"
 
 using namespace trevanos;
 
@@ -29,9 +29,26 @@ namespace {
 constexpr int kBoxWidthTwips = static_cast<int>(kBoxWidth);
 constexpr int kBoxHeightTwips = static_cast<int>(kBoxHeight);
 
+// The view of the figure canvas that the page last asked for.
+struct View {
+    int width = 1;
+    int height = 1;
+    double scale = 1, x = 0, y = 0, penScale = 1;
+    bool operator==(const View&) const = default;
+
+    std::unique_ptr<RasterSurface> surface() const
+    {
+        return std::make_unique<RasterSurface>(PixelSize{width, height}, scale, ViewOrigin{x, y}, kGrisLienzo, kRojo,
+                                               penScale);
+    }
+};
+
 struct Page {
-    Drawing figure;
-    RecordingSurface picture1{figure, kRojo};
+    // The figure canvas as the desktop's: the calls since the last clearing,
+    // kept for another view, and drawn at once on the view shown, so that a
+    // level change on an unchanged view is drawn only once.
+    View view;
+    CanvasSurface picture1{view.surface(), kRojo};
     NullSurface caja{kNegro};
     UnshownTitle label1;
     WindowLogic logic{picture1, caja, label1};
@@ -118,15 +135,19 @@ EMSCRIPTEN_KEEPALIVE int mvShowsPrevious() { return page().logic.showsPrevious()
 // The level display as the window shows it, "1" before any redraw.
 EMSCRIPTEN_KEEPALIVE const char* mvLevelCaption() { return page().logic.levelCaption().c_str(); }
 
-// The figure canvas drawn again: `width` x `height` device pixels from the
-// twip point (x, y) on, at `scale` pixels per logical pixel, wide pens at
-// penScale.
+// The figure canvas as `width` x `height` device pixels from the twip point
+// (x, y) on, at `scale` pixels per logical pixel, wide pens at penScale:
+// drawn again from the kept calls only when the view is not the last one.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvRender(int width, int height, double scale, double x, double y,
                                                   double penScale)
 {
-    RasterSurface view(PixelSize{width, height}, scale, ViewOrigin{x, y}, kGrisLienzo, kRojo, penScale);
-    page().figure.replay(view);
-    return asRgba(view);
+    Page& p = page();
+    const View asked{width, height, scale, x, y, penScale};
+    if (asked != p.view) {
+        p.view = asked;
+        p.picture1.show(asked.surface());
+    }
+    return asRgba(p.picture1.view());
 }
 
 // The explanation box of a figure at a scale, its size mvBoxWidth() x

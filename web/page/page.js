@@ -105,7 +105,7 @@ const state = {
     ox: 0, oy: 0,     // the twip at the view's top left
     width: 1, height: 1,
     construction: null,
-    lastRedraw: 0,    // ms the last redraw of the figure took
+    lastRedraw: 0,    // ms the last redraw of the figure took, with working it out again
 };
 
 function canvasTwips() { return [state.core._mvCanvasWidth(), state.core._mvCanvasHeight()]; }
@@ -149,10 +149,12 @@ function clampView() {
         state.ox = state.oy = 0;
 }
 
-function redraw() {
+// The figure drawn on the view; a command that has just changed the figure
+// or its level times itself from its start, since the core draws as it works
+// the figure out.
+function redraw(start = performance.now()) {
     if (state.construction)
         return viewConstruction();
-    const start = performance.now();
     const scale = state.fit * state.zoom;
     const pointer = state.core._mvRender(state.width, state.height, scale, state.ox, state.oy, state.fit);
     putPixels($("picture1"), pointer, state.width, state.height);
@@ -225,8 +227,9 @@ function explain() {
 // The window's commands; any of them ends a construction first.
 function command(run) {
     stopConstruction();
+    const start = performance.now();
     run();
-    redraw();
+    redraw(start);
     followMeasures();
 }
 

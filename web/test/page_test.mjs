@@ -142,6 +142,14 @@ async function controls() {
         times.push(await page.evaluate(() => morvela.redrawTime()));
     }
     console.log(`level change to the carpet's level 5 at 1280x800: fastest of five ${Math.min(...times).toFixed(1)} ms`);
+    // A redraw keeps only the figure it shows, so the core's memory stops
+    // growing once the largest figure has been drawn.
+    const heap = () => page.evaluate(() => morvela.state.core.HEAPU8.length);
+    await page.evaluate(() => morvela.show(7, 7));
+    const grown = await heap();
+    for (let k = 0; k < 3; ++k)
+        await page.evaluate(() => (morvela.show(7, 6), morvela.show(7, 7)));
+    check(await heap() === grown, `redrawing the carpet grew the core's memory from ${grown} to ${await heap()} bytes`);
     // Zoom with the wheel, then back to the whole figure with Ctrl+0.
     const box = await (await page.$("#picture1")).boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);

@@ -4,35 +4,21 @@
 // printed, and the fastest of each of its parts. Prints times only, run by hand:
 //
 //   node bench.mjs PAGE_DIR
-import {readFileSync} from "node:fs";
-import {createServer} from "node:http";
-import {extname, join, normalize} from "node:path";
 import puppeteer from "puppeteer-core";
 
+import {serve} from "./serve.mjs";
+
 const [pageDir] = process.argv.slice(2);
-const kTypes = {".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".ttf": "font/ttf",
-                ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json"};
 const kFigures = ["copo", "anticopo", "sierpinski", "dragon", "hilbert", "mandelbrot", "arbol", "alfombra"];
 const kRuns = 5;
 
-const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^\/+/, "");
-    try {
-        const body = readFileSync(join(pageDir, path || "index.html"));
-        response.writeHead(200, {"Content-Type": kTypes[extname(path || ".html")] || "application/octet-stream"});
-        response.end(body);
-    } catch {
-        response.writeHead(404);
-        response.end();
-    }
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const server = await serve(pageDir);
 const browser = await puppeteer.launch({executablePath: "/usr/bin/chromium", headless: true,
                                         args: ["--no-sandbox", "--font-render-hinting=none"]});
 try {
     const page = await browser.newPage();
     await page.setViewport({width: 1920, height: 1080});
-    await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+    await page.goto(`${server.origin}/index.html`);
     await page.evaluate(() => morvela.ready);
     const size = await page.evaluate(() => [morvela.state.width, morvela.state.height]);
     console.log(`figure canvas ${size[0]} x ${size[1]} pixels; fastest of ${kRuns} level changes to the top level, ms`);
@@ -41,9 +27,9 @@ try {
         const top = await page.evaluate((code) => (morvela.choose(code), morvela.state.core._mvMaximum(code)), code);
         const best = {change: Infinity, core: Infinity, pixels: Infinity, canvas: Infinity};
         // Each change a task of its own, as each press of "+" is: the whole
-        // change, then its parts called one by one: the
-        // core working the figure out and drawing it on the view, the copy of
-        // its pixels as RGBA, and their way onto the canvas.
+        // change, then its parts called one by one: the core working the
+        // figure out and drawing it on the view, the copy of its pixels as
+        // RGBA, and their way onto the canvas.
         for (let k = 0; k < kRuns; ++k) {
             await page.evaluate((code, top) => morvela.show(code, top - 1), code, top);
             const change = await page.evaluate((code, top) => {

@@ -9,15 +9,14 @@
 // network cut. Timings are printed, not asserted.
 import {spawnSync} from "node:child_process";
 import {mkdtempSync, readFileSync, readdirSync, statSync} from "node:fs";
-import {createServer} from "node:http";
 import {tmpdir} from "node:os";
-import {extname, join, normalize} from "node:path";
+import {join} from "node:path";
 import {gzipSync} from "node:zlib";
 import puppeteer from "puppeteer-core";
 
+import {serve} from "./serve.mjs";
+
 const [pageDir, render, screenshot] = process.argv.slice(2);
-const kTypes = {".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".ttf": "font/ttf",
-                ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json"};
 const kFigures = ["copo", "anticopo", "sierpinski", "dragon", "hilbert", "mandelbrot", "arbol", "alfombra"];
 
 let failures = 0;
@@ -29,19 +28,8 @@ function check(ok, what) {
     return ok;
 }
 
-const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^\/+/, "");
-    try {
-        const body = readFileSync(join(pageDir, path || "index.html"));
-        response.writeHead(200, {"Content-Type": kTypes[extname(path || ".html")] || "application/octet-stream"});
-        response.end(body);
-    } catch {
-        response.writeHead(404);
-        response.end();
-    }
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = await serve(pageDir);
+const origin = server.origin;
 
 const browser = await puppeteer.launch({executablePath: "/usr/bin/chromium", headless: true,
                                         args: ["--no-sandbox", "--font-render-hinting=none"]});

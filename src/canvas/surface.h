@@ -118,6 +118,10 @@ protected:
     };
     // Called once, by a surface that paints runs whole.
     void gatherColumnRuns() { gathers_ = true; }
+    // Draws a run's lines on another surface exactly as drawing them one by
+    // one would, the target's pen standing for an ink not named; a target
+    // that gathers runs takes it whole, not a line at a time.
+    static void passColumnRun(Surface& target, const ColumnRun& run) { target.columnRun(run); }
     // The base hands the lines over one by one.
     virtual void onColumnRun(const ColumnRun& run);
     // Hands over the run still open: before the surface's result is read.
@@ -158,8 +162,6 @@ private:
     // is handed over first.
     bool gathered(float x1, float y1, float x2, float y2, Ink ink)
     {
-        // Below this x + 1 is exact, so lines one twip apart never meet.
-        constexpr float kWholeTwips = 1 << 23;
         ColumnRun& run = run_;
         if (runOpen_) {
             if (x1 == x2 && x1 == run.last + 1.0f && y1 == run.y1 && y2 == run.y2 && ink.rgb() == run.ink.rgb() &&
@@ -179,6 +181,10 @@ private:
         return true;
     }
     void handOverRun();
+    void columnRun(const ColumnRun& run);
+
+    // Below this x + 1 is exact, so lines one twip apart never meet.
+    static constexpr float kWholeTwips = 1 << 23;
 
     float cx_ = 0.0f;
     float cy_ = 0.0f;

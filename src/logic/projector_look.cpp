@@ -98,18 +98,17 @@ void RestyledSurface::onRelativeLine(float x1, float y1, float, float, float x2,
     onLine(x1, y1, x2, y2, ink);
 }
 
-// The run's lines go over one by one at one pixel, for the target to gather again.
+// The run goes over whole, at one pixel.
 void RestyledSurface::onColumnRun(const ColumnRun& run)
 {
     if (targetWidth_ != 1) {
         target_.setDrawWidth(1);
         targetWidth_ = 1;
     }
-    for (float x = run.first; x <= run.last; x += 1.0f) {
-        const Ink ink = run.ink;
-        ink.given() ? target_.line(x, run.y1, x, run.y2, colours_.named(ink.colour()))
-                    : target_.line(x, run.y1, x, run.y2);
-    }
+    ColumnRun restyled = run;
+    if (run.ink.given())
+        restyled.ink = Ink(colours_.named(run.ink.colour()), true);
+    passColumnRun(target_, restyled);
 }
 
 void RestyledSurface::onForeColor(Rgb colour) { target_.setForeColor(colours_.named(colour)); }

@@ -148,18 +148,20 @@ void drawFigureOnScreen(benchmark::State& state, const Figure& figure, int zoom)
 }
 
 // What the projector does when the figure or the level changes: a picture
-// of the screen's size in the frame of the figure's extent, the canvas's
-// calls drawn again into it.
+// of the screen's size in the frame of the figure's extent, in the pixels of
+// the picture before, the canvas's calls drawn again into it.
 void drawFigureProjected(benchmark::State& state, const Figure& figure)
 {
     Drawing drawing;
     RecordingSurface recorder(drawing, kRojo);
     drawFigureAsShown(recorder, figure, figure.maximum);
     const Extent extent = figureExtent(figure, figure.maximum, false);
+    std::unique_ptr<ProjectedPicture> picture;
     for (auto _ : state) {
-        ProjectedPicture picture(QSize(kScreenWidth, kScreenHeight), extent, {}, PenChoice::Medium, Backdrop::Grey);
-        picture.draw(drawing);
-        benchmark::DoNotOptimize(picture.image().constBits());
+        picture = std::make_unique<ProjectedPicture>(QSize(kScreenWidth, kScreenHeight), extent, ProjectorZoom{},
+                                                     PenChoice::Medium, Backdrop::Grey, std::move(picture));
+        picture->draw(drawing);
+        benchmark::DoNotOptimize(picture->image().constBits());
         benchmark::ClobberMemory();
     }
     state.counters["calls"] = static_cast<double>(drawing.size());

@@ -31,6 +31,12 @@ RasterSurface::RasterSurface(int widthTwips, int heightTwips, double scale, Rgb 
 
 RasterSurface::RasterSurface(PixelSize pixels, double scale, ViewOrigin origin, Rgb background, Rgb foreColor,
                              std::optional<double> penScale)
+    : RasterSurface(PixelBuffer(0, 0, 0), pixels, scale, origin, background, foreColor, penScale)
+{
+}
+
+RasterSurface::RasterSurface(PixelBuffer&& recycled, PixelSize pixels, double scale, ViewOrigin origin,
+                             Rgb background, Rgb foreColor, std::optional<double> penScale)
     : Surface(foreColor),
       width_(std::max(1, pixels.width)),
       height_(std::max(1, pixels.height)),
@@ -41,8 +47,12 @@ RasterSurface::RasterSurface(PixelSize pixels, double scale, ViewOrigin origin, 
       perTwip_(scale_ / kTwipsPerPixel),
       background_(0xFF000000u | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) |
                   background.b),
-      buffer_(width_, height_, background_)
+      buffer_(std::move(recycled))
 {
+    if (buffer_.width == width_ && buffer_.height == height_)
+        std::fill(buffer_.pixels.begin(), buffer_.pixels.end(), background_);
+    else
+        buffer_ = PixelBuffer(width_, height_, background_);
     gatherColumnRuns();
     onDrawWidth(drawWidth());
 }
@@ -54,6 +64,7 @@ const PixelBuffer& RasterSurface::pixels() const
 {
     auto* self = const_cast<RasterSurface*>(this);
     self->fillWaiting();
+    self->blank_ = false;  // what is done with the pixels is no longer known
     return buffer_;
 }
 
@@ -70,7 +81,9 @@ void RasterSurface::setText(std::unique_ptr<TextHook> text) { text_ = std::move(
 void RasterSurface::onClear()
 {
     waiting_.count = 0;
-    std::fill(buffer_.pixels.begin(), buffer_.pixels.end(), background_);
+    if (!blank_)
+        std::fill(buffer_.pixels.begin(), buffer_.pixels.end(), background_);
+    blank_ = true;
     forgetLastLine();
 }
 
@@ -99,6 +112,7 @@ void RasterSurface::fillWaiting()
 
 void RasterSurface::onDot(float x, float y, Ink ink)
 {
+    blank_ = false;
     fillWaiting();
     forgetLastLine();
     const raster::Pixel at{raster::pixelOf(deviceX(x) - penShift_), raster::pixelOf(deviceY(y) - penShift_)};
@@ -160,6 +174,7 @@ inline void RasterSurface::verticalLine(float x, float y1, float y2, std::uint32
 // lines between start a polyline each and join nothing.
 void RasterSurface::onColumnRun(const ColumnRun& run)
 {
+    blank_ = false;
     const std::uint32_t colour = packed(run.ink);
     if (colour != waiting_.colour)
         fillWaitingColumns();
@@ -176,6 +191,7 @@ void RasterSurface::onColumnRun(const ColumnRun& run)
 
 void RasterSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
+    blank_ = false;
     const std::uint32_t colour = packed(ink);
     if (thinSolid_ && x1 == x2 && y1 != y2)
         verticalLine(x1, y1, y2, colour);
@@ -357,6 +373,7 @@ void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
 
 void RasterSurface::onPrint(std::string_view text, PrintMode)
 {
+    blank_ = false;
     fillWaiting();
     forgetLastLine();
     if (text.empty() || !text_)

@@ -64,6 +64,13 @@ public:
     // zoomed view can keep them at their width on the screen.
     RasterSurface(PixelSize pixels, double scale, ViewOrigin origin, Rgb background, Rgb foreColor,
                   std::optional<double> penScale = std::nullopt);
+    // The same view drawn into the buffer of a surface done with, when it has
+    // that size: a screen-sized buffer is costly to get from the system.
+    RasterSurface(PixelBuffer&& recycled, PixelSize pixels, double scale, ViewOrigin origin, Rgb background,
+                  Rgb foreColor, std::optional<double> penScale = std::nullopt);
+
+    // Hands the buffer on to another surface; this one must draw no more.
+    PixelBuffer giveUpPixels() && { return std::move(buffer_); }
 
     // Everything drawn so far; valid until the surface is destroyed.
     const PixelBuffer& pixels() const;
@@ -150,6 +157,8 @@ private:
     // that starts there, far below any real fraction of a twip.
     static constexpr double kBoundaryNudge = 1e-6;
 
+    // Cleared and nothing drawn since, nor handed out: a clear then has nothing to do.
+    bool blank_ = true;
     int width_;
     int height_;
     double scale_;

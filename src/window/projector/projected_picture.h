@@ -22,8 +22,9 @@ Extent figureExtent(const Figure& figure, Int16 nivel, bool previous);
 // device pixels. The same calls, never a magnified picture.
 class ProjectedPicture {
 public:
+    // Draws into the previous picture's pixels, when given and of the same size.
     ProjectedPicture(QSize pixels, const Extent& extent, const ProjectorZoom& zoom, PenChoice pen,
-                     Backdrop backdrop);
+                     Backdrop backdrop, std::unique_ptr<ProjectedPicture> previous = nullptr);
     ~ProjectedPicture();
 
     // Draws calls [from, to) of the drawing, after those drawn before.

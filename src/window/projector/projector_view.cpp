@@ -100,7 +100,8 @@ QSize ProjectorView::devicePixels() const
 
 void ProjectorView::changed()
 {
-    picture_.reset();
+    if (picture_)
+        spare_ = std::move(picture_);
     update();
 }
 
@@ -110,7 +111,8 @@ void ProjectorView::refresh()
     const Drawing& drawing = figure_.canvas().drawing();
     if (!picture_ || drawing.size() < drawnCalls_) {
         extent_ = figure_.extent();
-        picture_ = std::make_unique<ProjectedPicture>(devicePixels(), extent_, zoom_, pen_, backdrop_);
+        std::unique_ptr<ProjectedPicture> previous = picture_ ? std::move(picture_) : std::move(spare_);
+        picture_ = std::make_unique<ProjectedPicture>(devicePixels(), extent_, zoom_, pen_, backdrop_, std::move(previous));
         drawnCalls_ = 0;
     }
     if (drawing.size() > drawnCalls_ || drawnCalls_ == 0) {

@@ -72,6 +72,7 @@ private:
     bool keys_ = false;
     Extent extent_;
     std::unique_ptr<ProjectedPicture> picture_;
+    std::unique_ptr<ProjectedPicture> spare_;  // out of date; the next picture draws into its pixels
     std::size_t drawnCalls_ = 0;
     QTimer follow_;  // while a construction is under way
     QPoint dragFrom_;

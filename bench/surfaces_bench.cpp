@@ -1,7 +1,9 @@
 // Every figure at its highest level, drawn the way the window redraws it
 // (clear, then the driver), into a surface that discards every call, the
 // raster surface and QPainter on an image of the same size, at scale 1 and 2
-// (the window on an ordinary and a dense screen); then into 3840 x 2160 views
+// (the window on an ordinary and a dense screen); through the window's canvas
+// at scale 1, keeping its calls, and those kept calls drawn again on a new
+// view (rows x1/canvas and x1/canvas_redrawn); then into 3840 x 2160 views
 // of the raster surface at zoom 1, 8 and 64, as on a 4K projector, and as the
 // projector view draws it: the figure's extent filling the screen, with the
 // medium pen. After the runs two tables give the fastest time of each, and
@@ -35,6 +37,7 @@
 #include "animation/figure_as_shown.h"
 #include "canvas/drawing.h"
 #include "raster/raster_image.h"
+#include "window/canvas_surface.h"
 #include "window/projector/projected_picture.h"
 
 namespace {
@@ -167,6 +170,36 @@ void drawFigureProjected(benchmark::State& state, const Figure& figure)
     state.counters["calls"] = static_cast<double>(drawing.size());
 }
 
+std::unique_ptr<RasterSurface> canvasView()
+{
+    return std::make_unique<RasterSurface>(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+}
+
+// The window's canvas at scale 1, as the page's too: a level change drawn and
+// kept, then shown.
+void drawOnCanvas(benchmark::State& state, const Figure& figure)
+{
+    CanvasSurface canvas(canvasView(), kRojo);
+    for (auto _ : state) {
+        redraw(canvas, figure);
+        benchmark::DoNotOptimize(canvas.view().pixels().pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["calls"] = static_cast<double>(canvas.drawing().size());
+}
+
+// The kept calls drawn again on a new view, as when the window grows or zooms.
+void redrawCanvas(benchmark::State& state, const Figure& figure)
+{
+    CanvasSurface canvas(canvasView(), kRojo);
+    redraw(canvas, figure);
+    for (auto _ : state) {
+        canvas.show(canvasView());
+        benchmark::DoNotOptimize(canvas.view().pixels().pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void clearScreen(benchmark::State& state)
 {
     RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, kFitScale, ViewOrigin{0, 0}, kGrisLienzo, kRojo);
@@ -257,6 +290,10 @@ int main(int argc, char** argv)
                     (std::string(figure.name) + "/" + scaleName(scale) + "/" + kKindNames[static_cast<int>(kind)])
                         .c_str(),
                     [&figure, kind, scale](benchmark::State& s) { drawFigureInto(s, figure, kind, scale); }));
+        withFastest(benchmark::RegisterBenchmark((std::string(figure.name) + "/x1/canvas").c_str(),
+                                                 [&figure](benchmark::State& s) { drawOnCanvas(s, figure); }));
+        withFastest(benchmark::RegisterBenchmark((std::string(figure.name) + "/x1/canvas_redrawn").c_str(),
+                                                 [&figure](benchmark::State& s) { redrawCanvas(s, figure); }));
         for (int zoom : kZooms)
             withFastest(benchmark::RegisterBenchmark(
                 (std::string(figure.name) + "/4k/zoom" + std::to_string(zoom)).c_str(),

@@ -155,9 +155,11 @@ void drawFigureOnScreen(benchmark::State& state, const Figure& figure, int zoom)
 // the picture before, the canvas's calls drawn again into it.
 void drawFigureProjected(benchmark::State& state, const Figure& figure)
 {
+    // As the canvas keeps them: its carpet's runs whole.
     Drawing drawing;
-    RecordingSurface recorder(drawing, kRojo);
+    RecordingSurface recorder(drawing, kRojo, KeptRuns::Whole);
     drawFigureAsShown(recorder, figure, figure.maximum);
+    recorder.finish();
     const Extent extent = figureExtent(figure, figure.maximum, false);
     std::unique_ptr<ProjectedPicture> picture;
     for (auto _ : state) {

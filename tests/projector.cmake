@@ -1,12 +1,14 @@
 # The projector: its picture drawn headlessly, and its keys on the offscreen
 # platform; the window's pictures at the screen's device pixels, and its marks
 # grown with the form.
-add_executable(projector_tests projector_picture_test.cpp projector_reference_test.cpp reference_surface.cpp
+add_executable(projector_tests projector_picture_test.cpp projector_reference_test.cpp drawing_runs_test.cpp
+  reference_surface.cpp
   pixels_main.cpp)
 target_link_libraries(projector_tests PRIVATE trevanos_projector trevanos_picture GTest::gtest)
 gtest_discover_tests(projector_tests NO_PRETTY_VALUES)
 
 add_executable(projector_window_tests projector_keys_test.cpp generator_classroom_test.cpp window_device_pixels_test.cpp
+  canvas_surface_test.cpp
   window_scaled_style_test.cpp window_test_main.cpp)
 target_link_libraries(projector_window_tests PRIVATE trevanos_window trevanos_test_support Qt6::Test Qt6::PrintSupport GTest::gtest)
 target_compile_definitions(projector_window_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>"

@@ -13,7 +13,7 @@ void Drawing::clear()
 bool Drawing::isStroke(std::size_t k) const
 {
     const Op op = calls_[k].op;
-    return op == Op::Dot || op == Op::Line || op == Op::RelativeLine;
+    return op == Op::Dot || op == Op::Line || op == Op::RelativeLine || op == Op::ColumnRun;
 }
 
 void Drawing::replay(Surface& s, std::size_t from, std::size_t to) const
@@ -34,6 +34,9 @@ void Drawing::replay(Surface& s, std::size_t from, std::size_t to) const
         case Op::RelativeLine:
             c.given ? s.rline(c.a, c.b, c.colour) : s.rline(c.a, c.b);
             break;
+        case Op::ColumnRun:
+            RecordingSurface::replayRun(s, c);
+            break;
         case Op::ForeColor:
             s.setForeColor(c.colour);
             break;
@@ -48,6 +51,18 @@ void Drawing::replay(Surface& s, std::size_t from, std::size_t to) const
             break;
         }
     }
+}
+
+RecordingSurface::RecordingSurface(Drawing& drawing, Rgb foreColor, KeptRuns runs)
+    : Surface(foreColor), drawing_(drawing)
+{
+    if (runs == KeptRuns::Whole)
+        gatherColumnRuns();
+}
+
+void RecordingSurface::replayRun(Surface& target, const Drawing::Call& c)
+{
+    passColumnRun(target, {c.a, c.c, c.b, c.d, Ink(c.colour, c.given), static_cast<int>(c.n)});
 }
 
 void RecordingSurface::add(Drawing::Op op, Ink ink, std::uint32_t n, float a, float b, float c, float d)
@@ -67,6 +82,11 @@ void RecordingSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 void RecordingSurface::onRelativeLine(float, float, float dx, float dy, float, float, Ink ink)
 {
     add(Drawing::Op::RelativeLine, ink, 0, dx, dy);
+}
+
+void RecordingSurface::onColumnRun(const ColumnRun& run)
+{
+    add(Drawing::Op::ColumnRun, run.ink, static_cast<std::uint32_t>(run.lines), run.first, run.y1, run.last, run.y2);
 }
 
 void RecordingSurface::onForeColor(Rgb colour) { add(Drawing::Op::ForeColor, {colour, true}, 0); }

@@ -5,18 +5,29 @@
 namespace trevanos {
 
 CanvasSurface::CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen)
-    : Surface(pen), pen_(pen), recorder_(drawing_, pen), view_(std::move(view))
+    : Surface(pen), pen_(pen), recorder_(drawing_, pen, KeptRuns::Whole), view_(std::move(view))
 {
+    gatherColumnRuns();
 }
 
 void CanvasSurface::show(std::unique_ptr<RasterSurface> view)
 {
+    settle();
     view_ = std::move(view);
     drawing_.replay(*view_);
 }
 
+// Settling changes nothing drawn, only when it reaches the view and the calls.
+void CanvasSurface::settle() const
+{
+    auto* self = const_cast<CanvasSurface*>(this);
+    self->endColumnRun();
+    self->recorder_.finish();
+}
+
 void CanvasSurface::onClear()
 {
+    recorder_.finish();  // so that no run from before the clearing is kept after it
     drawing_.clear();
     view_->cls();
     if (foreColor() != pen_)
@@ -41,6 +52,12 @@ void CanvasSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 void CanvasSurface::onRelativeLine(float, float, float dx, float dy, float, float, Ink ink)
 {
     both([&](Surface& s) { ink.given() ? s.rline(dx, dy, ink.colour()) : s.rline(dx, dy); });
+}
+
+void CanvasSurface::onColumnRun(const ColumnRun& run)
+{
+    passColumnRun(recorder_, run);
+    passColumnRun(*view_, run);
 }
 
 void CanvasSurface::onForeColor(Rgb colour)

@@ -12,6 +12,8 @@ namespace trevanos {
 // canvas's current raster view and kept, since the last clearing, so that a
 // new view (the window grew, the screen changed, the figure was zoomed) is
 // drawn again from the calls at its own resolution, never by enlarging pixels.
+// The carpet's runs of lines are kept and drawn as runs, so a new view fills
+// its squares at once; whoever reads the view or the calls gets them whole.
 //
 // Clearing forgets the kept calls but keeps the pen, as a picture box does, so
 // a pen colour, width or style other than the starting one is kept as its
@@ -23,15 +25,28 @@ public:
 
     // Draws the kept calls on a new view, which then takes every later call.
     void show(std::unique_ptr<RasterSurface> view);
-    RasterSurface& view() { return *view_; }
-    const RasterSurface& view() const { return *view_; }
-    const Drawing& drawing() const { return drawing_; }
+    RasterSurface& view()
+    {
+        settle();
+        return *view_;
+    }
+    const RasterSurface& view() const
+    {
+        settle();
+        return *view_;
+    }
+    const Drawing& drawing() const
+    {
+        settle();
+        return drawing_;
+    }
 
 protected:
     void onClear() override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
     void onRelativeLine(float x1, float y1, float dx, float dy, float x2, float y2, Ink ink) override;
+    void onColumnRun(const ColumnRun& run) override;
     void onForeColor(Rgb colour) override;
     void onDrawWidth(int pixels) override;
     void onDrawStyle(int style) override;
@@ -42,6 +57,9 @@ protected:
     float measuredLineHeight() const override { return view_->printedLineHeight(); }
 
 private:
+    // Hands the run still open to the view and the kept calls.
+    void settle() const;
+
     template <typename Call>
     void both(Call call)
     {

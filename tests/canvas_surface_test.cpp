@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "animation/construction.h"
+#include "animation/figure_as_shown.h"
+#include "canvas/trace_surface.h"
+#include "canvas/twips.h"
+#include "window/canvas_surface.h"
+
+namespace trevanos {
+namespace {
+
+const Figure& carpet() { return *figureByCode(static_cast<int>(FigureId::Alfombra)); }
+
+std::unique_ptr<RasterSurface> wholeCanvas()
+{
+    return std::make_unique<RasterSurface>(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+}
+
+std::unique_ptr<RasterSurface> zoomed()
+{
+    return std::make_unique<RasterSurface>(PixelSize{800, 600}, 8.0, ViewOrigin{4260 - 750, 3005 - 560},
+                                           kGrisLienzo, kRojo);
+}
+
+template <typename Draw>
+std::string traced(Draw draw)
+{
+    std::string text;
+    {
+        TraceWriter out(text);
+        TraceSurface s(out, kRojo);
+        draw(s);
+    }
+    return text;
+}
+
+bool samePixels(const RasterSurface& a, const RasterSurface& b) { return a.pixels().pixels == b.pixels().pixels; }
+
+// The canvas keeps the carpet's runs whole: what it shows, a new view drawn
+// from what it kept, and what it kept on a trace are what the same calls
+// drawn directly give.
+TEST(CanvasSurface, CarpetKeptWholeDrawsAsItsLines)
+{
+    for (int level : {2, 7}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        CanvasSurface canvas(wholeCanvas(), kRojo);
+        const auto draw = [level](Surface& s) { drawFigureAsShown(s, carpet(), Int16(level)); };
+        draw(canvas);
+        std::unique_ptr<RasterSurface> direct = wholeCanvas();
+        draw(*direct);
+        EXPECT_TRUE(samePixels(canvas.view(), *direct));
+
+        // The kept calls start after the clearing.
+        const std::string kept = traced([&](Surface& s) { canvas.drawing().replay(s); });
+        const std::string all = traced(draw);
+        EXPECT_EQ(kept, all.substr(all.find('\n') + 1));
+
+        canvas.show(zoomed());
+        std::unique_ptr<RasterSurface> directZoomed = zoomed();
+        draw(*directZoomed);
+        EXPECT_TRUE(samePixels(canvas.view(), *directZoomed));
+    }
+}
+
+// Shown stroke by stroke, a step may end inside a run: the view and the kept
+// calls read then already hold its lines.
+TEST(CanvasSurface, ReadInsideARunHoldsItsLinesSoFar)
+{
+    Construction construction = Construction::of(carpet(), Int16(2), false);
+    CanvasSurface canvas(wholeCanvas(), kRojo);
+    Construction lineByLine = Construction::of(carpet(), Int16(2), false);
+    std::unique_ptr<RasterSurface> direct = wholeCanvas();
+    for (std::size_t k = 1; k < construction.strokes(); k += 37) {
+        SCOPED_TRACE("stroke " + std::to_string(k));
+        construction.showUpTo(canvas, k);
+        lineByLine.showUpTo(*direct, k);
+        ASSERT_TRUE(samePixels(canvas.view(), *direct));
+        std::unique_ptr<RasterSurface> again = wholeCanvas();
+        canvas.drawing().replay(*again);
+        ASSERT_TRUE(samePixels(*again, *direct));
+    }
+}
+
+// A clearing in the middle of a run keeps none of its lines.
+TEST(CanvasSurface, ClearingForgetsTheRunItCuts)
+{
+    CanvasSurface canvas(wholeCanvas(), kRojo);
+    for (float x = 100; x < 140; x += 1)
+        canvas.line(x, 200, x, 900, kBlanco);
+    (void)canvas.drawing();  // the run so far kept
+    for (float x = 140; x < 160; x += 1)
+        canvas.line(x, 200, x, 900, kBlanco);
+    canvas.cls();
+    canvas.pset(300, 300);
+    EXPECT_EQ(traced([&](Surface& s) { canvas.drawing().replay(s); }),
+              traced([](Surface& s) { s.pset(300, 300); }));
+    std::unique_ptr<RasterSurface> direct = wholeCanvas();
+    direct->cls();
+    direct->pset(300, 300);
+    EXPECT_TRUE(samePixels(canvas.view(), *direct));
+}
+
+}  // namespace
+}  // namespace trevanos

@@ -98,16 +98,28 @@ void RestyledSurface::onRelativeLine(float x1, float y1, float, float, float x2,
     onLine(x1, y1, x2, y2, ink);
 }
 
-// The run goes over whole, at one pixel.
+// The run goes over whole, at one pixel. It is copied only where its colour
+// changes: a copy read just as the base has grown it stalls on those stores.
 void RestyledSurface::onColumnRun(const ColumnRun& run)
 {
     if (targetWidth_ != 1) {
         target_.setDrawWidth(1);
         targetWidth_ = 1;
     }
+    if (!run.ink.given()) {
+        passColumnRun(target_, run);
+        return;
+    }
+    if (run.ink != lastNamed_) {
+        lastNamed_ = run.ink;
+        restyledInk_ = Ink(colours_.named(run.ink.colour()), true);
+    }
+    if (restyledInk_ == run.ink) {
+        passColumnRun(target_, run);
+        return;
+    }
     ColumnRun restyled = run;
-    if (run.ink.given())
-        restyled.ink = Ink(colours_.named(run.ink.colour()), true);
+    restyled.ink = restyledInk_;
     passColumnRun(target_, restyled);
 }
 

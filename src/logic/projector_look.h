@@ -54,6 +54,9 @@ private:
     int widest_;
     BackdropColours colours_;
     int targetWidth_ = 1;
+    // The last named colour of a run, and what the backdrop makes of it.
+    Ink lastNamed_{kNegro, false};
+    Ink restyledInk_{kNegro, false};
 };
 
 }  // namespace trevanos

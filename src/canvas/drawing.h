@@ -59,6 +59,9 @@ public:
     explicit RecordingSurface(Drawing& drawing, Rgb foreColor = kNegro, KeptRuns runs = KeptRuns::Split);
     // Keeps the run still open: before the drawing is read.
     void finish() { endColumnRun(); }
+    // Keeps a run another surface gathered as one call, as if its lines had
+    // come one by one to a recorder that keeps runs.
+    void keep(const ColumnRun& run) { onColumnRun(run); }
 
 protected:
     void onClear() override;

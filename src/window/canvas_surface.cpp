@@ -5,7 +5,7 @@
 namespace trevanos {
 
 CanvasSurface::CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen)
-    : Surface(pen), pen_(pen), recorder_(drawing_, pen, KeptRuns::Whole), view_(std::move(view))
+    : Surface(pen), pen_(pen), recorder_(drawing_, pen), view_(std::move(view))
 {
     gatherColumnRuns();
 }
@@ -20,14 +20,11 @@ void CanvasSurface::show(std::unique_ptr<RasterSurface> view)
 // Settling changes nothing drawn, only when it reaches the view and the calls.
 void CanvasSurface::settle() const
 {
-    auto* self = const_cast<CanvasSurface*>(this);
-    self->endColumnRun();
-    self->recorder_.finish();
+    const_cast<CanvasSurface*>(this)->endColumnRun();
 }
 
 void CanvasSurface::onClear()
 {
-    recorder_.finish();  // so that no run from before the clearing is kept after it
     drawing_.clear();
     view_->cls();
     if (foreColor() != pen_)
@@ -56,7 +53,7 @@ void CanvasSurface::onRelativeLine(float, float, float dx, float dy, float, floa
 
 void CanvasSurface::onColumnRun(const ColumnRun& run)
 {
-    passColumnRun(recorder_, run);
+    recorder_.keep(run);
     passColumnRun(*view_, run);
 }
 

@@ -73,6 +73,13 @@ private:
         const float d = static_cast<float>(pick(2 * reach + 1) - reach);
         return chance(15) ? d + 0.5f : d;
     }
+    // How far a line's rise is from its run, in twips: at 45 degrees, or within
+    // a few 64ths of a pixel of it, where which axis is major is a near thing.
+    float nearDiagonal()
+    {
+        static constexpr float kOffsets[] = {0.0f, 0.0f, 0.125f, -0.125f, 0.25f, -0.25f, 0.5f, -0.5f, 1.0f, -1.0f};
+        return kOffsets[pick(10)];
+    }
     Rgb colour()
     {
         static constexpr Rgb kColours[] = {kRojo, kNegro, kBlanco, kCeleste};
@@ -158,6 +165,8 @@ private:
             float dy = move();
             if (chance(30))
                 (pick(2) ? dx : dy) = 0;  // along an axis
+            else if (chance(25))
+                dy = std::copysign(std::abs(dx) + nearDiagonal(), dy);
             const bool named = chance(10);
             const Rgb c = colour();
             text << "rline(" << dx << "," << dy << (named ? ", colour" : "") << ")";

@@ -6,7 +6,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 #include "canvas/translatable.h"
@@ -27,33 +26,6 @@ constexpr int kPieceCells = 12;   // about as long as a piece on the paper is dr
 const QColor kPen(255, 0, 0);
 const QColor kMarkBlue(0, 90, 200);
 const QColor kFrame(150, 150, 150);
-
-// Every stroke of a level with the mark of the segment it stands for. The
-// curve's walk gives none, as the drawing needs none; the piece a pupil
-// continues must be one the next level replaces.
-void walkMarked(const Generator& g, int nivel, const std::function<void(Point, Point, Mark)>& visit)
-{
-    const std::vector<Point> points = g.points();
-    std::function<void(Point, Point, Mark, int)> expand = [&](Point a, Point b, Mark mark, int depth) {
-        if (depth <= 0 || mark == Mark::Mantener) {
-            visit(a, b, mark);
-            return;
-        }
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double flip = mark == Mark::Reflejar ? -1.0 : 1.0;
-        Point from = a;
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const Point& p = points[i + 1];
-            const Point to = i + 2 == points.size() ? b : Point{a.x + dx * p.x - dy * flip * p.y, a.y + dy * p.x + dx * flip * p.y};
-            expand(from, to, g.marcas[i], depth - 1);
-            from = to;
-        }
-    };
-    const std::vector<Point> corners = initiatorPoints(g.iniciador);
-    for (std::size_t i = 0; i + 1 < corners.size(); ++i)
-        expand(corners[i], corners[i + 1], Mark::Sustituir, nivel - 1);
-}
 
 std::vector<QLineF> levelStrokes(const Generator& g, int nivel)
 {
@@ -478,7 +450,8 @@ GeneratorPiece generatorPiece(const Generator& g, int nivel, WorksheetGrid grid)
     const double step = grid == WorksheetGrid::Isometrica ? std::numbers::pi / 3 : std::numbers::pi / 2;
     std::optional<GeneratorPiece> along;
     std::optional<GeneratorPiece> any;
-    walkMarked(g, nivel, [&](Point a, Point b, Mark mark) {
+    // The piece a pupil continues must be one the next level replaces.
+    Curve(g).walkMarked(nivel, [&](Point a, Point b, Mark mark) {
         if (along || mark == Mark::Mantener)
             return;
         const GeneratorPiece piece{QLineF(a.x, a.y, b.x, b.y), mark, false};

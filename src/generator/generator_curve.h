@@ -26,24 +26,31 @@ public:
     template <class Visit>
     void walk(int nivel, Visit&& visit) const
     {
+        walkMarked(nivel, [&](Point a, Point b, Mark) { visit(a, b); });
+    }
+    // The same strokes, each with the mark of the segment it stands for: the
+    // initiator's sides are replaced, a kept segment is drawn as it is.
+    template <class Visit>
+    void walkMarked(int nivel, Visit&& visit) const
+    {
         const std::vector<Point> corners = initiatorPoints(iniciador_);
         for (std::size_t i = 0; i + 1 < corners.size(); ++i)
-            expand(corners[i], corners[i + 1], false, nivel - 1, visit);
+            expand(corners[i], corners[i + 1], Mark::Sustituir, nivel - 1, visit);
     }
 
     Initiator iniciador() const { return iniciador_; }
 
 private:
     template <class Visit>
-    void expand(Point a, Point b, bool mirrored, int depth, Visit& visit) const
+    void expand(Point a, Point b, Mark mark, int depth, Visit& visit) const
     {
         if (depth <= 0) {
-            visit(a, b);
+            visit(a, b, mark);
             return;
         }
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;
-        const double flip = mirrored ? -1.0 : 1.0;
+        const double flip = mark == Mark::Reflejar ? -1.0 : 1.0;
         Point from = a;
         for (std::size_t i = 0; i < marks_.size(); ++i) {
             const Point& p = points_[i + 1];
@@ -51,9 +58,9 @@ private:
                                  ? b
                                  : Point{a.x + dx * p.x - dy * flip * p.y, a.y + dy * p.x + dx * flip * p.y};
             if (marks_[i] == Mark::Mantener)
-                visit(from, to);
+                visit(from, to, Mark::Mantener);
             else
-                expand(from, to, marks_[i] == Mark::Reflejar, depth - 1, visit);
+                expand(from, to, marks_[i], depth - 1, visit);
             from = to;
         }
     }

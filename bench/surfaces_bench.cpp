@@ -11,6 +11,11 @@
 // to clear a 3840 x 2160 buffer, the floor of any redraw on this machine's
 // memory, and each projector redraw as a multiple of it.
 //
+// A pupil's generator gets the same rows but the QPainter ones, at the level
+// nearest a million strokes: the Peano curve at level 7 (531441 strokes) and
+// the Minkowski sausage at level 8 (2097152), drawn as the generator's window
+// draws them, and a table of their own.
+//
 // Heap allocations are counted by replacing operator new: a redraw should
 // need none.
 
@@ -21,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
@@ -38,6 +44,10 @@
 #include "canvas/drawing.h"
 #include "raster/raster_image.h"
 #include "window/canvas_surface.h"
+#include "export/generator_export.h"
+#include "generator/generator_curve.h"
+#include "logic/projector_frame.h"
+#include "preset_file.h"
 #include "window/projector/projected_picture.h"
 
 namespace {
@@ -76,6 +86,30 @@ constexpr double kFitScale =
 constexpr double kSquareCentreX = 4260;
 constexpr double kSquareCentreY = 3005;
 
+// What a row draws, as the window shows it: a clear, then a figure at its
+// highest level or a pupil's generator.
+struct Subject {
+    std::string name;
+    std::function<void(Surface&)> draw;
+};
+
+Subject figureSubject(const Figure& figure)
+{
+    return {std::string(figure.name), [&figure](Surface& canvas) { drawFigureAsShown(canvas, figure, figure.maximum); }};
+}
+
+struct GeneratorCase {
+    const char* name;
+    const char* file;
+    int nivel;
+};
+constexpr GeneratorCase kGenerators[] = {{"peano7", "peano.json", 7}, {"minkowski8", "minkowski.json", 8}};
+
+Subject generatorSubject(const GeneratorCase& c)
+{
+    return {c.name, [g = loadPreset(c.file), nivel = c.nivel](Surface& canvas) { drawGeneratorAsShown(canvas, g, nivel); }};
+}
+
 // Counts the drawing calls a figure makes.
 class CountingSurface final : public Surface {
 public:
@@ -96,15 +130,13 @@ void finish(Surface& canvas)
         benchmark::DoNotOptimize(raster->pixels().pixels.data());
 }
 
-void redraw(Surface& canvas, const Figure& figure)
+void redraw(Surface& canvas, const Subject& subject)
 {
-    Int16 rumbo = 0;
-    canvas.cls();
-    drawFigure(figure, canvas, rumbo, figure.maximum);
+    subject.draw(canvas);
     finish(canvas);
 }
 
-void timeRedraws(benchmark::State& state, Surface& canvas, const Figure& figure)
+void timeRedraws(benchmark::State& state, Surface& canvas, const Subject& figure)
 {
     CountingSurface counter;
     redraw(counter, figure);
@@ -119,7 +151,7 @@ void timeRedraws(benchmark::State& state, Surface& canvas, const Figure& figure)
     state.counters["allocs/drawing"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
 
-void drawFigureInto(benchmark::State& state, const Figure& figure, Kind kind, double scale)
+void drawFigureInto(benchmark::State& state, const Subject& figure, Kind kind, double scale)
 {
     if (kind == Kind::Discard) {
         NullSurface discard(kRojo);
@@ -139,7 +171,7 @@ void drawFigureInto(benchmark::State& state, const Figure& figure, Kind kind, do
 
 // A full-screen view at a zoom: the whole canvas at zoom 1, the middle of the
 // figure square nearer in.
-void drawFigureOnScreen(benchmark::State& state, const Figure& figure, int zoom)
+void drawFigureOnScreen(benchmark::State& state, const Subject& figure, int zoom)
 {
     const double scale = kFitScale * zoom;
     const double twipsPerPixel = kTwipsPerPixel / scale;
@@ -153,14 +185,16 @@ void drawFigureOnScreen(benchmark::State& state, const Figure& figure, int zoom)
 // What the projector does when the figure or the level changes: a picture
 // of the screen's size in the frame of the figure's extent, in the pixels of
 // the picture before, the canvas's calls drawn again into it.
-void drawFigureProjected(benchmark::State& state, const Figure& figure)
+void drawFigureProjected(benchmark::State& state, const Subject& figure)
 {
     // As the canvas keeps them: its carpet's runs whole.
     Drawing drawing;
     RecordingSurface recorder(drawing, kRojo, KeptRuns::Whole);
-    drawFigureAsShown(recorder, figure, figure.maximum);
+    figure.draw(recorder);
     recorder.finish();
-    const Extent extent = figureExtent(figure, figure.maximum, false);
+    ExtentSurface extentOf;
+    figure.draw(extentOf);
+    const Extent extent = extentOf.extent();
     std::unique_ptr<ProjectedPicture> picture;
     for (auto _ : state) {
         picture = std::make_unique<ProjectedPicture>(QSize(kScreenWidth, kScreenHeight), extent, ProjectorZoom{},
@@ -179,7 +213,7 @@ std::unique_ptr<RasterSurface> canvasView()
 
 // The window's canvas at scale 1, as the page's too: a level change drawn and
 // kept, then shown.
-void drawOnCanvas(benchmark::State& state, const Figure& figure)
+void drawOnCanvas(benchmark::State& state, const Subject& figure)
 {
     CanvasSurface canvas(canvasView(), kRojo);
     for (auto _ : state) {
@@ -191,7 +225,7 @@ void drawOnCanvas(benchmark::State& state, const Figure& figure)
 }
 
 // The kept calls drawn again on a new view, as when the window grows or zooms.
-void redrawCanvas(benchmark::State& state, const Figure& figure)
+void redrawCanvas(benchmark::State& state, const Subject& figure)
 {
     CanvasSurface canvas(canvasView(), kRojo);
     redraw(canvas, figure);
@@ -212,7 +246,12 @@ void clearScreen(benchmark::State& state)
     }
 }
 
-std::string scaleName(double scale) { return "x" + std::to_string(static_cast<int>(scale)); }
+std::string scaleName(double scale)
+{
+    std::string name = "x";
+    name += std::to_string(static_cast<int>(scale));
+    return name;
+}
 
 // Keeps each run's fastest time per drawing and prints the tables after the
 // usual output.
@@ -260,6 +299,17 @@ public:
         }
         std::printf("%-11s %9.3f  (clearing the %d x %d buffer: the floor)\n", "clear", floor, kScreenWidth,
                     kScreenHeight);
+        std::printf("\nA pupil's generator near a million strokes, in ms:\n");
+        std::printf("%-11s %9s %9s %9s %9s %9s %10s %12s\n", "generator", "strokes", "discard", "raster", "canvas",
+                    "4k", "projector", "x clear");
+        for (const GeneratorCase& c : kGenerators) {
+            const std::string key = std::string(c.name) + "/";
+            const double projected = time(key + "4k/projector");
+            std::printf("%-11s %9lld %9.3f %9.3f %9.3f %9.3f %10.3f %11.1fx\n", c.name,
+                        static_cast<long long>(strokesAt(loadPreset(c.file), c.nivel)), time(key + "x1/discard"),
+                        time(key + "x1/raster"), time(key + "x1/canvas"), time(key + "4k/zoom1"), projected,
+                        floor > 0 ? projected / floor : 0.0);
+        }
     }
 
 private:
@@ -279,30 +329,41 @@ benchmark::internal::Benchmark* withFastest(benchmark::internal::Benchmark* b)
     });
 }
 
+enum class Rows { All, Raster };
+
+void registerRows(const Subject& subject, Rows rows)
+{
+    const auto add = [&subject](const std::string& row, std::function<void(benchmark::State&, const Subject&)> run) {
+        withFastest(benchmark::RegisterBenchmark((subject.name + "/" + row).c_str(),
+                                                 [subject, run](benchmark::State& s) { run(s, subject); }));
+    };
+    for (double scale : kScales) {
+        if (rows == Rows::Raster && scale != 1.0)
+            continue;
+        for (Kind kind : {Kind::Discard, Kind::Raster, Kind::Painter})
+            if (rows == Rows::All || kind != Kind::Painter)
+                add(scaleName(scale) + "/" + kKindNames[static_cast<int>(kind)],
+                    [kind, scale](benchmark::State& s, const Subject& f) { drawFigureInto(s, f, kind, scale); });
+    }
+    add("x1/canvas", drawOnCanvas);
+    add("x1/canvas_redrawn", redrawCanvas);
+    for (int zoom : kZooms)
+        if (rows == Rows::All || zoom == 1)
+            add("4k/zoom" + std::to_string(zoom),
+                [zoom](benchmark::State& s, const Subject& f) { drawFigureOnScreen(s, f, zoom); });
+    add("4k/projector", drawFigureProjected);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const Figure& figure : kFiguras) {
-        for (double scale : kScales)
-            for (Kind kind : {Kind::Discard, Kind::Raster, Kind::Painter})
-                withFastest(benchmark::RegisterBenchmark(
-                    (std::string(figure.name) + "/" + scaleName(scale) + "/" + kKindNames[static_cast<int>(kind)])
-                        .c_str(),
-                    [&figure, kind, scale](benchmark::State& s) { drawFigureInto(s, figure, kind, scale); }));
-        withFastest(benchmark::RegisterBenchmark((std::string(figure.name) + "/x1/canvas").c_str(),
-                                                 [&figure](benchmark::State& s) { drawOnCanvas(s, figure); }));
-        withFastest(benchmark::RegisterBenchmark((std::string(figure.name) + "/x1/canvas_redrawn").c_str(),
-                                                 [&figure](benchmark::State& s) { redrawCanvas(s, figure); }));
-        for (int zoom : kZooms)
-            withFastest(benchmark::RegisterBenchmark(
-                (std::string(figure.name) + "/4k/zoom" + std::to_string(zoom)).c_str(),
-                [&figure, zoom](benchmark::State& s) { drawFigureOnScreen(s, figure, zoom); }));
-        withFastest(benchmark::RegisterBenchmark((std::string(figure.name) + "/4k/projector").c_str(),
-                                                 [&figure](benchmark::State& s) { drawFigureProjected(s, figure); }));
-    }
+    for (const Figure& figure : kFiguras)
+        registerRows(figureSubject(figure), Rows::All);
+    for (const GeneratorCase& c : kGenerators)
+        registerRows(generatorSubject(c), Rows::Raster);
     withFastest(benchmark::RegisterBenchmark("clear/4k", clearScreen));
     // Five repetitions unless told otherwise; the tables take the fastest.
     std::vector<char*> arguments(argv, argv + argc);

@@ -28,7 +28,8 @@ public:
 
 }  // namespace
 
-// Spanish groups thousands only from five digits on, as its schools write them.
+// Spanish groups thousands only from five digits on, as its schools write them,
+// and every group of a million, a pupil's figure's count of segments.
 TEST(ExportLanguages, NumbersFollowTheLanguageSpoken)
 {
     const struct {
@@ -36,17 +37,24 @@ TEST(ExportLanguages, NumbersFollowTheLanguageSpoken)
         const char* small;
         const char* big;
         const char* cell;
+        const char* million;
+        const char* billion;
+        const char* tiny;
     } cases[] = {
-        {"es", "1234,5", "12.345,50", "1,2619"},
-        {"ca", "1.234,5", "12.345,50", "1,2619"},
-        {"gl", "1.234,5", "12.345,50", "1,2619"},
-        {"eu", "1.234,5", "12.345,50", "1,2619"},
-        {"en", "1,234.5", "12,345.50", "1.2619"},
+        {"es", "1234,5", "12.345,50", "1,2619", "1.048.576", "-1.234.567.890,25", "5,586·10⁻⁶"},
+        {"ca", "1.234,5", "12.345,50", "1,2619", "1.048.576", "-1.234.567.890,25", "5,586·10⁻⁶"},
+        {"gl", "1.234,5", "12.345,50", "1,2619", "1.048.576", "-1.234.567.890,25", "5,586·10⁻⁶"},
+        {"eu", "1.234,5", "12.345,50", "1,2619", "1.048.576", "−1.234.567.890,25", "5,586·10⁻⁶"},
+        {"en", "1,234.5", "12,345.50", "1.2619", "1,048,576", "-1,234,567,890.25", "5.586·10⁻⁶"},
     };
     for (const auto& c : cases) {
         const Speaking language(c.code);
         EXPECT_EQ(localNumber(1234.5, 1), QString::fromUtf8(c.small)) << c.code;
         EXPECT_EQ(localNumber(12345.5, 2), QString::fromUtf8(c.big)) << c.code;
+        EXPECT_EQ(localNumber(1048576, 0), QString::fromUtf8(c.million)) << c.code;
+        EXPECT_EQ(spokenNumber(qlonglong{1048576}), QString::fromUtf8(c.million)) << c.code;
+        EXPECT_EQ(localNumber(-1234567890.25, 2), QString::fromUtf8(c.billion)) << c.code;
+        EXPECT_EQ(localCell(5.5859e-6), QString::fromUtf8(c.tiny)) << c.code;
         EXPECT_EQ(localCell(1.26186), QString::fromUtf8(c.cell)) << c.code;
         EXPECT_EQ(localNumber(-0.00001, 2), QLocale().toString(0.0, 'f', 2)) << "no minus before a zero";
         EXPECT_EQ(localCell(std::nullopt), QString());

@@ -132,6 +132,10 @@ TEST(GeneratorClassroom, CaptionAndNumbers)
     g.interiores.front().x /= 2;
     EXPECT_NE(generatorNumbersLine(generatorNumbers(g), 2).indexOf(QStringLiteral("cada uno: de ×")), -1)
         << generatorNumbersLine(generatorNumbers(g), 2).toStdString();
+    // The deepest level of a million segments: the count grouped in full, and a
+    // segment a few millionths long neither zero nor in e-notation.
+    EXPECT_EQ(generatorNumbersLine(generatorNumbers(preset("cesaro.json")), 11).toStdString(),
+              "segmentos: 1.048.576 · cada uno: ×5,598·10⁻⁶ · todos: ×5,87 (respecto al nivel 1) · dimensión 1,146");
     p.view()->close();
 }
 

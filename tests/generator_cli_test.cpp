@@ -62,8 +62,14 @@ TEST(GeneratorCommand, MeasuresForPeopleEndWithTheDimensionsEquation)
     const Result r = render({"--generator", presetPath("cesaro.json"), "--measures"});
     ASSERT_EQ(r.exitCode, 0) << r.err.constData();
     EXPECT_TRUE(r.out.contains("4·(0,2984)ᴰ = 1")) << r.out.constData();
+    // Level 11's million segments, each a few millionths of ℓ long: grouped in
+    // full, and never written as zero.
+    EXPECT_TRUE(r.out.contains("Segmentos: 1.048.576.")) << r.out.constData();
+    EXPECT_TRUE(r.out.contains("Cada segmento mide 5,598·10⁻⁶·l.")) << r.out.constData();
     const Result en = render({"--generator", presetPath("cesaro.json"), "--measures", "--lang", "en"});
     EXPECT_TRUE(en.out.contains("4·(0.2984)ᴰ = 1")) << en.out.constData();
+    EXPECT_TRUE(en.out.contains("log 4 / log 3.3512")) << "the table's dimension row too: " << en.out.constData();
+    EXPECT_TRUE(en.out.contains("Each segment is 5.598·10⁻⁶·l long.")) << en.out.constData();
 }
 
 TEST(GeneratorCommand, BoxCountEndsWithTheDimension)

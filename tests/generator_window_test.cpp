@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QAbstractItemModel>
+#include <QClipboard>
 #include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
@@ -361,4 +362,31 @@ TEST(GeneratorWindow, TheConstructionPlaysThePupilsFigure)
     e.window.setLevel(4);
     e.window.setLevel(3);
     EXPECT_TRUE(e.window.canvas().image() == stopped);
+}
+
+// "Copiar tabla" gives a spreadsheet numbers it reads: Cesàro's million
+// segments not grouped, and its tiniest pieces in decimals, not as a power of
+// ten nor as zero.
+TEST(GeneratorWindow, CopiesTheTableAsASpreadsheetReadsIt)
+{
+    Editing e;
+    ASSERT_TRUE(e.window.openFile(QStringLiteral(TREVANOS_GENERATORS "/cesaro.json")));
+    QPushButton* copy = nullptr;
+    for (QPushButton* b : e.window.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Copiar &tabla"))
+            copy = b;
+    ASSERT_NE(copy, nullptr);
+    copy->click();
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_FALSE(text.contains(QStringLiteral("·10"))) << text.toStdString();
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 12);
+    const QStringList deepest = lines[11].split(QLatin1Char('\t'));
+    ASSERT_GE(deepest.size(), 5);
+    EXPECT_EQ(deepest[0], QStringLiteral("11"));
+    EXPECT_EQ(deepest[1], QStringLiteral("1048576"));
+    bool isNumber = false;
+    const double piece = spokenLocale().toDouble(deepest[4], &isNumber);
+    EXPECT_TRUE(isNumber) << deepest[4].toStdString();
+    EXPECT_NEAR(piece, 5.924e-5, 1e-8) << deepest[4].toStdString();
 }

@@ -162,6 +162,23 @@ TEST(SpanishNumbers, DecimalCommaAndAsManyDecimalsAsTheSizeWants)
     EXPECT_EQ(decimalPoint(1.26186, 3), "1.262");
 }
 
+// A pupil's generator at its deepest level has segments a few millionths of
+// ℓ long: none of them may read as zero.
+TEST(SpanishNumbers, TheTiniestCellsWithAPowerOfTen)
+{
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {5.5859e-6, "5,586·10⁻⁶"},      {0.00012345, "1,235·10⁻⁴"}, {0.00099996, "1,000·10⁻³"},
+        {0.001, "0,0010"},               {-2.5e-12, "-2,500·10⁻¹²"}, {1e-40, "1,000·10⁻⁴⁰"},
+        {0.0, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cellText(c.v), c.text) << c.v;
+    EXPECT_EQ(cellText(std::nullopt), "");
+}
+
 TEST(MeasureTableText, CsvHasTheNamedColumnsAndPointDecimals)
 {
     const MeasureTable t = measureTable(byCode(0), false);

@@ -8,7 +8,6 @@
 #include "generator/exact_guess.h"
 #include "export/measure_words.h"
 #include "language/language.h"
-#include "measure/spanish_numbers.h"
 
 namespace trevanos {
 
@@ -25,11 +24,6 @@ QString generatorWords(const Wording& w)
 QString generatorSentence(const std::string& spanish)
 {
     return spanish.empty() ? QString() : QCoreApplication::translate("Generador", spanish.c_str());
-}
-
-QString localFormula(const std::string& formula)
-{
-    return QString::fromStdString(formula).replace(QLatin1Char(','), spokenLocale().decimalPoint());
 }
 
 QString dimensionSolution(const GeneratorDimension& d)
@@ -79,7 +73,7 @@ namespace {
 // "l/27 ≈ 0,0370·l", or the number alone where no exact form was found.
 QString measureText(const std::optional<ExactValue>& exact, double value, const QString& unit)
 {
-    const QString number = localNumber(value, decimalsFor(value)) + QStringLiteral("·") + unit;
+    const QString number = localCell(value) + QStringLiteral("·") + unit;
     return exact ? localFormula(exact->text()) + QStringLiteral(" ≈ ") + number : number;
 }
 
@@ -104,7 +98,7 @@ QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numb
     // Without plurals: Spanish, the sources' language, has no translation to give "1 segmento".
     lines << QCoreApplication::translate("Generador", "Nivel %1. Segmentos: %2.")
                  .arg(nivel)
-                 .arg(spokenLocale().toString(static_cast<qlonglong>(level.piezas)));
+                 .arg(spokenNumber(static_cast<qlonglong>(level.piezas)));
     if (level.longitudes.size() == 1) {
         const PieceLength& p = level.longitudes.front();
         lines << QCoreApplication::translate("Generador", "Cada segmento mide %1.").arg(measureText(p.exact, p.length, l));

@@ -16,10 +16,6 @@ QString generatorWords(const Wording& w);
 // A sentence of the core without arguments (GeneratorNumbers::sinArea, …).
 QString generatorSentence(const std::string& spanish);
 
-// An equation or ratio of the core ("(0,2984)ᴰ + …") with the spoken
-// language's decimal sign: the core writes a comma, and nothing else in its
-// formulas is one.
-QString localFormula(const std::string& formula);
 
 // "D = log 4 / log 3 ≈ 1,2619", or "D ≈ 1,1673" for several ratios.
 QString dimensionSolution(const GeneratorDimension& d);

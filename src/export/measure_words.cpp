@@ -26,10 +26,31 @@ QString localNumber(double v, int decimals)
     double r = std::round(v * scale) / scale;
     if (r == 0.0)
         r = 0.0;
-    return spokenLocale().toString(r, 'f', decimals);
+    return spokenNumber(r, 'f', decimals);
 }
 
-QString localCell(const std::optional<double>& v) { return v ? localNumber(*v, decimalsFor(*v)) : QString(); }
+QString localFormula(const std::string& formula)
+{
+    return QString::fromStdString(formula).replace(QLatin1Char(','), spokenLocale().decimalPoint());
+}
+
+QString localCell(const std::optional<double>& v)
+{
+    if (!v)
+        return {};
+    if (const std::optional<PowerOfTen> p = asPowerOfTen(*v))
+        return localNumber(p->figures, 3) + QString::fromStdString(timesPowerOfTen(p->exponent));
+    return localNumber(*v, decimalsFor(*v));
+}
+
+QString localSignificant(double v)
+{
+    if (const std::optional<PowerOfTen> p = asPowerOfTen(v))
+        return localNumber(p->figures, 3) + QString::fromStdString(timesPowerOfTen(p->exponent));
+    if (std::fabs(v) >= 10000)
+        return localNumber(v, 0);
+    return spokenLocale().toString(v, 'g', 4);
+}
 
 QString sheetCell(const std::optional<double>& v)
 {
@@ -37,7 +58,9 @@ QString sheetCell(const std::optional<double>& v)
         return localCell(v);
     QLocale plain = spokenLocale();
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    const int decimals = decimalsFor(*v);
+    // The tiniest with their four figures, in decimals a spreadsheet reads.
+    const std::optional<PowerOfTen> tiny = asPowerOfTen(*v);
+    const int decimals = tiny ? 3 - tiny->exponent : decimalsFor(*v);
     const double scale = std::pow(10.0, decimals);
     const double r = std::round(*v * scale) / scale;
     return plain.toString(r == 0.0 ? 0.0 : r, 'f', decimals);
@@ -71,7 +94,15 @@ QStringList measureCells(const MeasureRow& r)
 QStringList dimensionTexts(const FigureFacts& f)
 {
     const std::vector<std::string> cells = dimensionCells(f);
-    return {measureWords(cells[0]), QString::fromStdString(cells[1]), localNumber(f.dimension.value(), 4)};
+    return {measureWords(cells[0]), localFormula(cells[1]), localNumber(f.dimension.value(), 4)};
+}
+
+QList<QStringList> sheetRows(const MeasureTable& t)
+{
+    QList<QStringList> rows{measureHeaders()};
+    for (const MeasureRow& r : t.rows)
+        rows << texts(rowCells(r, [](const std::optional<double>& v) { return sheetCell(v).toStdString(); }));
+    return rows << dimensionTexts(t.facts);
 }
 
 QString measureTabs(const MeasureTable& t)

@@ -80,6 +80,8 @@ std::string cellText(const std::optional<double>& v)
 {
     if (!v)
         return "";
+    if (const std::optional<PowerOfTen> p = asPowerOfTen(*v))
+        return decimalComma(p->figures, 3) + timesPowerOfTen(p->exponent);
     return decimalComma(*v, decimalsFor(*v));
 }
 

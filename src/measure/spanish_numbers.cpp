@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace trevanos {
 
@@ -28,6 +29,30 @@ std::string decimalComma(double v, int decimals)
         if (c == '.')
             c = ',';
     return s;
+}
+
+std::optional<PowerOfTen> asPowerOfTen(double v)
+{
+    const double a = std::fabs(v);
+    if (!(a > 0 && a < 0.001))
+        return std::nullopt;
+    int exponent = static_cast<int>(std::floor(std::log10(a)));
+    double figures = v / std::pow(10.0, exponent);
+    // 9,9996·10⁻⁵ is written 1,000·10⁻⁴, not 10,000·10⁻⁵.
+    if (std::fabs(std::round(figures * 1000) / 1000) >= 10) {
+        figures /= 10;
+        ++exponent;
+    }
+    return PowerOfTen{figures, exponent};
+}
+
+std::string timesPowerOfTen(int exponent)
+{
+    static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string digits;
+    for (int e = std::abs(exponent); e > 0 || digits.empty(); e /= 10)
+        digits.insert(0, kDigits[e % 10]);
+    return "·10" + std::string(exponent < 0 ? "⁻" : "") + digits;
 }
 
 int decimalsFor(double v)

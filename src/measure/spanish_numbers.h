@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace trevanos {
@@ -13,5 +14,17 @@ std::string decimalPoint(double v, int decimals);
 // Fewer decimals for bigger numbers, so that a table's columns stay readable:
 // 4 below 10, 2 below 10000, none above; whole numbers have none at all.
 int decimalsFor(double v);
+
+// A number below a thousandth but not zero, which four decimals would write
+// as 0,0000 or with a single figure: four figures and a power of ten, as a
+// calculator shows it (5,586·10⁻⁶). None for any other number.
+struct PowerOfTen {
+    double figures;  // at least 1 and below 10 once rounded to three decimals
+    int exponent;
+};
+std::optional<PowerOfTen> asPowerOfTen(double v);
+
+// "·10⁻⁶": the power, its exponent in superscript figures.
+std::string timesPowerOfTen(int exponent);
 
 }  // namespace trevanos

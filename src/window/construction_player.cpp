@@ -12,6 +12,7 @@
 #include "canvas/surface.h"
 #include "export/figure_animation.h"
 #include "export/figure_names.h"
+#include "language/language.h"
 #include "logic/window_logic.h"
 #include "window/canvas_widget.h"
 #include "window/figure_dialogs.h"
@@ -168,8 +169,7 @@ void ConstructionPlayer::startOrPause()
         //: Said by the screen reader; Space, the right arrow and Esc are the keys.
         announce(QCoreApplication::translate("ConstructionPlayer", "Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha "
                     "derecha añade un trazo, Esc la termina.")
-                     .arg(strokesShown())
-                     .arg(strokes()));
+                     .arg(spokenNumber(static_cast<qlonglong>(strokesShown())), spokenNumber(static_cast<qlonglong>(strokes()))));
         break;
     case State::Paused:
         strokes_.resume(now());

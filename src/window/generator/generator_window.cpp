@@ -22,6 +22,7 @@
 #include "export/generator_export.h"
 #include "export/generator_words.h"
 #include "export/measure_words.h"
+#include "export/table_text.h"
 #include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_dimension.h"
@@ -506,7 +507,7 @@ void GeneratorWindow::printFigure()
 void GeneratorWindow::copyTable()
 {
     const MeasureTable t = generatorTable(editor_->generator(), numbers_, placementOf(editor_->generator()).scale);
-    QApplication::clipboard()->setText(measureTabs(t));
+    QApplication::clipboard()->setText(tabbedText(sheetRows(t)));
 }
 
 // The lab's count, beside the similarity dimension, on the deepest level:

@@ -12,8 +12,6 @@ namespace trevanos {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-
 // Short, to keep the columns narrow: the column before says what is drawn.
 // Translated in the context "MeasureTableModel" as they are shown.
 constexpr std::array<const char*, 12> kShownHeaders{
@@ -34,14 +32,6 @@ constexpr std::array<const char*, 12> kShownHeaders{
     QT_TRANSLATE_NOOP("MeasureTableModel", "Área (cm²)"),
     QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada"),
 };
-
-QStringList texts(const std::vector<std::string>& cells)
-{
-    QStringList out;
-    for (const std::string& c : cells)
-        out << text(c);
-    return out;
-}
 
 }  // namespace
 
@@ -107,17 +97,6 @@ QVariant MeasureTableModel::headerData(int section, Qt::Orientation orientation,
     return {};
 }
 
-QList<QStringList> MeasureTableModel::sheetRows() const
-{
-    if (!table_)
-        return {};
-    QStringList headers;
-    for (int c = 0; c < columnCount(); ++c)
-        headers << headerData(c, Qt::Horizontal, SpreadsheetRole).toString();
-    QList<QStringList> rows{headers};
-    for (const MeasureRow& r : table_->rows)
-        rows << texts(rowCells(r, [](const std::optional<double>& v) { return sheetCell(v).toStdString(); }));
-    return rows << dimensionTexts(table_->facts);
-}
+QList<QStringList> MeasureTableModel::sheetRows() const { return table_ ? trevanos::sheetRows(*table_) : QList<QStringList>{}; }
 
 }  // namespace trevanos

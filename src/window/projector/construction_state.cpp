@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "animation/frame_schedule.h"
+#include "language/language.h"
 #include "window/construction_player.h"
 
 namespace trevanos {
@@ -29,8 +30,8 @@ QString constructionState(const ConstructionPlayer& player)
     if (player.state() == State::Idle)
         return {};
     const QLocale locale;
-    const QString shown = locale.toString(static_cast<qulonglong>(player.strokesShown()));
-    const QString all = locale.toString(static_cast<qulonglong>(player.strokes()));
+    const QString shown = spokenNumber(static_cast<qlonglong>(player.strokesShown()));
+    const QString all = spokenNumber(static_cast<qlonglong>(player.strokes()));
     if (player.state() == State::Paused)
         //: The construction is paused: %1 strokes drawn of %2.
         return QCoreApplication::translate("ConstructionState", "⏸ %1 de %2 trazos").arg(shown, all);

@@ -1,8 +1,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "export/figure_names.h"
+#include "export/measure_words.h"
+#include "language/language.h"
 #include "measure/figure_model.h"
 #include "window/canvas_widget.h"
 #include "window/figure_actions.h"
@@ -55,16 +56,14 @@ public:
         const FigureFacts facts = factsOf(figure);
         const LevelExact now = exactAt(figure, logic.nivel().value());
         const LevelExact first = exactAt(figure, 1);
-        const QLocale locale;
-        const auto number = [&](double v) { return locale.toString(v, 'g', 4); };
         //: The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of
         //: all of them as multiples of those of level 1, and the similarity dimension.
         return QCoreApplication::translate("ProjectorView",
                                            "%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5")
-            .arg(locale.toString(static_cast<qlonglong>(now.piezas)),
+            .arg(spokenNumber(static_cast<qlonglong>(now.piezas)),
                  QCoreApplication::translate("Medidas", facts.piezasName.c_str()),
-                 number(now.pieza.value(facts.l) / first.pieza.value(facts.l)),
-                 number(now.total.value(facts.l) / first.total.value(facts.l)), number(facts.dimension.value()));
+                 localSignificant(now.pieza.value(facts.l) / first.pieza.value(facts.l)),
+                 localSignificant(now.total.value(facts.l) / first.total.value(facts.l)), localSignificant(facts.dimension.value()));
     }
 
     void changeLevel(int by) override { (by > 0 ? window_.plusButton() : window_.minusButton())->click(); }

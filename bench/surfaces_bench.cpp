@@ -2,8 +2,9 @@
 // (clear, then the driver), into a surface that discards every call, the
 // raster surface and QPainter on an image of the same size, at scale 1 and 2
 // (the window on an ordinary and a dense screen); through the window's canvas
-// at scale 1, keeping its calls, and those kept calls drawn again on a new
-// view (rows x1/canvas and x1/canvas_redrawn); then into 3840 x 2160 views
+// at scale 1 and 2, keeping its calls (rows x1/canvas and x2/canvas; the
+// browser page on a 1920 x 1080 screen is nearly scale 2), and those kept
+// calls drawn again on a new view at scale 1 (x1/canvas_redrawn); then into 3840 x 2160 views
 // of the raster surface at zoom 1, 8 and 64, as on a 4K projector, and as the
 // projector view draws it: the figure's extent filling the screen, with the
 // medium pen. After the runs two tables give the fastest time of each, and
@@ -206,16 +207,16 @@ void drawFigureProjected(benchmark::State& state, const Subject& figure)
     state.counters["calls"] = static_cast<double>(drawing.size());
 }
 
-std::unique_ptr<RasterSurface> canvasView()
+std::unique_ptr<RasterSurface> canvasView(double scale = 1.0)
 {
-    return std::make_unique<RasterSurface>(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    return std::make_unique<RasterSurface>(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
 }
 
-// The window's canvas at scale 1, as the page's too: a level change drawn and
-// kept, then shown.
-void drawOnCanvas(benchmark::State& state, const Subject& figure)
+// The window's canvas, as the page's too (nearly scale 2 on a 1920 x 1080
+// screen): a level change drawn and kept, then shown.
+void drawOnCanvas(benchmark::State& state, const Subject& figure, double scale)
 {
-    CanvasSurface canvas(canvasView(), kRojo);
+    CanvasSurface canvas(canvasView(scale), kRojo);
     for (auto _ : state) {
         redraw(canvas, figure);
         benchmark::DoNotOptimize(canvas.view().pixels().pixels.data());
@@ -345,7 +346,10 @@ void registerRows(const Subject& subject, Rows rows)
                 add(scaleName(scale) + "/" + kKindNames[static_cast<int>(kind)],
                     [kind, scale](benchmark::State& s, const Subject& f) { drawFigureInto(s, f, kind, scale); });
     }
-    add("x1/canvas", drawOnCanvas);
+    for (double scale : kScales)
+        if (rows == Rows::All || scale == 1.0)
+            add(scaleName(scale) + "/canvas",
+                [scale](benchmark::State& s, const Subject& f) { drawOnCanvas(s, f, scale); });
     add("x1/canvas_redrawn", redrawCanvas);
     for (int zoom : kZooms)
         if (rows == Rows::All || zoom == 1)

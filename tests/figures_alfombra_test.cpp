@@ -125,3 +125,15 @@ TEST(Carpet, WhiteSquareAtLevelZeroOrBelowPaintsNothing)
         EXPECT_TRUE(r.strokes.empty());
     }
 }
+
+// A square whose right edge is the largest 16-bit value paints its lines up
+// to that edge, then overflows stepping past it, as the loop over its lines
+// would.
+TEST(Carpet, SquareAtTheLastSixteenBitColumnOverflowsOnceDrawn)
+{
+    Recorder r;
+    EXPECT_THROW(cuadradob(r, 32760, 6005, 7, 1), Overflow);
+    ASSERT_EQ(r.strokes.size(), 8u);
+    EXPECT_EQ(r.strokes.back().from, (Point{32767, 6005}));
+    EXPECT_EQ(r.strokes.back().to, (Point{32767, 5998}));
+}

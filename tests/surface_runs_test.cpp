@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "canvas/surface.h"
 
@@ -13,10 +14,14 @@ namespace {
 
 constexpr Rgb kPen{10, 20, 30};
 
-// Gathers runs and writes down what it is handed.
+// Gathers runs, unless told not to, and writes down what it is handed.
 class RunLog final : public Surface {
 public:
-    explicit RunLog(Rgb pen) : Surface(pen) { gatherColumnRuns(); }
+    explicit RunLog(Rgb pen, bool gathers = true) : Surface(pen)
+    {
+        if (gathers)
+            gatherColumnRuns();
+    }
     std::string text() { return out_.str(); }
 
 protected:
@@ -67,16 +72,12 @@ struct Case {
     std::optional<Rgb> colour;
 };
 
-}  // namespace
-
-// A run handed on whole reaches a surface that gathers runs as its lines
-// drawn one by one would: joined to the run open there when it continues it,
-// in the target's pen when it names no colour, line by line on a wide pen.
-TEST(SurfaceRuns, PassedWholeAsLineByLine)
+const std::vector<Case>& cases()
 {
-    const Case cases[] = {
+    static const std::vector<Case> all = {
         {"alone", [](Surface&) {}, 10, 20, 5, 50, kRojo},
         {"one line", [](Surface&) {}, 10, 10, 5, 50, kRojo},
+        {"no lines", [](Surface&) {}, 20, 10, 5, 50, kRojo},
         {"the pen's", [](Surface&) {}, 10, 20, 5, 50, std::nullopt},
         {"continuing the open run", [](Surface& s) { lines(s, 3, 9, 5, 50, kRojo); }, 10, 20, 5, 50, kRojo},
         {"beside a run in other rows", [](Surface& s) { lines(s, 3, 9, 5, 60, kRojo); }, 10, 20, 5, 50, kRojo},
@@ -85,7 +86,26 @@ TEST(SurfaceRuns, PassedWholeAsLineByLine)
         {"on a wide pen", [](Surface& s) { s.setDrawWidth(3); }, 10, 20, 5, 50, kRojo},
         {"of lines with no height", [](Surface&) {}, 10, 20, 5, 5, kRojo},
     };
-    for (const Case& c : cases) {
+    return all;
+}
+
+// The trail a surface writes down, and where its current point ends.
+std::string handed(RunLog& s)
+{
+    s.rline(5, 0);
+    std::ostringstream out;
+    out << s.text() << "at " << s.currentX() << " " << s.currentY() << "\n";
+    return out.str();
+}
+
+}  // namespace
+
+// A run handed on whole reaches a surface that gathers runs as its lines
+// drawn one by one would: joined to the run open there when it continues it,
+// in the target's pen when it names no colour, line by line on a wide pen.
+TEST(SurfaceRuns, PassedWholeAsLineByLine)
+{
+    for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         RunLog whole(kPen);
         RunLog oneByOne(kPen);
@@ -93,8 +113,25 @@ TEST(SurfaceRuns, PassedWholeAsLineByLine)
         c.before(oneByOne);
         Passer::run(whole, c.first, c.last, c.y1, c.y2, c.colour);
         lines(oneByOne, c.first, c.last, c.y1, c.y2, c.colour);
-        whole.rline(5, 0);
-        oneByOne.rline(5, 0);
-        EXPECT_EQ(whole.text(), oneByOne.text());
+        EXPECT_EQ(handed(whole), handed(oneByOne));
+    }
+}
+
+// The carpet's squares drawn as columns are their lines drawn one by one, on
+// a surface that gathers runs and on one that takes every line.
+TEST(SurfaceRuns, ColumnsAreTheirLines)
+{
+    for (const Case& c : cases()) {
+        for (bool gathers : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (gathers ? ", gathered" : ", line by line"));
+            RunLog columns(kPen, gathers);
+            RunLog oneByOne(kPen, gathers);
+            c.before(columns);
+            c.before(oneByOne);
+            c.colour ? columns.columns(c.first, c.last, c.y1, c.y2, *c.colour)
+                     : columns.columns(c.first, c.last, c.y1, c.y2);
+            lines(oneByOne, c.first, c.last, c.y1, c.y2, c.colour);
+            EXPECT_EQ(handed(columns), handed(oneByOne));
+        }
     }
 }

@@ -37,6 +37,14 @@ public:
     void line(float x1, float y1, float x2, float y2, Rgb colour) { segment(x1, y1, x2, y2, named(colour)); }
     void rline(float dx, float dy) { relativeSegment(dx, dy, pen_); }
     void rline(float dx, float dy, Rgb colour) { relativeSegment(dx, dy, named(colour)); }
+    // The lines from (x, y1) to (x, y2) for x = first, first + 1, … last,
+    // exactly as that many line calls draw them, given by whole twips; a
+    // surface that paints runs whole gets them as one run, not a line at a time.
+    void columns(float first, float last, float y1, float y2) { columnLines(first, last, y1, y2, pen_); }
+    void columns(float first, float last, float y1, float y2, Rgb colour)
+    {
+        columnLines(first, last, y1, y2, named(colour));
+    }
     void setForeColor(Rgb colour);
     void setDrawWidth(int pixels);
     void setDrawStyle(int style);
@@ -133,6 +141,12 @@ protected:
 
 private:
     static Ink named(Rgb colour) { return {colour, true}; }
+
+    void columnLines(float first, float last, float y1, float y2, Ink ink)
+    {
+        if (last >= first)
+            columnRun({first, last, y1, y2, ink, static_cast<int>(last - first) + 1});
+    }
 
     void dot(float x, float y, Ink ink)
     {

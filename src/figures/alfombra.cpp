@@ -4,15 +4,23 @@ namespace trevanos {
 
 namespace {
 
-// A solid square is painted as vertical lines one twip apart, x .. x + p inclusive.
-void paint(Surface& s, Int16 x, Int16 y, Int16 p, Rgb colour)
+float twips(Int16 v) { return static_cast<float>(v.value()); }
+
+// The vertical lines from `bottom` to `top` one twip apart, from .. last
+// inclusive, as a loop over them would draw them; it would overflow stepping
+// past the largest 16-bit value, once its lines are drawn.
+void columns(Surface& s, Int16 from, Int16 last, Int16 bottom, Int16 top, const Rgb* colour = nullptr)
 {
-    const float top = static_cast<float>((y - p).value());
-    const float bottom = static_cast<float>(y.value());
-    const Int16 last = x + p;
-    for (Int16 i = x; i <= last; i += 1)
-        s.line(static_cast<float>(i.value()), bottom, static_cast<float>(i.value()), top, colour);
+    if (colour)
+        s.columns(twips(from), twips(last), twips(bottom), twips(top), *colour);
+    else
+        s.columns(twips(from), twips(last), twips(bottom), twips(top));
+    if (from <= last)
+        (void)(last + 1);
 }
+
+// A solid square is painted as vertical lines one twip apart, x .. x + p inclusive.
+void paint(Surface& s, Int16 x, Int16 y, Int16 p, Rgb colour) { columns(s, x, x + p, y, y - p, &colour); }
 
 }  // namespace
 
@@ -22,9 +30,7 @@ void alfombra(Surface& s, Int16 p, Int16 q)
     const Int16 y = 6005;
 
     const float top = static_cast<float>((Int16(6005) - p).value());
-    const Int16 last = Int16(1260) + p;
-    for (Int16 i = 1260; i <= last; i += 1)
-        s.line(static_cast<float>(i.value()), 6005, static_cast<float>(i.value()), top);
+    columns(s, 1260, Int16(1260) + p, 6005, Int16(6005) - p);
 
     if (q == 1) {
         // Twice the truncated third, not (2p)/3: the lines fall at 3260 and 5260.
@@ -57,11 +63,7 @@ void cuadradopb(Surface& s, Int16 x, Int16 y, Int16 p, Int16 q)
 {
     const Int16 t = p / 3;
     if (q == 1) {
-        const Int16 last = x + t * 2;
-        const float top = static_cast<float>((y - t * 2).value());
-        const float bottom = static_cast<float>((y - t).value());
-        for (Int16 i = x + t; i <= last; i += 1)
-            s.line(static_cast<float>(i.value()), bottom, static_cast<float>(i.value()), top, kBlanco);
+        columns(s, x + t, x + t * 2, y - t, y - t * 2, &kBlanco);
         return;
     }
     const Int16 k = q - 1;

@@ -180,6 +180,13 @@ void RasterSurface::onColumnRun(const ColumnRun& run)
         fillWaitingColumns();
     if (run.y1 != rows_.y1 || run.y2 != rows_.y2)
         updateRows(run.y1, run.y2);
+    // Most of the carpet's smallest squares at the top level pass no pixel's
+    // centre: their lines cover nothing, and only end the polyline.
+    if (rows_.span.first > rows_.span.last) {
+        join(run.first, run.y1, run.first, run.y2, {}, true, {}, colour);
+        join(run.last, run.y1, run.last, run.y2, {}, true, {}, colour);
+        return;
+    }
     const int firstAt = raster::pixelOf(deviceX(run.first));
     join(run.first, run.y1, run.first, run.y2, columnEnds(firstAt), true, {firstAt, rows_.meeting}, colour);
     const raster::Span across = raster::twipColumns(deviceX(run.first), deviceX(run.last), deviceX(run.last + 1.0f));

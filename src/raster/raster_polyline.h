@@ -34,10 +34,12 @@ public:
     // Adds the line from (x1, y1) to (x2, y2), in twips, whose end pixels are
     // `ends`; `meeting` is the pixel that holds (x1, y1). A line that does not
     // start where the polyline ended starts a new one. plot(x, y) paints a
-    // pixel inside box.
+    // pixel inside box. Worked out where the line is drawn: called, the
+    // browser's build passes the ends and the box through memory, for every
+    // line of a curve; the rare bridge stays a call.
     template <typename Plot>
-    void add(float x1, float y1, float x2, float y2, LineEnds ends, bool cornerSide, Pixel meeting,
-             const ClipBox& box, Plot&& plot)
+    [[gnu::always_inline]] void add(float x1, float y1, float x2, float y2, LineEnds ends, bool cornerSide,
+                                    Pixel meeting, const ClipBox& box, Plot&& plot)
     {
         if (x1 != x_ || y1 != y_)
             painted_ = false;
@@ -71,7 +73,7 @@ private:
     // from zero. Only the steps near the box are taken, however far apart the
     // two pixels lie.
     template <typename Plot>
-    static void bridge(Pixel from, Pixel to, const ClipBox& box, Plot& plot)
+    [[gnu::noinline]] static void bridge(Pixel from, Pixel to, const ClipBox& box, Plot& plot)
     {
         const double dx = to.x - from.x;
         const double dy = to.y - from.y;

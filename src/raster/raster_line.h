@@ -150,7 +150,9 @@ inline bool isSteep(double ax, double ay, double bx, double by)
     constexpr double kNear = 1e12;
     if (std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by)}) >= kNear)
         return std::abs(bx - ax) < std::abs(by - ay);
-    const auto sixtyFourths = [](double d) { return static_cast<std::int64_t>(std::floor(d * 64)); };
+    // Whole numbers below 2^53, exact as doubles: an integer conversion of
+    // each costs the browser's build more than the rest of the test.
+    const auto sixtyFourths = [](double d) { return std::floor(d * 64); };
     return std::abs(sixtyFourths(bx) - sixtyFourths(ax)) < std::abs(sixtyFourths(by) - sixtyFourths(ay));
 }
 

@@ -88,6 +88,12 @@ protected:
     void onClear() override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
+    // Straight to the line, not through another virtual call: the curves are
+    // hundreds of thousands of relative lines.
+    void onRelativeLine(float x1, float y1, float, float, float x2, float y2, Ink ink) override
+    {
+        RasterSurface::onLine(x1, y1, x2, y2, ink);
+    }
     void onColumnRun(const ColumnRun& run) override;
     void onDrawWidth(int pixels) override;
     void onDrawStyle(int style) override;

@@ -102,5 +102,45 @@ TEST(CanvasSurface, ClearingForgetsTheRunItCuts)
     EXPECT_TRUE(samePixels(canvas.view(), *direct));
 }
 
+// A canvas that keeps no calls draws on its view as one that keeps them, and
+// shows a new view blank but for its pen, for its owner to draw again.
+TEST(CanvasSurface, KeepingNoCallsDrawsTheSameAndShowsANewViewBlank)
+{
+    const Figure& sierpinski = *figureByCode(static_cast<int>(FigureId::Sierpinski));
+    const struct {
+        const Figure& figure;
+        int level;
+        bool previous;  // the level before, faint: the pen changes on the way
+    } cases[] = {{carpet(), 7, false}, {sierpinski, 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.figure.name) + " " + std::to_string(c.level));
+        const auto draw = [&c](Surface& s) { drawFigureAsShown(s, c.figure, Int16(c.level), c.previous); };
+        CanvasSurface canvas(wholeCanvas(), kRojo, KeptCalls::None);
+        draw(canvas);
+        std::unique_ptr<RasterSurface> direct = wholeCanvas();
+        draw(*direct);
+        EXPECT_TRUE(samePixels(canvas.view(), *direct));
+        EXPECT_TRUE(canvas.drawing().empty());
+
+        canvas.show(zoomed());
+        EXPECT_TRUE(samePixels(canvas.view(), *zoomed())) << "blank";
+        draw(canvas);
+        std::unique_ptr<RasterSurface> directZoomed = zoomed();
+        draw(*directZoomed);
+        EXPECT_TRUE(samePixels(canvas.view(), *directZoomed));
+    }
+    // The pen goes on to the new view.
+    CanvasSurface canvas(wholeCanvas(), kRojo, KeptCalls::None);
+    canvas.setForeColor(kBlanco);
+    canvas.setDrawWidth(3);
+    canvas.show(zoomed());
+    canvas.line(4000, 3000, 4100, 3000);
+    std::unique_ptr<RasterSurface> direct = zoomed();
+    direct->setForeColor(kBlanco);
+    direct->setDrawWidth(3);
+    direct->line(4000, 3000, 4100, 3000);
+    EXPECT_TRUE(samePixels(canvas.view(), *direct));
+}
+
 }  // namespace
 }  // namespace trevanos

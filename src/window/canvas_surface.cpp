@@ -4,8 +4,8 @@
 
 namespace trevanos {
 
-CanvasSurface::CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen)
-    : Surface(pen), pen_(pen), recorder_(drawing_, pen), view_(std::move(view))
+CanvasSurface::CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen, KeptCalls kept)
+    : Surface(pen), pen_(pen), keeps_(kept == KeptCalls::All), recorder_(drawing_, pen), view_(std::move(view))
 {
     gatherColumnRuns();
 }
@@ -14,7 +14,13 @@ void CanvasSurface::show(std::unique_ptr<RasterSurface> view)
 {
     settle();
     view_ = std::move(view);
-    drawing_.replay(*view_);
+    if (keeps_) {
+        drawing_.replay(*view_);
+        return;
+    }
+    view_->setForeColor(foreColor());
+    view_->setDrawWidth(drawWidth());
+    view_->setDrawStyle(drawStyle());
 }
 
 // Settling changes nothing drawn, only when it reaches the view and the calls.
@@ -27,6 +33,8 @@ void CanvasSurface::onClear()
 {
     drawing_.clear();
     view_->cls();
+    if (!keeps_)
+        return;
     if (foreColor() != pen_)
         recorder_.setForeColor(foreColor());
     if (drawWidth() != 1)
@@ -53,7 +61,8 @@ void CanvasSurface::onRelativeLine(float, float, float dx, float dy, float, floa
 
 void CanvasSurface::onColumnRun(const ColumnRun& run)
 {
-    recorder_.keep(run);
+    if (keeps_)
+        recorder_.keep(run);
     passColumnRun(*view_, run);
 }
 

@@ -19,9 +19,16 @@ namespace trevanos {
 // a pen colour, width or style other than the starting one is kept as its
 // first call. A new view starts where the kept calls start; the callers set
 // the current point after clearing before they draw from it.
+//
+// A canvas that keeps no calls shows a new view blank but for its pen, and
+// its owner draws it again: where views seldom change, as in the browser,
+// that costs less than keeping a curve's hundreds of thousands of calls on
+// every level change.
+enum class KeptCalls { All, None };
+
 class CanvasSurface final : public Surface {
 public:
-    CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen);
+    CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen, KeptCalls kept = KeptCalls::All);
 
     // Draws the kept calls on a new view, which then takes every later call.
     void show(std::unique_ptr<RasterSurface> view);
@@ -63,11 +70,13 @@ private:
     template <typename Call>
     void both(Call call)
     {
-        call(recorder_);
+        if (keeps_)
+            call(recorder_);
         call(*view_);
     }
 
     Rgb pen_;
+    bool keeps_;
     Drawing drawing_;
     RecordingSurface recorder_;
     std::unique_ptr<RasterSurface> view_;

@@ -44,11 +44,11 @@ struct View {
 };
 
 struct Page {
-    // The figure canvas as the desktop's: the calls since the last clearing,
-    // kept for another view, and drawn at once on the view shown, so that a
-    // level change on an unchanged view is drawn only once.
+    // The figure canvas as the desktop's, drawn at once on the view shown, but
+    // keeping no calls: a level change is far more common on the page than a
+    // new view, which is drawn again from the figure.
     View view;
-    CanvasSurface picture1{view.surface(), kRojo};
+    CanvasSurface picture1{view.surface(), kRojo, KeptCalls::None};
     NullSurface caja{kNegro};
     UnshownTitle label1;
     WindowLogic logic{picture1, caja, label1};
@@ -137,7 +137,7 @@ EMSCRIPTEN_KEEPALIVE const char* mvLevelCaption() { return page().logic.levelCap
 
 // The figure canvas as `width` x `height` device pixels from the twip point
 // (x, y) on, at `scale` pixels per logical pixel, wide pens at penScale:
-// drawn again from the kept calls only when the view is not the last one.
+// drawn again only when the view is not the last one.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvRender(int width, int height, double scale, double x, double y,
                                                   double penScale)
 {
@@ -146,6 +146,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvRender(int width, int height, double 
     if (asked != p.view) {
         p.view = asked;
         p.picture1.show(asked.surface());
+        if (p.logic.drawn())
+            p.logic.dibujo();
     }
     return asRgba(p.picture1.view());
 }

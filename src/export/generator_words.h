@@ -16,7 +16,6 @@ QString generatorWords(const Wording& w);
 // A sentence of the core without arguments (GeneratorNumbers::sinArea, …).
 QString generatorSentence(const std::string& spanish);
 
-
 // "D = log 4 / log 3 ≈ 1,2619", or "D ≈ 1,1673" for several ratios.
 QString dimensionSolution(const GeneratorDimension& d);
 

@@ -34,19 +34,28 @@ QString localFormula(const std::string& formula)
     return QString::fromStdString(formula).replace(QLatin1Char(','), spokenLocale().decimalPoint());
 }
 
+namespace {
+
+QString localPower(const PowerOfTen& p)
+{
+    return localNumber(p.figures, 3) + QString::fromStdString(timesPowerOfTen(p.exponent));
+}
+
+}  // namespace
+
 QString localCell(const std::optional<double>& v)
 {
     if (!v)
         return {};
     if (const std::optional<PowerOfTen> p = asPowerOfTen(*v))
-        return localNumber(p->figures, 3) + QString::fromStdString(timesPowerOfTen(p->exponent));
+        return localPower(*p);
     return localNumber(*v, decimalsFor(*v));
 }
 
 QString localSignificant(double v)
 {
     if (const std::optional<PowerOfTen> p = asPowerOfTen(v))
-        return localNumber(p->figures, 3) + QString::fromStdString(timesPowerOfTen(p->exponent));
+        return localPower(*p);
     if (std::fabs(v) >= 10000)
         return localNumber(v, 0);
     return spokenLocale().toString(v, 'g', 4);

@@ -169,7 +169,8 @@ void ConstructionPlayer::startOrPause()
         //: Said by the screen reader; Space, the right arrow and Esc are the keys.
         announce(QCoreApplication::translate("ConstructionPlayer", "Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha "
                     "derecha añade un trazo, Esc la termina.")
-                     .arg(spokenNumber(static_cast<qlonglong>(strokesShown())), spokenNumber(static_cast<qlonglong>(strokes()))));
+                     .arg(spokenNumber(static_cast<qlonglong>(strokesShown())),
+                          spokenNumber(static_cast<qlonglong>(strokes()))));
         break;
     case State::Paused:
         strokes_.resume(now());

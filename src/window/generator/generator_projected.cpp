@@ -31,16 +31,20 @@ QString generatorNumbersLine(const GeneratorNumbers& numbers, int nivel)
     const double side = first.longitudes.empty() ? 1.0 : first.longitudes.back().length;
     //: The projector's line of numbers for a pupil's fractal, its parts apart:
     //: how many segments the level has.
-    QStringList parts{QCoreApplication::translate("Generador", "segmentos: %1").arg(spokenNumber(static_cast<qlonglong>(now.piezas)))};
+    QStringList parts{QCoreApplication::translate("Generador", "segmentos: %1")
+                          .arg(spokenNumber(static_cast<qlonglong>(now.piezas)))};
     if (now.longitudes.size() == 1)
         //: The length of each segment as a multiple of level 1's.
-        parts << QCoreApplication::translate("Generador", "cada uno: ×%1").arg(localSignificant(now.longitudes.front().length / side));
+        parts << QCoreApplication::translate("Generador", "cada uno: ×%1")
+                     .arg(localSignificant(now.longitudes.front().length / side));
     else if (!now.longitudes.empty())
         //: The segments have several lengths: the shortest and the longest as multiples of level 1's.
         parts << QCoreApplication::translate("Generador", "cada uno: de ×%1 a ×%2")
-                     .arg(localSignificant(now.longitudes.front().length / side), localSignificant(now.longitudes.back().length / side));
+                     .arg(localSignificant(now.longitudes.front().length / side),
+                          localSignificant(now.longitudes.back().length / side));
     //: The length of all the segments as a multiple of level 1's.
-    parts << QCoreApplication::translate("Generador", "todos: ×%1 (respecto al nivel 1)").arg(localSignificant(now.total / first.total));
+    parts << QCoreApplication::translate("Generador", "todos: ×%1 (respecto al nivel 1)")
+                 .arg(localSignificant(now.total / first.total));
     if (numbers.dimension.value)
         parts << QCoreApplication::translate("Generador", "dimensión %1").arg(localSignificant(*numbers.dimension.value));
     return parts.join(QStringLiteral(" · "));

@@ -92,11 +92,12 @@ QVariant MeasureTableModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return QCoreApplication::translate("MeasureTableModel", kShownHeaders[static_cast<std::size_t>(section)]);
-    if (role == SpreadsheetRole)
-        return measureWords(rowHeaders()[static_cast<std::size_t>(section)]);
     return {};
 }
 
-QList<QStringList> MeasureTableModel::sheetRows() const { return table_ ? trevanos::sheetRows(*table_) : QList<QStringList>{}; }
+QList<QStringList> MeasureTableModel::sheetRows() const
+{
+    return table_ ? trevanos::sheetRows(*table_) : QList<QStringList>{};
+}
 
 }  // namespace trevanos

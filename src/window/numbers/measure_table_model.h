@@ -29,9 +29,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // The window's short column titles; the spreadsheet's names with SpreadsheetRole.
+    // The window's short column titles; a spreadsheet gets the full names (sheetRows).
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    static constexpr int SpreadsheetRole = Qt::UserRole;
 
     // For a spreadsheet set to the language spoken: the spreadsheet's column
     // names, the cells as shown with that language's decimal sign, and the

@@ -63,7 +63,8 @@ public:
             .arg(spokenNumber(static_cast<qlonglong>(now.piezas)),
                  QCoreApplication::translate("Medidas", facts.piezasName.c_str()),
                  localSignificant(now.pieza.value(facts.l) / first.pieza.value(facts.l)),
-                 localSignificant(now.total.value(facts.l) / first.total.value(facts.l)), localSignificant(facts.dimension.value()));
+                 localSignificant(now.total.value(facts.l) / first.total.value(facts.l)),
+                 localSignificant(facts.dimension.value()));
     }
 
     void changeLevel(int by) override { (by > 0 ? window_.plusButton() : window_.minusButton())->click(); }

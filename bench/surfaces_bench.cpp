@@ -3,19 +3,20 @@
 // raster surface and QPainter on an image of the same size, at scale 1 and 2
 // (the window on an ordinary and a dense screen); through the window's canvas
 // at scale 1 and 2, keeping its calls (rows x1/canvas and x2/canvas; the
-// browser page on a 1920 x 1080 screen is nearly scale 2), and those kept
-// calls drawn again on a new view at scale 1 (x1/canvas_redrawn); then into 3840 x 2160 views
-// of the raster surface at zoom 1, 8 and 64, as on a 4K projector, and as the
+// browser page on a 1920 x 1080 screen draws at nearly scale 2, keeping
+// none), and those kept calls drawn again on a new view at scale 1
+// (x1/canvas_redrawn); then into 3840 x 2160 views of the raster surface at zoom 1, 8 and 64, as on a 4K projector, and as the
 // projector view draws it: the figure's extent filling the screen, with the
 // medium pen. After the runs two tables give the fastest time of each, and
 // QPainter's time over the raster surface's; the 4K table also gives the time
 // to clear a 3840 x 2160 buffer, the floor of any redraw on this machine's
 // memory, and each projector redraw as a multiple of it.
 //
-// A pupil's generator gets the same rows but the QPainter ones, at the level
-// nearest a million strokes: the Peano curve at level 7 (531441 strokes) and
-// the Minkowski sausage at level 8 (2097152), drawn as the generator's window
-// draws them, and a table of their own.
+// A pupil's generator gets the rows at scale 1, at zoom 1 and on the
+// projector, but not QPainter's, at the level nearest a million strokes: the
+// Peano curve at level 7 (531441 strokes) and the Minkowski sausage at level
+// 8 (2097152), drawn as the generator's window draws them, and a table of
+// their own.
 //
 // Heap allocations are counted by replacing operator new: a redraw should
 // need none.

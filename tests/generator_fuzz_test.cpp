@@ -52,7 +52,7 @@ TEST(GeneratorFuzz, DamagedPresetsGiveAGeneratorOrOneLine)
             ++errors;
             ASSERT_FALSE(read.message.empty()) << text;
             ASSERT_EQ(read.message.find('\n'), std::string::npos) << read.message;
-            ASSERT_NE(read.error, FileError::Ninguno);
+            ASSERT_NE(read.error, FileError::None);
         }
     }
     // Both sides were reached: a fuzzer that only ever breaks the file, or

@@ -98,17 +98,12 @@ QString saveGeneratorPicture(const Generator& g, int nivel, const QString& path,
 
 GeneratorOpened openGenerator(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QCoreApplication::translate("Generador", "No se pudo abrir «%1»: %2.")
-                                  .arg(shownPath(path), file.errorString())};
-    // One byte more than a generator may take tells a file that is too big
-    // without reading all of it.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxGeneratorFile) + 1);
-    const GeneratorRead read = readGenerator(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!read.generator)
-        return {std::nullopt, generatorWords(read.why)};
-    return {read.generator, {}};
+    GeneratorRead read = openGeneratorFile(QFile::encodeName(path).toStdString());
+    if (read.generator)
+        return {read.generator, {}};
+    if (read.error == FileError::Unopened || read.error == FileError::NotAFile)
+        read.why.args.front() = shownPath(path).toStdString();
+    return {std::nullopt, generatorWords(read.why)};
 }
 
 QString saveGenerator(const Generator& g, const QString& path)

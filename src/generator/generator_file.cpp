@@ -1,17 +1,26 @@
 #include "generator/generator_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <set>
 
-#include "generator/tiny_json.h"
+#include <nlohmann/json.hpp>
 
 namespace trevanos {
 
 namespace {
 
-constexpr std::string_view kFormato = "trevanos-generador";
+using Json = nlohmann::json;
+
+constexpr std::string_view kFormat = "trevanos-generador";
 constexpr int kVersion = 1;
 constexpr std::size_t kMaxName = 100;
 
@@ -26,13 +35,39 @@ GeneratorRead failure(FileError e, const char* text, std::vector<std::string> ar
     return {std::nullopt, e, std::move(message), std::move(why)};
 }
 
+GeneratorRead notJson(int line)
+{
+    return failure(FileError::NotJson,
+        QT_TRANSLATE_NOOP("Generador", "El archivo no es JSON válido (línea %1): un generador de trevanos es un "
+                                       "objeto JSON entre llaves."),
+                   {std::to_string(line)});
+}
+
+GeneratorRead farPoint(std::size_t point)
+{
+    return failure(FileError::Coordinate,
+        QT_TRANSLATE_NOOP("Generador", "El punto %1 del generador está demasiado lejos: cada coordenada "
+                                       "va de -16 a 16."),
+                   {std::to_string(point)});
+}
+
+// The member named key of an object, or null.
+const Json* member(const Json& object, const char* key)
+{
+    if (!object.is_object())
+        return nullptr;
+    const auto at = object.find(key);
+    return at == object.end() ? nullptr : &*at;
+}
+
 template <std::size_t N>
 int indexOf(const std::array<std::string_view, N>& names, const Json* v)
 {
-    if (!v || v->type != Json::Type::String)
+    if (!v || !v->is_string())
         return -1;
+    const auto& text = v->get_ref<const std::string&>();
     for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == v->text)
+        if (names[i] == text)
             return static_cast<int>(i);
     return -1;
 }
@@ -54,26 +89,151 @@ std::string numberText(double v)
 
 bool wholeNumber(const Json* v, double lo, double hi)
 {
-    return v && v->type == Json::Type::Number && std::isfinite(v->number) && v->number == std::floor(v->number) &&
-           v->number >= lo && v->number <= hi;
+    if (!v || !v->is_number())
+        return false;
+    const auto number = v->get<double>();
+    return number == std::floor(number) && number >= lo && number <= hi;
+}
+
+// nlohmann's writer checks UTF-8 as it escapes a string: dropping each bad
+// byte and replacing it give different texts, and the same text only where
+// there is none.
+bool validUtf8(std::string_view text)
+{
+    const Json s = std::string(text);
+    return s.dump(-1, ' ', false, Json::error_handler_t::ignore) ==
+           s.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The line of the first bracket nested deeper than kMaxNesting, or 0. Run
+// before the parser, so that no hostile file takes a reader of the tree
+// deeper than a generator needs.
+int tooDeep(std::string_view text)
+{
+    int depth = 0;
+    int line = 1;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n')
+            ++line;
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                return line;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return 0;
+}
+
+// What nlohmann's tree leaves out, found while parsing: a key given twice
+// (the tree keeps the last), where the parser stopped, and whether it stopped
+// at a number too large for a double inside a point of "puntos".
+class Checker : public nlohmann::json_sax<Json> {
+public:
+    std::string repeatedKey;  // the first key given twice in one object
+    std::size_t failedAt = 0; // bytes read when parsing failed
+    bool failed = false;
+    std::size_t hugePoint = 0;  // 1 for the first point, where the number was too large
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& k) override
+    {
+        if (!frames_.back().keys.insert(k).second && repeatedKey.empty())
+            repeatedKey = k;
+        frames_.back().key = k;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override
+    {
+        failed = true;
+        failedAt = position;
+        // 406: a number out of range. Within [x, y] in "puntos" it is a point
+        // too far away, as a large number that fits would be.
+        if (e.id == 406 && frames_.size() == 3 && frames_[0].key == "puntos" && !frames_[1].object)
+            hugePoint = frames_[1].items;
+        return false;
+    }
+
+private:
+    struct Frame {
+        bool object = false;
+        std::set<std::string> keys;
+        std::string key;        // the member being read
+        std::size_t items = 0;  // values begun in an array
+    };
+
+    bool value()
+    {
+        if (!frames_.empty())
+            ++frames_.back().items;
+        return true;
+    }
+    bool open(bool object)
+    {
+        value();
+        frames_.push_back({object, {}, {}, 0});
+        return true;
+    }
+    bool close()
+    {
+        frames_.pop_back();
+        return true;
+    }
+
+    std::vector<Frame> frames_;
+};
+
+std::string shownKey(const std::string& key)
+{
+    // Short and on one line, as the rest of the message.
+    std::string shown;
+    std::size_t count = 0;
+    for (const char c : key) {
+        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts && ++count > 20)
+            return shown + "…";
+        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    }
+    return shown;
 }
 
 // The file's fields into a generator: what is there and of the right kind.
 GeneratorRead fromJson(const Json& root)
 {
-    if (root.type != Json::Type::Object)
-        return failure(FileError::Formato,
+    if (!root.is_object())
+        return failure(FileError::Format,
             QT_TRANSLATE_NOOP("Generador", "El archivo no es un generador de trevanos: debe ser un objeto JSON entre "
                                            "llaves."));
-    const Json* formato = root.member("formato");
-    if (!formato)
-        return failure(FileError::Formato,
+    const Json* format = member(root, "formato");
+    if (!format)
+        return failure(FileError::Format,
             QT_TRANSLATE_NOOP("Generador", "El archivo no es un generador de trevanos: falta el campo «formato»."));
-    if (formato->type != Json::Type::String || formato->text != kFormato)
-        return failure(FileError::Formato,
+    if (!format->is_string() || format->get_ref<const std::string&>() != kFormat)
+        return failure(FileError::Format,
             QT_TRANSLATE_NOOP("Generador", "El archivo no es un generador de trevanos: el campo «formato» debe ser "
                                            "«trevanos-generador»."));
-    const Json* version = root.member("version");
+    const Json* version = member(root, "version");
     if (!version)
         return failure(FileError::Version,
             QT_TRANSLATE_NOOP("Generador", "El archivo no es un generador de trevanos: falta el campo «version»."));
@@ -82,63 +242,62 @@ GeneratorRead fromJson(const Json& root)
                        QT_TRANSLATE_NOOP("Generador",
                                          "El generador es de otra versión del formato: este programa lee la versión 1."));
     for (const char* field : {"iniciador", "puntos", "marcas"})
-        if (!root.member(field))
-            return failure(FileError::Campo,
+        if (!member(root, field))
+            return failure(FileError::Field,
                 QT_TRANSLATE_NOOP("Generador", "El archivo no es un generador de trevanos: falta el campo «%1»."), {field});
 
     Generator g;
-    if (const Json* nombre = root.member("nombre")) {
-        if (nombre->type != Json::Type::String || letters(nombre->text) > kMaxName ||
-            std::any_of(nombre->text.begin(), nombre->text.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-            return failure(FileError::Campo,
+    if (const Json* nameField = member(root, "nombre")) {
+        const std::string name = nameField->is_string() ? nameField->get<std::string>() : std::string();
+        if (!nameField->is_string() || letters(name) > kMaxName ||
+            std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            return failure(FileError::Field,
                 QT_TRANSLATE_NOOP("Generador", "El campo «nombre» debe ser un texto de una línea y como mucho 100 "
                                                "letras."));
-        g.nombre = nombre->text;
+        g.nombre = name;
     }
-    const int iniciador = indexOf(kInitiators, root.member("iniciador"));
-    if (iniciador < 0)
-        return failure(FileError::Iniciador,
+    const int initiator = indexOf(kInitiators, member(root, "iniciador"));
+    if (initiator < 0)
+        return failure(FileError::Initiator,
             QT_TRANSLATE_NOOP("Generador", "El campo «iniciador» debe ser «segmento», «triangulo» o «cuadrado»."));
-    g.iniciador = static_cast<Initiator>(iniciador);
+    g.iniciador = static_cast<Initiator>(initiator);
 
-    if (const Json* reticula = root.member("reticula")) {
-        const int tipo = reticula->type == Json::Type::Object ? indexOf(kLattices, reticula->member("tipo")) : -1;
-        const Json* divisiones = reticula->type == Json::Type::Object ? reticula->member("divisiones") : nullptr;
-        if (tipo < 0 || !wholeNumber(divisiones, 1, kMaxDivisions))
-            return failure(FileError::Reticula,
+    if (const Json* lattice = member(root, "reticula")) {
+        const int kind = indexOf(kLattices, member(*lattice, "tipo"));
+        const Json* divisions = member(*lattice, "divisiones");
+        if (kind < 0 || !wholeNumber(divisions, 1, kMaxDivisions))
+            return failure(FileError::Lattice,
                            QT_TRANSLATE_NOOP("Generador", "El campo «reticula» debe tener «tipo» («cuadrada», "
                                                           "«triangular» o «libre») y «divisiones» (un entero de 1 a 64)."));
-        g.reticula = {static_cast<LatticeKind>(tipo), static_cast<int>(divisiones->number)};
+        g.reticula = {static_cast<LatticeKind>(kind), static_cast<int>(divisions->get<double>())};
     }
 
-    const Json& puntos = *root.member("puntos");
-    if (puntos.type != Json::Type::Array)
-        return failure(FileError::Puntos,
+    const Json& points = *member(root, "puntos");
+    if (!points.is_array())
+        return failure(FileError::Points,
             QT_TRANSLATE_NOOP("Generador", "El campo «puntos» debe ser una lista de puntos [x, y]."));
-    if (puntos.items.size() >= static_cast<std::size_t>(kMaxSegments))
-        return failure(FileError::Puntos,
+    if (points.size() >= static_cast<std::size_t>(kMaxSegments))
+        return failure(FileError::Points,
             QT_TRANSLATE_NOOP("Generador", "El generador tiene %1 segmentos: caben como mucho 32 (31 puntos "
                                            "interiores)."),
-                           {std::to_string(puntos.items.size() + 1)});
-    for (const Json& p : puntos.items) {
-        const bool pair = p.type == Json::Type::Array && p.items.size() == 2 &&
-                          p.items[0].type == Json::Type::Number && p.items[1].type == Json::Type::Number;
+                           {std::to_string(points.size() + 1)});
+    for (const Json& p : points) {
+        const bool pair = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
         if (!pair)
-            return failure(FileError::Puntos,
+            return failure(FileError::Points,
                 QT_TRANSLATE_NOOP("Generador", "Cada punto de «puntos» debe ser una pareja de números [x, y]."));
-        g.interiores.push_back({p.items[0].number, p.items[1].number});
+        g.interiores.push_back({p[0].get<double>(), p[1].get<double>()});
     }
 
-    const Json& marcas = *root.member("marcas");
-    if (marcas.type != Json::Type::Array)
-        return failure(FileError::Marcas,
+    const Json& marks = *member(root, "marcas");
+    if (!marks.is_array())
+        return failure(FileError::Marks,
             QT_TRANSLATE_NOOP("Generador", "El campo «marcas» debe ser una lista de «sustituir», «mantener» o "
                                            "«reflejar»."));
-    for (const Json& m : marcas.items) {
+    for (const Json& m : marks) {
         const int mark = indexOf(kMarks, &m);
         if (mark < 0)
-            return failure(FileError::Marcas,
+            return failure(FileError::Marks,
                 QT_TRANSLATE_NOOP("Generador", "Cada marca debe ser «sustituir», «mantener» o «reflejar»."));
         g.marcas.push_back(static_cast<Mark>(mark));
     }
@@ -151,22 +310,20 @@ GeneratorRead checkGenerator(Generator g)
 {
     const int n = g.segments();
     if (n > kMaxSegments)
-        return failure(FileError::Puntos,
+        return failure(FileError::Points,
             QT_TRANSLATE_NOOP("Generador", "El generador tiene %1 segmentos: caben como mucho 32 (31 puntos "
                                            "interiores)."),
                        {std::to_string(n)});
     if (g.reticula.divisiones < 1 || g.reticula.divisiones > kMaxDivisions)
-        return failure(FileError::Reticula,
+        return failure(FileError::Lattice,
             QT_TRANSLATE_NOOP("Generador", "La retícula debe tener de 1 a 64 divisiones."));
     for (std::size_t i = 0; i < g.interiores.size(); ++i) {
         for (const double v : {g.interiores[i].x, g.interiores[i].y}) {
             const std::vector<std::string> which{std::to_string(i + 1)};
             if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
-                return failure(FileError::Coordenada,
-                    QT_TRANSLATE_NOOP("Generador", "El punto %1 del generador está demasiado lejos: cada coordenada "
-                                                   "va de -16 a 16."), which);
+                return farPoint(i + 1);
             if (v != 0 && std::fabs(v) < kMinLength)
-                return failure(FileError::Coordenada,
+                return failure(FileError::Coordinate,
                                QT_TRANSLATE_NOOP("Generador", "El punto %1 del generador tiene una coordenada "
                                                               "demasiado "
                                                               "pequeña: o es 0, o mide al menos 0,000001."),
@@ -176,45 +333,49 @@ GeneratorRead checkGenerator(Generator g)
     const std::vector<Point> all = g.points();
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         if (std::hypot(all[i + 1].x - all[i].x, all[i + 1].y - all[i].y) < kMinLength)
-            return failure(FileError::Segmento,
+            return failure(FileError::Segment,
                 QT_TRANSLATE_NOOP("Generador", "El segmento %1 del generador mide 0: dos puntos seguidos no pueden "
                                                "coincidir."),
                            {std::to_string(i + 1)});
     }
     if (g.marcas.size() != static_cast<std::size_t>(n))
-        return failure(FileError::Marcas,
+        return failure(FileError::Marks,
             QT_TRANSLATE_NOOP("Generador", "Hay %1 marcas para %2 segmentos: cada segmento lleva una marca."),
                        {std::to_string(g.marcas.size()), std::to_string(n)});
-    return {std::move(g), FileError::Ninguno, {}};
+    return {std::move(g), FileError::None, {}};
 }
 
 GeneratorRead readGenerator(std::string_view bytes)
 {
     if (bytes.size() > kMaxGeneratorFile)
-        return failure(FileError::Tamano,
+        return failure(FileError::Size,
             QT_TRANSLATE_NOOP("Generador", "El archivo ocupa más de 64 KB: un generador de trevanos cabe en mucho "
                                            "menos."));
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return failure(FileError::Vacio,
+        return failure(FileError::Empty,
             QT_TRANSLATE_NOOP("Generador", "El archivo está vacío: un generador de trevanos es un texto JSON con "
                                                                      "«formato», «iniciador», «puntos» y «marcas»."));
     if (!validUtf8(bytes))
-        return failure(FileError::Texto,
+        return failure(FileError::Text,
             QT_TRANSLATE_NOOP("Generador", "El archivo no es texto UTF-8: un generador de trevanos es un texto JSON."));
-    const JsonParse parsed = parseJson(bytes);
-    if (!parsed.repeatedKey.empty() && validUtf8(parsed.repeatedKey) &&
-        parsed.repeatedKey.find_first_of("\n\r") == std::string::npos && parsed.repeatedKey.size() <= 20)
-        return failure(FileError::Campo,
+    if (const int line = tooDeep(bytes))
+        return notJson(line);
+    Checker checker;
+    const bool parsed = Json::sax_parse(bytes, &checker);
+    if (!checker.repeatedKey.empty())
+        return failure(FileError::Field,
             QT_TRANSLATE_NOOP("Generador", "El campo «%1» aparece dos veces: cada campo va una sola vez."),
-                       {parsed.repeatedKey});
-    if (!parsed.ok)
-        return failure(FileError::NoJson,
-            QT_TRANSLATE_NOOP("Generador", "El archivo no es JSON válido (línea %1): un generador de trevanos es un "
-                                                                "objeto JSON entre llaves."),
-                       {std::to_string(parsed.line)});
-    return fromJson(parsed.value);
+                       {shownKey(checker.repeatedKey)});
+    if (checker.hugePoint)
+        return farPoint(checker.hugePoint);
+    if (!parsed) {
+        // The parser counts the byte it stopped at as read.
+        const std::size_t at = std::min(bytes.size(), checker.failedAt > 0 ? checker.failedAt - 1 : 0);
+        return notJson(1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n')));
+    }
+    return fromJson(Json::parse(bytes, nullptr, false));
 }
 
 std::string writeGenerator(const Generator& g)
@@ -223,7 +384,7 @@ std::string writeGenerator(const Generator& g)
     out += "  \"formato\": \"trevanos-generador\",\n";
     out += "  \"version\": 1,\n";
     if (!g.nombre.empty())
-        out += "  \"nombre\": " + jsonString(g.nombre) + ",\n";
+        out += "  \"nombre\": " + Json(g.nombre).dump(-1, ' ', false, Json::error_handler_t::replace) + ",\n";
     out += "  \"iniciador\": \"" + std::string(kInitiators[static_cast<std::size_t>(g.iniciador)]) + "\",\n";
     out += "  \"reticula\": {\"tipo\": \"" + std::string(kLattices[static_cast<std::size_t>(g.reticula.tipo)]) +
            "\", \"divisiones\": " + std::to_string(g.reticula.divisiones) + "},\n";
@@ -237,6 +398,54 @@ std::string writeGenerator(const Generator& g)
         out += std::string(i ? ", " : "") + "\"" + std::string(kMarks[static_cast<std::size_t>(g.marcas[i])]) + "\"";
     out += "]\n}\n";
     return out;
+}
+
+GeneratorRead openGeneratorFile(const std::string& path)
+{
+    const auto unopened = [&](int error) {
+        return failure(FileError::Unopened, QT_TRANSLATE_NOOP("Generador", "No se pudo abrir «%1»: %2."),
+                       {path, std::strerror(error)});
+    };
+    const auto notAFile = [&] {
+        return failure(FileError::NotAFile,
+            QT_TRANSLATE_NOOP("Generador", "No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o "
+                                           "un dispositivo; elige un archivo .json."),
+                       {path});
+    };
+    // Looked at before opening, since opening a device may already do
+    // something; and again once open, in case the name changed hands between.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return unopened(errno);
+    if (!S_ISREG(info.st_mode))
+        return notAFile();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return unopened(errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notAFile();
+    }
+    // One byte more than a generator may take tells a file that is too big
+    // without reading all of it.
+    std::string bytes(kMaxGeneratorFile + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return unopened(error);
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return readGenerator(bytes);
 }
 
 }  // namespace trevanos

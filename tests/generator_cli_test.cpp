@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -97,12 +99,18 @@ TEST(GeneratorCommand, RefusesBadInputInOneLine)
     const QString out = dir.filePath(QStringLiteral("x.png"));
     const QString pdf = dir.filePath(QStringLiteral("hoja.pdf"));
     const QString copo = presetPath("copo.json");
+    // A pipe no one writes to: reading it would wait for ever.
+    const QString pipe = dir.filePath(QStringLiteral("tuberia.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         QStringList arguments;
         const char* says;
     } cases[] = {
         {{"--generator", broken, "-o", out}, "version 1"},
         {{"--generator", dir.filePath(QStringLiteral("no-hay.json")), "-o", out}, "no-hay.json"},
+        {{"--generator", pipe, "-o", out}, "tuberia.json"},
+        {{"--generator", dir.path(), "--measures"}, "folder"},
+        {{"--generator", copo, "--figure", "copo", "-o", out}, "--figure"},
         {{"--generator", copo, "--level", "40", "-o", out}, "40"},
         {{"--generator", copo, "--level", "tres", "-o", out}, "tres"},
         {{"--generator", copo, "-o", dir.filePath(QStringLiteral("x.bmp"))}, ".gif"},

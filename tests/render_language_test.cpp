@@ -55,6 +55,19 @@ TEST_P(RenderSpeaks, MessagesInTheEnvironmentsLanguage)
     EXPECT_TRUE(r.err.contains(s.unknownFigure)) << r.err.constData();
 }
 
+// --help describes the options in the language of --lang, whatever the
+// environment speaks: as the environment speaking that language would have it.
+TEST_P(RenderSpeaks, HelpInTheLanguageAsked)
+{
+    const Spoken& s = GetParam();
+    const QString other = QByteArrayView(s.code) == "en" ? QStringLiteral("es") : QStringLiteral("en");
+    const auto asked = render({"--help", "--lang", s.code}, locale(other));
+    const auto spoken = render({"--help"}, locale(QString::fromLatin1(s.code)));
+    EXPECT_EQ(asked.exitCode, 0) << asked.err.constData();
+    EXPECT_FALSE(asked.out.isEmpty());
+    EXPECT_EQ(asked.out, spoken.out);
+}
+
 TEST_P(RenderSpeaks, ExplanationBoxInTheLanguageAsked)
 {
     const Spoken& s = GetParam();

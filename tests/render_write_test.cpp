@@ -39,6 +39,7 @@ ShellRun runInShell(const QString& command, const QString& folder)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("R"), QStringLiteral(TREVANOS_RENDER));
     env.insert(QStringLiteral("D"), folder);
+    env.insert(QStringLiteral("G"), QStringLiteral(TREVANOS_GENERATORS));
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
@@ -122,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderWriteFails, testing::Values(
     FailingWrite{"box count to a closed stdout", Place::Scratch,
                  R"("$R" --boxcount alfombra --level 3 --size 256 >&-)", "standard output"},
     FailingWrite{"version to a closed stdout", Place::Scratch, R"("$R" --version >&-)", "standard output"},
+    // What is made is in Spanish, the messages around it in the environment's language.
+    FailingWrite{"worksheet on a full disk", Place::FullDisk, R"("$R" --worksheet copo -o "$D/hoja.pdf")",
+                 "the disk is full"},
+    FailingWrite{"generator worksheet on a full disk", Place::FullDisk,
+                 R"("$R" --generator "$G/copo.json" --worksheet -o "$D/hoja.pdf")", "the disk is full"},
+    FailingWrite{"generator measures to a closed stdout", Place::Scratch,
+                 R"("$R" --generator "$G/cesaro.json" --measures >&-)", "standard output"},
     FailingWrite{"a folder where the picture would go", Place::Scratch,
                  R"("$R" --figure hilbert -o "$D/carpeta.png")", "carpeta.png"},
     FailingWrite{"a folder that is not there", Place::Scratch,

@@ -325,6 +325,10 @@
         <source>Curva de Koch cuadrada (tipo 1)</source>
         <translation>Corba de Koch quadrada (tipus 1)</translation>
     </message>
+    <message>
+        <source>No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o un dispositivo; elige un archivo .json.</source>
+        <translation>No s&apos;ha pogut obrir «%1»: no és un fitxer sinó una carpeta, un conducte o un dispositiu; tria un fitxer .json.</translation>
+    </message>
 </context>
 <context>
     <name>Guardar</name>

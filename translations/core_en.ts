@@ -325,6 +325,10 @@
         <source>Curva de Koch cuadrada (tipo 1)</source>
         <translation>Quadratic Koch curve (type 1)</translation>
     </message>
+    <message>
+        <source>No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o un dispositivo; elige un archivo .json.</source>
+        <translation>Could not open “%1”: it is not a file but a folder, a pipe or a device; choose a .json file.</translation>
+    </message>
 </context>
 <context>
     <name>Guardar</name>

@@ -325,6 +325,10 @@
         <source>Curva de Koch cuadrada (tipo 1)</source>
         <translation>Kochen kurba karratua (1. mota)</translation>
     </message>
+    <message>
+        <source>No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o un dispositivo; elige un archivo .json.</source>
+        <translation>Ezin izan da «%1» ireki: ez da fitxategi bat, karpeta, hodi edo gailu bat baizik; aukeratu .json fitxategi bat.</translation>
+    </message>
 </context>
 <context>
     <name>Guardar</name>

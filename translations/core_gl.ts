@@ -325,6 +325,10 @@
         <source>Curva de Koch cuadrada (tipo 1)</source>
         <translation>Curva de Koch cadrada (tipo 1)</translation>
     </message>
+    <message>
+        <source>No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o un dispositivo; elige un archivo .json.</source>
+        <translation>Non se puido abrir «%1»: non é un ficheiro senón un cartafol, unha canalización ou un dispositivo; escolle un ficheiro .json.</translation>
+    </message>
 </context>
 <context>
     <name>Guardar</name>

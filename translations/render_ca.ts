@@ -380,5 +380,21 @@ Exemples:
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
         <translation>Dibuixa el generador del fitxer en lloc d&apos;una figura: amb --level L i -o FITXER (.png, .svg, .pdf o .gif), o amb --measures [--csv], --boxcount o --worksheet -o FITXER.pdf, sense F.</translation>
     </message>
+    <message>
+        <source>--generator ARCHIVO -o ARCHIVO</source>
+        <translation>--generator FITXER -o FITXER</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --measures</source>
+        <translation>--generator FITXER --measures</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --boxcount</source>
+        <translation>--generator FITXER --boxcount</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --worksheet</source>
+        <translation>--generator FITXER --worksheet</translation>
+    </message>
 </context>
 </TS>

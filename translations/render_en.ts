@@ -380,5 +380,21 @@ Examples:
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
         <translation>Draws the generator in the file instead of a figure: with --level L and -o FILE (.png, .svg, .pdf or .gif), or with --measures [--csv], --boxcount or --worksheet -o FILE.pdf, without F.</translation>
     </message>
+    <message>
+        <source>--generator ARCHIVO -o ARCHIVO</source>
+        <translation>--generator FILE -o FILE</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --measures</source>
+        <translation>--generator FILE --measures</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --boxcount</source>
+        <translation>--generator FILE --boxcount</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --worksheet</source>
+        <translation>--generator FILE --worksheet</translation>
+    </message>
 </context>
 </TS>

@@ -380,5 +380,21 @@ Adibideak:
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
         <translation>Fitxategiko sortzailea marrazten du irudi baten ordez: --level L eta -o FITXATEGIA (.png, .svg, .pdf edo .gif) aukerekin, edo --measures [--csv], --boxcount edo --worksheet -o FITXATEGIA.pdf aukerekin, F gabe.</translation>
     </message>
+    <message>
+        <source>--generator ARCHIVO -o ARCHIVO</source>
+        <translation>--generator FITXATEGIA -o FITXATEGIA</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --measures</source>
+        <translation>--generator FITXATEGIA --measures</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --boxcount</source>
+        <translation>--generator FITXATEGIA --boxcount</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --worksheet</source>
+        <translation>--generator FITXATEGIA --worksheet</translation>
+    </message>
 </context>
 </TS>

@@ -380,5 +380,21 @@ Exemplos:
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
         <translation>Debuxa o xerador do ficheiro en lugar dunha figura: con --level L e -o FICHEIRO (.png, .svg, .pdf ou .gif), ou con --measures [--csv], --boxcount ou --worksheet -o FICHEIRO.pdf, sen F.</translation>
     </message>
+    <message>
+        <source>--generator ARCHIVO -o ARCHIVO</source>
+        <translation>--generator FICHEIRO -o FICHEIRO</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --measures</source>
+        <translation>--generator FICHEIRO --measures</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --boxcount</source>
+        <translation>--generator FICHEIRO --boxcount</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --worksheet</source>
+        <translation>--generator FICHEIRO --worksheet</translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "console.h"
-#include "generator_run.h"
 #include "output_file.h"
 #include "picture/fonts.h"
 #include "language/language.h"
@@ -34,6 +33,8 @@ int run(const RenderRequest& r)
             return 2;
         }
     }
+    if (r.generator)
+        return renderGenerator(r);
     switch (r.mode) {
     case RenderRequest::Mode::Figure:
         if (r.animate)
@@ -74,8 +75,7 @@ int main(int argc, char* argv[])
     }
     // Read once untranslated to know which application the run needs, since
     // translations need one, and again in the messages' language.
-    const bool generator = asksForGenerator(arguments);
-    const ParsedArguments untranslated = generator ? ParsedArguments{} : parseRenderArguments(arguments);
+    const ParsedArguments untranslated = parseRenderArguments(arguments);
     const RenderRequest& asked = untranslated.request;
     const bool drawing = notUtf8.isEmpty() && untranslated.error.isEmpty() && !untranslated.exitNow;
     // A figure's trace needs no GUI, nor does the Spanish box's, which carries
@@ -99,15 +99,6 @@ int main(int argc, char* argv[])
         printError(Render::tr("el argumento «%1» no es UTF-8 válido; se admiten nombres de archivo y valores en UTF-8")
                        .arg(escapedBytes(notUtf8)));
         return 2;
-    }
-    if (generator) {
-        try {
-            return runGenerator(arguments);
-        } catch (const std::exception& e) {
-            std::fflush(stdout);
-            printError(QString::fromUtf8(e.what()));
-            return 1;
-        }
     }
     const ParsedArguments parsed = parseRenderArguments(arguments);
     if (parsed.exitNow)

@@ -15,22 +15,23 @@ QString fail(const QString& message) { return QStringLiteral("trevanos-render: "
 
 }  // namespace
 
-NumbersOptions addNumbersOptions(QCommandLineParser& parser)
+NumbersOptions addNumbersOptions(QCommandLineParser& parser, bool forGenerator)
 {
+    const QString figure = forGenerator ? QString() : QStringLiteral("F");
     NumbersOptions o{
         QCommandLineOption(QStringLiteral("measures"),
             Render::tr("Escribe la tabla de medidas de la figura F, nivel a nivel, exactas y como se dibujan."),
-            QStringLiteral("F")),
+            figure),
         QCommandLineOption(QStringLiteral("csv"),
             Render::tr("Con --measures: CSV para programas (RFC 4180), igual en todos los idiomas: comas entre los valores, una fila de cabecera y decimales con «.». Para una hoja de cálculo, «Guardar tabla…» en Medidas.")),
         QCommandLineOption(QStringLiteral("boxcount"),
             Render::tr("Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión."),
-            QStringLiteral("F")),
+            figure),
         QCommandLineOption(QStringLiteral("size"),
             Render::tr("Con --boxcount: el lado de la máscara en píxeles, una potencia de 2, 16..4096 (por omisión 4096)."),
             QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("worksheet"),
-            Render::tr("Escribe una ficha A4 de la figura F como PDF (-o ARCHIVO.pdf)."), QStringLiteral("F")),
+            Render::tr("Escribe una ficha A4 de la figura F como PDF (-o ARCHIVO.pdf)."), figure),
         QCommandLineOption(QStringLiteral("levels"),
             Render::tr("Con --worksheet: los niveles que se muestran, A-B (por omisión 1-3)."), QStringLiteral("A-B")),
         QCommandLineOption(QStringLiteral("grid"),
@@ -72,13 +73,9 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
             if (!isNumber || r.level < 1 || r.level > figure->maximum)
                 return fail(Render::tr("nivel «%1» no admitido; %2").arg(l, allowedLevels));
         }
-        if (parser.isSet(o.size)) {
-            const QString s = parser.value(o.size);
-            bool isNumber = false;
-            r.size = s.toInt(&isNumber);
-            if (!isNumber || r.size < 16 || r.size > 4096 || (r.size & (r.size - 1)) != 0)
-                return fail(Render::tr("tamaño «%1» no admitido; se admiten: 16, 32, 64, … 4096").arg(s));
-        }
+        if (parser.isSet(o.size))
+            if (const QString wrong = readSize(parser.value(o.size), r.size); !wrong.isEmpty())
+                return fail(wrong);
         return {};
     }
 
@@ -111,6 +108,16 @@ QString readLevelRange(const QString& text, int maximum, const QString& allowed,
     if (from < 1 || to > maximum || from > to || to - from > 3)
         return Render::tr("niveles «%1» no admitidos; %2, cuatro como mucho, el primero no posterior al último")
             .arg(text, allowed);
+    return {};
+}
+
+QString readSize(const QString& text, int& size)
+{
+    bool isNumber = false;
+    const int given = text.toInt(&isNumber);
+    if (!isNumber || given < 16 || given > 4096 || (given & (given - 1)) != 0)
+        return Render::tr("tamaño «%1» no admitido; se admiten: 16, 32, 64, … 4096").arg(text);
+    size = given;
     return {};
 }
 

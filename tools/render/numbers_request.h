@@ -21,7 +21,9 @@ struct NumbersOptions {
     QCommandLineOption solutions;
 };
 
-NumbersOptions addNumbersOptions(QCommandLineParser& parser);
+// For a pupil's generator, --measures, --boxcount and --worksheet name no
+// figure: the file of --generator is what they are about.
+NumbersOptions addNumbersOptions(QCommandLineParser& parser, bool forGenerator = false);
 
 // Fills the request for the question asked, once the options given are known
 // to go with it; returns the one-line error, or nothing when it is fine.
@@ -32,6 +34,8 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
 // returns the one-line error (without the program's name), or nothing.
 QString readLevelRange(const QString& text, int maximum, const QString& allowed, int& from, int& to);
 QString readGrid(const QString& text);
+// A box count's mask side: a power of 2, 16..4096.
+QString readSize(const QString& text, int& size);
 QString worksheetOutputProblem(const QString& output);
 
 }  // namespace trevanos

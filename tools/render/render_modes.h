@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/worksheet.h"
 #include "measure/box_count.h"
 #include "render_request.h"
 
@@ -17,6 +18,10 @@ int printBoxCount(const RenderRequest& r);
 // A box count as --boxcount prints it, for a figure or a pupil's generator.
 int printCounts(const BoxCountResult& b);
 int writeWorksheet(const RenderRequest& r);
+// A worksheet made in the request's language and saved to its output.
+int writeWorksheetIn(const WorksheetRequest& w, const RenderRequest& r);
+// A pupil's generator, for any mode (generator_modes.cpp).
+int renderGenerator(const RenderRequest& r);
 int renderAnimation(const RenderRequest& r);
 
 }  // namespace trevanos

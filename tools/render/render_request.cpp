@@ -7,9 +7,11 @@
 #include "animate_options.h"
 #include "console.h"
 #include "figure_argument.h"
+#include "generator_request.h"
 #include "figures/figure_table.h"
 #include "view_options.h"
 #include "numbers_request.h"
+#include "language/language.h"
 #include "render_language.h"
 #include "run_kinds.h"
 
@@ -120,7 +122,6 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     const QCommandLineOption langOpt(QStringLiteral("lang"),
         Render::tr("Idioma de lo que se dibuja y se escribe para las personas: %1 (por omisión es).").arg(languageCodes()),
         QStringLiteral("XX"));
-    // Read by its own parser (generator_run.h); here for the help.
     const QCommandLineOption generatorOpt(QStringLiteral("generator"),
         Render::tr("Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, "
                    ".pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F."),
@@ -128,7 +129,11 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt, generatorOpt});
     addViewOptions(parser);
     parser.addOptions(animationOptions());
-    const NumbersOptions numbers = addNumbersOptions(parser);
+    // With --generator, the questions name no figure: the file is what they ask about.
+    const bool forGenerator = std::ranges::any_of(arguments.mid(1), [](const QString& a) {
+        return a == QLatin1String("--generator") || a.startsWith(QLatin1String("--generator="));
+    });
+    const NumbersOptions numbers = addNumbersOptions(parser, forGenerator);
     // Not Qt's help option, which also offers --help-all and the toolkit's
     // options: the command takes none of those.
     const QCommandLineOption helpOpt(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -146,6 +151,13 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     // Answered here rather than by the parser, which would exit the process and,
     // before the application object exists, not know the program's name.
     if (parser.isSet(helpOpt)) {
+        // In the language of --lang where one is asked for: the options are
+        // described again in it.
+        const QString asked = parser.value(langOpt);
+        if (QCoreApplication::instance() && isLanguageCode(asked) && asked != spokenLanguage()) {
+            const SpeakingFor language(asked);
+            return parseRenderArguments(arguments);
+        }
         result.exitNow = true;
         // The parser names the program as it was started ("build/trevanos-render"),
         // or as "<executable_name>" before the application exists.
@@ -176,6 +188,11 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
             return fail(Render::tr("idioma «%1» no admitido; se admiten: %2").arg(r.language, languageCodes()));
     }
 
+    if (isGenerator(kind)) {
+        if (const QString wrong = parseGeneratorRequest(parser, kind, r); !wrong.isEmpty())
+            return fail(wrong);
+        return result;
+    }
     if (kind == RunKind::Measures || kind == RunKind::BoxCount || kind == RunKind::Worksheet) {
         result.error = parseNumbersRequest(parser, numbers, r);
         return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <memory>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,7 @@ class QCommandLineParser;
 
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
+#include "generator/generator.h"
 
 namespace trevanos {
 
@@ -37,6 +39,9 @@ struct RenderRequest {
     int fromLevel = 0;      // growth from this level; 0 for the level alone
     QString framesDir;
     QString language = QStringLiteral("es");  // --lang: of what is drawn and written for people
+    // --generator FILE: a pupil's generator in place of a figure; the mode
+    // says what is made of it (Figure for its picture).
+    std::shared_ptr<const Generator> generator;
 };
 
 struct ParsedArguments {

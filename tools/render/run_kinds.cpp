@@ -31,6 +31,14 @@ const QList<KindRow>& kindTable()
         {RunKind::Measures, "--measures F", {"measures", "csv", "lang"}},
         {RunKind::BoxCount, "--boxcount F", {"boxcount", "level", "size"}},
         {RunKind::Worksheet, "--worksheet F", {"worksheet", "levels", "grid", "solutions", "o", "lang"}},
+        {RunKind::GeneratorPicture, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO -o ARCHIVO"),
+         {"generator", "level", "o", "scale", "previous", "lang"}},
+        {RunKind::GeneratorMeasures, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --measures"),
+         {"generator", "measures", "csv", "lang"}},
+        {RunKind::GeneratorBoxCount, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --boxcount"),
+         {"generator", "boxcount", "level", "size", "lang"}},
+        {RunKind::GeneratorWorksheet, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --worksheet"),
+         {"generator", "worksheet", "levels", "grid", "solutions", "o", "lang"}},
     };
     return rows;
 }
@@ -48,6 +56,7 @@ constexpr Hint kHints[] = {
     {RunKind::FigurePicture, "from-level", QT_TRANSLATE_NOOP("Render", "añade --animate")},
     {RunKind::Animation, "trace", QT_TRANSLATE_NOOP("Render", "usa -o ARCHIVO.gif o --frames CARPETA en lugar de --trace")},
     {RunKind::Worksheet, "level", QT_TRANSLATE_NOOP("Render", "--worksheet usa --levels A-B")},
+    {RunKind::GeneratorWorksheet, "level", QT_TRANSLATE_NOOP("Render", "--worksheet usa --levels A-B")},
     {RunKind::ExplanationPicture, "figure", QT_TRANSLATE_NOOP("Render", "--explain ya lleva la figura")},
     {RunKind::ExplanationTrace, "figure", QT_TRANSLATE_NOOP("Render", "--explain ya lleva la figura")},
     {RunKind::FigureTrace, "lang", QT_TRANSLATE_NOOP("Render", "la traza de una figura es la misma en todos los idiomas")},
@@ -68,10 +77,36 @@ QString canonical(const QString& name)
     return name == QLatin1String("output") ? QStringLiteral("o") : name;
 }
 
+// A generator's outputs: one, and only one. A worksheet is written to the -o
+// file too.
+RunKind generatorKindOf(const QCommandLineParser& parser, QString& error)
+{
+    const bool worksheet = parser.isSet(QStringLiteral("worksheet"));
+    const bool measures = parser.isSet(QStringLiteral("measures"));
+    const bool boxcount = parser.isSet(QStringLiteral("boxcount"));
+    const int outputs = int(parser.isSet(QStringLiteral("output")) && !worksheet) + int(measures) + int(boxcount) +
+                        int(worksheet);
+    if (outputs != 1)
+        error = Render::tr("con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), "
+                           "--measures, --boxcount o --worksheet -o ARCHIVO.pdf");
+    return measures ? RunKind::GeneratorMeasures
+           : boxcount ? RunKind::GeneratorBoxCount
+           : worksheet ? RunKind::GeneratorWorksheet
+                       : RunKind::GeneratorPicture;
+}
+
 }  // namespace
+
+bool isGenerator(RunKind kind)
+{
+    return kind == RunKind::GeneratorPicture || kind == RunKind::GeneratorMeasures ||
+           kind == RunKind::GeneratorBoxCount || kind == RunKind::GeneratorWorksheet;
+}
 
 RunKind runKindOf(const QCommandLineParser& parser, QString& error)
 {
+    if (parser.isSet(QStringLiteral("generator")))
+        return generatorKindOf(parser, error);
     QString question;
     for (const QString& q : {QStringLiteral("measures"), QStringLiteral("boxcount"), QStringLiteral("worksheet")}) {
         if (!parser.isSet(q))
@@ -126,8 +161,10 @@ QString refusedOption(const QCommandLineParser& parser, RunKind kind)
         const QString shown = (given.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + given;
         const KindRow* owner = nullptr;
         int owners = 0;
+        // The owner is looked for among the same family of kinds: a figure's
+        // --csv goes with --measures F, a generator's with --generator's --measures.
         for (const KindRow& r : rows)
-            if (r.options.contains(name)) {
+            if (isGenerator(r.kind) == isGenerator(kind) && r.options.contains(name)) {
                 owner = &r;
                 ++owners;
             }

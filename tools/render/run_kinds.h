@@ -17,7 +17,14 @@ enum class RunKind {
     Measures,
     BoxCount,
     Worksheet,
+    // A pupil's generator (--generator FILE) in place of a figure.
+    GeneratorPicture,
+    GeneratorMeasures,
+    GeneratorBoxCount,
+    GeneratorWorksheet,
 };
+
+bool isGenerator(RunKind kind);
 
 // The kind the command line asks for, from the options that choose one. Two
 // choices that exclude each other give one line in error and FigurePicture.

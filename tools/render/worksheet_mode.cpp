@@ -1,6 +1,7 @@
 #include "console.h"
 #include "render_language.h"
 #include "render_modes.h"
+#include "export/save_file.h"
 #include "export/worksheet.h"
 
 namespace trevanos {
@@ -13,9 +14,19 @@ int writeWorksheet(const RenderRequest& r)
     w.to = r.levelTo;
     w.grid = worksheetGrid(r.grid).value_or(figureGrid(w.figura));
     w.solutions = r.solutions;
-    // The worksheet's own words about a failed save come in its language too.
-    const SpeakingFor language(r.language);
-    const QString error = trevanos::writeWorksheet(w, r.output);
+    return writeWorksheetIn(w, r);
+}
+
+int writeWorksheetIn(const WorksheetRequest& w, const RenderRequest& r)
+{
+    // The sheet in the language asked for; why it could not be saved, as
+    // every message, in the messages' language.
+    QByteArray pdf;
+    {
+        const SpeakingFor language(r.language);
+        pdf = worksheetPdf(w);
+    }
+    const QString error = saveFile(pdf, r.output, SavedFile::Worksheet);
     if (error.isEmpty())
         return 0;
     printError(error);

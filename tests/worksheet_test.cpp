@@ -6,7 +6,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "export/explanation_box.h"
 #include "export/worksheet.h"
+#include "export/worksheet_parts.h"
 #include "export/worksheet_piece.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
@@ -114,6 +116,32 @@ TEST(Worksheet, ThePieceToContinueLiesWhereTheNextLevelReplacesIt)
         for (int i = 0; i < replaced; ++i)
             EXPECT_TRUE(piece.window.contains(next[i].p1()) && piece.window.contains(next[i].p2())) << f.name << " " << i;
     }
+}
+
+// The side is written ℓ in the explanation of each sheet, and only where it
+// stands alone: every word keeps its l, accented words ("límite", "él",
+// "línia") and the Catalan article ("l'àrea") included.
+TEST(Worksheet, TheExplanationWritesTheSideAsEllOnlyWhereItStandsAlone)
+{
+    const QRegularExpression touching(QStringLiteral("\\wℓ|ℓ\\w|ℓ['’]"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const char* code : {"es", "ca", "gl"}) {
+        speak(QString::fromLatin1(code));
+        int sides = 0;
+        for (int figura = 0; figura < 8; ++figura) {
+            const Figure& f = byCode(figura);
+            const QString explanation = explanationText(f);
+            const QString sheet = withSideEll(explanation);
+            EXPECT_FALSE(touching.match(sheet).hasMatch())
+                << code << ", " << f.name << ": " << touching.match(sheet).captured().toStdString();
+            EXPECT_EQ(QString(sheet).replace(QStringLiteral("ℓ"), QStringLiteral("l")), explanation) << code << ", " << f.name;
+            sides += sheet.count(QStringLiteral("ℓ"));
+        }
+        // The quadratic island's square of side l and its segments of length l/4.
+        EXPECT_EQ(sides, 2) << code;
+    }
+    speak(QStringLiteral("es"));
+    EXPECT_EQ(withSideEll(QStringLiteral("como límite, ¿cuál es l? él mismo, l/4; l’àrea")),
+              QStringLiteral("como límite, ¿cuál es ℓ? él mismo, ℓ/4; l’àrea"));
 }
 
 int main(int argc, char** argv)

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -35,14 +34,6 @@ constexpr double kWidth = kSheetWidth;
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QString withSide(const std::string& s) { return text(withSideSymbol(s)); }
-
-// The explanation's side l written ℓ, as in the table: an l standing alone,
-// not the Catalan article before an apostrophe nor a letter of a word.
-QString explanationWithSide(const Figure& f)
-{
-    static const QRegularExpression alone(QStringLiteral("(?<![\\w'’·])l(?![\\w'’·])"));
-    return explanationText(f).replace(alone, QStringLiteral("ℓ"));
-}
 
 const QColor kMark(0, 90, 200);
 
@@ -269,7 +260,7 @@ void Sheet::firstPage()
 {
     sheetHeading(p_, explanationTitle(figure_));
     double y = kMargin + 24;
-    y = paragraph(y, explanationWithSide(figure_), sheetFont(9)) + 10;
+    y = paragraph(y, withSideEll(explanationText(figure_)), sheetFont(9)) + 10;
     y = figures(y);
     y = drawingSheet(y, 250);
     const QString side = localNumber(facts_.l * cmPerTwip_, 1);

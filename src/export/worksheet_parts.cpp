@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace trevanos {
@@ -132,6 +133,13 @@ void sheetFooter(QPainter& p, const QString& name)
     p.setPen(QColor(90, 90, 90));
     p.drawText(QRectF(kSheetMargin, 842 - kSheetMargin + 8, kSheetWidth, 12), Qt::AlignRight,
                QCoreApplication::translate("HojaDeTrabajo", "Morvela · %1").arg(name));
+}
+
+QString withSideEll(const QString& explanation)
+{
+    static const QRegularExpression alone(QStringLiteral("(?<![\\w'’·])l(?![\\w'’·])"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    return QString(explanation).replace(alone, QStringLiteral("ℓ"));
 }
 
 QString drawingTask(int next, int to, bool whole)

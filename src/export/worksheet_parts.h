@@ -56,6 +56,11 @@ void solutionsHeading(QPainter& p, const QString& name);
 // "Morvela · name" at the foot of the page.
 void sheetFooter(QPainter& p, const QString& name);
 
+// An explanation's side l written ℓ, as the table writes it: an l standing
+// alone, not the Catalan article before an apostrophe nor a letter of a word,
+// accented words ("límite", "él") included.
+QString withSideEll(const QString& explanation);
+
 // What the pupil draws: the next level whole, larger where it is the last
 // level shown, or what the marked piece of the last level shown becomes.
 QString drawingTask(int next, int to, bool whole);

@@ -84,11 +84,11 @@ TEST(WorksheetCommand, PagesAndTheirText)
     for (const char* words : {"CRISTAL DE NIEVE", "Nivel 1", "Nivel 3", "Continúa la pieza marcada", "nivel 4", "Piezas",
                               "Longitud de cada pieza", "Longitud total", "Área"})
         EXPECT_TRUE(first.contains(QString::fromUtf8(words))) << words;
-    EXPECT_TRUE(first.contains(QStringLiteral("3,0000·ℓ"))) << "the first row is given";
+    EXPECT_TRUE(first.contains(QStringLiteral("3,00·ℓ ≈"))) << "the first row is given, to a ruler's hundredths";
     EXPECT_FALSE(first.contains(QStringLiteral("0,3333·ℓ"))) << "the second is to fill";
 
     const QString second = QString::fromUtf8(run(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", solved, "-"})).simplified();
-    for (const char* words : {"Soluciones", "16/3·ℓ", "40/27·A₁", "log 4 / log 3", "1,2619", "0,6021 / 0,4771",
+    for (const char* words : {"Soluciones", "16/3·ℓ", "3,0000·ℓ", "0,3333·ℓ", "40/27·A₁", "log 4 / log 3", "1,2619", "0,6021 / 0,4771",
                               "El dibujo del nivel 4"})
         EXPECT_TRUE(second.contains(QString::fromUtf8(words))) << words << "\n" << second.toStdString();
 }

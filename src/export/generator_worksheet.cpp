@@ -110,8 +110,8 @@ private:
     double drawingSheet(double y, double height);
     void drawPiece(const QRectF& area);
     double table(double y, bool filled);
-    QStringList rowCells(int nivel) const;
-    QString measured(double multiple, bool area) const;
+    QStringList rowCells(int nivel, int decimals) const;
+    QString measured(double multiple, bool area, int decimals) const;
     QString sideMeaning() const;
     // Whether the table writes areas in A₁, the triangle's, which the page then defines.
     bool inA1() const
@@ -266,31 +266,32 @@ double GeneratorSheet::drawingSheet(double y, double height)
     return area.bottom() + 12;
 }
 
-// A multiple of ℓ (or ℓ²) and what it measures on the page: "0,3333·ℓ ≈ 1,05 cm".
-QString GeneratorSheet::measured(double multiple, bool area) const
+// A multiple of ℓ (or ℓ²) and what it measures on the page: "0,3333·ℓ ≈ 1,05 cm"
+// for the teacher, "0,33·ℓ ≈ 1,05 cm" beside what a pupil measures.
+QString GeneratorSheet::measured(double multiple, bool area, int decimals) const
 {
     const double cm = multiple * (area ? cmPerUnit_ * cmPerUnit_ : cmPerUnit_);
-    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(localNumber(multiple, 4), QStringLiteral("ℓ²"), localNumber(cm, 2))
-                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(localNumber(multiple, 4), QStringLiteral("ℓ"), localNumber(cm, 2));
+    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(localNumber(multiple, decimals), QStringLiteral("ℓ²"), localNumber(cm, 2))
+                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(localNumber(multiple, decimals), QStringLiteral("ℓ"), localNumber(cm, 2));
 }
 
-QStringList GeneratorSheet::rowCells(int nivel) const
+QStringList GeneratorSheet::rowCells(int nivel, int decimals) const
 {
     const GeneratorLevel& l = numbers_.levels[static_cast<std::size_t>(nivel - 1)];
     const QString side = QStringLiteral("ℓ");
     QStringList cells{QString::number(nivel), localNumber(static_cast<double>(l.piezas), 0)};
     if (l.longitudes.size() == 1) {
         const PieceLength& p = l.longitudes.front();
-        cells << exactText(p.exact, p.length, side) + QLatin1Char('\n') + measured(p.length, false);
+        cells << exactText(p.exact, p.length, side) + QLatin1Char('\n') + measured(p.length, false, decimals);
     } else {
         QStringList lengths;
         for (const PieceLength& p : l.longitudes)
             lengths << exactText(p.exact, p.length, side);
         cells << lengths.join(QLatin1Char('\n'));
     }
-    cells << exactText(l.totalExacto, l.total, side) + QLatin1Char('\n') + measured(l.total, false);
+    cells << exactText(l.totalExacto, l.total, side) + QLatin1Char('\n') + measured(l.total, false, decimals);
     if (closed(g_.iniciador))
-        cells << (l.area ? exactText(l.areaExacta, *l.area, QStringLiteral("ℓ²")) + QLatin1Char('\n') + measured(*l.area, true)
+        cells << (l.area ? exactText(l.areaExacta, *l.area, QStringLiteral("ℓ²")) + QLatin1Char('\n') + measured(*l.area, true, decimals)
                          : QString());
     return cells;
 }
@@ -305,7 +306,7 @@ double GeneratorSheet::table(double y, bool filled)
     std::size_t lines = 2;
     std::vector<QStringList> rows;
     for (int n = r_.from; n <= next_; ++n) {
-        rows.push_back(filled || n == r_.from ? rowCells(n) : QStringList{QString::number(n)});
+        rows.push_back(filled || n == r_.from ? rowCells(n, filled ? 4 : 2) : QStringList{QString::number(n)});
         lines = std::max(lines, numbers_.levels[static_cast<std::size_t>(n - 1)].longitudes.size());
     }
     return sheetTable(p_, y, headers, rows, static_cast<double>(lines) * 11 + 8);

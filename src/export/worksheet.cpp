@@ -52,8 +52,8 @@ private:
     void enlarged(int nivel, const QRectF& target);
     double answer(double y);
     double table(double y, bool filled);
-    QString valueLine(const ExactValue& v) const;
-    QStringList rowCells(int nivel, bool filled) const;
+    QString valueLine(const ExactValue& v, int decimals) const;
+    QStringList rowCells(int nivel, bool filled, int decimals) const;
     bool inA1() const;
 
     QPainter& p_;
@@ -201,8 +201,9 @@ double Sheet::answer(double y)
 bool Sheet::inA1() const { return facts_.areaLimit && facts_.areaLimit->terms[0].unit == Unit::A1; }
 
 // A value as a multiple of ℓ (or A₁) and in centimetres as the levels are
-// printed: "0,3333·ℓ ≈ 1,05 cm".
-QString Sheet::valueLine(const ExactValue& v) const
+// printed: "0,3333·ℓ ≈ 1,05 cm" for the teacher, "0,33·ℓ ≈ 1,05 cm" beside
+// what a pupil measures with a ruler.
+QString Sheet::valueLine(const ExactValue& v, int decimals) const
 {
     double multiple = 0;
     bool area = false;
@@ -213,11 +214,11 @@ QString Sheet::valueLine(const ExactValue& v) const
     const double cm = v.value(facts_.l) * (area ? cmPerTwip_ * cmPerTwip_ : cmPerTwip_);
     const QString unit = v.terms.empty() ? QStringLiteral("ℓ") : withSide(unitName(v.terms.back().unit == Unit::LRaiz2 ? Unit::L : v.terms.back().unit));
     //: A length or area as a multiple of ℓ (or of A₁) and in centimetres on the page.
-    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(localNumber(multiple, 4), unit, localNumber(cm, 2))
-                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(localNumber(multiple, 4), unit, localNumber(cm, 2));
+    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(localNumber(multiple, decimals), unit, localNumber(cm, 2))
+                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(localNumber(multiple, decimals), unit, localNumber(cm, 2));
 }
 
-QStringList Sheet::rowCells(int nivel, bool filled) const
+QStringList Sheet::rowCells(int nivel, bool filled, int decimals) const
 {
     QStringList cells{QString::number(nivel)};
     if (!filled)
@@ -227,12 +228,12 @@ QStringList Sheet::rowCells(int nivel, bool filled) const
     if (e.otraPieza)
         //: The two lengths of the pieces: "ℓ y 2·ℓ".
         cells << QCoreApplication::translate("HojaDeTrabajo", "%1 y %2").arg(withSide(e.pieza.text()), withSide(e.otraPieza->text())) +
-                     QStringLiteral("\n") + valueLine(e.pieza) + QStringLiteral("\n") + valueLine(*e.otraPieza);
+                     QStringLiteral("\n") + valueLine(e.pieza, decimals) + QStringLiteral("\n") + valueLine(*e.otraPieza, decimals);
     else
-        cells << withSide(e.pieza.text()) + QStringLiteral("\n") + valueLine(e.pieza);
-    cells << withSide(e.total.text()) + QStringLiteral("\n") + valueLine(e.total);
+        cells << withSide(e.pieza.text()) + QStringLiteral("\n") + valueLine(e.pieza, decimals);
+    cells << withSide(e.total.text()) + QStringLiteral("\n") + valueLine(e.total, decimals);
     if (facts_.areaLimit)
-        cells << (e.area ? withSide(e.area->text()) + QStringLiteral("\n") + valueLine(*e.area) : QString());
+        cells << (e.area ? withSide(e.area->text()) + QStringLiteral("\n") + valueLine(*e.area, decimals) : QString());
     return cells;
 }
 
@@ -252,7 +253,7 @@ double Sheet::table(double y, bool filled)
     const int lines = 2 + (exactAt(figure_, 1).otraPieza ? 1 : 0);
     std::vector<QStringList> rows;
     for (int n = r_.from; n <= next_; ++n)
-        rows.push_back(rowCells(n, filled || n == r_.from));
+        rows.push_back(rowCells(n, filled || n == r_.from, filled ? 4 : 2));
     return sheetTable(p_, y, headers, rows, lines * 11 + 8);
 }
 

@@ -121,7 +121,7 @@ TEST(ExactValues, SimilarityDimensions)
     } cases[] = {
         {0, 1.2619, "log 4 / log 3"}, {1, 1.2619, "log 4 / log 3"}, {2, 2.0, "log 4 / log 2"},
         {3, 2.0, "log 2 / log √2"},   {4, 2.0, "log 4 / log 2"},    {5, 1.5, "log 8 / log 4"},
-        {6, 1.7095, "log 2 / log 3/2"}, {7, 1.8928, "log 8 / log 3"},
+        {6, 1.7095, "log 2 / log (3/2)"}, {7, 1.8928, "log 8 / log 3"},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(factsOf(byCode(c.code)).dimension.value(), c.dimension, 5e-5) << c.code;

@@ -6,6 +6,7 @@
 #include "canvas/translatable.h"
 #include "export/figure_names.h"
 #include "generator/exact_guess.h"
+#include "measure/figure_model.h"
 #include "export/measure_words.h"
 #include "language/language.h"
 
@@ -33,9 +34,7 @@ QString dimensionSolution(const GeneratorDimension& d)
     const QString value = localNumber(*d.value, 4);
     if (!d.oneRatio)
         return QStringLiteral("D ≈ %1").arg(value);
-    return QStringLiteral("D = log %1 / log %2 ≈ %3")
-        .arg(d.piezas)
-        .arg(localFormula(ratioText(1 / d.razon)), value);
+    return QStringLiteral("D = %1 ≈ %2").arg(localFormula(logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / d.razon))), value);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "canvas/translatable.h"
 #include "generator/exact_guess.h"
+#include "measure/figure_model.h"
 #include "measure/spanish_numbers.h"
 
 namespace trevanos {
@@ -93,7 +94,7 @@ GeneratorDimension dimensionOf(const Generator& g)
         const double r = cleaned(groups.front().first);
         d.razon = r;
         d.value = std::log(static_cast<double>(d.piezas)) / std::log(1 / r);
-        d.solucion = "D = log " + std::to_string(d.piezas) + " / log " + ratioText(1 / r) + " ≈ " +
+        d.solucion = "D = " + logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / r)) + " ≈ " +
                      decimalComma(*d.value, 4);
     } else {
         d.value = solveDimension(ratios);

@@ -9,7 +9,12 @@ namespace trevanos {
 
 double Similarity::value() const { return std::log(static_cast<double>(n)) / std::log(s); }
 
-std::string Similarity::formula() const { return "log " + std::to_string(n) + " / log " + sText; }
+std::string logOf(const std::string& number)
+{
+    return number.find('/') == std::string::npos ? "log " + number : "log (" + number + ")";
+}
+
+std::string Similarity::formula() const { return logOf(std::to_string(n)) + " / " + logOf(sText); }
 
 namespace {
 

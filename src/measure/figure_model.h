@@ -9,6 +9,10 @@
 
 namespace trevanos {
 
+// "log 3", "log √2", and "log (3/2)": a fraction in brackets, as the
+// logarithm is of the whole fraction.
+std::string logOf(const std::string& number);
+
 // The similarity dimension log N / log s: the figure is made of N copies of
 // itself, each s times smaller.
 struct Similarity {
@@ -18,7 +22,7 @@ struct Similarity {
     std::string how;    // what N and s are for this figure, in a sentence
 
     double value() const;
-    std::string formula() const;  // "log 4 / log 3"
+    std::string formula() const;  // "log 4 / log 3", "log 2 / log (3/2)"
 };
 
 // The exact measures of a figure at one level, as the window's redraw draws

@@ -8,6 +8,7 @@
 #include "export/generator_words.h"
 #include "export/measure_words.h"
 #include "generator/exact_guess.h"
+#include "measure/figure_model.h"
 #include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
 #include "window/numbers/box_count_note.h"
@@ -61,7 +62,7 @@ public:
     {
         const GeneratorDimension& d = numbers_.dimension;
         if (d.oneRatio)
-            return QStringLiteral("log %1 / log %2").arg(d.piezas).arg(localFormula(ratioText(1 / d.razon)));
+            return localFormula(logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / d.razon)));
         return localFormula(d.ecuacion) + QStringLiteral(", D");
     }
 

@@ -123,7 +123,7 @@ TEST(GeneratorClassroom, CaptionAndNumbers)
 {
     ProjectingGenerator p;
     ASSERT_NE(p.view(), nullptr);
-    EXPECT_EQ(p.view()->caption().toStdString(), "Copo de nieve de Koch · nivel 4");
+    EXPECT_EQ(p.view()->caption().toStdString(), "Cristal de nieve · nivel 4");
     p.key(Qt::Key_N);
     EXPECT_EQ(p.view()->numbersLine().toStdString(),
               "segmentos: 192 · cada uno: ×0,03704 · todos: ×2,37 (respecto al nivel 1) · dimensión 1,262");
@@ -201,7 +201,7 @@ TEST(GeneratorClassroom, TheMenuProjectsAndWritesTheWorksheet)
     ASSERT_FALSE(p.answers.suggested.isEmpty());
     EXPECT_TRUE(p.answers.suggested.back().contains(QStringLiteral("hoja-"))) << p.answers.suggested.back().toStdString();
     const QString sheet = pageText(p.answers.savePath, 1).simplified();
-    EXPECT_TRUE(sheet.startsWith(QStringLiteral("Copo de nieve de Koch"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.startsWith(QStringLiteral("Cristal de nieve"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("Generador Nivel 1 Nivel 2 Nivel 3 Continúa"))) << sheet.toStdString();
     EXPECT_FALSE(pageText(p.answers.savePath, 2).isEmpty()) << "the solutions page";
 }

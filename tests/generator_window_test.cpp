@@ -78,7 +78,7 @@ const double kTip = std::sqrt(3.0) / 6;
 TEST(GeneratorWindow, StartsOnTheSnowflakeWithItsNumbers)
 {
     Editing e;
-    EXPECT_EQ(e.g().nombre, "Copo de nieve de Koch");
+    EXPECT_EQ(e.g().nombre, "Cristal de nieve");
     EXPECT_EQ(e.window.level(), 4);
     EXPECT_EQ(e.window.highest(), highestLevel(e.g()));
     EXPECT_TRUE(e.window.numbersText().contains(QStringLiteral("4·(1/3)ᴰ = 1, D = log 4 / log 3 ≈ 1,2619")))
@@ -237,12 +237,20 @@ TEST(GeneratorWindow, SpeaksTheLanguageChosen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const QString english = e.window.numbersText();
     const QString title = e.window.windowTitle();
+    QStringList examples;
+    for (int i = 0; i < e.window.presetBox()->count(); ++i)
+        examples << e.window.presetBox()->itemText(i);
     speak(QStringLiteral("es"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_TRUE(english.contains(QStringLiteral("Level 4. Segments: 192."))) << english.toStdString();
     EXPECT_TRUE(english.contains(QStringLiteral("D = log 4 / log 3 ≈ 1.2619"))) << english.toStdString();
     EXPECT_EQ(title, QStringLiteral("Make your own fractal: Koch snowflake"));
     EXPECT_TRUE(e.window.numbersText().contains(QStringLiteral("Nivel 4. Segmentos: 192.")));
+    // The examples, read before the change, take the built-in figures' names in the new language.
+    EXPECT_TRUE(examples.contains(QStringLiteral("Koch snowflake"))) << examples.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(examples.contains(QStringLiteral("Mandelbrot curve"))) << examples.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(examples.contains(QStringLiteral("Dragon curve"))) << examples.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(e.window.presetBox()->itemText(1), QStringLiteral("Cristal de nieve"));
 }
 
 // Ctrl+M opens "Medidas" on the pupil's generator: a row a level and the
@@ -255,7 +263,7 @@ TEST(GeneratorWindow, MedidasShowsTheLevelsAndFollowsEveryChange)
     MeasuresWindow* m = e.window.measuresWindow();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isVisible());
-    EXPECT_EQ(m->windowTitle(), QStringLiteral("Medidas: Copo de nieve de Koch"));
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Medidas: Cristal de nieve"));
     EXPECT_EQ(m->model()->rowCount(), e.window.highest() + 1);
     EXPECT_EQ(m->markedRow(), 3);
     EXPECT_EQ(m->model()->index(3, 1).data().toString(), QStringLiteral("192"));

@@ -41,8 +41,8 @@ namespace {
 
 // The examples' names as their files write them, for the translators.
 [[maybe_unused]] constexpr const char* kExampleNames[] = {
-    QT_TRANSLATE_NOOP("Generador", "Copo de nieve de Koch"),
-    QT_TRANSLATE_NOOP("Generador", "Isla cuadrática de Koch"),
+    QT_TRANSLATE_NOOP("Generador", "Cristal de nieve"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Mandelbrot"),
     QT_TRANSLATE_NOOP("Generador", "Curva dragón"),
     QT_TRANSLATE_NOOP("Generador", "Curva C de Lévy"),
     QT_TRANSLATE_NOOP("Generador", "Curva de Cesàro (85°)"),

@@ -17,7 +17,7 @@ public:
     virtual bool drawn() const = 0;
     // What the canvas shows, stroke by stroke, over the level before where it is shown.
     virtual Construction construction() const = 0;
-    // "Copo de nieve de Koch, nivel 3", in the language spoken.
+    // "Cristal de nieve, nivel 3", in the language spoken.
     virtual QString caption() const = 0;
     virtual bool showsPrevious() const = 0;
     // Shows the level before or not, and draws the whole figure again.

@@ -57,7 +57,7 @@ std::vector<Preset> presets()
             if (!opened.generator)
                 continue;  // a broken file is no place to start from
             out.push_back({path, opened.generator->nombre.empty() ? QFileInfo(file).completeBaseName()
-                                                                  : generatorName(*opened.generator)});
+                                                                  : QString::fromStdString(opened.generator->nombre)});
         }
         return out;
     }

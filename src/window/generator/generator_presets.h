@@ -9,7 +9,7 @@ namespace trevanos {
 // A generator file a pupil can start from.
 struct Preset {
     QString path;
-    QString name;  // its own name in the language spoken, or the file's name
+    QString name;  // its own name as the file writes it, or the file's name
 };
 
 // The folders the presets are looked for in: the installed examples

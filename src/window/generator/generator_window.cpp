@@ -289,7 +289,8 @@ void GeneratorWindow::fillChoices()
     presets_->clear();
     presets_->addItem(QCoreApplication::translate("GeneratorWindow", "Elige uno…"));
     for (const Preset& p : presetList_)
-        presets_->addItem(p.name, p.path);
+        // Translated on each language change: the list outlives the language it was read in.
+        presets_->addItem(QCoreApplication::translate("Generador", p.name.toUtf8().constData()), p.path);
     initiator_->clear();
     initiator_->addItems({
         QCoreApplication::translate("GeneratorWindow", "Segmento"),

@@ -63,6 +63,9 @@ TEST(Worksheet, EveryFigureIsOneAPupilCanDo)
             EXPECT_FALSE(plainL.match(page).hasMatch()) << row << ": " << plainL.match(page).captured().toStdString();
         }
         EXPECT_TRUE(pupil.contains(QStringLiteral("ℓ es "))) << row << ": the side is defined on the pupil's page";
+        // The name books give the quadratic island stands beside the figure's own, and only there.
+        for (const QString& page : {pupil, solutions})
+            EXPECT_EQ(page.contains(QStringLiteral("Curva de Mandelbrot (isla cuadrática de Koch)")), f.id == FigureId::Mandelbrot) << row;
         const bool inA1 = f.id == FigureId::Copo || f.id == FigureId::Anticopo;
         for (const QString& page : {pupil, solutions}) {
             EXPECT_EQ(page.contains(QStringLiteral("A₁")), inA1) << row;

@@ -11,6 +11,21 @@ QString figureCaption(const Figure& figura)
 
 QString figureName(const Figure& figura) { return figureCaption(figura).remove(QLatin1Char('&')); }
 
+QString figureBooksName(const Figure& figura)
+{
+    if (figura.id != FigureId::Mandelbrot)
+        return {};
+    //: The name school books give the figure the program calls "Curva de Mandelbrot".
+    return QCoreApplication::translate("Figura", "isla cuadrática de Koch");
+}
+
+QString figureNameForReaders(const Figure& figura)
+{
+    const QString books = figureBooksName(figura);
+    //: A figure's name (%1) and, beside it, the name books give it (%2).
+    return books.isEmpty() ? figureName(figura) : QCoreApplication::translate("Figura", "%1 (%2)").arg(figureName(figura), books);
+}
+
 QString figureAndLevel(const Figure& figura, Int16 nivel)
 {
     //: The figure's name (%1) and its level (%2), as a screen reader says it

@@ -15,6 +15,16 @@ QString figureCaption(const Figure& figura);
 // read aloud and printed, without the access key's "&" ("Curva dragón").
 QString figureName(const Figure& figura);
 
+// The name that books give a figure whose own name differs from it, in the
+// language spoken ("isla cuadrática de Koch" for "Curva de Mandelbrot"), or
+// empty where the figure's name is the books' own.
+QString figureBooksName(const Figure& figura);
+
+// The figure's name with the books' beside it where they differ: "Curva de
+// Mandelbrot (isla cuadrática de Koch)", "Curva dragón". Where a pupil reads
+// about the figure: Medidas, the worksheet and the option's tooltip.
+QString figureNameForReaders(const Figure& figura);
+
 // "Curva dragón, nivel 10" in the language spoken: what a screen reader says
 // of the canvas and what a printed page says under the figure.
 QString figureAndLevel(const Figure& figura, Int16 nivel);

@@ -279,12 +279,12 @@ void Sheet::firstPage()
                             .arg(measureWords(facts_.lMeaning), side),
                   sheetFont(9, true)) + 4;
     table(y, false);
-    sheetFooter(p_, figureName(figure_));
+    sheetFooter(p_, figureNameForReaders(figure_));
 }
 
 void Sheet::solutionsPage()
 {
-    solutionsHeading(p_, figureName(figure_));
+    solutionsHeading(p_, figureNameForReaders(figure_));
     double y = kMargin + 28;
     const QString side = localNumber(facts_.l * cmPerTwip_, 1);
     y = paragraph(y,

@@ -48,8 +48,12 @@ void nameControls(QWidget& window)
             w->setAccessibleName(said(f.name));
     for (const ControlPlace& c : kLayout)
         if (c.kind == ControlKind::OptionButton)
-            if (QWidget* w = control(window, c.name))
-                w->setAccessibleName(figureName(*figureByCode(c.figure)));
+            if (QWidget* w = control(window, c.name)) {
+                const Figure& figura = *figureByCode(c.figure);
+                w->setAccessibleName(figureName(figura));
+                // The name a pupil meets in books, where the figure's own differs.
+                w->setToolTip(figureBooksName(figura).isEmpty() ? QString() : figureNameForReaders(figura));
+            }
 }
 
 void describeState(QWidget& window, const WindowLogic& logic, bool explained)

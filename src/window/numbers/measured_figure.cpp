@@ -28,7 +28,7 @@ class BuiltInFigure : public MeasuredFigure {
 public:
     explicit BuiltInFigure(const Figure& figura) : figura_(figura) {}
 
-    QString name() const override { return figureName(figura_); }
+    QString name() const override { return figureNameForReaders(figura_); }
     int highest() const override { return figura_.maximum; }
 
     const MeasureTable& table() const override

@@ -103,6 +103,19 @@ TEST_P(EveryLanguage, OptionCaptionsFitTheirButtonsWithAccessKeysOfTheirOwn)
     }
 }
 
+// The credit line has one line under the collection's name: each language's
+// words fit it whole, none cut at the right.
+TEST_P(EveryLanguage, TheCreditLineFitsItsLabel)
+{
+    const Speaking language(GetParam());
+    ShownWindow w;
+    const auto* credit = w.window.findChild<QLabel*>(QStringLiteral("Label4"));
+    ASSERT_NE(credit, nullptr);
+    ASSERT_FALSE(credit->text().isEmpty());
+    EXPECT_LE(credit->fontMetrics().horizontalAdvance(credit->text()), credit->contentsRect().width())
+        << GetParam() << ": \"" << credit->text().toStdString() << "\"";
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, EveryLanguage, testing::Values("es", "ca", "gl", "eu", "en"));
 
 QStringList menuTexts(QWidget& canvas)

@@ -36,8 +36,9 @@ const std::array<ControlPlace, 17> kLayout{{
     {"Label3", ControlKind::Label, "Quendral", 8760, 5400, 2235, 420, 12,
      ControlFont::Collection, {}, {}, -1, true},
     {"Label4", ControlKind::Label,
-     //: The credit line under the collection's name: name the language the explanations are in.
-     QT_TRANSLATE_NOOP("Ventana", "Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt."),
+     //: The credit line under the collection's name: name the language the explanations are in. It has one
+     //: line of 239 pixels at 6.75 points: keep it as short as the Spanish.
+     QT_TRANSLATE_NOOP("Ventana", "Fractales explicados en español. Programa libre, hecho con Qt."),
      8280, 5880, 3585, 240, 13, ControlFont::Credit},
     {"Omandelbrot", ControlKind::OptionButton, "", 9000, 3120, 1905, 290, 14,
      ControlFont::Window, {}, {}, 5},

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QPrinter>
 #include <QTimer>
 #include <functional>
@@ -30,6 +31,8 @@
 #include "language/language.h"
 #include "window/figure_actions.h"
 #include "window/figure_dialogs.h"
+#include "window/generator/generator_action.h"
+#include "window/generator/generator_window.h"
 #include "window/language_menu.h"
 #include "window/layout_table.h"
 #include "window/numbers/box_count_lab.h"
@@ -374,6 +377,119 @@ TEST_P(NonEnglish, NoEnglishWordIsLeftInTheDialogs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, NonEnglish, testing::Values("ca", "gl", "eu"));
+
+// The key a text's "&" marks, lower case, or none ("&&" is a plain "&").
+QChar accessKey(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Texts shown together take a key each: two that share one make the key
+// jump between them instead of choosing.
+void expectDistinctKeys(const QStringList& texts, const std::string& where)
+{
+    QHash<QChar, QString> taken;
+    for (const QString& text : texts) {
+        const QChar key = accessKey(text);
+        if (key.isNull())
+            continue;
+        EXPECT_FALSE(taken.contains(key)) << where << ": \"" << text.toStdString() << "\" and \""
+                                          << taken.value(key).toStdString() << "\" share " << QString(key).toStdString();
+        taken.insert(key, text);
+    }
+}
+
+// A menu's visible actions, and each submenu's in turn.
+void expectDistinctMenuKeys(const QList<QAction*>& actions, const std::string& where)
+{
+    QStringList texts;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        texts << a->text();
+        if (a->menu() != nullptr)
+            expectDistinctMenuKeys(a->menu()->actions(), where + " › " + a->text().toStdString());
+    }
+    expectDistinctKeys(texts, where);
+}
+
+// The keys a window's controls take at once: buttons, labels that lead to a
+// control, group boxes and tabs, all that show (a tab's hidden page takes
+// none), and the menus its widgets open.
+void expectDistinctWindowKeys(QWidget& window, const std::string& where)
+{
+    QStringList texts;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window && qobject_cast<QMenu*>(w) == nullptr)
+            continue;  // another window, with keys of its own
+        if (w->contextMenuPolicy() == Qt::ActionsContextMenu)
+            expectDistinctMenuKeys(w->actions(), where + ", " + w->metaObject()->className() + "'s menu");
+        if (auto* m = qobject_cast<QMenu*>(w))
+            expectDistinctMenuKeys(m->actions(), where + ", " + m->title().toStdString());
+        if (!w->isVisibleTo(&window))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->buddy() != nullptr)
+            texts << l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << g->title();
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts << t->tabText(i);
+    }
+    expectDistinctKeys(texts, where);
+}
+
+// The keys of the modal dialog a question opens, read while it waits for an
+// answer, which is then to give up.
+void expectDistinctDialogKeys(const std::function<void()>& ask, const std::string& where)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr)
+            return;
+        seen = true;
+        expectDistinctWindowKeys(*dialog, where);
+        dialog->close();
+    });
+    ask();
+    EXPECT_TRUE(seen) << where << " opened no dialog";
+}
+
+// Every menu and dialog of the window and of "Haz tu fractal", and Medidas on
+// each of its tabs, in every language.
+TEST_P(EveryLanguage, MenusAndDialogsGiveEachAccessKeyOnce)
+{
+    ShownWindow w;
+    press(w.window, option(1));
+    w.window.measureActions().openMeasures();
+    MeasuresWindow* medidas = w.window.measureActions().window();
+    ASSERT_NE(medidas, nullptr);
+    GeneratorWindow& generator = w.window.generatorAction().openWindow();
+    generator.openMeasures();
+    const Speaking language(GetParam());
+    const std::string code = GetParam();
+    expectDistinctWindowKeys(w.window, code + ", the window");
+    expectDistinctWindowKeys(generator, code + ", Haz tu fractal");
+    for (MeasuresWindow* m : {medidas, generator.measuresWindow()}) {
+        ASSERT_NE(m, nullptr);
+        for (int tab = 0; tab < m->tabs()->count(); ++tab) {
+            m->tabs()->setCurrentIndex(tab);
+            expectDistinctWindowKeys(*m, code + ", Medidas, tab " + std::to_string(tab));
+        }
+    }
+    const std::unique_ptr<FigureDialogs> dialogs = standardFigureDialogs();
+    expectDistinctDialogKeys([&] { dialogs->askWorksheet(&w.window, WorksheetRequest{}); }, code + ", the worksheet dialog");
+}
 
 // The measurement model's words are Spanish in the sources: in English and
 // Basque, which share no word with Spanish, none may come through untranslated.

@@ -145,7 +145,7 @@ void ConstructionPlayer::retranslate()
 {
     watch_.setText(QCoreApplication::translate("ConstructionPlayer", "&Ver la construcción"));
     step_.setText(QCoreApplication::translate("ConstructionPlayer", "Un &trazo más"));
-    stop_.setText(QCoreApplication::translate("ConstructionPlayer", "&Terminar la construcción"));
+    stop_.setText(QCoreApplication::translate("ConstructionPlayer", "T&erminar la construcción"));
     faster_.setText(QCoreApplication::translate("ConstructionPlayer", "Más &deprisa"));
     slower_.setText(QCoreApplication::translate("ConstructionPlayer", "Más de&spacio"));
     previous_.setText(QCoreApplication::translate("ConstructionPlayer", "Comparar con el &nivel anterior"));

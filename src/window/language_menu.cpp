@@ -42,7 +42,7 @@ QAction* LanguageMenu::entry(const QString& choice) const
 
 void LanguageMenu::retranslate()
 {
-    menu_.setTitle(QCoreApplication::translate("LanguageMenu", "&Idioma"));
+    menu_.setTitle(QCoreApplication::translate("LanguageMenu", "Idi&oma"));
     system_->setText(QCoreApplication::translate("LanguageMenu", "Idioma del &sistema"));
 }
 

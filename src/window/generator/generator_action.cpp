@@ -23,7 +23,7 @@ GeneratorAction::~GeneratorAction() = default;
 
 void GeneratorAction::retranslate()
 {
-    open_.setText(QCoreApplication::translate("GeneratorAction", "&Haz tu fractal…"));
+    open_.setText(QCoreApplication::translate("GeneratorAction", "Ha&z tu fractal…"));
 }
 
 GeneratorWindow& GeneratorAction::openWindow()

@@ -127,9 +127,9 @@ void BoxCountLab::retranslate()
     //: The size of the picture the figure is drawn on to count boxes.
     labels_[1]->setText(QCoreApplication::translate("BoxCountLab", "&Máscara"));
     //: Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".
-    labels_[2]->setText(QCoreApplication::translate("BoxCountLab", "Ajustar cajas &de"));
+    labels_[2]->setText(QCoreApplication::translate("BoxCountLab", "Ajustar &cajas de"));
     labels_[3]->setText(QCoreApplication::translate("BoxCountLab", "&a"));
-    shift_->setText(QCoreApplication::translate("BoxCountLab", "&Desplazar la cuadrícula"));
+    shift_->setText(QCoreApplication::translate("BoxCountLab", "Des&plazar la cuadrícula"));
     used_->setName(QCoreApplication::translate("BoxCountLab", "tamaños usados en el ajuste"));
     unused_->setName(QCoreApplication::translate("BoxCountLab", "otros tamaños"));
     line_->setName(QCoreApplication::translate("BoxCountLab", "recta ajustada"));

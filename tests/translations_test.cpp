@@ -158,6 +158,65 @@ TEST(Translations, FollowTheSources)
     EXPECT_GT(seen, 0) << "no lupdate project under " << TREVANOS_BUILD;
 }
 
+// The variants a language's glossary rules out ("box = capsa | not: caixa"),
+// each matched where a word starts and in any case, so that "caix" would also
+// catch "caixes".
+QStringList ruledOut(const QString& language)
+{
+    QFile file(QDir(QStringLiteral(TREVANOS_TRANSLATIONS)).filePath(QStringLiteral("glossary_%1.txt").arg(language)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "no glossary for " << language.toStdString();
+    QStringList variants;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype not_ = line.indexOf(QLatin1String("| not:"));
+        if (not_ >= 0)
+            for (const QString& variant : line.mid(not_ + 6).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                variants << variant.trimmed();
+    }
+    return variants;
+}
+
+// What a language's readers read: the translations, or for Spanish, the
+// sources' own words.
+QStringList messagesIn(const QString& language)
+{
+    QStringList texts;
+    for (const QString& file : tsFiles()) {
+        const bool spanish = language == QLatin1String("es");
+        if (languageOf(file) != (spanish ? QStringLiteral("en") : language))
+            continue;
+        for (const Message& m : readTs(file))
+            texts << (spanish ? m.source : m.translation);
+    }
+    return texts;
+}
+
+TEST(Translations, UseTheTermsOfTheirGlossary)
+{
+    for (const QString language : {"es", "ca", "gl", "eu", "en"}) {
+        const QStringList texts = messagesIn(language);
+        ASSERT_FALSE(texts.isEmpty()) << language.toStdString();
+        for (const QString& variant : ruledOut(language)) {
+            const QRegularExpression word(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(variant),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::UseUnicodePropertiesOption);
+            for (const QString& text : texts)
+                EXPECT_FALSE(word.match(text).hasMatch())
+                    << language.toStdString() << ": \"" << variant.toStdString() << "\" in \"" << text.left(120).toStdString() << "\"";
+        }
+    }
+}
+
+// A Basque case ending glued to a number fits some numbers only ("%1era"
+// gives "7era", "9era", "14era"): a message leaves the number bare.
+TEST(Translations, BasqueGluesNoCaseEndingToANumber)
+{
+    const QRegularExpression glued(QStringLiteral("%L?\\d+(?:e?ra|e?tik|e?an|e?ko|e?ren|e?k|e?n|e?rekin|e?rantz)\\b"));
+    for (const QString& text : messagesIn(QStringLiteral("eu")))
+        EXPECT_FALSE(glued.match(text).hasMatch()) << glued.match(text).captured().toStdString() << " in \"" << text.toStdString() << "\"";
+}
+
 // Names and terms of the subject that a general dictionary lacks, by language.
 QSet<QString> knownWords(const QString& language)
 {

@@ -123,6 +123,16 @@
         <extracomment>The figure&apos;s name (%1) and its level (%2), as a screen reader says it and a printed page writes it under the figure; the file&apos;s name is made of the same words.</extracomment>
         <translation>%1, nivell %2</translation>
     </message>
+    <message>
+        <source>isla cuadrática de Koch</source>
+        <extracomment>The name school books give the figure the program calls &quot;Curva de Mandelbrot&quot;.</extracomment>
+        <translation>illa quadràtica de Koch</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A figure&apos;s name (%1) and, beside it, the name books give it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Generador</name>
@@ -294,14 +304,6 @@
         <translation>Des del nivell %1 la corba es creua amb ella mateixa: la dimensió calculada només és una fita superior.</translation>
     </message>
     <message>
-        <source>Copo de nieve de Koch</source>
-        <translation>Floc de neu de Koch</translation>
-    </message>
-    <message>
-        <source>Isla cuadrática de Koch</source>
-        <translation>Illa quadràtica de Koch</translation>
-    </message>
-    <message>
         <source>Curva dragón</source>
         <translation>Corba del drac</translation>
     </message>
@@ -328,6 +330,14 @@
     <message>
         <source>No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o un dispositivo; elige un archivo .json.</source>
         <translation>No s&apos;ha pogut obrir «%1»: no és un fitxer sinó una carpeta, un conducte o un dispositiu; tria un fitxer .json.</translation>
+    </message>
+    <message>
+        <source>Cristal de nieve</source>
+        <translation>Floc de neu</translation>
+    </message>
+    <message>
+        <source>Curva de Mandelbrot</source>
+        <translation>Corba de Mandelbrot</translation>
     </message>
 </context>
 <context>
@@ -630,7 +640,7 @@
     </message>
     <message>
         <source>la rama corta de la primera horquilla</source>
-        <translation>la branca curta de la primera forquilla</translation>
+        <translation>la branca curta de la primera bifurcació</translation>
     </message>
     <message>
         <source>ramas</source>
@@ -642,7 +652,7 @@
     </message>
     <message>
         <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
-        <translation>de cada forquilla surten 2 arbres, cadascun 3/2 vegades més petit</translation>
+        <translation>de cada bifurcació surten 2 arbres, cadascun 3/2 vegades més petit</translation>
     </message>
     <message>
         <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>

@@ -56,12 +56,12 @@
     <message>
         <source>CURVA DE MANDELBROT</source>
         <extracomment>The figure&apos;s title over its explanation, in capitals.</extracomment>
-        <translation>QUADRATIC KOCH ISLAND</translation>
+        <translation>MANDELBROT CURVE</translation>
     </message>
     <message>
         <source>Con la llegada de los ordenadores se pudo comprobar que las figuras fractales tenían dos características comunes: la autosemejanza interna y una dimensión no entera; con estos conceptos, Benoît Mandelbrot, nacido en Varsovia en 1924, desarrolló una rama de las matemáticas a la que en 1975 él mismo llamó geometría fractal; entre sus aportaciones se encuentra el &lt;em&gt;fractal de Mandelbrot&lt;/em&gt; (que se construye igual que la curva de Koch): se parte de un cuadrado de lado l y, en el nivel siguiente, cada lado se sustituye por una poligonal de ocho segmentos de longitud l/4, tal como se ve en la figura.</source>
         <extracomment>The quadratic Koch island, which the program calls &quot;Curva de Mandelbrot&quot;; a drawing of its generator stands at the right of the text. The side is written l.</extracomment>
-        <translation>With the arrival of computers it could be checked that fractal figures have two features in common: self-similarity and a dimension that is not a whole number. With these ideas Benoît Mandelbrot, born in Warsaw in 1924, developed a branch of mathematics that in 1975 he himself named fractal geometry; among his contributions is &lt;em&gt;the quadratic Koch island&lt;/em&gt;, built in the same way as the Koch curve: start from a square of side l and, at the next level, replace each side by a polygonal line of eight segments of length l/4, as the figure shows.</translation>
+        <translation>With the arrival of computers it could be checked that fractal figures have two features in common: self-similarity and a dimension that is not a whole number. With these ideas Benoît Mandelbrot, born in Warsaw in 1924, developed a branch of mathematics that in 1975 he himself named fractal geometry; among his contributions is &lt;em&gt;the Mandelbrot curve&lt;/em&gt;, built in the same way as the Koch curve: start from a square of side l and, at the next level, replace each side by a polygonal line of eight segments of length l/4, as the figure shows.</translation>
     </message>
     <message>
         <source>ÁRBOL</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Curva de &amp;Mandelbrot</source>
-        <translation>Koch &amp;island</translation>
+        <translation>&amp;Mandelbrot curve</translation>
     </message>
     <message>
         <source>Á&amp;rbol</source>
@@ -122,6 +122,16 @@
         <source>%1, nivel %2</source>
         <extracomment>The figure&apos;s name (%1) and its level (%2), as a screen reader says it and a printed page writes it under the figure; the file&apos;s name is made of the same words.</extracomment>
         <translation>%1, level %2</translation>
+    </message>
+    <message>
+        <source>isla cuadrática de Koch</source>
+        <extracomment>The name school books give the figure the program calls &quot;Curva de Mandelbrot&quot;.</extracomment>
+        <translation>quadratic Koch island</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A figure&apos;s name (%1) and, beside it, the name books give it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -294,14 +304,6 @@
         <translation>From level %1 on, the curve crosses itself: the dimension worked out is only an upper bound.</translation>
     </message>
     <message>
-        <source>Copo de nieve de Koch</source>
-        <translation>Koch snowflake</translation>
-    </message>
-    <message>
-        <source>Isla cuadrática de Koch</source>
-        <translation>Quadratic Koch island</translation>
-    </message>
-    <message>
         <source>Curva dragón</source>
         <translation>Dragon curve</translation>
     </message>
@@ -328,6 +330,14 @@
     <message>
         <source>No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o un dispositivo; elige un archivo .json.</source>
         <translation>Could not open “%1”: it is not a file but a folder, a pipe or a device; choose a .json file.</translation>
+    </message>
+    <message>
+        <source>Cristal de nieve</source>
+        <translation>Koch snowflake</translation>
+    </message>
+    <message>
+        <source>Curva de Mandelbrot</source>
+        <translation>Mandelbrot curve</translation>
     </message>
 </context>
 <context>
@@ -366,7 +376,7 @@
     </message>
     <message>
         <source>No se pudo guardar la imagen en «%1»: %2.</source>
-        <translation>Could not save the picture to “%1”: %2.</translation>
+        <translation>Could not save the image to “%1”: %2.</translation>
     </message>
     <message>
         <source>No se pudo guardar la animación en «%1»: %2.</source>
@@ -532,7 +542,7 @@
     </message>
     <message>
         <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
-        <translation>Dimension: the generator has N = %1 segments that are replaced, each s = %2 times smaller than the segment it replaces. Work out D = log N / log s ≈ ____________</translation>
+        <translation>Dimension: the generator has N = %1 segments that are replaced, each scaled down by a factor of s = %2 from the segment it replaces. Work out D = log N / log s ≈ ____________</translation>
     </message>
     <message>
         <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
@@ -574,7 +584,7 @@
     </message>
     <message>
         <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
-        <translation>each side is replaced by 4 sides, each one 3 times shorter</translation>
+        <translation>each side is replaced by 4 sides, each a third as long</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
@@ -594,7 +604,7 @@
     </message>
     <message>
         <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
-        <translation>each quarter of the curve is made of 4 quarters, each one 2 times smaller</translation>
+        <translation>each quarter of the curve is made of 4 quarters, each half as large</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
@@ -606,15 +616,15 @@
     </message>
     <message>
         <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
-        <translation>each segment is replaced by 2, each one √2 times shorter</translation>
+        <translation>each segment is replaced by 2, each shorter by a factor of √2</translation>
     </message>
     <message>
         <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
-        <translation>Each level doubles the number of segments and makes them √2 times shorter: the length is multiplied by √2 and grows without limit while the curve fills a region of the plane; its edge has dimension ≈ 1.5236.</translation>
+        <translation>Each level doubles the number of segments and divides their length by √2: the length is multiplied by √2 and grows without limit while the curve fills a region of the plane; its edge has dimension ≈ 1.5236.</translation>
     </message>
     <message>
         <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
-        <translation>the curve is made of 4 curves, each one 2 times smaller</translation>
+        <translation>the curve is made of 4 curves, each half as large</translation>
     </message>
     <message>
         <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
@@ -622,7 +632,7 @@
     </message>
     <message>
         <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
-        <translation>each side is replaced by 8 sides, each one 4 times shorter</translation>
+        <translation>each side is replaced by 8 sides, each a quarter as long</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
@@ -642,7 +652,7 @@
     </message>
     <message>
         <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
-        <translation>from each fork grow 2 trees, each one 3/2 times smaller</translation>
+        <translation>from each fork grow 2 trees, each 2/3 as large</translation>
     </message>
     <message>
         <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
@@ -658,7 +668,7 @@
     </message>
     <message>
         <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
-        <translation>each square is replaced by 8 squares, each one 3 times smaller</translation>
+        <translation>each square is replaced by 8 squares, each a third as large</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>

@@ -41,7 +41,7 @@
     <message>
         <source>&lt;em&gt;La curva dragón&lt;/em&gt; fue descubierta por John Heighway, físico de la NASA, y se obtiene así: 1) la curva C1 consiste en «un ángulo», es decir, dos segmentos iguales que forman un ángulo recto; 2) en el segundo nivel, cada uno de los lados se sustituye por un «nuevo ángulo», alternativamente uno hacia dentro y otro hacia fuera; 3) repitiendo este proceso se obtiene una sucesión de curvas que recuerdan, de ahí su nombre, la forma de un dragón.</source>
         <extracomment>The Heighway dragon curve; a small drawing of its first levels stands at the right of the text, so this text gets less width.</extracomment>
-        <translation>&lt;em&gt;Dragoiaren kurba&lt;/em&gt; John Heighway NASAko fisikariak aurkitu zuen, eta honela lortzen da: 1) C1 kurba «angelu bat» da, hau da, angelu zuzena osatzen duten bi zuzenki berdin; 2) bigarren mailan, alde bakoitza «angelu berri» batez ordezkatzen da, txandaka bat barrurantz eta hurrengoa kanporantz; 3) prozesu hau errepikatuz, dragoi baten forma gogorarazten duten kurba-segida bat lortzen da, eta hortik dator izena.</translation>
+        <translation>&lt;em&gt;Dragoiaren kurba&lt;/em&gt; John Heighway NASAko fisikariak aurkitu zuen, eta honela lortzen da: 1) C1 kurba «angelu bat» da, hau da, angelu zuzena osatzen duten bi segmentu berdin; 2) bigarren mailan, alde bakoitza «angelu berri» batez ordezkatzen da, txandaka bat barrurantz eta hurrengoa kanporantz; 3) prozesu hau errepikatuz, dragoi baten forma gogorarazten duten kurba-segida bat lortzen da, eta hortik dator izena.</translation>
     </message>
     <message>
         <source>CURVA DE HILBERT</source>
@@ -51,7 +51,7 @@
     <message>
         <source>&lt;em&gt;La curva de Hilbert&lt;/em&gt; se define del modo siguiente: se toma un cuadrado dividido en cuatro cuadrados iguales y se unen los centros de estos cuatro cuadrados, con lo que se obtiene una línea poligonal C1 de tres segmentos; a continuación, cada uno de los cuadrados anteriores se divide de nuevo en cuatro y se unen por orden sus centros, como muestra el nivel 2, para obtener C2; repitiendo este proceso indefinidamente se llega a una curva que pasa por todos los puntos del cuadrado inicial y que es continua, pero no derivable en ninguno de sus puntos.</source>
         <extracomment>The Hilbert curve drawn over its grid.</extracomment>
-        <translation>&lt;em&gt;Hilberten kurba&lt;/em&gt; honela definitzen da: lau karratu berdinetan banatutako karratu bat hartzen da eta lau karratu horien zentroak lotzen dira; horrela, hiru zuzenkiko C1 lerro poligonala lortzen da; ondoren, aurreko karratu bakoitza berriro lautan banatzen da eta haien zentroak ordenan lotzen dira, 2. mailak erakusten duen bezala, C2 lortzeko; prozesu hau mugarik gabe errepikatuz, hasierako karratuaren puntu guztietatik igarotzen den kurba bat lortzen da, jarraitua baina bere puntu batean ere deribagarria ez dena.</translation>
+        <translation>&lt;em&gt;Hilberten kurba&lt;/em&gt; honela definitzen da: lau karratu berdinetan banatutako karratu bat hartzen da eta lau karratu horien zentroak lotzen dira; horrela, hiru segmentuko C1 lerro poligonala lortzen da; ondoren, aurreko karratu bakoitza berriro lautan banatzen da eta haien zentroak ordenan lotzen dira, 2. mailak erakusten duen bezala, C2 lortzeko; prozesu hau mugarik gabe errepikatuz, hasierako karratuaren puntu guztietatik igarotzen den kurba bat lortzen da, jarraitua baina bere puntu batean ere deribagarria ez dena.</translation>
     </message>
     <message>
         <source>CURVA DE MANDELBROT</source>
@@ -61,7 +61,7 @@
     <message>
         <source>Con la llegada de los ordenadores se pudo comprobar que las figuras fractales tenían dos características comunes: la autosemejanza interna y una dimensión no entera; con estos conceptos, Benoît Mandelbrot, nacido en Varsovia en 1924, desarrolló una rama de las matemáticas a la que en 1975 él mismo llamó geometría fractal; entre sus aportaciones se encuentra el &lt;em&gt;fractal de Mandelbrot&lt;/em&gt; (que se construye igual que la curva de Koch): se parte de un cuadrado de lado l y, en el nivel siguiente, cada lado se sustituye por una poligonal de ocho segmentos de longitud l/4, tal como se ve en la figura.</source>
         <extracomment>The quadratic Koch island, which the program calls &quot;Curva de Mandelbrot&quot;; a drawing of its generator stands at the right of the text. The side is written l.</extracomment>
-        <translation>Ordenagailuak iristean, egiaztatu ahal izan zen irudi fraktalek bi ezaugarri komun zituztela: barne-antzekotasuna eta dimentsio ez-osoa; kontzeptu horiekin, Benoît Mandelbrotek, Varsovian 1924an jaioak, matematikaren adar bat garatu zuen, eta 1975ean berak geometria fraktala deitu zion; haren ekarpenen artean dago &lt;em&gt;Mandelbroten fraktala&lt;/em&gt; (Kochen kurbaren modu berean eraikitzen dena): l aldeko karratu batetik abiatzen da, eta hurrengo mailan alde bakoitza l/4 luzerako zortzi zuzenkiko poligonal batez ordezkatzen da, irudian ikusten den bezala.</translation>
+        <translation>Ordenagailuak iristean, egiaztatu ahal izan zen irudi fraktalek bi ezaugarri komun zituztela: autoantzekotasuna eta dimentsio ez-osoa; kontzeptu horiekin, Benoît Mandelbrotek, Varsovian 1924an jaioak, matematikaren adar bat garatu zuen, eta 1975ean berak geometria fraktala deitu zion; haren ekarpenen artean dago &lt;em&gt;Mandelbroten fraktala&lt;/em&gt; (Kochen kurbaren modu berean eraikitzen dena): l aldeko karratu batetik abiatzen da, eta hurrengo mailan alde bakoitza l/4 luzerako zortzi segmentuko poligonal batez ordezkatzen da, irudian ikusten den bezala.</translation>
     </message>
     <message>
         <source>ÁRBOL</source>
@@ -122,6 +122,16 @@
         <source>%1, nivel %2</source>
         <extracomment>The figure&apos;s name (%1) and its level (%2), as a screen reader says it and a printed page writes it under the figure; the file&apos;s name is made of the same words.</extracomment>
         <translation>%1, %2. maila</translation>
+    </message>
+    <message>
+        <source>isla cuadrática de Koch</source>
+        <extracomment>The name school books give the figure the program calls &quot;Curva de Mandelbrot&quot;.</extracomment>
+        <translation>Kochen uharte koadratikoa</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A figure&apos;s name (%1) and, beside it, the name books give it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -294,14 +304,6 @@
         <translation>%1. mailatik aurrera, kurbak bere burua gurutzatzen du: kalkulatutako dimentsioa goi-borne bat besterik ez da.</translation>
     </message>
     <message>
-        <source>Copo de nieve de Koch</source>
-        <translation>Kochen elur-maluta</translation>
-    </message>
-    <message>
-        <source>Isla cuadrática de Koch</source>
-        <translation>Kochen uharte koadratikoa</translation>
-    </message>
-    <message>
         <source>Curva dragón</source>
         <translation>Dragoiaren kurba</translation>
     </message>
@@ -328,6 +330,14 @@
     <message>
         <source>No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o un dispositivo; elige un archivo .json.</source>
         <translation>Ezin izan da «%1» ireki: ez da fitxategi bat, karpeta, hodi edo gailu bat baizik; aukeratu .json fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>Cristal de nieve</source>
+        <translation>Elur-maluta</translation>
+    </message>
+    <message>
+        <source>Curva de Mandelbrot</source>
+        <translation>Mandelbroten kurba</translation>
     </message>
 </context>
 <context>

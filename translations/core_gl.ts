@@ -123,6 +123,16 @@
         <extracomment>The figure&apos;s name (%1) and its level (%2), as a screen reader says it and a printed page writes it under the figure; the file&apos;s name is made of the same words.</extracomment>
         <translation>%1, nivel %2</translation>
     </message>
+    <message>
+        <source>isla cuadrática de Koch</source>
+        <extracomment>The name school books give the figure the program calls &quot;Curva de Mandelbrot&quot;.</extracomment>
+        <translation>illa cadrada de Koch</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A figure&apos;s name (%1) and, beside it, the name books give it (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Generador</name>
@@ -294,14 +304,6 @@
         <translation>Desde o nivel %1 a curva crúzase consigo mesma: a dimensión calculada é só unha cota superior.</translation>
     </message>
     <message>
-        <source>Copo de nieve de Koch</source>
-        <translation>Folerpa de neve de Koch</translation>
-    </message>
-    <message>
-        <source>Isla cuadrática de Koch</source>
-        <translation>Illa cadrada de Koch</translation>
-    </message>
-    <message>
         <source>Curva dragón</source>
         <translation>Curva do dragón</translation>
     </message>
@@ -328,6 +330,14 @@
     <message>
         <source>No se pudo abrir «%1»: no es un archivo sino una carpeta, una tubería o un dispositivo; elige un archivo .json.</source>
         <translation>Non se puido abrir «%1»: non é un ficheiro senón un cartafol, unha canalización ou un dispositivo; escolle un ficheiro .json.</translation>
+    </message>
+    <message>
+        <source>Cristal de nieve</source>
+        <translation>Folerpa de neve</translation>
+    </message>
+    <message>
+        <source>Curva de Mandelbrot</source>
+        <translation>Curva de Mandelbrot</translation>
     </message>
 </context>
 <context>
@@ -626,11 +636,11 @@
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
-        <translation>Cada nivel multiplica por 8 os segmentos e divide a súa lonxitude entre 4: o perímetro duplícase e crece sen límite, pero a área non cambia, porque cada dente cara a fóra ten a súa fenda igual cara a dentro.</translation>
+        <translation>Cada nivel multiplica por 8 os segmentos e divide a súa lonxitude entre 4: o perímetro duplícase e crece sen límite, pero a área non cambia, porque cada dente cara a fóra ten a súa entalladura igual cara a dentro.</translation>
     </message>
     <message>
         <source>la rama corta de la primera horquilla</source>
-        <translation>a póla curta da primeira forquita</translation>
+        <translation>a póla curta da primeira bifurcación</translation>
     </message>
     <message>
         <source>ramas</source>
@@ -642,7 +652,7 @@
     </message>
     <message>
         <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
-        <translation>de cada forquita saen 2 árbores, cada unha 3/2 veces máis pequena</translation>
+        <translation>de cada bifurcación saen 2 árbores, cada unha 3/2 veces máis pequena</translation>
     </message>
     <message>
         <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión.</source>
-        <translation>Compta les caixes de la figura F al nivell --level L (per defecte el seu màxim) i n&apos;estima la dimensió.</translation>
+        <translation>Compta les capses de la figura F al nivell --level L (per defecte el seu màxim) i n&apos;estima la dimensió.</translation>
     </message>
     <message>
         <source>Con --boxcount: el lado de la máscara en píxeles, una potencia de 2, 16..4096 (por omisión 4096).</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Escribe una ficha A4 de la figura F como PDF (-o ARCHIVO.pdf).</source>
-        <translation>Escriu una fitxa A4 de la figura F com a PDF (-o FITXER.pdf).</translation>
+        <translation>Escriu un full de treball A4 de la figura F com a PDF (-o FITXER.pdf).</translation>
     </message>
     <message>
         <source>Con --worksheet: los niveles que se muestran, A-B (por omisión 1-3).</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>no se puede escribir una ficha en «%1»; se admite un nombre de archivo acabado en .pdf</source>
-        <translation>no es pot escriure una fitxa a «%1»; s&apos;admet un nom de fitxer acabat en .pdf</translation>
+        <translation>no es pot escriure un full de treball a «%1»; s&apos;admet un nom de fitxer acabat en .pdf</translation>
     </message>
     <message>
         <source>no se puede escribir «%1»: la carpeta «%2» no existe</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>el recuento de cajas es el mismo en todos los idiomas</source>
-        <translation>el recompte de caixes és el mateix en totes les llengües</translation>
+        <translation>el recompte de capses és el mateix en totes les llengües</translation>
     </message>
     <message>
         <source>quítala</source>

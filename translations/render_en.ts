@@ -149,15 +149,15 @@
     </message>
     <message>
         <source>no se puede escribir «%1»: no se ha podido codificar la imagen</source>
-        <translation>cannot write &apos;%1&apos;: the picture could not be encoded</translation>
+        <translation>cannot write &apos;%1&apos;: the image could not be encoded</translation>
     </message>
     <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg o .pdf</source>
-        <translation>cannot tell the kind of picture &apos;%1&apos;; allowed: a file name ending in .png, .svg or .pdf</translation>
+        <translation>cannot tell the kind of image &apos;%1&apos;; allowed: a file name ending in .png, .svg or .pdf</translation>
     </message>
     <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png o .svg</source>
-        <translation>cannot tell the kind of picture &apos;%1&apos;; allowed: a file name ending in .png or .svg</translation>
+        <translation>cannot tell the kind of image &apos;%1&apos;; allowed: a file name ending in .png or .svg</translation>
     </message>
     <message>
         <source>Nivel como se ve en la ventana, de 1 al máximo de la figura (por omisión 1).</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Escribe una imagen en ARCHIVO (.png, .svg, o .pdf para una figura).</source>
-        <translation>Write a picture to FILE (.png, .svg, or .pdf for a figure).</translation>
+        <translation>Write an image to FILE (.png, .svg, or .pdf for a figure).</translation>
     </message>
     <message>
         <source>ARCHIVO</source>
@@ -329,7 +329,7 @@ Ejemplos:
   trevanos-render --explain dragon -o caja.png
   trevanos-render --window --figure copo --level 4 -o ventana.png</source>
         <translation>Draws the figures of Morvela without opening its window: as a trace of the
-drawing calls, as a PNG, SVG or PDF picture, as a GIF of its construction, or
+drawing calls, as a PNG, SVG or PDF image, as a GIF of its construction, or
 the whole window as a PNG.
 
 Examples:
@@ -353,7 +353,7 @@ Examples:
     </message>
     <message>
         <source>no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, .svg, .pdf o .gif</source>
-        <translation>cannot tell the kind of picture &apos;%1&apos;; allowed: a file name ending in .png, .svg, .pdf or .gif</translation>
+        <translation>cannot tell the kind of image &apos;%1&apos;; allowed: a file name ending in .png, .svg, .pdf or .gif</translation>
     </message>
     <message>
         <source>Compara con el nivel anterior: lo dibuja en tono suave bajo la figura, o en azul lo que el nivel añade (árbol, alfombra).</source>

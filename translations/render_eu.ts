@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Escribe la construcción de la figura, trazo a trazo, como un GIF en bucle (-o ARCHIVO.gif) o como fotogramas PNG numerados (--frames CARPETA).</source>
-        <translation>Irudiaren eraikuntza idazten du, trazuz trazu, etengabe errepikatzen den GIF gisa (-o FITXATEGIA.gif) edo PNG fotograma zenbakidun gisa (--frames KARPETA).</translation>
+        <translation>Irudiaren eraikuntza idazten du, marraz marra, etengabe errepikatzen den GIF gisa (-o FITXATEGIA.gif) edo PNG fotograma zenbakidun gisa (--frames KARPETA).</translation>
     </message>
     <message>
         <source>Cuánto dura la construcción, 0.1..%1 (por omisión 5); después la figura terminada se mantiene 2 s más.</source>

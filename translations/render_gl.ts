@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Escribe una ficha A4 de la figura F como PDF (-o ARCHIVO.pdf).</source>
-        <translation>Escribe unha ficha A4 da figura F como PDF (-o FICHEIRO.pdf).</translation>
+        <translation>Escribe unha folla de traballo A4 da figura F como PDF (-o FICHEIRO.pdf).</translation>
     </message>
     <message>
         <source>Con --worksheet: los niveles que se muestran, A-B (por omisión 1-3).</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>no se puede escribir una ficha en «%1»; se admite un nombre de archivo acabado en .pdf</source>
-        <translation>non se pode escribir unha ficha en «%1»; admítese un nome de ficheiro rematado en .pdf</translation>
+        <translation>non se pode escribir unha folla de traballo en «%1»; admítese un nome de ficheiro rematado en .pdf</translation>
     </message>
     <message>
         <source>no se puede escribir «%1»: la carpeta «%2» no existe</source>
@@ -361,7 +361,7 @@ Exemplos:
     </message>
     <message>
         <source>Con --measures: CSV para programas (RFC 4180), igual en todos los idiomas: comas entre los valores, una fila de cabecera y decimales con «.». Para una hoja de cálculo, «Guardar tabla…» en Medidas.</source>
-        <translation>Con --measures: CSV para programas (RFC 4180), igual en todos os idiomas: comas entre os valores, unha fila de cabeceira e decimais con «.». Para unha folla de cálculo, «Gardar a táboa…» en Medidas.</translation>
+        <translation>Con --measures: CSV para programas (RFC 4180), igual en todas as linguas: comas entre os valores, unha fila de cabeceira e decimais con «.». Para unha folla de cálculo, «Gardar a táboa…» en Medidas.</translation>
     </message>
     <message>
         <source>Figura: su código 0..7 o uno de %1; «%2» dibuja las ocho en un PNG, cuatro por fila, cada una en --level o en su nivel más alto.</source>

@@ -13,16 +13,16 @@
             <translation>&amp;Màscara</translation>
         </message>
         <message>
-            <source>Ajustar cajas &amp;de</source>
+            <source>Ajustar &amp;cajas de</source>
             <extracomment>Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".</extracomment>
-            <translation>Ajusta capses &amp;de</translation>
+            <translation>Ajusta &amp;capses de</translation>
         </message>
         <message>
             <source>&amp;a</source>
             <translation>&amp;a</translation>
         </message>
         <message>
-            <source>&amp;Desplazar la cuadrícula</source>
+            <source>Des&amp;plazar la cuadrícula</source>
             <translation>Des&amp;plaça la quadrícula</translation>
         </message>
         <message>
@@ -55,8 +55,8 @@
             <translation>%1, nivell %2: capses de costat 1 a %3 píxels</translation>
         </message>
         <message>
-            <source>Elija al menos dos tamaños de caja distintos para ajustar una recta.</source>
-            <translation>Trieu almenys dues mides de capsa diferents per ajustar una recta.</translation>
+            <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
+            <translation>Tria almenys dues mides de capsa diferents per ajustar una recta.</translation>
         </message>
         <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
@@ -124,23 +124,23 @@
         </message>
         <message>
             <source>&amp;Ver la construcción</source>
-            <translation>&amp;Mostra la construcció</translation>
+            <translation>M&amp;ostra la construcció</translation>
         </message>
         <message>
             <source>Un &amp;trazo más</source>
             <translation>Un &amp;traç més</translation>
         </message>
         <message>
-            <source>&amp;Terminar la construcción</source>
+            <source>T&amp;erminar la construcción</source>
             <translation>&amp;Acaba la construcció</translation>
         </message>
         <message>
             <source>Más &amp;deprisa</source>
-            <translation>Més &amp;de pressa</translation>
+            <translation>Més d&amp;e pressa</translation>
         </message>
         <message>
             <source>Más de&amp;spacio</source>
-            <translation>Més &amp;a poc a poc</translation>
+            <translation>Mé&amp;s a poc a poc</translation>
         </message>
         <message>
             <source>Guardar &amp;animación…</source>
@@ -178,7 +178,7 @@
         </message>
         <message>
             <source>Comparar con el &amp;nivel anterior</source>
-            <translation>Compara amb el &amp;nivell anterior</translation>
+            <translation>Compara amb el ni&amp;vell anterior</translation>
         </message>
     </context>
     <context>
@@ -336,8 +336,8 @@
     <context>
         <name>GeneratorAction</name>
         <message>
-            <source>&amp;Haz tu fractal…</source>
-            <translation>&amp;Fes el teu fractal…</translation>
+            <source>Ha&amp;z tu fractal…</source>
+            <translation>Fes el te&amp;u fractal…</translation>
         </message>
     </context>
     <context>
@@ -516,12 +516,12 @@
     <context>
         <name>LanguageMenu</name>
         <message>
-            <source>&amp;Idioma</source>
-            <translation>&amp;Idioma</translation>
+            <source>Idi&amp;oma</source>
+            <translation>&amp;Llengua</translation>
         </message>
         <message>
             <source>Idioma del &amp;sistema</source>
-            <translation>Idioma del &amp;sistema</translation>
+            <translation>Llengua del &amp;sistema</translation>
         </message>
     </context>
     <context>
@@ -552,8 +552,8 @@
             <translation>Figura</translation>
         </message>
         <message>
-            <source>Todavía no hay figura: elija una opción o pulse «Nivel siguiente».</source>
-            <translation>Encara no hi ha cap figura: trieu una opció o premeu «Nivell següent».</translation>
+            <source>Todavía no hay figura: elige una opción o pulsa «Nivel siguiente».</source>
+            <translation>Encara no hi ha cap figura: tria una opció o prem «Nivell següent».</translation>
         </message>
         <message>
             <source>Vacía hasta que se elija una figura.</source>
@@ -575,7 +575,7 @@
         </message>
         <message>
             <source>&amp;Hoja de trabajo…</source>
-            <translation>&amp;Full de treball…</translation>
+            <translation>Full de tre&amp;ball…</translation>
         </message>
     </context>
     <context>
@@ -784,16 +784,16 @@
         <message>
             <source>       Seleccione opción</source>
             <extracomment>The title over the level before any figure is chosen; the spaces in front centre it.</extracomment>
-            <translation>       Trieu una opció</translation>
+            <translation>       Tria una opció</translation>
         </message>
         <message>
             <source>Nivel</source>
             <translation>Nivell</translation>
         </message>
         <message>
-            <source>Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.</source>
-            <extracomment>The credit line under the collection's name: name the language the explanations are in.</extracomment>
-            <translation>Fractals per aprendre, amb les explicacions en català. Programa lliure, fet amb Qt.</translation>
+            <source>Fractales explicados en español. Programa libre, hecho con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in. It has one line of 239 pixels at 6.75 points: keep it as short as the Spanish.</extracomment>
+            <translation>Fractals explicats en català. Programa lliure, fet amb Qt.</translation>
         </message>
     </context>
     <context>

@@ -13,16 +13,16 @@
             <translation>&amp;Mask</translation>
         </message>
         <message>
-            <source>Ajustar cajas &amp;de</source>
+            <source>Ajustar &amp;cajas de</source>
             <extracomment>Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".</extracomment>
             <translation>Fit boxes &amp;from</translation>
         </message>
         <message>
             <source>&amp;a</source>
-            <translation>&amp;to</translation>
+            <translation>t&amp;o</translation>
         </message>
         <message>
-            <source>&amp;Desplazar la cuadrícula</source>
+            <source>Des&amp;plazar la cuadrícula</source>
             <translation>&amp;Shift the grid</translation>
         </message>
         <message>
@@ -55,7 +55,7 @@
             <translation>%1, level %2: boxes of side 1 to %3 pixels</translation>
         </message>
         <message>
-            <source>Elija al menos dos tamaños de caja distintos para ajustar una recta.</source>
+            <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
             <translation>Choose at least two different box sizes to fit a line.</translation>
         </message>
         <message>
@@ -131,16 +131,16 @@
             <translation>One more s&amp;troke</translation>
         </message>
         <message>
-            <source>&amp;Terminar la construcción</source>
+            <source>T&amp;erminar la construcción</source>
             <translation>&amp;Finish building</translation>
         </message>
         <message>
             <source>Más &amp;deprisa</source>
-            <translation>&amp;Faster</translation>
+            <translation>F&amp;aster</translation>
         </message>
         <message>
             <source>Más de&amp;spacio</source>
-            <translation>S&amp;lower</translation>
+            <translation>Sl&amp;ower</translation>
         </message>
         <message>
             <source>Guardar &amp;animación…</source>
@@ -178,7 +178,7 @@
         </message>
         <message>
             <source>Comparar con el &amp;nivel anterior</source>
-            <translation>Compare with the &amp;previous level</translation>
+            <translation>Compare with the pre&amp;vious level</translation>
         </message>
     </context>
     <context>
@@ -336,8 +336,8 @@
     <context>
         <name>GeneratorAction</name>
         <message>
-            <source>&amp;Haz tu fractal…</source>
-            <translation>Make your own &amp;fractal…</translation>
+            <source>Ha&amp;z tu fractal…</source>
+            <translation>Make &amp;your own fractal…</translation>
         </message>
     </context>
     <context>
@@ -516,7 +516,7 @@
     <context>
         <name>LanguageMenu</name>
         <message>
-            <source>&amp;Idioma</source>
+            <source>Idi&amp;oma</source>
             <translation>&amp;Language</translation>
         </message>
         <message>
@@ -552,7 +552,7 @@
             <translation>Figure</translation>
         </message>
         <message>
-            <source>Todavía no hay figura: elija una opción o pulse «Nivel siguiente».</source>
+            <source>Todavía no hay figura: elige una opción o pulsa «Nivel siguiente».</source>
             <translation>No figure yet: choose an option or press “Next level”.</translation>
         </message>
         <message>
@@ -575,7 +575,7 @@
         </message>
         <message>
             <source>&amp;Hoja de trabajo…</source>
-            <translation>&amp;Worksheet…</translation>
+            <translation>Wor&amp;ksheet…</translation>
         </message>
     </context>
     <context>
@@ -682,11 +682,11 @@
         <name>ProjectorActions</name>
         <message>
             <source>&amp;Proyectar</source>
-            <translation>&amp;Project</translation>
+            <translation>Pro&amp;ject</translation>
         </message>
         <message>
             <source>T&amp;razo</source>
-            <translation>Line &amp;width</translation>
+            <translation>L&amp;ine width</translation>
         </message>
         <message>
             <source>&amp;Fondo</source>
@@ -791,9 +791,9 @@
             <translation>Level</translation>
         </message>
         <message>
-            <source>Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.</source>
-            <extracomment>The credit line under the collection's name: name the language the explanations are in.</extracomment>
-            <translation>Fractals to learn from, explained in English. Free software, made with Qt.</translation>
+            <source>Fractales explicados en español. Programa libre, hecho con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in. It has one line of 239 pixels at 6.75 points: keep it as short as the Spanish.</extracomment>
+            <translation>Fractals explained in English. Free software made with Qt.</translation>
         </message>
     </context>
     <context>

@@ -13,16 +13,16 @@
             <translation>Ma&amp;skara</translation>
         </message>
         <message>
-            <source>Ajustar cajas &amp;de</source>
+            <source>Ajustar &amp;cajas de</source>
             <extracomment>Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".</extracomment>
-            <translation>&amp;Doitu kutxak</translation>
+            <translation>Doitu &amp;kutxak</translation>
         </message>
         <message>
             <source>&amp;a</source>
             <translation>&amp;eta</translation>
         </message>
         <message>
-            <source>&amp;Desplazar la cuadrícula</source>
+            <source>Des&amp;plazar la cuadrícula</source>
             <translation>&amp;Lekuz aldatu sareta</translation>
         </message>
         <message>
@@ -55,12 +55,12 @@
             <translation>%1, %2. maila: 1 eta %3 pixel arteko aldeko kutxak</translation>
         </message>
         <message>
-            <source>Elija al menos dos tamaños de caja distintos para ajustar una recta.</source>
+            <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
             <translation>Aukeratu gutxienez bi kutxa tamaina desberdin zuzen bat doitzeko.</translation>
         </message>
         <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
-            <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Antzekotasun dimentsioa: %5 ≈ %6.</translation>
+            <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Antzekotasun-dimentsioa: %5 ≈ %6.</translation>
         </message>
         <message>
             <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
@@ -78,15 +78,15 @@
         <message>
             <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
             <extracomment>%1 is the size of the figure's smallest piece on the mask, in pixels.</extracomment>
-            <translation>Maila honetan pieza txikienak %1 pixel inguru ditu maskaran: hura baino kutxa txikiagoekin, zenbaketak zati leunak ikusten ditu (zuzenkiak, 1 dimentsiokoak, edo karratu beteak, 2 dimentsiokoak), eta haren eta irudi osoaren artean kutxa-tamaina gutxi sartzen dira. Marrazki finago batek, maila gehiagorekin edo maskara handiago batekin, xehetasuna duten tamaina gehiago uzten ditu, eta malda antzekotasun dimentsiora hurbiltzen da.</translation>
+            <translation>Maila honetan pieza txikienak %1 pixel inguru ditu maskaran: hura baino kutxa txikiagoekin, zenbaketak zati leunak ikusten ditu (segmentuak, 1 dimentsiokoak, edo karratu beteak, 2 dimentsiokoak), eta haren eta irudi osoaren artean kutxa-tamaina gutxi sartzen dira. Marrazki finago batek, maila gehiagorekin edo maskara handiago batekin, xehetasuna duten tamaina gehiago uzten ditu, eta malda antzekotasun-dimentsiora hurbiltzen da.</translation>
         </message>
         <message>
             <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
-            <translation>Herensuge kurbak, limitean, planoko eskualde bat betetzen du: horregatik da 2 bere antzekotasun dimentsioa. Baina eskualde horrek ertz oso zimurra du (≈ 1,52 dimentsiokoa), eta bere zuzenkien eta irudi osoaren artean sartzen diren kutxa-tamainekin, kutxa asko ertzean erortzen dira: malda 1,5 eta 2 artean geratzen da. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, kutxa-tamaina gehiago utziko lituzke eskualdearen barruan, eta malda 2ra hurbilduko litzateke.</translation>
+            <translation>Dragoiaren kurbak, limitean, planoko eskualde bat betetzen du: horregatik da 2 bere antzekotasun-dimentsioa. Baina eskualde horrek ertz oso zimurra du (≈ 1,52 dimentsiokoa), eta bere segmentuen eta irudi osoaren artean sartzen diren kutxa-tamainekin, kutxa asko ertzean erortzen dira: malda 1,5 eta 2 artean geratzen da. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, kutxa-tamaina gehiago utziko lituzke eskualdearen barruan, eta malda 2ra hurbilduko litzateke.</translation>
         </message>
         <message>
             <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
-            <translation>Zuhaitzaren maila bakoitzak adarrak 2/3 luze baino ez ditu egiten; beraz, adar finenak oraindik luzeak dira zuhaitz osoarekin alderatuta: kutxek adarrak ikusten dituzte batez ere, 1 dimentsioko lerroak, eta gutxi adaburua, ≈ 1,71 antzekotasun dimentsioa duena. Askoz maila gehiagorekin eta maskara handiago batean malda igo egingo litzateke, baina poliki.</translation>
+            <translation>Zuhaitzaren maila bakoitzak adarrak 2/3 luze baino ez ditu egiten; beraz, adar finenak oraindik luzeak dira zuhaitz osoarekin alderatuta: kutxek adarrak ikusten dituzte batez ere, 1 dimentsioko lerroak, eta gutxi adaburua, ≈ 1,71 antzekotasun-dimentsioa duena. Askoz maila gehiagorekin eta maskara handiago batean malda igo egingo litzateke, baina poliki.</translation>
         </message>
         <message>
             <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
@@ -94,16 +94,16 @@
         </message>
         <message>
             <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
-            <translation>Kutxa-tamaina hauekin zenbaketak ez dio oraindik irudiari jarraitzen: malda aldatu egiten da tamaina batetik bestera. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, xehetasuna duten tamaina gehiago utziko lituzke, eta malda antzekotasun dimentsiora hurbilduko litzateke.</translation>
+            <translation>Kutxa-tamaina hauekin zenbaketak ez dio oraindik irudiari jarraitzen: malda aldatu egiten da tamaina batetik bestera. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, xehetasuna duten tamaina gehiago utziko lituzke, eta malda antzekotasun-dimentsiora hurbilduko litzateke.</translation>
         </message>
         <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
             <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
-            <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Irudi honek ez du antzekotasun dimentsiorik.</translation>
+            <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Irudi honek ez du antzekotasun-dimentsiorik.</translation>
         </message>
         <message>
             <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
-            <translation>Irudi honen zatiak gainjarri edo gurutzatu egiten dira: batek bestea estaltzen duen lekuan, kutxek behin bakarrik zenbatzen dute formulak bi aldiz zenbatzen duena. Antzekotasun dimentsioa goi-borne bat besterik ez da orduan, eta malda haren azpitik gera daiteke, marrazkia oso fina izan arren.</translation>
+            <translation>Irudi honen zatiak gainjarri edo gurutzatu egiten dira: batek bestea estaltzen duen lekuan, kutxek behin bakarrik zenbatzen dute formulak bi aldiz zenbatzen duena. Antzekotasun-dimentsioa goi-borne bat besterik ez da orduan, eta malda haren azpitik gera daiteke, marrazkia oso fina izan arren.</translation>
         </message>
     </context>
     <context>
@@ -124,27 +124,27 @@
         </message>
         <message>
             <source>&amp;Ver la construcción</source>
-            <translation>&amp;Ikusi eraikuntza</translation>
+            <translation>Ikusi &amp;eraikuntza</translation>
         </message>
         <message>
             <source>Un &amp;trazo más</source>
             <translation>&amp;Marra bat gehiago</translation>
         </message>
         <message>
-            <source>&amp;Terminar la construcción</source>
+            <source>T&amp;erminar la construcción</source>
             <translation>&amp;Amaitu eraikuntza</translation>
         </message>
         <message>
             <source>Más &amp;deprisa</source>
-            <translation>&amp;Azkarrago</translation>
+            <translation>A&amp;zkarrago</translation>
         </message>
         <message>
             <source>Más de&amp;spacio</source>
-            <translation>&amp;Motelago</translation>
+            <translation>Mo&amp;telago</translation>
         </message>
         <message>
             <source>Guardar &amp;animación…</source>
-            <translation>Gorde a&amp;nimazioa…</translation>
+            <translation>G&amp;orde animazioa…</translation>
         </message>
         <message>
             <source>Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.</source>
@@ -178,7 +178,7 @@
         </message>
         <message>
             <source>Comparar con el &amp;nivel anterior</source>
-            <translation>Alderatu aurreko &amp;mailarekin</translation>
+            <translation>Alderatu a&amp;urreko mailarekin</translation>
         </message>
     </context>
     <context>
@@ -246,7 +246,7 @@
         </message>
         <message>
             <source>Hoja de trabajo: %1</source>
-            <translation>Lan fitxa: %1</translation>
+            <translation>Lan-fitxa: %1</translation>
         </message>
         <message>
             <source>Cuadrícula</source>
@@ -267,7 +267,7 @@
         </message>
         <message>
             <source>Con una página de &amp;soluciones</source>
-            <translation>&amp;Soluzioen orrialde batekin</translation>
+            <translation>&amp;Ebazpenen orrialde batekin</translation>
         </message>
         <message>
             <source>&amp;Desde el nivel</source>
@@ -336,8 +336,8 @@
     <context>
         <name>GeneratorAction</name>
         <message>
-            <source>&amp;Haz tu fractal…</source>
-            <translation>&amp;Egin zure fraktala…</translation>
+            <source>Ha&amp;z tu fractal…</source>
+            <translation>Egin zure &amp;fraktala…</translation>
         </message>
     </context>
     <context>
@@ -516,7 +516,7 @@
     <context>
         <name>LanguageMenu</name>
         <message>
-            <source>&amp;Idioma</source>
+            <source>Idi&amp;oma</source>
             <translation>&amp;Hizkuntza</translation>
         </message>
         <message>
@@ -552,7 +552,7 @@
             <translation>Irudia</translation>
         </message>
         <message>
-            <source>Todavía no hay figura: elija una opción o pulse «Nivel siguiente».</source>
+            <source>Todavía no hay figura: elige una opción o pulsa «Nivel siguiente».</source>
             <translation>Oraindik ez dago irudirik: aukeratu aukera bat edo sakatu «Hurrengo maila».</translation>
         </message>
         <message>
@@ -564,7 +564,7 @@
         <name>MainWindow</name>
         <message>
             <source>Nivel 1 a %1</source>
-            <translation>Mailak: 1etik %1era</translation>
+            <translation>Mailak: 1 - %1</translation>
         </message>
     </context>
     <context>
@@ -575,7 +575,7 @@
         </message>
         <message>
             <source>&amp;Hoja de trabajo…</source>
-            <translation>&amp;Lan fitxa…</translation>
+            <translation>&amp;Lan-fitxa…</translation>
         </message>
     </context>
     <context>
@@ -655,7 +655,7 @@
         <message>
             <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
             <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
-            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; pieza bakoitza: %6; %7: %8%9. Antzekotasun dimentsioa: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
+            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; pieza bakoitza: %6; %7: %8%9. Antzekotasun-dimentsioa: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
         </message>
         <message>
             <source>; área: %1</source>
@@ -690,7 +690,7 @@
         </message>
         <message>
             <source>&amp;Fondo</source>
-            <translation>&amp;Atzealdea</translation>
+            <translation>Atzeal&amp;dea</translation>
         </message>
         <message>
             <source>&amp;Fino</source>
@@ -791,16 +791,16 @@
             <translation>Maila</translation>
         </message>
         <message>
-            <source>Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.</source>
-            <extracomment>The credit line under the collection's name: name the language the explanations are in.</extracomment>
-            <translation>Ikasteko fraktalak, azalpenak euskaraz. Programa librea, Qt erabiliz egina.</translation>
+            <source>Fractales explicados en español. Programa libre, hecho con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in. It has one line of 239 pixels at 6.75 points: keep it as short as the Spanish.</extracomment>
+            <translation>Fraktalak euskaraz azalduta. Programa librea, Qt erabiliz egina.</translation>
         </message>
     </context>
     <context>
         <name>WorksheetDialog</name>
         <message>
             <source>Guardar la hoja de trabajo</source>
-            <translation>Gorde lan fitxa</translation>
+            <translation>Gorde lan-fitxa</translation>
         </message>
         <message>
             <source>Documento PDF (*.pdf)</source>
@@ -808,7 +808,7 @@
         </message>
         <message>
             <source>No se pudo guardar la hoja de trabajo</source>
-            <translation>Ezin izan da lan fitxa gorde</translation>
+            <translation>Ezin izan da lan-fitxa gorde</translation>
         </message>
     </context>
 </TS>

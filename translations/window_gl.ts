@@ -13,16 +13,16 @@
             <translation>&amp;Máscara</translation>
         </message>
         <message>
-            <source>Ajustar cajas &amp;de</source>
+            <source>Ajustar &amp;cajas de</source>
             <extracomment>Followed by a box size, "a" and another size: "Ajustar cajas de 2 px a 64 px".</extracomment>
-            <translation>Axustar caixas &amp;de</translation>
+            <translation>Axustar &amp;caixas de</translation>
         </message>
         <message>
             <source>&amp;a</source>
             <translation>&amp;a</translation>
         </message>
         <message>
-            <source>&amp;Desplazar la cuadrícula</source>
+            <source>Des&amp;plazar la cuadrícula</source>
             <translation>Des&amp;prazar a cuadrícula</translation>
         </message>
         <message>
@@ -55,8 +55,8 @@
             <translation>%1, nivel %2: caixas de lado 1 a %3 píxeles</translation>
         </message>
         <message>
-            <source>Elija al menos dos tamaños de caja distintos para ajustar una recta.</source>
-            <translation>Escolla polo menos dous tamaños de caixa distintos para axustar unha recta.</translation>
+            <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
+            <translation>Escolle polo menos dous tamaños de caixa distintos para axustar unha recta.</translation>
         </message>
         <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
@@ -78,11 +78,11 @@
         <message>
             <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
             <extracomment>%1 is the size of the figure's smallest piece on the mask, in pixels.</extracomment>
-            <translation>Neste nivel a peza máis pequena mide uns %1 píxeles na máscara: con caixas máis pequenas ca ela a conta ve anacos lisos (segmentos, de dimensión 1, ou cadrados cheos, de dimensión 2), e entre ela e a figura enteira caben poucos tamaños de caixa. Un debuxo máis fino, con máis niveis ou unha máscara maior, deixa máis tamaños con detalle e a pendente achégase á dimensión de semellanza.</translation>
+            <translation>Neste nivel a peza máis pequena mide uns %1 píxeles na máscara: con caixas máis pequenas ca ela o reconto ve anacos lisos (segmentos, de dimensión 1, ou cadrados cheos, de dimensión 2), e entre ela e a figura enteira caben poucos tamaños de caixa. Un debuxo máis fino, con máis niveis ou unha máscara maior, deixa máis tamaños con detalle e a pendente achégase á dimensión de semellanza.</translation>
         </message>
         <message>
             <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
-            <translation>A curva dragón, no límite, enche unha rexión do plano: por iso a súa dimensión de semellanza é 2. Pero esa rexión ten un bordo moi engurrado (de dimensión ≈ 1,52) e, cos tamaños de caixa que caben entre os seus segmentos e a figura enteira, moitas caixas caen no bordo: a pendente queda entre 1,5 e 2. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños de caixa dentro da rexión e a pendente achegaríase a 2.</translation>
+            <translation>A curva do dragón, no límite, enche unha rexión do plano: por iso a súa dimensión de semellanza é 2. Pero esa rexión ten un bordo moi engurrado (de dimensión ≈ 1,52) e, cos tamaños de caixa que caben entre os seus segmentos e a figura enteira, moitas caixas caen no bordo: a pendente queda entre 1,5 e 2. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños de caixa dentro da rexión e a pendente achegaríase a 2.</translation>
         </message>
         <message>
             <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
@@ -94,7 +94,7 @@
         </message>
         <message>
             <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
-            <translation>Con estes tamaños de caixa a conta aínda non segue a figura: a pendente cambia duns tamaños a outros. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños con detalle e a pendente achegaríase á dimensión de semellanza.</translation>
+            <translation>Con estes tamaños de caixa o reconto aínda non segue a figura: a pendente cambia duns tamaños a outros. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños con detalle e a pendente achegaríase á dimensión de semellanza.</translation>
         </message>
         <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
@@ -131,7 +131,7 @@
             <translation>Un &amp;trazo máis</translation>
         </message>
         <message>
-            <source>&amp;Terminar la construcción</source>
+            <source>T&amp;erminar la construcción</source>
             <translation>&amp;Rematar a construción</translation>
         </message>
         <message>
@@ -140,7 +140,7 @@
         </message>
         <message>
             <source>Más de&amp;spacio</source>
-            <translation>Máis &amp;amodo</translation>
+            <translation>Máis amo&amp;do</translation>
         </message>
         <message>
             <source>Guardar &amp;animación…</source>
@@ -178,7 +178,7 @@
         </message>
         <message>
             <source>Comparar con el &amp;nivel anterior</source>
-            <translation>Comparar co &amp;nivel anterior</translation>
+            <translation>Comparar co nivel anteri&amp;or</translation>
         </message>
     </context>
     <context>
@@ -336,8 +336,8 @@
     <context>
         <name>GeneratorAction</name>
         <message>
-            <source>&amp;Haz tu fractal…</source>
-            <translation>&amp;Fai o teu fractal…</translation>
+            <source>Ha&amp;z tu fractal…</source>
+            <translation>Fai o t&amp;eu fractal…</translation>
         </message>
     </context>
     <context>
@@ -516,12 +516,12 @@
     <context>
         <name>LanguageMenu</name>
         <message>
-            <source>&amp;Idioma</source>
-            <translation>&amp;Idioma</translation>
+            <source>Idi&amp;oma</source>
+            <translation>&amp;Lingua</translation>
         </message>
         <message>
             <source>Idioma del &amp;sistema</source>
-            <translation>Idioma do &amp;sistema</translation>
+            <translation>Lingua do &amp;sistema</translation>
         </message>
     </context>
     <context>
@@ -552,8 +552,8 @@
             <translation>Figura</translation>
         </message>
         <message>
-            <source>Todavía no hay figura: elija una opción o pulse «Nivel siguiente».</source>
-            <translation>Aínda non hai figura: escolla unha opción ou prema «Nivel seguinte».</translation>
+            <source>Todavía no hay figura: elige una opción o pulsa «Nivel siguiente».</source>
+            <translation>Aínda non hai figura: escolle unha opción ou preme «Nivel seguinte».</translation>
         </message>
         <message>
             <source>Vacía hasta que se elija una figura.</source>
@@ -575,7 +575,7 @@
         </message>
         <message>
             <source>&amp;Hoja de trabajo…</source>
-            <translation>&amp;Folla de traballo…</translation>
+            <translation>Folla de tra&amp;ballo…</translation>
         </message>
     </context>
     <context>
@@ -686,7 +686,7 @@
         </message>
         <message>
             <source>T&amp;razo</source>
-            <translation>T&amp;razo</translation>
+            <translation>Tra&amp;zo</translation>
         </message>
         <message>
             <source>&amp;Fondo</source>
@@ -784,16 +784,16 @@
         <message>
             <source>       Seleccione opción</source>
             <extracomment>The title over the level before any figure is chosen; the spaces in front centre it.</extracomment>
-            <translation>       Escolla unha opción</translation>
+            <translation>       Escolle unha opción</translation>
         </message>
         <message>
             <source>Nivel</source>
             <translation>Nivel</translation>
         </message>
         <message>
-            <source>Fractales para aprender, con sus explicaciones en español. Programa libre, hecho con Qt.</source>
-            <extracomment>The credit line under the collection's name: name the language the explanations are in.</extracomment>
-            <translation>Fractais para aprender, coas súas explicacións en galego. Programa libre, feito con Qt.</translation>
+            <source>Fractales explicados en español. Programa libre, hecho con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in. It has one line of 239 pixels at 6.75 points: keep it as short as the Spanish.</extracomment>
+            <translation>Fractais explicados en galego. Programa libre, feito con Qt.</translation>
         </message>
     </context>
     <context>

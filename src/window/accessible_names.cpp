@@ -72,7 +72,7 @@ void describeState(QWidget& window, const WindowLogic& logic, bool explained)
         } else {
             canvas->setAccessibleName(said(QT_TRANSLATE_NOOP("Lector", "Figura")));
             canvas->setAccessibleDescription(
-                said(QT_TRANSLATE_NOOP("Lector", "Todavía no hay figura: elija una opción o pulse «Nivel siguiente».")));
+                said(QT_TRANSLATE_NOOP("Lector", "Todavía no hay figura: elige una opción o pulsa «Nivel siguiente».")));
         }
     }
     if (auto* level = qobject_cast<QLabel*>(control(window, "tnivel")))

@@ -284,7 +284,7 @@ void BoxCountLab::plot()
 QString BoxCountLab::slopeText() const
 {
     if (result_.fit.points < 2)
-        return QCoreApplication::translate("BoxCountLab", "Elija al menos dos tamaños de caja distintos para ajustar una recta.");
+        return QCoreApplication::translate("BoxCountLab", "Elige al menos dos tamaños de caja distintos para ajustar una recta.");
     const std::optional<double> d = figure_->dimension();
     if (!d)
         //: Said of a pupil's generator that makes no copies of itself.

@@ -106,16 +106,19 @@ TEST_P(EveryLanguage, OptionCaptionsFitTheirButtonsWithAccessKeysOfTheirOwn)
     }
 }
 
-// The credit line has one line under the collection's name: each language's
-// words fit it whole, none cut at the right.
-TEST_P(EveryLanguage, TheCreditLineFitsItsLabel)
+// The credit line has one line under the collection's name, and the label
+// runs past the window's right edge: each language's words fit the part the
+// window shows, none cut at the right.
+TEST_P(EveryLanguage, TheCreditLineFitsWhatTheWindowShowsOfItsLabel)
 {
     const Speaking language(GetParam());
     ShownWindow w;
     const auto* credit = w.window.findChild<QLabel*>(QStringLiteral("Label4"));
     ASSERT_NE(credit, nullptr);
     ASSERT_FALSE(credit->text().isEmpty());
-    EXPECT_LE(credit->fontMetrics().horizontalAdvance(credit->text()), credit->contentsRect().width())
+    const QWidget* client = credit->parentWidget();
+    const QRect shown = QRect(credit->pos(), credit->size()).intersected(client->rect());
+    EXPECT_LE(credit->fontMetrics().horizontalAdvance(credit->text()), shown.width())
         << GetParam() << ": \"" << credit->text().toStdString() << "\"";
 }
 

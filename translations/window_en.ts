@@ -791,8 +791,8 @@
             <translation>Level</translation>
         </message>
         <message>
-            <source>Fractales explicados en español. Programa libre, hecho con Qt.</source>
-            <extracomment>The credit line under the collection's name: name the language the explanations are in. It has one line of 239 pixels at 6.75 points: keep it as short as the Spanish.</extracomment>
+            <source>Fractales explicados en español. Programa libre, con Qt.</source>
+            <extracomment>The credit line under the collection's name: name the language the explanations are in. It has one line of 223 pixels at 6.75 points, the window cutting the rest: keep it as short as the Spanish.</extracomment>
             <translation>Fractals explained in English. Free software made with Qt.</translation>
         </message>
     </context>

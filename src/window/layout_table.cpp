@@ -37,8 +37,8 @@ const std::array<ControlPlace, 17> kLayout{{
      ControlFont::Collection, {}, {}, -1, true},
     {"Label4", ControlKind::Label,
      //: The credit line under the collection's name: name the language the explanations are in. It has one
-     //: line of 239 pixels at 6.75 points: keep it as short as the Spanish.
-     QT_TRANSLATE_NOOP("Ventana", "Fractales explicados en español. Programa libre, hecho con Qt."),
+     //: line of 223 pixels at 6.75 points, the window cutting the rest: keep it as short as the Spanish.
+     QT_TRANSLATE_NOOP("Ventana", "Fractales explicados en español. Programa libre, con Qt."),
      8280, 5880, 3585, 240, 13, ControlFont::Credit},
     {"Omandelbrot", ControlKind::OptionButton, "", 9000, 3120, 1905, 290, 14,
      ControlFont::Window, {}, {}, 5},

@@ -67,7 +67,7 @@ const GeneratorKey kGeneratorKeys[] = {
      [](ProjectingGenerator& p) { p.window.setLevel(p.window.highest()); }, Qt::Key_Plus, Qt::NoModifier,
      [](ProjectingGenerator& p) { return p.level() == p.window.highest(); }},
     {"a digit chooses no figure here", nothing, Qt::Key_3, Qt::NoModifier,
-     [](ProjectingGenerator& p) { return p.level() == 4 && p.view() && p.view()->caption().startsWith(QStringLiteral("Copo")); }},
+     [](ProjectingGenerator& p) { return p.level() == 4 && p.view() && p.view()->caption().startsWith(QStringLiteral("Cristal de nieve")); }},
     {"space starts the construction", nothing, Qt::Key_Space, Qt::NoModifier,
      [](ProjectingGenerator& p) { return p.player().state() == ConstructionPlayer::State::Playing; }},
     {"right adds a stroke while paused",
@@ -201,7 +201,9 @@ TEST(GeneratorClassroom, TheMenuProjectsAndWritesTheWorksheet)
     ASSERT_FALSE(p.answers.suggested.isEmpty());
     EXPECT_TRUE(p.answers.suggested.back().contains(QStringLiteral("hoja-"))) << p.answers.suggested.back().toStdString();
     const QString sheet = pageText(p.answers.savePath, 1).simplified();
-    EXPECT_TRUE(sheet.startsWith(QStringLiteral("Cristal de nieve"))) << sheet.toStdString();
+    // The name heads the page, over its first paragraph (pdftotext may read the
+    // lines for the pupil's name first, as they stand apart on the same line).
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Cristal de nieve El nivel 1 es"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("Generador Nivel 1 Nivel 2 Nivel 3 Continúa"))) << sheet.toStdString();
     EXPECT_FALSE(pageText(p.answers.savePath, 2).isEmpty()) << "the solutions page";
 }

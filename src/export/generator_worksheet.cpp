@@ -20,11 +20,10 @@ namespace trevanos {
 
 namespace {
 
-constexpr int kMostStrokes = 64;  // what a pupil draws whole
 constexpr double kGap = 10;       // between the boxes
 constexpr int kPieceCells = 12;   // about as long as a piece on the paper is drawn
 const QColor kPen(255, 0, 0);
-const QColor kMarkBlue(0, 90, 200);
+const QColor kMarkBlue(kSheetMark);
 const QColor kFrame(150, 150, 150);
 
 std::vector<QLineF> levelStrokes(const Generator& g, int nivel)
@@ -137,7 +136,7 @@ private:
 
 GeneratorSheet::GeneratorSheet(QPainter& p, const WorksheetRequest& r)
     : p_(p), r_(r), g_(*r.generador), numbers_(generatorNumbers(g_)),
-      next_(std::min(r.to + 1, highestLevel(g_))), whole_(strokesAt(g_, next_) <= kMostStrokes)
+      next_(std::min(r.to + 1, highestLevel(g_))), whole_(strokesAt(g_, next_) <= kMostDrawnWhole)
 {
     for (int n = r_.from; n <= r_.to; ++n)
         shown_ = shown_.united(boundsOf(levelStrokes(g_, n)));

@@ -35,7 +35,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QString withSide(const std::string& s) { return text(withSideSymbol(s)); }
 
-const QColor kMark(0, 90, 200);
+const QColor kMark(kSheetMark);
 
 class Sheet {
 public:

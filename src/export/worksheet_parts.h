@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -20,6 +21,12 @@ inline constexpr double kSheetMargin = 42;
 inline constexpr double kSheetWidth = 595 - 2 * kSheetMargin;
 inline constexpr double kCellSide = 72 / 2.54 / 2;  // half a centimetre
 inline constexpr double kCmPerPoint = 2.54 / 72;
+
+// The most strokes or squares a pupil draws whole; a larger next level is
+// continued from one marked piece.
+inline constexpr int kMostDrawnWhole = 64;
+// The pen that marks that piece, and the lines that grow from it.
+inline constexpr QRgb kSheetMark = 0xff005ac8;
 
 // DejaVu has ℓ, √, the subscript ₁ and every superscript the formulas use.
 QFont sheetFont(double points, bool bold = false, bool italic = false);

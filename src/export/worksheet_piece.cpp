@@ -5,6 +5,7 @@
 
 #include "animation/figure_as_shown.h"
 #include "canvas/surface.h"
+#include "export/worksheet_parts.h"
 #include "measure/box_mask.h"
 #include "measure/figure_model.h"
 
@@ -61,7 +62,7 @@ std::vector<QLineF> penStrokes(const Figure& figure, int nivel)
     return recorder.strokes;
 }
 
-bool drawableWhole(const Figure& figure, int nivel) { return exactAt(figure, nivel).piezas <= 64; }
+bool drawableWhole(const Figure& figure, int nivel) { return exactAt(figure, nivel).piezas <= kMostDrawnWhole; }
 
 WorksheetPiece worksheetPiece(const Figure& figure, int nivel)
 {

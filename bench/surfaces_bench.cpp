@@ -46,7 +46,7 @@
 #include "canvas/drawing.h"
 #include "raster/raster_image.h"
 #include "window/canvas_surface.h"
-#include "export/generator_export.h"
+#include "fractal/generator_fractal.h"
 #include "generator/generator_curve.h"
 #include "logic/projector_frame.h"
 #include "preset_file.h"
@@ -109,7 +109,7 @@ constexpr GeneratorCase kGenerators[] = {{"peano7", "peano.json", 7}, {"minkowsk
 
 Subject generatorSubject(const GeneratorCase& c)
 {
-    return {c.name, [g = loadPreset(c.file), nivel = c.nivel](Surface& canvas) { drawGeneratorAsShown(canvas, g, nivel); }};
+    return {c.name, [g = loadPreset(c.file), nivel = c.nivel](Surface& canvas) { GeneratorFractal(g).draw(canvas, nivel); }};
 }
 
 // Counts the drawing calls a figure makes.

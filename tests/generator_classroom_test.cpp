@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFileInfo>
+#include <QPageLayout>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -7,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "canvas/drawing.h"
-#include "export/generator_export.h"
+#include "export/figure_export.h"
+#include "fractal/fractal_drawings.h"
+#include "fractal/generator_fractal.h"
+#include "picture/picture_file.h"
+#include "window/figure_actions.h"
 #include "generator/generator_curve.h"
 #include "generator_support.h"
 #include "projector_support.h"
@@ -165,8 +171,8 @@ TEST(GeneratorClassroom, FigureFillsTheScreen)
         for (const int nivel : {1, (highest + 1) / 2, highest}) {
             Drawing drawing;
             RecordingSurface recorder(drawing, kRojo);
-            drawGeneratorAsShown(recorder, g, nivel);
-            const Extent extent = generatorExtent(g, nivel, false);
+            GeneratorFractal(g).draw(recorder, nivel);
+            const Extent extent = extentOf({std::make_shared<GeneratorFractal>(g), nivel, false});
             for (const Screen& screen : kScreens) {
                 SCOPED_TRACE(std::string(file) + " level " + std::to_string(nivel) + " on " + screen.name);
                 ProjectedPicture picture(screen.pixels, extent, {}, PenChoice::Medium, Backdrop::Grey);
@@ -206,6 +212,110 @@ TEST(GeneratorClassroom, TheMenuProjectsAndWritesTheWorksheet)
     EXPECT_TRUE(sheet.contains(QStringLiteral("Cristal de nieve El nivel 1 es"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("Generador Nivel 1 Nivel 2 Nivel 3 Continúa"))) << sheet.toStdString();
     EXPECT_FALSE(pageText(p.answers.savePath, 2).isEmpty()) << "the solutions page";
+}
+
+// "Haz tu fractal" on the screen, its picture commands asking the scripted dialogs.
+struct SavingGenerator {
+    GeneratorWindow window;
+    Answers answers;
+
+    SavingGenerator()
+    {
+        window.setFigureDialogs(std::make_unique<ScriptedDialogs>(answers));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    GeneratorFractal fractal() { return GeneratorFractal(window.editor().generator()); }
+    QByteArray saved()
+    {
+        QFile file(answers.savePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// "Guardar imagen…" writes what the program's window would for the same
+// fractal, in each format, under the name the program's window offers.
+TEST(GeneratorPictures, SavedAsTheProgramsWindowSavesItsFigure)
+{
+    const QTemporaryDir dir;
+    const struct {
+        const char* file;
+        std::function<QByteArray(const Fractal&, int)> bytes;
+    } formats[] = {
+        {"copo.png", [](const Fractal& f, int n) { return pngBytes(fractalImage(f, n)); }},
+        {"copo.svg", [](const Fractal& f, int n) { return fractalSvg(f, n); }},
+        {"copo.pdf", [](const Fractal& f, int n) { return fractalPdf(f, n); }},
+    };
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.file);
+        SavingGenerator s;
+        s.answers.savePath = dir.filePath(QString::fromUtf8(format.file));
+        s.window.figureActions().saveAction()->trigger();
+        ASSERT_TRUE(s.answers.errors.empty()) << s.answers.errors.front().second.toStdString();
+        EXPECT_EQ(s.saved(), format.bytes(s.fractal(), s.window.level()));
+        ASSERT_EQ(s.answers.suggested.size(), 1);
+        EXPECT_EQ(QFileInfo(s.answers.suggested[0]).fileName(), QStringLiteral("cristal-de-nieve-nivel-4.png"));
+    }
+}
+
+// Zoomed, the picture at the screen's size is the view as shown, and at a
+// larger size it is the view drawn again, sharp, not the screen's pixels grown.
+TEST(GeneratorPictures, AZoomedPictureIsTheViewDrawnAgainAtItsSize)
+{
+    SavingGenerator s;
+    CanvasWidget& canvas = s.window.canvas();
+    canvas.zoomBy(4);
+    const CanvasView& view = canvas.view();
+    EXPECT_EQ(s.window.figureActions().picture(0), canvas.image());
+    const QImage twice = s.window.figureActions().picture(2);
+    EXPECT_EQ(twice, fractalViewImage(s.fractal(), s.window.level(), 2, view.zoom(), view.twipAt(view.centre())));
+    EXPECT_EQ(twice.size(), fractalImage(s.fractal(), 1, 2).size());
+}
+
+// Printing goes the program's window's way: one upright A4 page named for the
+// fractal and level, and a PDF printer's file made in memory and written
+// whole, or not at all with one line saying why.
+TEST(GeneratorPrinting, APdfPrinterGetsOneA4PageOrNothing)
+{
+    const QTemporaryDir dir;
+    SavingGenerator s;
+    const QString pdf = dir.filePath(QStringLiteral("copo.pdf"));
+    QString docName;
+    QString offered;
+    QPageLayout layout;
+    s.answers.setPrinter = [&](QPrinter& printer) {
+        docName = printer.docName();
+        offered = printer.outputFileName();
+        layout = printer.pageLayout();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    s.window.figureActions().printAction()->trigger();
+    ASSERT_TRUE(s.answers.errors.empty());
+    EXPECT_EQ(docName, QStringLiteral("Cristal de nieve, nivel 4"));
+    EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("cristal-de-nieve-nivel-4.pdf"));
+    EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+    s.answers.savePath = pdf;
+    const QByteArray bytes = s.saved();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Cristal de nieve, nivel 4")));
+
+    const QString nowhere = dir.filePath(QStringLiteral("no-such-folder/copo.pdf"));
+    s.answers.setPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(nowhere);
+        return true;
+    };
+    s.window.figureActions().printAction()->trigger();
+    ASSERT_EQ(s.answers.errors.size(), 1u);
+    EXPECT_EQ(s.answers.errors[0].first, QStringLiteral("No se pudo imprimir"));
+    EXPECT_TRUE(s.answers.errors[0].second.contains(QStringLiteral("Cristal de nieve, nivel 4")))
+        << s.answers.errors[0].second.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
 }  // namespace

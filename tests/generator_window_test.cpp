@@ -14,12 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "export/generator_export.h"
+#include "export/figure_export.h"
+#include "fractal/generator_fractal.h"
+#include "window/figure_actions.h"
 #include "generator/generator_curve.h"
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
 #include "window/projector/construction_state.h"
-#include "window/generator/generator_dialogs.h"
+#include "window/figure_dialogs.h"
 #include "window/generator/generator_editor.h"
 #include "window/generator/generator_action.h"
 #include "window/generator/generator_window.h"
@@ -35,13 +37,16 @@ using namespace trevanos;
 namespace {
 
 // Answers the window's questions as a test says, and keeps the errors shown.
-class Answers final : public GeneratorDialogs {
+class Answers final : public FigureDialogs {
 public:
     QString openPath;
     QString savePath;
     QStringList errors;
-    QString askOpenPath(QWidget*, const QString&) override { return openPath; }
-    QString askSavePath(QWidget*, const QString&, const QString&, const QString&) override { return savePath; }
+    QString askOpenPath(QWidget*, const QString&, const QString&, const QString&) override { return openPath; }
+    QString askSavePath(QWidget*, const QString&) override { return savePath; }
+    QString askFilePath(QWidget*, const QString&, const QString&, const QString&) override { return savePath; }
+    bool askPrinter(QWidget*, QPrinter&) override { return false; }
+    std::optional<WorksheetRequest> askWorksheet(QWidget*, const WorksheetRequest&) override { return {}; }
     void showError(QWidget*, const QString&, const QString& message) override { errors << message; }
 };
 
@@ -52,7 +57,7 @@ struct Editing {
 
     Editing()
     {
-        window.setDialogs(std::unique_ptr<GeneratorDialogs>(answers));
+        window.setFigureDialogs(std::unique_ptr<FigureDialogs>(answers));
         window.resize(1100, 900);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -204,11 +209,11 @@ TEST(GeneratorWindow, SavesThePictureAndCountsBoxes)
     QTemporaryDir dir;
     Editing e;
     e.answers->savePath = dir.filePath(QStringLiteral("copo.svg"));
-    e.window.saveImage();
+    e.window.figureActions().saveImage();
     ASSERT_TRUE(e.answers->errors.isEmpty()) << e.answers->errors.join(QLatin1Char('\n')).toStdString();
     QFile svg(e.answers->savePath);
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(svg.readAll(), generatorSvg(e.g(), e.window.level()));
+    EXPECT_EQ(svg.readAll(), fractalSvg(GeneratorFractal(e.g()), e.window.level()));
     e.window.countBoxes();  // on the deepest level, whatever the level shown
     EXPECT_TRUE(e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en el nivel 10: D ≈ 1,2")))
         << e.window.boxCountText().toStdString();

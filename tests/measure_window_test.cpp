@@ -184,6 +184,7 @@ public:
         proposed_.push_back(proposed);
         return std::nullopt;
     }
+    QString askOpenPath(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     void showError(QWidget*, const QString&, const QString&) override {}
 
 private:

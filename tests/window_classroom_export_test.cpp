@@ -11,6 +11,7 @@
 #include "support/full_disk.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
+#include "fractal/figure_fractal.h"
 #include "export/measure_words.h"
 #include "export/save_file.h"
 #include "language/language.h"
@@ -457,7 +458,7 @@ TEST_F(SaveFromTheWindow, GivingUpOrAnUnknownEndingWritesNothing)
     EXPECT_EQ(w.answers.suggested.size(), 1);
     EXPECT_TRUE(w.answers.errors.empty());
 
-    const QString error = saveFigure(byCode(1), 1, path("anticristal.bmp"));
+    const QString error = saveFractal(FigureFractal(byCode(1)), 1, path("anticristal.bmp"));
     EXPECT_TRUE(error.contains(QStringLiteral(".png, .svg o .pdf"))) << error.toStdString();
     EXPECT_TRUE(files().isEmpty());
 }

@@ -12,6 +12,7 @@
 #include "window/figure_dialogs.h"
 #include "export/figure_export.h"
 #include "export/figure_page.h"
+#include "fractal/figure_fractal.h"
 #include "support/paper_pixels.h"
 #include "window_classroom_support.h"
 #include "support/by_code.h"
@@ -96,7 +97,7 @@ TEST(PrintedPage, PaintsTheFigureAndItsCaptionOnWhitePaper)
         page.fill(Qt::white);
         page.setDotsPerMeterX(dotsPerMeter);
         page.setDotsPerMeterY(dotsPerMeter);
-        ASSERT_EQ(paintFigurePage(page, byCode(3), 6), QString());
+        ASSERT_EQ(paintFractalPage(page, FigureFractal(byCode(3)), 6), QString());
 
         const QFontMetricsF metrics(pageCaptionFont(), &page);
         const PageLayout l = pageLayout(page.size(), page.logicalDpiY(), metrics.height());
@@ -138,7 +139,7 @@ TEST(PrintedPage, APdfPageHoldsLinesNotPixels)
         QPdfWriter writer(pdf);
         writer.setResolution(1200);
         writer.setPageOrientation(QPageLayout::Landscape);
-        ASSERT_EQ(paintFigurePage(writer, byCode(4), 5), QString());
+        ASSERT_EQ(paintFractalPage(writer, FigureFractal(byCode(4)), 5), QString());
     }
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -147,7 +148,7 @@ TEST(PrintedPage, APdfPageHoldsLinesNotPixels)
     EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "no picture of pixels in it";
 
     QPdfWriter nowhere(dir.filePath(QStringLiteral("no-such-folder/hilbert.pdf")));
-    EXPECT_FALSE(paintFigurePage(nowhere, byCode(4), 5).isEmpty());
+    EXPECT_FALSE(paintFractalPage(nowhere, FigureFractal(byCode(4)), 5).isEmpty());
 }
 
 // Printed through the window's command to a PDF printer, the page shows the

@@ -21,6 +21,7 @@ namespace trevanos::test {
 // Answers the figure commands' questions as a test says, and remembers them.
 struct Answers {
     QString savePath;                           // empty: the user gives up; a picture, animation or worksheet
+    QString openPath;                           // empty: the user gives up
     std::function<bool(QPrinter&)> setPrinter;  // none: the user gives up
     QStringList suggested;                      // every path offered to save to
     int printerAsked = 0;
@@ -51,6 +52,7 @@ public:
     {
         return a_.worksheet ? a_.worksheet : proposed;
     }
+    QString askOpenPath(QWidget*, const QString&, const QString&, const QString&) override { return a_.openPath; }
     void showError(QWidget*, const QString& title, const QString& message) override
     {
         a_.errors.emplace_back(title, message);

@@ -25,6 +25,10 @@ public:
     {
         return scripted_.askWorksheet(p, w);
     }
+    QString askOpenPath(QWidget* p, const QString& t, const QString& d, const QString& f) override
+    {
+        return scripted_.askOpenPath(p, t, d, f);
+    }
     void showError(QWidget* p, const QString& t, const QString& m) override { scripted_.showError(p, t, m); }
     int pictureSize() const override { return size_; }
 

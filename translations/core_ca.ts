@@ -137,10 +137,6 @@
 <context>
     <name>Generador</name>
     <message>
-        <source>el nombre debe terminar en .png, .svg, .pdf o .gif</source>
-        <translation>el nom ha d&apos;acabar en .png, .svg, .pdf o .gif</translation>
-    </message>
-    <message>
         <source>No se pudo abrir «%1»: %2.</source>
         <translation>No s&apos;ha pogut obrir «%1»: %2.</translation>
     </message>

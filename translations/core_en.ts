@@ -137,10 +137,6 @@
 <context>
     <name>Generador</name>
     <message>
-        <source>el nombre debe terminar en .png, .svg, .pdf o .gif</source>
-        <translation>the name must end in .png, .svg, .pdf or .gif</translation>
-    </message>
-    <message>
         <source>No se pudo abrir «%1»: %2.</source>
         <translation>Could not open “%1”: %2.</translation>
     </message>

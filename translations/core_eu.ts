@@ -137,10 +137,6 @@
 <context>
     <name>Generador</name>
     <message>
-        <source>el nombre debe terminar en .png, .svg, .pdf o .gif</source>
-        <translation>izenak .png, .svg, .pdf edo .gif amaiera izan behar du</translation>
-    </message>
-    <message>
         <source>No se pudo abrir «%1»: %2.</source>
         <translation>Ezin izan da «%1» ireki: %2.</translation>
     </message>

@@ -137,10 +137,6 @@
 <context>
     <name>Generador</name>
     <message>
-        <source>el nombre debe terminar en .png, .svg, .pdf o .gif</source>
-        <translation>o nome debe rematar en .png, .svg, .pdf ou .gif</translation>
-    </message>
-    <message>
         <source>No se pudo abrir «%1»: %2.</source>
         <translation>Non se puido abrir «%1»: %2.</translation>
     </message>

@@ -443,18 +443,6 @@
             <translation>Nivell següent (+)</translation>
         </message>
         <message>
-            <source>&amp;Guardar imagen…</source>
-            <translation>&amp;Desa la imatge…</translation>
-        </message>
-        <message>
-            <source>&amp;Copiar</source>
-            <translation>&amp;Copia</translation>
-        </message>
-        <message>
-            <source>&amp;Imprimir…</source>
-            <translation>&amp;Imprimeix…</translation>
-        </message>
-        <message>
             <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
             <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
             <translation>Fes clic per afegir un punt, arrossega&apos;l per moure&apos;l i fes-hi clic amb el botó dret per esborrar-lo. El cercle de cada segment en canvia la marca: %1blau, se substitueix%4; %2gris, es manté%4; %3taronja, se substitueix reflectit%4.</translation>
@@ -486,18 +474,6 @@
         <message>
             <source>Generador de trevanos (*.json)</source>
             <translation>Generador del trevanos (*.json)</translation>
-        </message>
-        <message>
-            <source>Guardar imagen</source>
-            <translation>Desa la imatge</translation>
-        </message>
-        <message>
-            <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</source>
-            <translation>Imatge PNG (*.png);;Dibuix SVG (*.svg);;Document PDF (*.pdf);;Animació GIF (*.gif)</translation>
-        </message>
-        <message>
-            <source>Imprimir</source>
-            <translation>Imprimeix</translation>
         </message>
         <message>
             <source>Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).</source>

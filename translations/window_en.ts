@@ -443,18 +443,6 @@
             <translation>Next level (+)</translation>
         </message>
         <message>
-            <source>&amp;Guardar imagen…</source>
-            <translation>&amp;Save image…</translation>
-        </message>
-        <message>
-            <source>&amp;Copiar</source>
-            <translation>&amp;Copy</translation>
-        </message>
-        <message>
-            <source>&amp;Imprimir…</source>
-            <translation>&amp;Print…</translation>
-        </message>
-        <message>
             <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
             <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
             <translation>Click to add a point, drag it to move it and right-click it to delete it. The circle on each segment changes its mark: %1blue, replaced%4; %2gray, kept%4; %3orange, replaced mirrored%4.</translation>
@@ -486,18 +474,6 @@
         <message>
             <source>Generador de trevanos (*.json)</source>
             <translation>trevanos generator (*.json)</translation>
-        </message>
-        <message>
-            <source>Guardar imagen</source>
-            <translation>Save image</translation>
-        </message>
-        <message>
-            <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</source>
-            <translation>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;GIF animation (*.gif)</translation>
-        </message>
-        <message>
-            <source>Imprimir</source>
-            <translation>Print</translation>
         </message>
         <message>
             <source>Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).</source>

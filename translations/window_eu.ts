@@ -443,18 +443,6 @@
             <translation>Hurrengo maila (+)</translation>
         </message>
         <message>
-            <source>&amp;Guardar imagen…</source>
-            <translation>&amp;Gorde irudia…</translation>
-        </message>
-        <message>
-            <source>&amp;Copiar</source>
-            <translation>&amp;Kopiatu</translation>
-        </message>
-        <message>
-            <source>&amp;Imprimir…</source>
-            <translation>&amp;Inprimatu…</translation>
-        </message>
-        <message>
             <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
             <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
             <translation>Egin klik puntu bat gehitzeko, arrastatu mugitzeko eta egin klik eskuineko botoiarekin ezabatzeko. Segmentu bakoitzeko zirkuluak haren marka aldatzen du: %1urdina, ordezkatu egiten da%4; %2grisa, dagoen bezala geratzen da%4; %3laranja, islatuta ordezkatzen da%4.</translation>
@@ -486,18 +474,6 @@
         <message>
             <source>Generador de trevanos (*.json)</source>
             <translation>trevanos-en sortzailea (*.json)</translation>
-        </message>
-        <message>
-            <source>Guardar imagen</source>
-            <translation>Gorde irudia</translation>
-        </message>
-        <message>
-            <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</source>
-            <translation>PNG irudia (*.png);;SVG marrazkia (*.svg);;PDF dokumentua (*.pdf);;GIF animazioa (*.gif)</translation>
-        </message>
-        <message>
-            <source>Imprimir</source>
-            <translation>Inprimatu</translation>
         </message>
         <message>
             <source>Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).</source>

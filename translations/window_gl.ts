@@ -443,18 +443,6 @@
             <translation>Nivel seguinte (+)</translation>
         </message>
         <message>
-            <source>&amp;Guardar imagen…</source>
-            <translation>&amp;Gardar a imaxe…</translation>
-        </message>
-        <message>
-            <source>&amp;Copiar</source>
-            <translation>&amp;Copiar</translation>
-        </message>
-        <message>
-            <source>&amp;Imprimir…</source>
-            <translation>&amp;Imprimir…</translation>
-        </message>
-        <message>
             <source>Pulsa para añadir un punto, arrástralo para moverlo y pulsa con el botón derecho para borrarlo. El círculo de cada segmento cambia su marca: %1azul, se sustituye%4; %2gris, se mantiene%4; %3naranja, se sustituye reflejado%4.</source>
             <extracomment>%1, %2 and %3 start the words in the colour of each mark, %4 ends them.</extracomment>
             <translation>Preme para engadir un punto, arrástrao para movelo e preme nel co botón dereito para borralo. O círculo de cada segmento cambia a súa marca: %1azul, substitúese%4; %2gris, mantense%4; %3laranxa, substitúese reflectido%4.</translation>
@@ -486,18 +474,6 @@
         <message>
             <source>Generador de trevanos (*.json)</source>
             <translation>Xerador do trevanos (*.json)</translation>
-        </message>
-        <message>
-            <source>Guardar imagen</source>
-            <translation>Gardar a imaxe</translation>
-        </message>
-        <message>
-            <source>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</source>
-            <translation>Imaxe PNG (*.png);;Debuxo SVG (*.svg);;Documento PDF (*.pdf);;Animación GIF (*.gif)</translation>
-        </message>
-        <message>
-            <source>Imprimir</source>
-            <translation>Imprimir</translation>
         </message>
         <message>
             <source>Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).</source>

@@ -16,10 +16,17 @@ Construction::Construction(Drawing drawing, std::size_t backdrop)
 
 Construction Construction::of(const Figure& figure, Int16 nivel, bool previous)
 {
+    return recorded([&](Surface& surface, const std::function<void()>& figureBegins) {
+        drawFigureAsShown(surface, figure, nivel, previous, figureBegins);
+    });
+}
+
+Construction Construction::recorded(const Redraw& draw)
+{
     Drawing drawing;
     RecordingSurface picture1(drawing, kRojo);
     std::size_t backdrop = 0;
-    drawFigureAsShown(picture1, figure, nivel, previous, [&] { backdrop = drawing.size(); });
+    draw(picture1, [&] { backdrop = drawing.size(); });
     return {std::move(drawing), backdrop};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "canvas/drawing.h"
 #include "common/int16.h"
@@ -23,6 +24,11 @@ public:
     // What the window's redraw draws for that figure and level, optionally over
     // the faint level before.
     static Construction of(const Figure& figure, Int16 nivel, bool previous);
+
+    // What draw draws on a surface, in red, the backdrop being what it draws
+    // before it calls the function it is given.
+    using Redraw = std::function<void(Surface& surface, const std::function<void()>& figureBegins)>;
+    static Construction recorded(const Redraw& draw);
 
     const Drawing& drawing() const { return drawing_; }
     std::size_t strokes() const { return strokes_; }

@@ -13,7 +13,7 @@
 #include "raster/raster_image.h"
 #include "export/figure_names.h"
 #include "export/figure_page.h"
-#include "animation/figure_as_shown.h"
+#include "fractal/figure_fractal.h"
 #include "export/save_file.h"
 
 namespace trevanos {
@@ -27,11 +27,16 @@ QString save(const QByteArray& bytes, const QString& path)
 
 }  // namespace
 
-QImage figureImage(const Figure& figura, Int16 nivel, double scale, bool previous)
+QImage fractalImage(const Fractal& fractal, int nivel, double scale, bool previous)
 {
     RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
-    drawFigureAsShown(picture1, figura, nivel, previous);
+    fractal.draw(picture1, nivel, previous);
     return rasterImage(picture1).copy();  // the surface's own pixels go with it
+}
+
+QImage figureImage(const Figure& figura, Int16 nivel, double scale, bool previous)
+{
+    return fractalImage(FigureFractal(figura), nivel.value(), scale, previous);
 }
 
 QImage figuresImage(Int16 nivel, double scale, bool previous)
@@ -54,32 +59,42 @@ QImage figuresImage(Int16 nivel, double scale, bool previous)
     return sheet;
 }
 
-QImage figureViewImage(const Figure& figura, Int16 nivel, double scale, double zoom, QPointF center, bool previous)
+QImage fractalViewImage(const Fractal& fractal, int nivel, double scale, double zoom, QPointF center, bool previous)
 {
     const auto across = [&](int twips) {
         return std::max(1, static_cast<int>(std::lround(twips * scale / kTwipsPerPixel)));
     };
-    const QSize pixels(across(kFigureCanvasWidth), across(kFigureCanvasHeight));  // as figureImage's
+    const QSize pixels(across(kFigureCanvasWidth), across(kFigureCanvasHeight));  // as fractalImage's
     const double perPixel = kTwipsPerPixel / (scale * zoom);
     const QPoint middle(pixels.width() / 2, pixels.height() / 2);  // the pixel that shows `center`
     const QPointF origin = center - QPointF(middle) * perPixel;
     RasterSurface picture1(pixelSize(pixels), scale * zoom, viewOrigin(origin), kGrisLienzo, kRojo, scale);
-    drawFigureAsShown(picture1, figura, nivel, previous);
+    fractal.draw(picture1, nivel, previous);
     return rasterImage(picture1).copy();
+}
+
+QByteArray fractalSvg(const Fractal& fractal, int nivel, bool previous)
+{
+    VectorSurface picture1;
+    fractal.draw(picture1, nivel, previous);
+    return svgDocument(picture1.finish(), QSize(kFigureCanvasWidth, kFigureCanvasHeight),
+                       fractalAndLevel(fractal, nivel));
+}
+
+QByteArray fractalPdf(const Fractal& fractal, int nivel, bool previous)
+{
+    return pdfPage(fractalAndLevel(fractal, nivel),
+                   [&](QPagedPaintDevice& page) { return paintFractalPage(page, fractal, nivel, previous).isEmpty(); });
 }
 
 QByteArray figureSvg(const Figure& figura, Int16 nivel, bool previous)
 {
-    VectorSurface picture1;
-    drawFigureAsShown(picture1, figura, nivel, previous);
-    return svgDocument(picture1.finish(), QSize(kFigureCanvasWidth, kFigureCanvasHeight),
-                       figureAndLevel(figura, nivel));
+    return fractalSvg(FigureFractal(figura), nivel.value(), previous);
 }
 
 QByteArray figurePdf(const Figure& figura, Int16 nivel, bool previous)
 {
-    return pdfPage(figureAndLevel(figura, nivel),
-                   [&](QPagedPaintDevice& page) { return paintFigurePage(page, figura, nivel, previous).isEmpty(); });
+    return fractalPdf(FigureFractal(figura), nivel.value(), previous);
 }
 
 QString pictureEnding(PictureFormat format)
@@ -112,15 +127,15 @@ QString withPictureEnding(const QString& path, PictureFormat format)
     return stem + pictureEnding(format);
 }
 
-QString saveFigure(const Figure& figura, Int16 nivel, const QString& path, bool previous)
+QString saveFractal(const Fractal& fractal, int nivel, const QString& path, bool previous)
 {
     const std::optional<PictureFormat> format = pictureFormatOf(path);
     if (format == PictureFormat::Png)
-        return save(pngBytes(figureImage(figura, nivel, 1.0, previous)), path);
+        return save(pngBytes(fractalImage(fractal, nivel, 1.0, previous)), path);
     if (format == PictureFormat::Svg)
-        return save(figureSvg(figura, nivel, previous), path);
+        return save(fractalSvg(fractal, nivel, previous), path);
     if (format == PictureFormat::Pdf)
-        return save(figurePdf(figura, nivel, previous), path);
+        return save(fractalPdf(fractal, nivel, previous), path);
     return cannotSave(SavedFile::Picture, path,
                       QCoreApplication::translate("Guardar", "el nombre debe terminar en .png, .svg o .pdf"));
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "fractal/figure_fractal.h"
+
 namespace trevanos {
 
 QString figureCaption(const Figure& figura)
@@ -9,7 +11,12 @@ QString figureCaption(const Figure& figura)
     return QCoreApplication::translate("Figura", figura.caption.data());
 }
 
-QString figureName(const Figure& figura) { return figureCaption(figura).remove(QLatin1Char('&')); }
+QString fractalName(const Fractal& fractal)
+{
+    const FractalName name = fractal.name();
+    QString words = QCoreApplication::translate(name.context, name.spanish.c_str());
+    return name.accessKey ? words.remove(QLatin1Char('&')) : words;
+}
 
 QString figureBooksName(const Figure& figura)
 {
@@ -26,18 +33,24 @@ QString figureNameForReaders(const Figure& figura)
     return books.isEmpty() ? figureName(figura) : QCoreApplication::translate("Figura", "%1 (%2)").arg(figureName(figura), books);
 }
 
-QString figureAndLevel(const Figure& figura, Int16 nivel)
+QString fractalAndLevel(const Fractal& fractal, int nivel)
 {
     //: The figure's name (%1) and its level (%2), as a screen reader says it
     //: and a printed page writes it under the figure; the file's name is made
     //: of the same words.
-    return QCoreApplication::translate("Figura", "%1, nivel %2").arg(figureName(figura)).arg(nivel.value());
+    return QCoreApplication::translate("Figura", "%1, nivel %2").arg(fractalName(fractal)).arg(nivel);
 }
 
 // Decomposed, "dragón" is "drago" followed by a combining accent, which is
 // dropped with every other mark; so are ñ's tilde and ü's diaeresis. An
 // apostrophe parts words as a blank does ("corba-d-hilbert").
-QString figureFileStem(const Figure& figura, Int16 nivel) { return fileStemOf(figureAndLevel(figura, nivel)); }
+QString fractalFileStem(const Fractal& fractal, int nivel) { return fileStemOf(fractalAndLevel(fractal, nivel)); }
+
+QString figureName(const Figure& figura) { return fractalName(FigureFractal(figura)); }
+
+QString figureAndLevel(const Figure& figura, Int16 nivel) { return fractalAndLevel(FigureFractal(figura), nivel.value()); }
+
+QString figureFileStem(const Figure& figura, Int16 nivel) { return fractalFileStem(FigureFractal(figura), nivel.value()); }
 
 QString fileStemOf(const QString& words)
 {

@@ -4,6 +4,7 @@
 
 #include "common/int16.h"
 #include "figures/figure_table.h"
+#include "fractal/fractal.h"
 
 namespace trevanos {
 
@@ -11,9 +12,9 @@ namespace trevanos {
 // before its access key ("Curva dragó&n").
 QString figureCaption(const Figure& figura);
 
-// The words a figure is called by outside its option button: the caption as
-// read aloud and printed, without the access key's "&" ("Curva dragón").
-QString figureName(const Figure& figura);
+// What any fractal is called, in the language spoken, without an access key's
+// "&": "Curva dragón", "Mi copo".
+QString fractalName(const Fractal& fractal);
 
 // The name that books give a figure whose own name differs from it, in the
 // language spoken ("isla cuadrática de Koch" for "Curva de Mandelbrot"), or
@@ -26,12 +27,20 @@ QString figureBooksName(const Figure& figura);
 QString figureNameForReaders(const Figure& figura);
 
 // "Curva dragón, nivel 10" in the language spoken: what a screen reader says
-// of the canvas and what a printed page says under the figure.
-QString figureAndLevel(const Figure& figura, Int16 nivel);
+// of the canvas, what a printed page says under the figure and a picture's title.
+QString fractalAndLevel(const Fractal& fractal, int nivel);
 
 // A file name without its ending, from the same words: lower case, accents
 // and other marks dropped, words joined by "-" ("curva-dragon-nivel-10",
 // "corba-del-drac-nivell-10").
+QString fractalFileStem(const Fractal& fractal, int nivel);
+
+// The words a figure is called by outside its option button: the caption as
+// read aloud and printed, without the access key's "&" ("Curva dragón").
+QString figureName(const Figure& figura);
+
+// fractalAndLevel and fractalFileStem of a built-in figure.
+QString figureAndLevel(const Figure& figura, Int16 nivel);
 QString figureFileStem(const Figure& figura, Int16 nivel);
 
 // The same file name from any words ("Mi copo, nivel 3" gives "mi-copo-nivel-3").

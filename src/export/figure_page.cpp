@@ -10,7 +10,6 @@
 #include "picture/vector_painter.h"
 #include "picture/vector_surface.h"
 #include "export/figure_names.h"
-#include "animation/figure_as_shown.h"
 
 namespace trevanos {
 
@@ -34,15 +33,12 @@ QFont pageCaptionFont()
     return font;
 }
 
-QString paintFigurePage(QPaintDevice& page, const Figure& figura, Int16 nivel, bool previous)
+QString paintFractalPage(QPaintDevice& page, const Fractal& fractal, int nivel, bool previous)
 {
     VectorSurface picture1;
-    drawFigureAsShown(picture1, figura, nivel, previous);
-    return paintCanvasPage(page, picture1.finish(), figureAndLevel(figura, nivel));
-}
-
-QString paintCanvasPage(QPaintDevice& page, const VectorDrawing& drawing, const QString& caption)
-{
+    fractal.draw(picture1, nivel, previous);
+    const VectorDrawing drawing = picture1.finish();
+    const QString caption = fractalAndLevel(fractal, nivel);
     QPainter painter;
     if (!painter.begin(&page))
         return QCoreApplication::translate("Imprimir", "No se pudo imprimir «%1»: la impresora no acepta el trabajo.")

@@ -4,14 +4,9 @@
 #include <QRectF>
 #include <QString>
 
-#include "common/int16.h"
-#include "figures/figure_table.h"
+#include "fractal/fractal.h"
 
 class QPaintDevice;
-
-namespace trevanos {
-struct VectorDrawing;
-}
 
 namespace trevanos {
 
@@ -33,14 +28,11 @@ PageLayout pageLayout(const QSizeF& area, double unitsPerInch, double captionHei
 // The font of the caption line, 12 points in the substitute for Arial.
 QFont pageCaptionFont();
 
-// Paints the figure and the caption "Curva dragón, nivel 10" on a white page:
+// Paints the fractal and the caption "Curva dragón, nivel 10" on a white page:
 // a printer, a PDF writer or an image. The figure goes through the vector
 // writer (picture/vector_painter.h), so a printer or a PDF gets the same
 // grouped paths and the same hairline as an SVG. Returns an empty string when
-// done, or else a Spanish sentence saying why nothing was painted.
-QString paintFigurePage(QPaintDevice& page, const Figure& figura, Int16 nivel, bool previous = false);
-
-// The same page for any drawing of the canvas, with the caption given.
-QString paintCanvasPage(QPaintDevice& page, const VectorDrawing& drawing, const QString& caption);
+// done, or else a sentence in the language spoken saying why nothing was painted.
+QString paintFractalPage(QPaintDevice& page, const Fractal& fractal, int nivel, bool previous = false);
 
 }  // namespace trevanos

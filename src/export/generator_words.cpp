@@ -8,6 +8,7 @@
 #include "generator/exact_guess.h"
 #include "measure/figure_model.h"
 #include "export/measure_words.h"
+#include "fractal/generator_fractal.h"
 #include "language/language.h"
 
 namespace trevanos {
@@ -53,19 +54,7 @@ namespace {
 
 }  // namespace
 
-QString generatorName(const Generator& g)
-{
-    //: The name of a pupil's fractal that has not been given one.
-    return g.nombre.empty() ? QCoreApplication::translate("Generador", "Tu fractal")
-                            : QCoreApplication::translate("Generador", g.nombre.c_str());
-}
-
-QString generatorAndLevel(const Generator& g, int nivel)
-{
-    return QCoreApplication::translate("Figura", "%1, nivel %2").arg(generatorName(g)).arg(nivel);
-}
-
-QString generatorFileStem(const Generator& g, int nivel) { return fileStemOf(generatorAndLevel(g, nivel)); }
+QString generatorName(const Generator& g) { return fractalName(GeneratorFractal(g)); }
 
 namespace {
 

@@ -23,13 +23,9 @@ QString dimensionSolution(const GeneratorDimension& d);
 // why there is none.
 QString dimensionLine(const GeneratorDimension& d);
 
-// The generator's name in the language spoken: the examples' names
-// translated, a pupil's own as written, "Tu fractal" where it has none.
+// The generator's name in the language spoken (fractalName): the examples'
+// names translated, a pupil's own as written, "Tu fractal" where it has none.
 QString generatorName(const Generator& g);
-// "Mi copo, nivel 3": the caption of a printed page and a picture's title.
-QString generatorAndLevel(const Generator& g, int nivel);
-// "mi-copo-nivel-3", for a file.
-QString generatorFileStem(const Generator& g, int nivel);
 
 // The numbers of a level as the editor shows them, a sentence a line: the
 // pieces, their lengths, the whole length, the area or why there is none,

@@ -12,11 +12,13 @@
 #include "canvas/surface.h"
 #include "export/figure_animation.h"
 #include "export/figure_names.h"
+#include "fractal/fractal_drawings.h"
 #include "language/language.h"
 #include "logic/window_logic.h"
 #include "window/canvas_widget.h"
 #include "window/figure_dialogs.h"
 #include "window/played_figure.h"
+#include "window/shown_figure.h"
 #include "window/saving.h"
 
 namespace trevanos {
@@ -42,22 +44,12 @@ class WindowFigure final : public PlayedFigure {
 public:
     explicit WindowFigure(WindowLogic& logic) : logic_(logic) {}
 
-    bool drawn() const override { return logic_.drawn(); }
-    Construction construction() const override
-    {
-        return Construction::of(logic_.figura(), logic_.nivel(), logic_.showsPrevious());
-    }
-    QString caption() const override { return figureAndLevel(logic_.figura(), logic_.nivel()); }
-    bool showsPrevious() const override { return logic_.showsPrevious(); }
+    ShownFractal shown() const override { return shownFigure(logic_); }
     void setShowPrevious(bool on) override
     {
         logic_.setShowPrevious(on);
         if (logic_.drawn())
             logic_.dibujo();
-    }
-    QString animationPath() const override
-    {
-        return suggestedPath(SavedFile::Animation, logic_.figura(), logic_.nivel(), QStringLiteral(".gif"));
     }
     QString saveAnimation(const QString& path, double scale) const override
     {
@@ -72,6 +64,30 @@ public:
 private:
     WindowLogic& logic_;
 };
+
+}  // namespace
+
+bool PlayedFigure::showsPrevious() const
+{
+    const ShownFractal s = shown();
+    return s && s.previous;
+}
+
+Construction PlayedFigure::construction() const { return constructionOf(shown()); }
+
+QString PlayedFigure::caption() const
+{
+    const ShownFractal s = shown();
+    return s ? fractalAndLevel(*s.fractal, s.nivel) : QString();
+}
+
+QString PlayedFigure::animationPath() const
+{
+    const ShownFractal s = shown();
+    return s ? suggestedPath(fractalFileStem(*s.fractal, s.nivel), QStringLiteral(".gif")) : QString();
+}
+
+namespace {
 
 QString strokesText(double perSecond)
 {

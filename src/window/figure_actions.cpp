@@ -13,7 +13,7 @@
 #include "export/figure_names.h"
 #include "export/figure_page.h"
 #include "export/save_file.h"
-#include "logic/window_logic.h"
+#include "window/canvas_widget.h"
 #include "window/busy_pointer.h"
 #include "window/saving.h"
 
@@ -21,9 +21,9 @@ namespace trevanos {
 
 namespace {
 
-QString offeredPath(const Figure& figura, Int16 nivel, PictureFormat format)
+QString offeredPath(const ShownFractal& shown, PictureFormat format)
 {
-    return suggestedPath(SavedFile::Picture, figura, nivel, pictureEnding(format));
+    return suggestedPath(fractalFileStem(*shown.fractal, shown.nivel), pictureEnding(format));
 }
 
 void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)
@@ -37,7 +37,7 @@ void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)
 // Qt's PDF printer writes its file as it goes and says nothing when the disk
 // fills up, leaving a cut or empty file behind. The page is made in memory
 // instead, with the printer's page and resolution, and written whole.
-QString printToPdfFile(const QPrinter& printer, const Figure& figura, Int16 nivel, bool previous)
+QString printToPdfFile(const QPrinter& printer, const ShownFractal& shown)
 {
     QByteArray pdf;
     {
@@ -48,7 +48,7 @@ QString printToPdfFile(const QPrinter& printer, const Figure& figura, Int16 nive
         writer.setResolution(printer.resolution());
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
-        QString error = paintFigurePage(writer, figura, nivel, previous);
+        QString error = paintFractalPage(writer, *shown.fractal, shown.nivel, shown.previous);
         if (!error.isEmpty())
             return error;
     }
@@ -57,14 +57,14 @@ QString printToPdfFile(const QPrinter& printer, const Figure& figura, Int16 nive
         return {};
     //: %1 is the figure and level, %2 the file, %3 why it failed.
     return QCoreApplication::translate("FigureActions", "No se pudo imprimir «%1» en «%2»: %3.")
-        .arg(figureAndLevel(figura, nivel), shownPath(printer.outputFileName()), why);
+        .arg(fractalAndLevel(*shown.fractal, shown.nivel), shownPath(printer.outputFileName()), why);
 }
 
 }  // namespace
 
-FigureActions::FigureActions(QWidget& canvas, const WindowLogic& logic)
+FigureActions::FigureActions(CanvasWidget& canvas, std::function<ShownFractal()> shown)
     : canvas_(canvas),
-      logic_(logic),
+      shown_(std::move(shown)),
       dialogs_(standardFigureDialogs())
 {
     retranslate();
@@ -88,35 +88,46 @@ void FigureActions::retranslate()
 
 void FigureActions::follow()
 {
+    const bool drawn = static_cast<bool>(shown_());
     for (QAction* a : {&save_, &copy_, &print_})
-        a->setEnabled(logic_.drawn());
+        a->setEnabled(drawn);
 }
 
+// A zoomed view at the screen's scale is the screen's own pixels; at another
+// scale it is drawn again, sharp, as a picture of the whole canvas is.
 QImage FigureActions::picture(int size) const
 {
-    const double scale = size > 0 ? size : screenScale ? screenScale() : 1.0;
-    const QImage view = viewShown ? viewShown(scale) : QImage();
-    return view.isNull() ? figureImage(logic_.figura(), logic_.nivel(), scale, logic_.showsPrevious()) : view;
+    const ShownFractal shown = shown_();
+    if (!shown)
+        return {};
+    const double scale = size > 0 ? size : canvas_.deviceScale();
+    if (canvas_.zoom() == 1.0)
+        return fractalImage(*shown.fractal, shown.nivel, scale, shown.previous);
+    if (scale == canvas_.deviceScale())
+        return canvas_.image().copy();
+    const CanvasView& view = canvas_.view();
+    return fractalViewImage(*shown.fractal, shown.nivel, scale, view.zoom(), view.twipAt(view.centre()),
+                            shown.previous);
 }
 
 void FigureActions::saveImage()
 {
-    if (!logic_.drawn())
+    const ShownFractal shown = shown_();
+    if (!shown)
         return;
-    const Figure& figura = logic_.figura();
-    const Int16 nivel = logic_.nivel();
-    const QString path = dialogs_->askSavePath(canvas_.window(), offeredPath(figura, nivel, PictureFormat::Png));
+    const QString path = dialogs_->askSavePath(canvas_.window(), offeredPath(shown, PictureFormat::Png));
     if (path.isEmpty())
         return;
     writeAndTell(*dialogs_, canvas_.window(), path, QCoreApplication::translate("FigureActions", "No se pudo guardar la imagen"), [&] {
-        return pictureFormatOf(path) == PictureFormat::Png ? saveImageAs(picture(dialogs_->pictureSize()), path)
-                                                           : saveFigure(figura, nivel, path, logic_.showsPrevious());
+        return pictureFormatOf(path) == PictureFormat::Png
+                   ? saveImageAs(picture(dialogs_->pictureSize()), path)
+                   : saveFractal(*shown.fractal, shown.nivel, path, shown.previous);
     });
 }
 
 void FigureActions::copyImage()
 {
-    if (!logic_.drawn())
+    if (!shown_())
         return;
     BusyPointer busy;
     QApplication::clipboard()->setImage(picture(0));
@@ -127,28 +138,27 @@ void FigureActions::copyImage()
 // that the dialog offers the real printer first and the file only as a choice.
 void FigureActions::printFigure()
 {
-    if (!logic_.drawn())
+    const ShownFractal shown = shown_();
+    if (!shown)
         return;
-    const Figure& figura = logic_.figura();
-    const Int16 nivel = logic_.nivel();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(pdfPageLayout());
-    printer.setDocName(figureAndLevel(figura, nivel));
+    printer.setDocName(fractalAndLevel(*shown.fractal, shown.nivel));
     printer.setCreator(pdfCreator());
-    printer.setOutputFileName(offeredPath(figura, nivel, PictureFormat::Pdf));
+    printer.setOutputFileName(offeredPath(shown, PictureFormat::Pdf));
     printer.setOutputFormat(QPrinter::NativeFormat);
     if (!dialogs_->askPrinter(canvas_.window(), printer))
         return;
     const QString title = QCoreApplication::translate("FigureActions", "No se pudo imprimir");
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         writeAndTell(*dialogs_, canvas_.window(), printer.outputFileName(), title,
-                     [&] { return printToPdfFile(printer, figura, nivel, logic_.showsPrevious()); });
+                     [&] { return printToPdfFile(printer, shown); });
         return;
     }
     QString error;
     {
         BusyPointer busy;
-        error = paintFigurePage(printer, figura, nivel, logic_.showsPrevious());
+        error = paintFractalPage(printer, *shown.fractal, shown.nivel, shown.previous);
     }
     if (!error.isEmpty())
         dialogs_->showError(canvas_.window(), title, error);

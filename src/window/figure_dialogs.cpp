@@ -192,6 +192,11 @@ public:
         return r;
     }
 
+    QString askOpenPath(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    }
+
     void showError(QWidget* parent, const QString& title, const QString& message) override
     {
         QMessageBox::warning(parent, title, message);

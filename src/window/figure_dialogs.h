@@ -13,7 +13,8 @@ namespace trevanos {
 
 // The questions the figure's commands put to the user, behind one interface so
 // that the commands run in tests without a dialog waiting for an answer: the
-// picture, the printed page, the animation and the worksheet all ask here.
+// picture, the printed page, the animation, the worksheet and a pupil's
+// generator file all ask here.
 class FigureDialogs {
 public:
     virtual ~FigureDialogs() = default;
@@ -36,6 +37,10 @@ public:
     // The worksheet's levels, paper and solutions, starting from those
     // proposed; none when the user gives up.
     virtual std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) = 0;
+    // A file to open, from the folder given, of the kind filter names; empty
+    // when the user gives up.
+    virtual QString askOpenPath(QWidget* parent, const QString& title, const QString& folder,
+                                const QString& filter) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
 };
 

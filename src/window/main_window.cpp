@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "export/explanation_box.h"
-#include "export/figure_export.h"
 #include "export/figure_names.h"
 #include "picture/fonts.h"
 #include "window/accessible_names.h"
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
 #include "window/figure_actions.h"
+#include "window/shown_figure.h"
 #include "window/generator/generator_action.h"
 #include "window/figure_title_label.h"
 #include "window/language_menu.h"
@@ -118,17 +118,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     logic_->explainer = [](Surface& caja, TitleLabel& label1, const Figure& figura) {
         explainFigure(caja, label1, figura);
     };
-    actions_ = std::make_unique<FigureActions>(*picture1_, *logic_);
-    actions_->screenScale = [this] { return picture1_->deviceScale(); };
-    actions_->viewShown = [this](double scale) {
-        if (picture1_->zoom() == 1.0)
-            return QImage();
-        if (scale == picture1_->deviceScale())
-            return picture1_->image().copy();
-        const CanvasView& view = picture1_->view();
-        return figureViewImage(logic_->figura(), logic_->nivel(), scale, view.zoom(), view.twipAt(view.centre()),
-                               logic_->showsPrevious());
-    };
+    actions_ = std::make_unique<FigureActions>(*picture1_, [this] { return shownFigure(*logic_); });
     const auto dialogs = [this]() -> FigureDialogs& { return actions_->dialogs(); };
     measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_, dialogs);
     player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_, dialogs);

@@ -2,6 +2,7 @@
 #include "render_language.h"
 #include "render_modes.h"
 #include "export/figure_export.h"
+#include "fractal/figure_fractal.h"
 
 namespace trevanos {
 
@@ -18,7 +19,8 @@ int renderFigureImage(const RenderRequest& r)
                 return figuresImage(r.level, r.scale, r.previous);
             return r.zoom == 1.0 && r.center == RenderRequest().center
                        ? figureImage(*r.figure, r.level, r.scale, r.previous)
-                       : figureViewImage(*r.figure, r.level, r.scale, r.zoom, r.center, r.previous);
+                       : fractalViewImage(FigureFractal(*r.figure), r.level, r.scale, r.zoom, r.center,
+                                          r.previous);
         },
         [&] {
             const SpeakingFor language(r.language);

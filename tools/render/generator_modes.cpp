@@ -2,12 +2,14 @@
 #include <memory>
 
 #include "console.h"
+#include "export/figure_export.h"
 #include "export/generator_export.h"
 #include "export/generator_words.h"
 #include "export/generator_worksheet.h"
 #include "export/measure_words.h"
 #include "export/save_file.h"
 #include "export/worksheet.h"
+#include "fractal/generator_fractal.h"
 #include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_numbers.h"
@@ -42,10 +44,11 @@ int writeGeneratorPicture(const RenderRequest& r)
         const SpeakingFor language(r.language);
         return make();
     };
+    const GeneratorFractal fractal(*r.generator);
     return writePicture(
-        r.output, [&] { return speaking([&] { return generatorImage(*r.generator, r.level, r.scale, r.previous); }); },
-        [&] { return speaking([&] { return generatorSvg(*r.generator, r.level, r.previous); }); },
-        [&] { return speaking([&] { return generatorPdf(*r.generator, r.level, r.previous); }); });
+        r.output, [&] { return speaking([&] { return fractalImage(fractal, r.level, r.scale, r.previous); }); },
+        [&] { return speaking([&] { return fractalSvg(fractal, r.level, r.previous); }); },
+        [&] { return speaking([&] { return fractalPdf(fractal, r.level, r.previous); }); });
 }
 
 // The table the editor's numbers come from: CSV for programs, with the

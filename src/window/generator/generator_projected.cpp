@@ -3,23 +3,13 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "export/generator_export.h"
 #include "export/generator_words.h"
 #include "export/measure_words.h"
 #include "language/language.h"
-#include "window/generator/generator_editor.h"
 #include "window/generator/generator_window.h"
 #include "window/projector/projected_figure.h"
-#include "window/saving.h"
 
 namespace trevanos {
-
-Extent generatorExtent(const Generator& g, int nivel, bool previous)
-{
-    ExtentSurface extent;
-    drawGeneratorAsShown(extent, g, nivel, previous);
-    return extent.extent();
-}
 
 QString generatorNumbersLine(const GeneratorNumbers& numbers, int nivel)
 {
@@ -60,26 +50,12 @@ public:
     CanvasWidget& canvas() override { return window_.canvas(); }
     ConstructionPlayer& player() override { return window_.player(); }
     FigureDialogs& dialogs() override { return window_.figureDialogs(); }
-    bool drawn() const override { return true; }
-    Extent extent() const override
-    {
-        return generatorExtent(generator(), window_.level(), window_.showsPrevious());
-    }
-    QString caption() const override
-    {
-        return QCoreApplication::translate("ProjectorView", "%1 · nivel %2").arg(generatorName(generator())).arg(window_.level());
-    }
+    ShownFractal shown() const override { return window_.shown(); }
     QString numbersLine() const override { return generatorNumbersLine(window_.numbers(), window_.level()); }
     void changeLevel(int by) override { window_.setLevel(window_.level() + by); }
     bool choosesFigures() const override { return false; }
     void chooseFigure(int) override {}
-    QString picturePath() const override
-    {
-        return suggestedPath(generatorFileStem(generator(), window_.level()), QStringLiteral(".png"));
-    }
-
 private:
-    const Generator& generator() const { return window_.editor().generator(); }
     GeneratorWindow& window_;
 };
 

@@ -13,9 +13,6 @@ namespace trevanos {
 class GeneratorWindow;
 class ProjectedFigure;
 
-// The extent of a pupil's figure as the canvas draws it, the level before included.
-Extent generatorExtent(const Generator& g, int nivel, bool previous);
-
 // The projector's line of numbers for a pupil's figure: its segments, the
 // length of each (or the shortest and longest) and of all as multiples of
 // level 1's, and the dimension from Σ rᵢᴰ = 1 where it has one.

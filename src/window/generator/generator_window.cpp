@@ -8,8 +8,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -18,7 +16,6 @@
 #include "canvas/twips.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
-#include "export/figure_page.h"
 #include "export/generator_export.h"
 #include "export/generator_words.h"
 #include "export/measure_words.h"
@@ -26,16 +23,16 @@
 #include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_dimension.h"
-#include "picture/vector_surface.h"
+#include "fractal/generator_fractal.h"
 #include "window/busy_pointer.h"
 #include "animation/construction.h"
 #include "canvas/drawing.h"
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
+#include "window/figure_actions.h"
 #include "window/figure_dialogs.h"
 #include "window/played_figure.h"
 #include "window/projector/construction_state.h"
-#include "window/generator/generator_dialogs.h"
 #include "window/generator/generator_editor.h"
 #include "window/generator/generator_measures.h"
 #include "window/generator/generator_projected.h"
@@ -78,31 +75,16 @@ class GeneratorWindow::Played final : public PlayedFigure {
 public:
     explicit Played(GeneratorWindow& window) : window_(window) {}
 
-    bool drawn() const override { return true; }
-    Construction construction() const override
-    {
-        Drawing drawing;
-        RecordingSurface picture1(drawing, kRojo);
-        std::size_t backdrop = 0;
-        drawGeneratorAsShown(picture1, generator(), window_.level_, window_.showPrevious_,
-                             [&] { backdrop = drawing.size(); });
-        return {std::move(drawing), backdrop};
-    }
-    QString caption() const override { return generatorAndLevel(generator(), window_.level_); }
-    bool showsPrevious() const override { return window_.showPrevious_; }
+    ShownFractal shown() const override { return window_.shown(); }
     void setShowPrevious(bool on) override
     {
         window_.showPrevious_ = on;
         window_.redraw();
     }
-    QString animationPath() const override
-    {
-        return suggestedPath(generatorFileStem(generator(), window_.level_), QStringLiteral(".gif"));
-    }
     // The generator's GIF is drawn at the design's size, as its other pictures.
     QString saveAnimation(const QString& path, double) const override
     {
-        return saveGeneratorPicture(generator(), window_.level_, path);
+        return saveGeneratorAnimation(generator(), window_.level_, path);
     }
 
 private:
@@ -111,7 +93,7 @@ private:
 };
 
 GeneratorWindow::GeneratorWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(standardGeneratorDialogs())
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("hazTuFractal"));
     editor_ = new GeneratorEditor(this);
@@ -170,11 +152,9 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     canvas_->setParent(holder);
     canvas_->place(QRect(QPoint(0, 0), canvasSize), 1.0);
     canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (QAction* action : {&saveImage_, &copy_, &print_})
-        canvas_->addAction(action);
-    setAction(saveImage_, *this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    setAction(copy_, *this, QKeySequence::Copy);
-    setAction(print_, *this, QKeySequence::Print);
+    actions_ = std::make_unique<FigureActions>(*canvas_, [this] { return shown(); });
+    actions_->saveAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    actions_->follow();
     setAction(openAction_, *this, QKeySequence::Open);
     setAction(saveAction_, *this, QKeySequence::Save);
     setAction(measuresAction_, *this, QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -182,9 +162,8 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     canvas_->addAction(&worksheet_);
     connect(&worksheet_, &QAction::triggered, this, &GeneratorWindow::makeWorksheet);
     played_ = std::make_unique<Played>(*this);
-    figureDialogs_ = standardFigureDialogs();
     player_ = std::make_unique<ConstructionPlayer>(*canvas_, canvas_->surface(), *played_,
-                                                   [this]() -> FigureDialogs& { return *figureDialogs_; });
+                                                   [this]() -> FigureDialogs& { return figureDialogs(); });
     new ConstructionStateLine(*canvas_, *player_);
     projector_ = std::make_unique<ProjectorActions>(projectedGenerator(*this));
 
@@ -234,9 +213,6 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     connect(save_, &QPushButton::clicked, this, &GeneratorWindow::askSave);
     connect(&openAction_, &QAction::triggered, this, &GeneratorWindow::askOpen);
     connect(&saveAction_, &QAction::triggered, this, &GeneratorWindow::askSave);
-    connect(&saveImage_, &QAction::triggered, this, &GeneratorWindow::saveImage);
-    connect(&copy_, &QAction::triggered, this, &GeneratorWindow::copyImage);
-    connect(&print_, &QAction::triggered, this, &GeneratorWindow::printFigure);
     connect(table_, &QPushButton::clicked, this, &GeneratorWindow::copyTable);
     connect(boxes_, &QPushButton::clicked, this, &GeneratorWindow::countBoxes);
     connect(measuresButton_, &QPushButton::clicked, this, &GeneratorWindow::openMeasures);
@@ -277,11 +253,16 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
 
 GeneratorWindow::~GeneratorWindow() = default;
 
-void GeneratorWindow::setFigureDialogs(std::unique_ptr<FigureDialogs> dialogs) { figureDialogs_ = std::move(dialogs); }
+void GeneratorWindow::setFigureDialogs(std::unique_ptr<FigureDialogs> dialogs) { actions_->setDialogs(std::move(dialogs)); }
+
+FigureDialogs& GeneratorWindow::figureDialogs() { return actions_->dialogs(); }
+
+ShownFractal GeneratorWindow::shown() const
+{
+    return {std::make_shared<GeneratorFractal>(editor_->generator()), level_, showPrevious_};
+}
 
 QAction* GeneratorWindow::previousAction() { return player_->previousAction(); }
-
-void GeneratorWindow::setDialogs(std::unique_ptr<GeneratorDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
 void GeneratorWindow::fillChoices()
 {
@@ -326,9 +307,7 @@ void GeneratorWindow::retranslate()
     worksheet_.setText(QCoreApplication::translate("MeasureActions", "&Hoja de trabajo…"));
     minus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel anterior (-)"));
     plus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel siguiente (+)"));
-    saveImage_.setText(QCoreApplication::translate("GeneratorWindow", "&Guardar imagen…"));
-    copy_.setText(QCoreApplication::translate("GeneratorWindow", "&Copiar"));
-    print_.setText(QCoreApplication::translate("GeneratorWindow", "&Imprimir…"));
+    actions_->retranslate();
     player_->retranslate();
     //: %1, %2 and %3 start the words in the colour of each mark, %4 ends them.
     legend_->setText(
@@ -385,7 +364,8 @@ void GeneratorWindow::redraw()
     player_->abandon();  // the redraw shows the figure whole
     {
         const BusyPointer busy;
-        drawGeneratorAsShown(canvas_->surface(), editor_->generator(), level_, showPrevious_);
+        const ShownFractal s = shown();
+        s.fractal->draw(canvas_->surface(), s.nivel, s.previous);
     }
     canvas_->update();
     levelView_->setText(QCoreApplication::translate("GeneratorWindow", "Nivel %1 de %2").arg(level_).arg(highest_));
@@ -419,7 +399,7 @@ bool GeneratorWindow::openFile(const QString& path)
 {
     const GeneratorOpened opened = openGenerator(path);
     if (!opened.generator) {
-        dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Abrir un generador"), opened.error);
+        figureDialogs().showError(this, QCoreApplication::translate("GeneratorWindow", "Abrir un generador"), opened.error);
         return false;
     }
     editor_->replace(*opened.generator);
@@ -432,7 +412,7 @@ bool GeneratorWindow::saveFile(const QString& path)
     g.nombre = nameOfFile(path);
     const QString error = saveGenerator(g, path);
     if (!error.isEmpty()) {
-        dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), error);
+        figureDialogs().showError(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), error);
         return false;
     }
     rememberFolder(path);
@@ -443,7 +423,9 @@ bool GeneratorWindow::saveFile(const QString& path)
 
 void GeneratorWindow::askOpen()
 {
-    const QString path = dialogs_->askOpenPath(this, lastFolder());
+    const QString path = figureDialogs().askOpenPath(
+        this, QCoreApplication::translate("GeneratorDialogs", "Abrir un generador"), lastFolder(),
+        QCoreApplication::translate("GeneratorDialogs", "Generador de trevanos (*.json)"));
     if (!path.isEmpty() && openFile(path))
         rememberFolder(path);
 }
@@ -452,56 +434,10 @@ void GeneratorWindow::askSave()
 {
     const QString suggested = suggestedPath(fileStemOf(generatorName(editor_->generator())), QStringLiteral(".json"));
     const QString path =
-        dialogs_->askSavePath(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), suggested,
-                              QCoreApplication::translate("GeneratorWindow", "Generador de trevanos (*.json)"));
+        figureDialogs().askFilePath(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), suggested,
+                                    QCoreApplication::translate("GeneratorWindow", "Generador de trevanos (*.json)"));
     if (!path.isEmpty())
         saveFile(withEnding(path, QStringLiteral(".json")));
-}
-
-void GeneratorWindow::saveImage()
-{
-    const Generator& g = editor_->generator();
-    const QString path = dialogs_->askSavePath(
-        this,
-            QCoreApplication::translate("GeneratorWindow", "Guardar imagen"),
-            suggestedPath(generatorFileStem(g, level_), QStringLiteral(".png")),
-        QCoreApplication::translate("GeneratorWindow", "Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF "
-                                                       "(*.pdf);;Animación GIF (*.gif)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    {
-        const BusyPointer busy;
-        const bool zoomed = canvas_->zoom() != 1.0 && path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-        error = zoomed ? saveImageAs(canvas_->image(), path)
-                       : saveGeneratorPicture(g, level_, path, showPrevious_);
-    }
-    if (!error.isEmpty())
-        dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Guardar imagen"), error);
-    else
-        rememberFolder(path);
-}
-
-void GeneratorWindow::copyImage()
-{
-    const BusyPointer busy;
-    QApplication::clipboard()->setImage(canvas_->zoom() != 1.0
-                                            ? canvas_->image()
-                                            : generatorImage(editor_->generator(), level_, 1.0, showPrevious_));
-}
-
-void GeneratorWindow::printFigure()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    VectorSurface picture1;
-    drawGeneratorAsShown(picture1, editor_->generator(), level_, showPrevious_);
-    const QString caption = generatorAndLevel(editor_->generator(), level_);
-    if (const QString error = paintCanvasPage(printer, picture1.finish(), caption);
-        !error.isEmpty())
-        dialogs_->showError(this, QCoreApplication::translate("GeneratorWindow", "Imprimir"), error);
 }
 
 // The table of every level, as "Medidas" copies a built-in figure's.
@@ -537,7 +473,7 @@ void GeneratorWindow::countBoxes()
 void GeneratorWindow::openMeasures()
 {
     if (!measures_)
-        measures_ = std::make_unique<MeasuresWindow>(this, [this]() -> FigureDialogs& { return *figureDialogs_; });
+        measures_ = std::make_unique<MeasuresWindow>(this, [this]() -> FigureDialogs& { return figureDialogs(); });
     measures_->show();
     followMeasures();
     measures_->raise();
@@ -546,7 +482,7 @@ void GeneratorWindow::openMeasures()
 
 void GeneratorWindow::makeWorksheet()
 {
-    askAndWriteGeneratorWorksheet(this, *figureDialogs_, editor_->generator());
+    askAndWriteGeneratorWorksheet(this, figureDialogs(), editor_->generator());
 }
 
 void GeneratorWindow::followMeasures()

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "fractal/fractal.h"
 #include "generator/generator.h"
 #include "generator/generator_numbers.h"
 #include "window/generator/generator_presets.h"
@@ -17,8 +18,8 @@ namespace trevanos {
 
 class CanvasWidget;
 class ConstructionPlayer;
+class FigureActions;
 class FigureDialogs;
-class GeneratorDialogs;
 class GeneratorEditor;
 class MeasuredFigure;
 class MeasuresWindow;
@@ -53,28 +54,28 @@ public:
     QComboBox* latticeBox() const { return lattice_; }
     QSpinBox* divisionsBox() const { return divisions_; }
     QAction* undoAction() const { return undo_; }
-    QAction* saveImageAction() { return &saveImage_; }
-    QAction* copyAction() { return &copy_; }
+    // "Guardar imagen…" (Ctrl+Mayús+S, Ctrl+S saving the generator), "Copiar"
+    // and "Imprimir…", the program's window's own commands.
+    FigureActions& figureActions() { return *actions_; }
+    // The generator at the level shown, as every picture of it is drawn.
+    ShownFractal shown() const;
     QAction* previousAction();
     ConstructionPlayer& player() { return *player_; }
     bool showsPrevious() const { return showPrevious_; }
     // "Proyectar" (F5) and the projector's pen and background.
     ProjectorActions& projector() { return *projector_; }
     QAction* worksheetAction() { return &worksheet_; }
-    // The questions of the figure's commands (pictures, the projector, the worksheet).
-    FigureDialogs& figureDialogs() { return *figureDialogs_; }
+    // The questions of the window's commands (pictures, the projector, the
+    // worksheet, the generator's file).
+    FigureDialogs& figureDialogs();
     void setFigureDialogs(std::unique_ptr<FigureDialogs> dialogs);
     QAction* measuresAction() { return &measuresAction_; }
     // "Medidas", once it has been opened.
     MeasuresWindow* measuresWindow() const { return measures_.get(); }
-    void setDialogs(std::unique_ptr<GeneratorDialogs> dialogs);
 
 public slots:
     void askOpen();
     void askSave();
-    void saveImage();
-    void copyImage();
-    void printFigure();
     void copyTable();
     void countBoxes();
     void openMeasures();
@@ -92,7 +93,6 @@ private:
     void fillChoices();
     void followMeasures();
 
-    std::unique_ptr<GeneratorDialogs> dialogs_;
     std::vector<Preset> presetList_;
     GeneratorEditor* editor_;
     QComboBox* presets_;
@@ -116,9 +116,6 @@ private:
     CanvasWidget* canvas_;
     QAction* undo_;
     QAction* redo_;
-    QAction saveImage_;
-    QAction copy_;
-    QAction print_;
     QAction openAction_;
     QAction saveAction_;
     QAction measuresAction_;
@@ -129,7 +126,7 @@ private:
     // "Ver la construcción" and "Guardar animación…", as the program's window has them.
     class Played;
     std::unique_ptr<Played> played_;
-    std::unique_ptr<FigureDialogs> figureDialogs_;
+    std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<ConstructionPlayer> player_;
     std::unique_ptr<ProjectorActions> projector_;
     bool showPrevious_ = false;

@@ -1,6 +1,7 @@
 #include "window/projector/projected_picture.h"
 
-#include "animation/figure_as_shown.h"
+#include "fractal/figure_fractal.h"
+#include "fractal/fractal_drawings.h"
 #include "canvas/twips.h"
 #include "raster/raster_image.h"
 
@@ -8,9 +9,7 @@ namespace trevanos {
 
 Extent figureExtent(const Figure& figure, Int16 nivel, bool previous)
 {
-    ExtentSurface extent;
-    drawFigureAsShown(extent, figure, nivel, previous);
-    return extent.extent();
+    return extentOf({std::make_shared<FigureFractal>(figure), nivel.value(), previous});
 }
 
 // The window's wide pens keep their width against the figure at zoom 1 and

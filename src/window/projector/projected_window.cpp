@@ -10,8 +10,7 @@
 #include "window/layout_table.h"
 #include "window/main_window.h"
 #include "window/projector/projected_figure.h"
-#include "window/projector/projected_picture.h"
-#include "window/saving.h"
+#include "window/shown_figure.h"
 
 namespace trevanos {
 
@@ -26,26 +25,7 @@ public:
     CanvasWidget& canvas() override { return window_.figureCanvas(); }
     ConstructionPlayer& player() override { return window_.constructionPlayer(); }
     FigureDialogs& dialogs() override { return window_.figureActions().dialogs(); }
-    bool drawn() const override { return window_.logic().drawn(); }
-
-    // The extent is the finished figure's, so a construction fills the frame the
-    // figure will fill.
-    Extent extent() const override
-    {
-        const WindowLogic& logic = window_.logic();
-        return logic.drawn() ? figureExtent(logic.figura(), logic.nivel(), logic.showsPrevious()) : Extent{};
-    }
-
-    QString caption() const override
-    {
-        const WindowLogic& logic = window_.logic();
-        if (!logic.drawn())
-            return {};
-        //: The projector's caption: the figure's name and its level.
-        return QCoreApplication::translate("ProjectorView", "%1 · nivel %2")
-            .arg(figureName(logic.figura()))
-            .arg(logic.nivel().value());
-    }
+    ShownFractal shown() const override { return shownFigure(window_.logic()); }
 
     QString numbersLine() const override
     {
@@ -74,12 +54,6 @@ public:
     {
         const int code = figuresDownTheColumn()[static_cast<std::size_t>(digit - 1)];
         window_.optionButton(*figureByCode(code))->click();
-    }
-
-    QString picturePath() const override
-    {
-        const WindowLogic& logic = window_.logic();
-        return suggestedPath(SavedFile::Picture, logic.figura(), logic.nivel(), QStringLiteral(".png"));
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "export/save_file.h"
 #include "export/worksheet.h"
 #include "language/language.h"
+#include "language/spoken_numbers.h"
 #include "support/by_code.h"
 
 using namespace trevanos;
@@ -49,16 +50,16 @@ TEST(ExportLanguages, NumbersFollowTheLanguageSpoken)
     };
     for (const auto& c : cases) {
         const Speaking language(c.code);
-        EXPECT_EQ(localNumber(1234.5, 1), QString::fromUtf8(c.small)) << c.code;
-        EXPECT_EQ(localNumber(12345.5, 2), QString::fromUtf8(c.big)) << c.code;
-        EXPECT_EQ(localNumber(1048576, 0), QString::fromUtf8(c.million)) << c.code;
+        EXPECT_EQ(spokenNumber(1234.5, 1), QString::fromUtf8(c.small)) << c.code;
+        EXPECT_EQ(spokenNumber(12345.5, 2), QString::fromUtf8(c.big)) << c.code;
+        EXPECT_EQ(spokenNumber(1048576, 0), QString::fromUtf8(c.million)) << c.code;
         EXPECT_EQ(spokenNumber(qlonglong{1048576}), QString::fromUtf8(c.million)) << c.code;
-        EXPECT_EQ(localNumber(-1234567890.25, 2), QString::fromUtf8(c.billion)) << c.code;
-        EXPECT_EQ(localCell(5.5859e-6), QString::fromUtf8(c.tiny)) << c.code;
-        EXPECT_EQ(localCell(1.26186), QString::fromUtf8(c.cell)) << c.code;
-        EXPECT_EQ(localNumber(-0.00001, 2), QLocale().toString(0.0, 'f', 2)) << "no minus before a zero";
-        EXPECT_EQ(localCell(std::nullopt), QString());
-        EXPECT_EQ(localNumber(1.0 / 0.0, 0), QStringLiteral("∞"));
+        EXPECT_EQ(spokenNumber(-1234567890.25, 2), QString::fromUtf8(c.billion)) << c.code;
+        EXPECT_EQ(spokenCell(5.5859e-6), QString::fromUtf8(c.tiny)) << c.code;
+        EXPECT_EQ(spokenCell(1.26186), QString::fromUtf8(c.cell)) << c.code;
+        EXPECT_EQ(spokenNumber(-0.00001, 2), QLocale().toString(0.0, 'f', 2)) << "no minus before a zero";
+        EXPECT_EQ(spokenCell(std::nullopt), QString());
+        EXPECT_EQ(spokenNumber(1.0 / 0.0, 0), QStringLiteral("∞"));
     }
 }
 

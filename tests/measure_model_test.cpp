@@ -9,7 +9,7 @@
 #include "measure/drawn_measures.h"
 #include "measure/figure_model.h"
 #include "measure/measure_table.h"
-#include "measure/spanish_numbers.h"
+#include "measure/number_text.h"
 #include "support/by_code.h"
 
 using namespace trevanos;
@@ -147,7 +147,7 @@ TEST(DrawnMeasures, ShowTheRoundingToWholeTwips)
     EXPECT_LT(drawn, 0.9 * exactAt(byCode(0), 7).total.value(5700));
 }
 
-TEST(SpanishNumbers, DecimalCommaAndAsManyDecimalsAsTheSizeWants)
+TEST(NumberText, DecimalCommaAndAsManyDecimalsAsTheSizeWants)
 {
     const struct {
         double v;
@@ -164,7 +164,7 @@ TEST(SpanishNumbers, DecimalCommaAndAsManyDecimalsAsTheSizeWants)
 
 // A pupil's generator at its deepest level has segments a few millionths of
 // ℓ long: none of them may read as zero.
-TEST(SpanishNumbers, TheTiniestCellsWithAPowerOfTen)
+TEST(NumberText, TheTiniestCellsWithAPowerOfTen)
 {
     const struct {
         double v;
@@ -175,8 +175,51 @@ TEST(SpanishNumbers, TheTiniestCellsWithAPowerOfTen)
         {0.0, "0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cellText(c.v), c.text) << c.v;
-    EXPECT_EQ(cellText(std::nullopt), "");
+        EXPECT_EQ(tableCell(c.v, kCoreMarks), c.text) << c.v;
+    EXPECT_EQ(tableCell(std::nullopt, kCoreMarks), "");
+}
+
+// The marks of each language, written without Qt for the browser's page as for
+// the window: grouping from five digits in Spanish, four elsewhere; Basque's
+// true minus; ratios and zooms never in e-notation; spreadsheet cells never
+// grouped and never with a power of ten.
+TEST(NumberText, EachLanguagesMarks)
+{
+    const struct {
+        const char* code;
+        const char* small;
+        const char* negative;
+        const char* significant;
+        const char* rounded_up;
+        const char* sheet_big;
+        const char* sheet_tiny;
+    } cases[] = {
+        {"es", "1234,5", "-12.345,50", "1,262", "10.000", "1234,50", "0,000005586"},
+        {"ca", "1.234,5", "-12.345,50", "1,262", "10.000", "1234,50", "0,000005586"},
+        {"gl", "1.234,5", "-12.345,50", "1,262", "10.000", "1234,50", "0,000005586"},
+        {"eu", "1.234,5", "−12.345,50", "1,262", "10.000", "1234,50", "0,000005586"},
+        {"en", "1,234.5", "-12,345.50", "1.262", "10,000", "1234.50", "0.000005586"},
+        {"xx", "1234,5", "-12.345,50", "1,262", "10.000", "1234,50", "0,000005586"},
+    };
+    for (const auto& c : cases) {
+        const NumberMarks marks = numberMarks(c.code);
+        EXPECT_EQ(fixedNumber(1234.5, 1, marks), c.small) << c.code;
+        EXPECT_EQ(fixedNumber(-12345.5, 2, marks), c.negative) << c.code;
+        EXPECT_EQ(significantNumber(1.26186, 4, marks), c.significant) << c.code;
+        EXPECT_EQ(ratioNumber(9999.7, marks), c.rounded_up) << c.code;
+        EXPECT_EQ(spreadsheetCell(1234.5, marks), c.sheet_big) << c.code;
+        EXPECT_EQ(spreadsheetCell(5.5859e-6, marks), c.sheet_tiny) << c.code;
+    }
+    const NumberMarks es = numberMarks("es");
+    EXPECT_EQ(wholeNumber(1048576, es), "1.048.576") << "every group of a million";
+    EXPECT_EQ(wholeNumber(-1234, es), "-1234");
+    EXPECT_EQ(significantNumber(1.5, 3, es), "1,5") << "no trailing zeros";
+    EXPECT_EQ(significantNumber(2.0, 3, es), "2");
+    EXPECT_EQ(significantNumber(0.00012345, 3, es), "0,000123");
+    EXPECT_EQ(ratioNumber(5.5859e-6, es), "5,586·10⁻⁶");
+    EXPECT_EQ(spreadsheetCell(INFINITY, es), "∞");
+    EXPECT_EQ(spreadsheetCell(123456.0, numberMarks("en")), "123456");
+    EXPECT_EQ(formulaText("log 4 / log 3,3512", numberMarks("en")), "log 4 / log 3.3512");
 }
 
 TEST(MeasureTableText, CsvHasTheNamedColumnsAndPointDecimals)

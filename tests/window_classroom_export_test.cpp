@@ -16,7 +16,7 @@
 #include "export/save_file.h"
 #include "language/language.h"
 #include "measure/measure_table.h"
-#include "measure/spanish_numbers.h"
+#include "measure/number_text.h"
 #include "window/construction_player.h"
 #include "window/numbers/measure_actions.h"
 #include "window/numbers/measures_window.h"
@@ -428,7 +428,7 @@ TEST_F(SaveFromTheWindow, ATableReadsBackAsTheSpreadsheetOfTheLanguageReadsIt)
                 const QStringList& cells = rows[static_cast<qsizetype>(k) + 1];
                 ASSERT_EQ(cells.size(), 12);
                 // The numbers in the table's own units, unrounded.
-                const std::vector<std::string> exact = rowCells(table.rows[k], [](const std::optional<double>& v) {
+                const std::vector<std::string> exact = rowCells(table.rows[k], kCoreMarks, [](const std::optional<double>& v, NumberMarks) {
                     return v && std::isfinite(*v) ? std::to_string(*v) : std::string();
                 });
                 for (const std::size_t column : numberColumns) {

@@ -8,6 +8,7 @@
 #include "generator/exact_guess.h"
 #include "measure/figure_model.h"
 #include "export/measure_words.h"
+#include "language/spoken_numbers.h"
 #include "fractal/generator_fractal.h"
 #include "language/language.h"
 
@@ -32,10 +33,10 @@ QString dimensionSolution(const GeneratorDimension& d)
 {
     if (!d.value)
         return {};
-    const QString value = localNumber(*d.value, 4);
+    const QString value = spokenNumber(*d.value, 4);
     if (!d.oneRatio)
         return QStringLiteral("D ≈ %1").arg(value);
-    return QStringLiteral("D = %1 ≈ %2").arg(localFormula(logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / d.razon))), value);
+    return QStringLiteral("D = %1 ≈ %2").arg(spokenFormula(logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / d.razon))), value);
 }
 
 namespace {
@@ -61,8 +62,8 @@ namespace {
 // "l/27 ≈ 0,0370·l", or the number alone where no exact form was found.
 QString measureText(const std::optional<ExactValue>& exact, double value, const QString& unit)
 {
-    const QString number = localCell(value) + QStringLiteral("·") + unit;
-    return exact ? localFormula(exact->text()) + QStringLiteral(" ≈ ") + number : number;
+    const QString number = spokenCell(value) + QStringLiteral("·") + unit;
+    return exact ? spokenFormula(exact->text()) + QStringLiteral(" ≈ ") + number : number;
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ QString dimensionLine(const GeneratorDimension& d)
         return generatorSentence(d.sinDimension);
     //: The equation the similarity dimension D solves, then its solution.
     return QCoreApplication::translate("Generador", "Dimensión de semejanza: %1, %2.")
-        .arg(localFormula(d.ecuacion), dimensionSolution(d));
+        .arg(spokenFormula(d.ecuacion), dimensionSolution(d));
 }
 
 QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numbers, int nivel)

@@ -11,6 +11,7 @@
 #include "canvas/translatable.h"
 #include "export/generator_words.h"
 #include "export/measure_words.h"
+#include "language/spoken_numbers.h"
 #include "export/worksheet_parts.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_dimension.h"
@@ -87,7 +88,7 @@ QString exactText(const std::optional<ExactValue>& exact, double value, const QS
 {
     if (exact)
         return QString::fromStdString(withSideSymbol(exact->text()));
-    return localNumber(value, 4) + QStringLiteral("·") + unit;
+    return spokenNumber(value, 4) + QStringLiteral("·") + unit;
 }
 
 class GeneratorSheet {
@@ -270,15 +271,15 @@ double GeneratorSheet::drawingSheet(double y, double height)
 QString GeneratorSheet::measured(double multiple, bool area, int decimals) const
 {
     const double cm = multiple * (area ? cmPerUnit_ * cmPerUnit_ : cmPerUnit_);
-    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(localNumber(multiple, decimals), QStringLiteral("ℓ²"), localNumber(cm, 2))
-                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(localNumber(multiple, decimals), QStringLiteral("ℓ"), localNumber(cm, 2));
+    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(spokenNumber(multiple, decimals), QStringLiteral("ℓ²"), spokenNumber(cm, 2))
+                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(spokenNumber(multiple, decimals), QStringLiteral("ℓ"), spokenNumber(cm, 2));
 }
 
 QStringList GeneratorSheet::rowCells(int nivel, int decimals) const
 {
     const GeneratorLevel& l = numbers_.levels[static_cast<std::size_t>(nivel - 1)];
     const QString side = QStringLiteral("ℓ");
-    QStringList cells{QString::number(nivel), localNumber(static_cast<double>(l.piezas), 0)};
+    QStringList cells{QString::number(nivel), spokenNumber(static_cast<double>(l.piezas), 0)};
     if (l.longitudes.size() == 1) {
         const PieceLength& p = l.longitudes.front();
         cells << exactText(p.exact, p.length, side) + QLatin1Char('\n') + measured(p.length, false, decimals);
@@ -364,7 +365,7 @@ void GeneratorSheet::firstPage()
                                        "A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.")
                           : QCoreApplication::translate("HojaDeTrabajo", "Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba. "
                                        "La primera fila está hecha."))
-                      .arg(sideMeaning(), localNumber(cmPerUnit_, 1)),
+                      .arg(sideMeaning(), spokenNumber(cmPerUnit_, 1)),
                   sheetFont(9, true)) + 4;
     y = table(y, false);
     const GeneratorDimension& d = numbers_.dimension;
@@ -383,7 +384,7 @@ void GeneratorSheet::firstPage()
                       : QCoreApplication::translate("HojaDelGenerador",
                                                     "Dimensión: los segmentos que se cambian no son todos igual de "
                                                     "pequeños. Halla el número D que cumple %1: D ≈ ____________")
-                            .arg(localFormula(d.ecuacion)),
+                            .arg(spokenFormula(d.ecuacion)),
                   sheetFont(9, true));
     }
     sheetFooter(p_, generatorName(g_));
@@ -426,7 +427,7 @@ void GeneratorSheet::solutionsPage()
                                        "A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1.")
                           : QCoreApplication::translate("HojaDeTrabajo", "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
                                        "y en centímetros como están dibujados los niveles (ℓ = %1 cm)."))
-                      .arg(localNumber(cmPerUnit_, 1)),
+                      .arg(spokenNumber(cmPerUnit_, 1)),
                   sheetFont(9)) + 6;
     y = table(y, true) + 6;
     QString work = dimensionLine(numbers_.dimension);

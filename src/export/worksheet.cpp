@@ -19,6 +19,7 @@
 #include "animation/figure_as_shown.h"
 #include "export/save_file.h"
 #include "export/measure_words.h"
+#include "language/spoken_numbers.h"
 #include "export/generator_words.h"
 #include "export/generator_worksheet.h"
 #include "export/worksheet_parts.h"
@@ -214,8 +215,8 @@ QString Sheet::valueLine(const ExactValue& v, int decimals) const
     const double cm = v.value(facts_.l) * (area ? cmPerTwip_ * cmPerTwip_ : cmPerTwip_);
     const QString unit = v.terms.empty() ? QStringLiteral("ℓ") : withSide(unitName(v.terms.back().unit == Unit::LRaiz2 ? Unit::L : v.terms.back().unit));
     //: A length or area as a multiple of ℓ (or of A₁) and in centimetres on the page.
-    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(localNumber(multiple, decimals), unit, localNumber(cm, 2))
-                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(localNumber(multiple, decimals), unit, localNumber(cm, 2));
+    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(spokenNumber(multiple, decimals), unit, spokenNumber(cm, 2))
+                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(spokenNumber(multiple, decimals), unit, spokenNumber(cm, 2));
 }
 
 QStringList Sheet::rowCells(int nivel, bool filled, int decimals) const
@@ -224,7 +225,7 @@ QStringList Sheet::rowCells(int nivel, bool filled, int decimals) const
     if (!filled)
         return cells;
     const LevelExact e = exactAt(figure_, nivel);
-    cells << localNumber(static_cast<double>(e.piezas), 0);
+    cells << spokenNumber(static_cast<double>(e.piezas), 0);
     if (e.otraPieza)
         //: The two lengths of the pieces: "ℓ y 2·ℓ".
         cells << QCoreApplication::translate("HojaDeTrabajo", "%1 y %2").arg(withSide(e.pieza.text()), withSide(e.otraPieza->text())) +
@@ -264,7 +265,7 @@ void Sheet::firstPage()
     y = paragraph(y, withSideEll(explanationText(figure_)), sheetFont(9)) + 10;
     y = figures(y);
     y = drawingSheet(y, 250);
-    const QString side = localNumber(facts_.l * cmPerTwip_, 1);
+    const QString side = spokenNumber(facts_.l * cmPerTwip_, 1);
     y = paragraph(y,
                   inA1()
                       //: %1 says what the length ℓ is for this figure ("el lado del triángulo"), %2 is
@@ -286,7 +287,7 @@ void Sheet::solutionsPage()
 {
     solutionsHeading(p_, figureNameForReaders(figure_));
     double y = kMargin + 28;
-    const QString side = localNumber(facts_.l * cmPerTwip_, 1);
+    const QString side = spokenNumber(facts_.l * cmPerTwip_, 1);
     y = paragraph(y,
                   inA1() ? QCoreApplication::translate("HojaDeTrabajo",
                                                        "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
@@ -318,8 +319,8 @@ void Sheet::solutionsPage()
     work += QStringLiteral("\n\n") +
             QCoreApplication::translate("HojaDeTrabajo",
                                         "Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.")
-                .arg(measureWords(d.how), QString::number(d.n), text(d.sText), text(d.formula()), localNumber(logN, 4),
-                     localNumber(logS, 4), localNumber(d.value(), 4));
+                .arg(measureWords(d.how), QString::number(d.n), text(d.sText), text(d.formula()), spokenNumber(logN, 4),
+                     spokenNumber(logS, 4), spokenNumber(d.value(), 4));
     work += QStringLiteral("\n\n") + measureWords(facts_.note);
     y = paragraph(y, work, sheetFont(9.5)) + 12;
     answer(y);

@@ -4,7 +4,7 @@
 #include <limits>
 #include <numeric>
 
-#include "measure/spanish_numbers.h"
+#include "measure/number_text.h"
 
 namespace trevanos {
 

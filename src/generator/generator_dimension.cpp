@@ -6,7 +6,7 @@
 #include "canvas/translatable.h"
 #include "generator/exact_guess.h"
 #include "measure/figure_model.h"
-#include "measure/spanish_numbers.h"
+#include "measure/number_text.h"
 
 namespace trevanos {
 

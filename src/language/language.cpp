@@ -7,7 +7,6 @@
 #include <QSettings>
 #include <QTranslator>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -107,26 +106,6 @@ QString spokenLanguage() { return current(); }
 QLocale spokenLocale()
 {
     return QLocale(current() == QLatin1String("es") ? QStringLiteral("es_ES") : current());
-}
-
-namespace {
-
-// Catalan writes numbers with Spanish marks, and from five digits on groups
-// them as Spanish does: there it writes what Qt's Spanish gets wrong.
-QLocale numberLocale(double size)
-{
-    if (current() == QLatin1String("es") && std::abs(size) >= 10000)
-        return QLocale(QLocale::Catalan, QLocale::Spain);
-    return spokenLocale();
-}
-
-}  // namespace
-
-QString spokenNumber(qlonglong n) { return numberLocale(static_cast<double>(n)).toString(n); }
-
-QString spokenNumber(double v, char format, int precision)
-{
-    return numberLocale(v).toString(v, format, precision);
 }
 
 QString rememberedLanguage()

@@ -36,13 +36,6 @@ QString spokenLanguage();
 // is Spanish in a program that has not called speak, whatever the system's.
 QLocale spokenLocale();
 
-// A number as the spoken language writes it, thousands grouped as the
-// language groups them: QLocale's toString, but right for Spanish numbers
-// whose first group has one digit, which Qt 6.4 runs into the next group
-// ("1048.576" for a million).
-QString spokenNumber(qlonglong n);
-QString spokenNumber(double v, char format, int precision);
-
 // The user's choice as the settings remember it: a code, or empty for the
 // system's language.
 QString rememberedLanguage();

@@ -6,7 +6,6 @@
 #include "canvas/translatable.h"
 #include "canvas/twips.h"
 #include "measure/drawn_measures.h"
-#include "measure/spanish_numbers.h"
 
 namespace trevanos {
 
@@ -76,15 +75,6 @@ std::string pointText(const std::optional<double>& v)
 
 }  // namespace
 
-std::string cellText(const std::optional<double>& v)
-{
-    if (!v)
-        return "";
-    if (const std::optional<PowerOfTen> p = asPowerOfTen(*v))
-        return decimalComma(p->figures, 3) + timesPowerOfTen(p->exponent);
-    return decimalComma(*v, decimalsFor(*v));
-}
-
 MeasureTable measureTable(const Figure& figure, bool drawn)
 {
     MeasureTable t;
@@ -126,8 +116,9 @@ std::string tableCsv(const MeasureTable& t)
 
 // Lengths in centimetres and areas in square centimetres as the figure is
 // printed, the exact values in multiples of ℓ: what a pupil can measure.
-std::vector<std::string> rowCells(const MeasureRow& r, const CellFormat& cell)
+std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks, CellFormat format)
 {
+    const auto cell = [&](const std::optional<double>& v) { return format(v, marks); };
     const auto cm = [](std::optional<double> v, int power) {
         return v ? std::optional<double>(*v * std::pow(kCmPerTwip, power)) : v;
     };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "measure/figure_model.h"
+#include "measure/number_text.h"
 
 namespace trevanos {
 
@@ -44,17 +44,14 @@ std::string tableCsv(const MeasureTable& t);
 // For a spreadsheet: Spanish headers, tabs between the cells, decimal commas.
 std::string tableTabs(const MeasureTable& t);
 
-// A cell as the window and the spreadsheet show it: decimal comma, empty
-// where there is nothing.
-std::string cellText(const std::optional<double>& v);
-
-// How a number cell is written: cellText, or a language's own way.
-using CellFormat = std::function<std::string(const std::optional<double>&)>;
+// How a number cell is written: for people (tableCell) or for a spreadsheet
+// (spreadsheetCell), in a language's marks.
+using CellFormat = std::string (*)(const std::optional<double>&, NumberMarks);
 
 // A row's twelve cells as the window and the spreadsheet show them, from the
 // level to the area drawn, lengths in cm and areas in cm², the exact values
 // written with ℓ; the limit's level is "∞".
-std::vector<std::string> rowCells(const MeasureRow& r, const CellFormat& cell = cellText);
+std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks = kCoreMarks, CellFormat cell = tableCell);
 // The spreadsheet's names of those columns ("Piezas dibujadas", ...), Spanish
 // and marked for translation in the context "Medidas".
 std::vector<std::string> rowHeaders();

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -11,6 +10,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "language/spoken_numbers.h"
 #include "raster/qt_text.h"
 #include "raster/raster_image.h"
 
@@ -36,7 +36,7 @@ std::unique_ptr<RasterSurface> rasterView(QSize pixels, double scale, QPointF or
 QString zoomCaption(double zoom)
 {
     const double shown = zoom < 10.0 ? std::round(zoom * 10.0) / 10.0 : std::round(zoom);
-    return QCoreApplication::translate("CanvasWidget", "Zoom %1×").arg(QLocale().toString(shown, 'g', 3));
+    return QCoreApplication::translate("CanvasWidget", "Zoom %1×").arg(spokenSignificant(shown, 3));
 }
 
 CanvasWidget::CanvasWidget(QWidget* parent, Rgb background, Rgb pen, const QFont& font, bool zoomable)

@@ -13,7 +13,7 @@
 #include "export/figure_animation.h"
 #include "export/figure_names.h"
 #include "fractal/fractal_drawings.h"
-#include "language/language.h"
+#include "language/spoken_numbers.h"
 #include "logic/window_logic.h"
 #include "window/canvas_widget.h"
 #include "window/figure_dialogs.h"

@@ -3,7 +3,7 @@
 
 #include "console.h"
 #include "measure/box_count.h"
-#include "measure/spanish_numbers.h"
+#include "measure/number_text.h"
 #include "render_modes.h"
 
 namespace trevanos {

@@ -1,5 +1,4 @@
 #include <QByteArray>
-#include <QLocale>
 #include <string>
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "console.h"
 #include "export/measure_words.h"
 #include "language/language.h"
+#include "language/spoken_numbers.h"
 #include "measure/measure_table.h"
 #include "render_language.h"
 #include "render_modes.h"
@@ -72,11 +72,8 @@ std::string aligned(const std::string& tabs)
 // Spanish table as it always was, without thousands separators.
 std::string number(double v, int decimals)
 {
-    if (spokenLanguage() != QLatin1String("es"))
-        return localNumber(v, decimals).toStdString();
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(v, 'f', decimals).toStdString();
+    const NumberMarks marks = spokenMarks();
+    return fixedNumber(v, decimals, spokenLanguage() == QLatin1String("es") ? ungrouped(marks) : marks);
 }
 
 std::string said(const QString& text) { return text.toStdString(); }

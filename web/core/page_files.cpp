@@ -14,7 +14,7 @@
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
 #include "measure/measure_table.h"
-#include "measure/spanish_numbers.h"
+#include "measure/number_text.h"
 #include "picture/svg_text.h"
 #include "picture/vector_surface.h"
 
@@ -54,9 +54,10 @@ std::string number(double v)
 
 // A number cell for the page to write in its language: the value and its
 // decimals (decimalsFor, as the desktop's cells), "∞" as text, null where
-// there is nothing. Marked so that rowCells' text cells stay apart.
+// there is nothing. Marked so that rowCells' text cells stay apart; the marks
+// are the page's to choose.
 constexpr char kNumberCell = '\x01';
-std::string numberCell(const std::optional<double>& v)
+std::string numberCell(const std::optional<double>& v, NumberMarks)
 {
     if (!v)
         return kNumberCell + std::string("null");
@@ -100,7 +101,7 @@ EMSCRIPTEN_KEEPALIVE const char* mvMeasures(int code)
     const FigureFacts& f = t.facts;
     std::string out = "{\"rows\":[";
     for (std::size_t k = 0; k < t.rows.size(); ++k)
-        out += (k == 0 ? "" : ",") + row(rowCells(t.rows[k], numberCell));
+        out += (k == 0 ? "" : ",") + row(rowCells(t.rows[k], kCoreMarks, numberCell));
     out += "],\"facts\":{";
     const std::pair<const char*, std::string> words[] = {
         {"note", f.note},

@@ -1,12 +1,12 @@
 #include "window/generator/generator_measures.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "canvas/twips.h"
 #include "export/figure_names.h"
 #include "export/generator_words.h"
 #include "export/measure_words.h"
+#include "language/spoken_numbers.h"
 #include "generator/exact_guess.h"
 #include "measure/figure_model.h"
 #include "generator/generator_boxcount.h"
@@ -36,7 +36,7 @@ public:
             first += QLatin1Char(' ') + generatorWords(numbers_.overlap.wording());
         //: ℓ is the length every other length of the table is a multiple of; %2 says what it is.
         QString second = QCoreApplication::translate("GeneratorMeasures", "ℓ = %1 cm, %2.")
-                             .arg(QLocale().toString(table_.facts.l * kCmPerTwip, 'f', 2),
+                             .arg(spokenNumber(table_.facts.l * kCmPerTwip, 2),
                                   measureWords(table_.facts.lMeaning));
         second += QLatin1Char(' ');
         second += numbers_.sinArea.empty()
@@ -62,8 +62,8 @@ public:
     {
         const GeneratorDimension& d = numbers_.dimension;
         if (d.oneRatio)
-            return localFormula(logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / d.razon)));
-        return localFormula(d.ecuacion) + QStringLiteral(", D");
+            return spokenFormula(logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / d.razon)));
+        return spokenFormula(d.ecuacion) + QStringLiteral(", D");
     }
 
     std::optional<double> dimension() const override { return numbers_.dimension.value; }

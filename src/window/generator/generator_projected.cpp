@@ -5,6 +5,7 @@
 
 #include "export/generator_words.h"
 #include "export/measure_words.h"
+#include "language/spoken_numbers.h"
 #include "language/language.h"
 #include "window/generator/generator_window.h"
 #include "window/projector/projected_figure.h"
@@ -26,17 +27,17 @@ QString generatorNumbersLine(const GeneratorNumbers& numbers, int nivel)
     if (now.longitudes.size() == 1)
         //: The length of each segment as a multiple of level 1's.
         parts << QCoreApplication::translate("Generador", "cada uno: ×%1")
-                     .arg(localSignificant(now.longitudes.front().length / side));
+                     .arg(spokenRatio(now.longitudes.front().length / side));
     else if (!now.longitudes.empty())
         //: The segments have several lengths: the shortest and the longest as multiples of level 1's.
         parts << QCoreApplication::translate("Generador", "cada uno: de ×%1 a ×%2")
-                     .arg(localSignificant(now.longitudes.front().length / side),
-                          localSignificant(now.longitudes.back().length / side));
+                     .arg(spokenRatio(now.longitudes.front().length / side),
+                          spokenRatio(now.longitudes.back().length / side));
     //: The length of all the segments as a multiple of level 1's.
     parts << QCoreApplication::translate("Generador", "todos: ×%1 (respecto al nivel 1)")
-                 .arg(localSignificant(now.total / first.total));
+                 .arg(spokenRatio(now.total / first.total));
     if (numbers.dimension.value)
-        parts << QCoreApplication::translate("Generador", "dimensión %1").arg(localSignificant(*numbers.dimension.value));
+        parts << QCoreApplication::translate("Generador", "dimensión %1").arg(spokenRatio(*numbers.dimension.value));
     return parts.join(QStringLiteral(" · "));
 }
 

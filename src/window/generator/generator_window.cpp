@@ -19,6 +19,7 @@
 #include "export/generator_export.h"
 #include "export/generator_words.h"
 #include "export/measure_words.h"
+#include "language/spoken_numbers.h"
 #include "export/table_text.h"
 #include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
@@ -457,11 +458,11 @@ void GeneratorWindow::countBoxes()
         r = boxCountGenerator(editor_->generator(), highest_, kBoxMask);
     }
     const GeneratorDimension& d = numbers_.dimension;
-    const QString slope = localNumber(r.fit.slope, 2);
+    const QString slope = spokenNumber(r.fit.slope, 2);
     boxCount_ = d.value ? QCoreApplication::translate("GeneratorWindow",
                                                       "Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).")
                               .arg(highest_)
-                              .arg(slope, localNumber(*d.value, 4))
+                              .arg(slope, spokenNumber(*d.value, 4))
                         : QCoreApplication::translate("GeneratorWindow", "Contando cajas en el nivel %1: D ≈ %2.")
                               .arg(highest_)
                               .arg(slope);

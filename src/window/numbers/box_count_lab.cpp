@@ -19,13 +19,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "language/spoken_numbers.h"
 
 namespace trevanos {
 
 namespace {
-
-// In the way of the language spoken: "1,2619" or "1.2619".
-QString number(double v, int decimals) { return QLocale().toString(v, 'f', decimals); }
 
 int sizeAt(const QComboBox* box) { return box->currentData().toInt(); }
 
@@ -290,17 +288,17 @@ QString BoxCountLab::slopeText() const
         //: Said of a pupil's generator that makes no copies of itself.
         return QCoreApplication::translate("BoxCountLab", "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
                   "Esta figura no tiene dimensión de semejanza.")
-            .arg(number(result_.fit.slope, 2))
+            .arg(spokenNumber(result_.fit.slope, 2))
             .arg(result_.fit.smallest)
             .arg(result_.fit.largest)
             .arg(result_.fit.points);
     return QCoreApplication::translate("BoxCountLab", "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
               "Dimensión de semejanza: %5 ≈ %6.")
-        .arg(number(result_.fit.slope, 2))
+        .arg(spokenNumber(result_.fit.slope, 2))
         .arg(result_.fit.smallest)
         .arg(result_.fit.largest)
         .arg(result_.fit.points)
-        .arg(figure_->dimensionFormula(), number(*d, 4));
+        .arg(figure_->dimensionFormula(), spokenNumber(*d, 4));
 }
 
 QString BoxCountLab::spreadText() const { return spread_->text(); }
@@ -343,7 +341,7 @@ void BoxCountLab::showSpread()
                              .arg(s.grids)
                              .arg(s.from)
                              .arg(s.to)
-                             .arg(number(s.low, 3), number(s.high, 3), number(s.high - s.low, 3)));
+                             .arg(spokenNumber(s.low, 3), spokenNumber(s.high, 3), spokenNumber(s.high - s.low, 3)));
     emit counted();
 }
 

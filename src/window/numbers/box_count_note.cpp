@@ -1,9 +1,9 @@
 #include "window/numbers/box_count_note.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <cmath>
 
+#include "language/spoken_numbers.h"
 #include "measure/figure_model.h"
 
 namespace trevanos {
@@ -27,7 +27,7 @@ QString pieceNote(const BoxCountResult& result)
                    "entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o "
                    "una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de "
                    "semejanza.")
-            .arg(QLocale().toString(std::round(result.piecePixels), 'f', 0));
+            .arg(spokenNumber(result.piecePixels, 0));
     return {};
 }
 

@@ -1,11 +1,11 @@
 #include "window/numbers/measured_figure.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "canvas/twips.h"
 #include "export/figure_names.h"
 #include "export/measure_words.h"
+#include "language/spoken_numbers.h"
 #include "measure/figure_model.h"
 #include "window/numbers/box_count_note.h"
 #include "window/saving.h"
@@ -13,9 +13,6 @@
 namespace trevanos {
 
 namespace {
-
-// In the way of the language spoken: "1,2619" or "1.2619".
-QString number(double v, int decimals) { return QLocale().toString(v, 'f', decimals); }
 
 QString capitalised(QString s)
 {
@@ -44,14 +41,14 @@ public:
         //: %4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.
         return QCoreApplication::translate("MeasuresWindow", "<p>%1</p><p>ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. "
                                                              "Dimensión de semejanza: %10 ≈ %11 (%12).</p>")
-            .arg(measureWords(f.note).toHtmlEscaped(), number(f.l * kCmPerTwip, 2),
+            .arg(measureWords(f.note).toHtmlEscaped(), spokenNumber(f.l * kCmPerTwip, 2),
                  measureWords(f.lMeaning).toHtmlEscaped(), capitalised(measureWords(f.piezasName)),
                  measureWords(f.piezasFormula), measureWords(f.piezaFormula).toHtmlEscaped(),
                  measureWords(f.totalName).toHtmlEscaped(), measureWords(f.totalFormula),
                  f.areaFormula.empty()
                      ? QString()
                      : QCoreApplication::translate("MeasuresWindow", "; área: %1").arg(measureWords(f.areaFormula)))
-            .arg(QString::fromStdString(f.dimension.formula()), number(f.dimension.value(), 4),
+            .arg(QString::fromStdString(f.dimension.formula()), spokenNumber(f.dimension.value(), 4),
                  measureWords(f.dimension.how).toHtmlEscaped());
     }
 

@@ -1,10 +1,9 @@
 #include "window/projector/construction_state.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "animation/frame_schedule.h"
-#include "language/language.h"
+#include "language/spoken_numbers.h"
 #include "window/construction_player.h"
 
 namespace trevanos {
@@ -29,7 +28,6 @@ QString constructionState(const ConstructionPlayer& player)
     using State = ConstructionPlayer::State;
     if (player.state() == State::Idle)
         return {};
-    const QLocale locale;
     const QString shown = spokenNumber(static_cast<qlonglong>(player.strokesShown()));
     const QString all = spokenNumber(static_cast<qlonglong>(player.strokes()));
     if (player.state() == State::Paused)
@@ -37,7 +35,7 @@ QString constructionState(const ConstructionPlayer& player)
         return QCoreApplication::translate("ConstructionState", "⏸ %1 de %2 trazos").arg(shown, all);
     //: The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.
     return QCoreApplication::translate("ConstructionState", "▶ %1 de %2 trazos · ×%3")
-        .arg(shown, all, locale.toString(timesFitted(player), 'g', 3));
+        .arg(shown, all, spokenSignificant(timesFitted(player), 3));
 }
 
 ConstructionStateLine::ConstructionStateLine(QWidget& canvas, const ConstructionPlayer& player)

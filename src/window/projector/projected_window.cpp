@@ -2,8 +2,7 @@
 #include <QCoreApplication>
 
 #include "export/figure_names.h"
-#include "export/measure_words.h"
-#include "language/language.h"
+#include "language/spoken_numbers.h"
 #include "measure/figure_model.h"
 #include "window/canvas_widget.h"
 #include "window/figure_actions.h"
@@ -42,9 +41,9 @@ public:
                                            "%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5")
             .arg(spokenNumber(static_cast<qlonglong>(now.piezas)),
                  QCoreApplication::translate("Medidas", facts.piezasName.c_str()),
-                 localSignificant(now.pieza.value(facts.l) / first.pieza.value(facts.l)),
-                 localSignificant(now.total.value(facts.l) / first.total.value(facts.l)),
-                 localSignificant(facts.dimension.value()));
+                 spokenRatio(now.pieza.value(facts.l) / first.pieza.value(facts.l)),
+                 spokenRatio(now.total.value(facts.l) / first.total.value(facts.l)),
+                 spokenRatio(facts.dimension.value()));
     }
 
     void changeLevel(int by) override { (by > 0 ? window_.plusButton() : window_.minusButton())->click(); }

@@ -18,6 +18,7 @@
 #include "explain/texto.h"
 #include "figures/figure_table.h"
 #include "logic/window_logic.h"
+#include "measure/number_text.h"
 #include "raster/raster_surface.h"
 #include "window/canvas_surface.h"
 
@@ -114,6 +115,19 @@ EMSCRIPTEN_KEEPALIVE const char* mvTitle(int code)
 EMSCRIPTEN_KEEPALIVE const char* mvParagraph(int code)
 {
     page().text = std::string(figureAt(code).explanation.paragraph);
+    return page().text.c_str();
+}
+
+// A number as the desktop writes it in a language ("es", "en", ...): with so
+// many decimals, or to so many significant figures.
+EMSCRIPTEN_KEEPALIVE const char* mvNumber(double v, int decimals, const char* language)
+{
+    page().text = fixedNumber(v, decimals, numberMarks(language));
+    return page().text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* mvSignificant(double v, int figures, const char* language)
+{
+    page().text = significantNumber(v, figures, numberMarks(language));
     return page().text.c_str();
 }
 

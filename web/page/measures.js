@@ -1,8 +1,8 @@
 // "Medidas" on the page, as the desktop's window shows it: a figure's levels
 // and their limit, each measure exact and as drawn, the level shown marked,
 // and under the table the note with the similarity dimension. The core
-// measures with the desktop's own code; this file writes the numbers in the
-// page's language and keeps the panel with the figure and level shown.
+// measures with the desktop's own code and writes its numbers in the page's
+// language; this file keeps the panel with the figure and level shown.
 "use strict";
 
 const measures = {tables: new Map(), opener: null};
@@ -13,19 +13,11 @@ function measuresOf(code) {
     return measures.tables.get(code);
 }
 
-// As the desktop's QLocale writes it: rounded first, so that no "-0" shows.
-function localNumber(v, decimals) {
-    const scale = 10 ** decimals;
-    const rounded = Math.round(v * scale) / scale || 0;
-    return new Intl.NumberFormat(numberLocales(), {minimumFractionDigits: decimals, maximumFractionDigits: decimals})
-        .format(rounded);
-}
-
 // A cell from the core: text, [value, decimals], or null where there is nothing.
 function measureCell(cell) {
     if (cell === null)
         return "";
-    return Array.isArray(cell) ? localNumber(cell[0], cell[1]) : cell;
+    return Array.isArray(cell) ? coreNumber(cell[0], cell[1]) : cell;
 }
 
 // The desktop window's column titles, short: the column before says what is drawn.
@@ -55,10 +47,10 @@ function measuresNote(f) {
     const area = f.areaFormula ? translate("MeasuresWindow", "; área: %1").replace("%1", words(f.areaFormula)) : "";
     return withArgs(translate("MeasuresWindow",
         "<p>%1</p><p>ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).</p>"),
-                    words(f.note), localNumber(f.lCm, 2), words(f.lMeaning),
+                    words(f.note), coreNumber(f.lCm, 2), words(f.lMeaning),
                     escapeHtml(name.charAt(0).toUpperCase() + name.slice(1)), words(f.piezasFormula),
                     words(f.piezaFormula), words(f.totalName), words(f.totalFormula), area,
-                    escapeHtml(f.dimensionFormula), localNumber(f.dimension, 4), words(f.dimensionHow));
+                    escapeHtml(f.dimensionFormula), coreNumber(f.dimension, 4), words(f.dimensionHow));
 }
 
 function tableRow(cells, cellTag) {
@@ -96,7 +88,7 @@ function fillMeasures() {
     // The spreadsheet's last row: the similarity dimension, its formula and value.
     const foot = document.createElement("tfoot");
     const f = t.facts;
-    foot.append(tableRow([translate("Medidas", "Dimensión"), f.dimensionFormula, localNumber(f.dimension, 4)], "td"));
+    foot.append(tableRow([translate("Medidas", "Dimensión"), f.dimensionFormula, coreNumber(f.dimension, 4)], "td"));
     table.replaceChildren(head, body, foot);
     table.title = translate("MeasuresWindow",
         "Cada medida exacta, como fórmula en múltiplos de ℓ y como número, y la misma medida en lo que dibuja el programa: longitudes en centímetros y áreas en centímetros cuadrados, como se imprime la figura.");

@@ -32,15 +32,18 @@ function translatePlural(context, text, n) {
     const table = self.MORVELA_WORDS[language] || {};
     const forms = table[context + "\u0004" + text];
     const chosen = Array.isArray(forms) ? forms[n === 1 ? 0 : forms.length - 1] : text;
-    return chosen.replace("%Ln", new Intl.NumberFormat(numberLocales()).format(n));
+    return chosen.replace("%Ln", coreNumber(n, 0));
 }
 
 const qsTranslate = translate;
 
-// Chromium's own number data lacks Galician and Basque, which write their
-// numbers as Spanish does: decimal comma, thousands parted by points.
-function numberLocales() {
-    return language === "gl" || language === "eu" ? [language, "es"] : language;
+// Numbers in the page's language, written by the core as the desktop writes
+// them: so many decimals, or so many significant figures.
+function coreNumber(v, decimals) {
+    return withString(language, (code) => coreString(state.core._mvNumber(v, decimals, code)));
+}
+function coreSignificant(v, figures) {
+    return withString(language, (code) => coreString(state.core._mvSignificant(v, figures, code)));
 }
 
 // "&Copo de nieve" -> the text without "&", and the access key after it.
@@ -167,7 +170,7 @@ function showLevel() {
     $("tnivel").textContent = coreString(core._mvLevelCaption()).trim();
     const zoom = state.zoom < 10 ? Math.round(state.zoom * 10) / 10 : Math.round(state.zoom);
     $("zoom").textContent = translate("CanvasWidget", "Zoom %1×")
-        .replace("%1", new Intl.NumberFormat(numberLocales(), {maximumSignificantDigits: 3}).format(zoom));
+        .replace("%1", coreSignificant(zoom, 3));
     $("picture1").setAttribute("aria-label", `${figureName(core._mvFigure())}: ` +
         translate("MainWindow", "Nivel 1 a %1").replace("%1", core._mvMaximum(core._mvFigure())));
     $("picture1").setAttribute("aria-description", `${translate("Ventana", "Nivel")} ${$("tnivel").textContent}`);
@@ -356,11 +359,10 @@ function stopConstruction() {
 
 function tellConstruction() {
     const c = state.construction;
-    const number = new Intl.NumberFormat(numberLocales());
     const status = c.paused
         ? translate("ConstructionPlayer",
                       "Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.")
-              .replace("%L1", number.format(c.shown)).replace("%L2", number.format(c.strokes))
+              .replace("%L1", coreNumber(c.shown, 0)).replace("%L2", coreNumber(c.strokes, 0))
         : translate("ConstructionPlayer", "Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
               .replace("%1", figureName(state.core._mvFigure()))
               .replace("%2", translatePlural("ConstructionPlayer", "%Ln trazos por segundo", Math.round(c.perSecond)));

@@ -8,7 +8,7 @@
 #include "export/figure_export.h"
 #include "export/generator_export.h"
 #include "generator/generator_curve.h"
-#include "numbers_request.h"
+#include "option_readers.h"
 
 namespace trevanos {
 

@@ -1,10 +1,10 @@
 #include "numbers_request.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "figure_argument.h"
 #include "console.h"
+#include "option_readers.h"
 #include "figures/figure_table.h"
 
 namespace trevanos {
@@ -94,48 +94,6 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
     r.output = parser.value(QStringLiteral("output"));
     if (const QString wrong = worksheetOutputProblem(r.output); !wrong.isEmpty())
         return fail(wrong);
-    return {};
-}
-
-QString readLevelRange(const QString& text, int maximum, const QString& allowed, int& from, int& to)
-{
-    static const QRegularExpression range(QStringLiteral("^(\\d+)-(\\d+)$"));
-    const QRegularExpressionMatch m = range.match(text);
-    if (!m.hasMatch())
-        return Render::tr("los niveles «%1» no son un intervalo A-B; por ejemplo 1-3").arg(text);
-    from = m.captured(1).toInt();
-    to = m.captured(2).toInt();
-    if (from < 1 || to > maximum || from > to || to - from > 3)
-        return Render::tr("niveles «%1» no admitidos; %2, cuatro como mucho, el primero no posterior al último")
-            .arg(text, allowed);
-    return {};
-}
-
-QString readSize(const QString& text, int& size)
-{
-    bool isNumber = false;
-    const int given = text.toInt(&isNumber);
-    if (!isNumber || given < 16 || given > 4096 || (given & (given - 1)) != 0)
-        return Render::tr("tamaño «%1» no admitido; se admiten: 16, 32, 64, … 4096").arg(text);
-    size = given;
-    return {};
-}
-
-QString readGrid(const QString& text)
-{
-    const QStringList grids{QStringLiteral("cuadricula"), QStringLiteral("puntos"), QStringLiteral("isometrica"),
-                            QStringLiteral("ninguna")};
-    if (grids.contains(text))
-        return {};
-    return Render::tr("cuadrícula «%1» no admitida; se admiten: %2").arg(text, grids.join(QStringLiteral(", ")));
-}
-
-QString worksheetOutputProblem(const QString& output)
-{
-    if (output.isEmpty())
-        return Render::tr("--worksheet necesita -o ARCHIVO.pdf");
-    if (!output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return Render::tr("no se puede escribir una ficha en «%1»; se admite un nombre de archivo acabado en .pdf").arg(output);
     return {};
 }
 

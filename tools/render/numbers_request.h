@@ -29,13 +29,4 @@ NumbersOptions addNumbersOptions(QCommandLineParser& parser, bool forGenerator =
 // to go with it; returns the one-line error, or nothing when it is fine.
 QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptions& o, RenderRequest& r);
 
-// A worksheet's parts, for a figure and for a generator: the levels A-B (at
-// most four, within 1..maximum), the paper by name and the PDF's name. Each
-// returns the one-line error (without the program's name), or nothing.
-QString readLevelRange(const QString& text, int maximum, const QString& allowed, int& from, int& to);
-QString readGrid(const QString& text);
-// A box count's mask side: a power of 2, 16..4096.
-QString readSize(const QString& text, int& size);
-QString worksheetOutputProblem(const QString& output);
-
 }  // namespace trevanos

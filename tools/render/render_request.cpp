@@ -11,6 +11,7 @@
 #include "figures/figure_table.h"
 #include "view_options.h"
 #include "numbers_request.h"
+#include "option_readers.h"
 #include "language/language.h"
 #include "render_language.h"
 #include "run_kinds.h"
@@ -23,65 +24,6 @@ namespace {
 const QString kAllFigures = QStringLiteral("todas");
 
 }  // namespace
-
-namespace {
-
-// The first option the command line gives twice, by either of its names, as
-// written; empty when none is. The last would otherwise win unseen.
-QString givenTwice(const QCommandLineParser& parser)
-{
-    const QStringList names = parser.optionNames();
-    for (const QString& name : names) {
-        if (names.count(name) > 1 || parser.values(name).size() > 1)
-            return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    }
-    return {};
-}
-
-}  // namespace
-
-QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
-{
-    if (parser.parse(arguments))
-        return {};
-    QString error = parser.errorText();
-    if (error.endsWith(QLatin1Char('.')))
-        error.chop(1);
-    return Render::tr("%1; consulta --help para ver las opciones").arg(error);
-}
-
-QString givenWrongly(const QCommandLineParser& parser)
-{
-    const QString twice = givenTwice(parser);
-    if (!twice.isEmpty())
-        return Render::tr("%1 aparece más de una vez; ponlo solo una vez").arg(twice);
-    if (!parser.positionalArguments().isEmpty())
-        return Render::tr("argumento inesperado «%1»; solo se admiten opciones, consulta --help")
-            .arg(parser.positionalArguments().first());
-    return {};
-}
-
-QString readLevel(const QString& text, int maximum, const QString& allowed, int& level)
-{
-    bool isNumber = false;
-    const int given = text.toInt(&isNumber);
-    if (!isNumber)
-        return Render::tr("el nivel «%1» no es un número entero; %2").arg(text, allowed);
-    if (given < 1 || given > maximum)
-        return Render::tr("el nivel %1 está fuera de rango; %2").arg(given).arg(allowed);
-    level = given;
-    return {};
-}
-
-QString readScale(const QString& text, int& scale)
-{
-    bool isNumber = false;
-    const int given = text.toInt(&isNumber);
-    if (!isNumber || given < 1 || given > 8)
-        return Render::tr("escala «%1» no admitida; se admite un número entero 1..8").arg(text);
-    scale = given;
-    return {};
-}
 
 ParsedArguments parseRenderArguments(const QStringList& arguments)
 {

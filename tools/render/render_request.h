@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QCommandLineParser;
-
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
 #include "generator/generator.h"
@@ -50,16 +48,6 @@ struct ParsedArguments {
     bool exitNow = false;  // --help or --version: print message and stop
     QString message;
 };
-
-// Parses, and says in one line what the parser could not read; empty when fine.
-QString parseProblem(QCommandLineParser& parser, const QStringList& arguments);
-// An option given twice or an argument that is no option, in one line; empty when none.
-QString givenWrongly(const QCommandLineParser& parser);
-
-// A level 1..maximum, or the line saying what is allowed (allowed names the range).
-QString readLevel(const QString& text, int maximum, const QString& allowed, int& level);
-// A PNG's scale 1..8, or the line saying what is allowed.
-QString readScale(const QString& text, int& scale);
 
 // Reads the command line (program name first). Never exits the process.
 ParsedArguments parseRenderArguments(const QStringList& arguments);

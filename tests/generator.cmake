@@ -7,6 +7,8 @@ add_executable(generator_tests
   generator_file_test.cpp
   generator_fuzz_test.cpp
   generator_edit_test.cpp
+  generator_editor_model_test.cpp
+  generator_shortest_number_test.cpp
   generator_boxcount_test.cpp
 )
 target_link_libraries(generator_tests PRIVATE trevanos_generator trevanos_figures GTest::gtest_main)
@@ -18,7 +20,8 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(generator_window_tests generator_window_test.cpp window_test_main.cpp)
 target_link_libraries(generator_window_tests PRIVATE trevanos_window Qt6::Test GTest::gtest)
 target_compile_definitions(generator_window_tests PRIVATE
-  TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
+  TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators"
+  TREVANOS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
 gtest_discover_tests(generator_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
 
 add_executable(generator_cli_tests generator_cli_test.cpp)

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,7 +45,12 @@ public:
     QStringList errors;
     QString askOpenPath(QWidget*, const QString&, const QString&, const QString&) override { return openPath; }
     QString askSavePath(QWidget*, const QString&) override { return savePath; }
-    QString askFilePath(QWidget*, const QString&, const QString&, const QString&) override { return savePath; }
+    QString suggested;
+    QString askFilePath(QWidget*, const QString&, const QString& offered, const QString&) override
+    {
+        suggested = offered;
+        return savePath;
+    }
     bool askPrinter(QWidget*, QPrinter&) override { return false; }
     std::optional<WorksheetRequest> askWorksheet(QWidget*, const WorksheetRequest&) override { return {}; }
     void showError(QWidget*, const QString&, const QString& message) override { errors << message; }
@@ -108,7 +114,7 @@ TEST(GeneratorWindow, DraggingTheTipChangesEverythingAndUndoBringsItBack)
     EXPECT_NE(e.window.canvas().image(), figureBefore);
     const QString numbers = e.window.numbersText();
     EXPECT_TRUE(numbers.contains(QStringLiteral("2·(√13/6)ᴰ + 2·(1/3)ᴰ = 1, D ≈ 1,9122"))) << numbers.toStdString();
-    EXPECT_EQ(e.editor.undoStack().count(), 2);  // the finer lattice, and the whole drag as one change
+    EXPECT_EQ(e.editor.model().changes(), 2);  // the finer lattice, and the whole drag as one change
 
     QTest::keyClick(&e.editor, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&e.editor, Qt::Key_Z, Qt::ControlModifier);
@@ -139,7 +145,7 @@ TEST(GeneratorWindow, ClicksAddDeleteAndMark)
     e.click(middle);
     EXPECT_EQ(e.g().marcas[1], Mark::Sustituir);
     // Every change is undone, one at a time, back to the snowflake.
-    EXPECT_EQ(e.editor.undoStack().count(), 5);
+    EXPECT_EQ(e.editor.model().changes(), 5);
     for (int i = 0; i < 5; ++i)
         e.window.undoAction()->trigger();
     EXPECT_EQ(e.g().segments(), 4);
@@ -202,6 +208,24 @@ TEST(GeneratorWindow, SaveAndOpenAgain)
     ASSERT_EQ(e.answers->errors.size(), 1);
     EXPECT_EQ(e.answers->errors[0], QStringLiteral("Cada punto de «puntos» debe ser una pareja de números [x, y]."));
     EXPECT_EQ(e.g(), expected);
+}
+
+// Saved where the window suggests, a preset is the file the page downloads
+// for it: the browser's test compares its download with the same fixture.
+TEST(GeneratorWindow, SavedWhereSuggestedAsThePageDownloadsIt)
+{
+    QTemporaryDir dir;
+    Editing e;
+    ASSERT_TRUE(e.window.openFile(QStringLiteral(TREVANOS_GENERATORS "/cesaro.json")));
+    e.window.askSave();
+    const QString name = QFileInfo(e.answers->suggested).fileName();
+    EXPECT_EQ(name, QStringLiteral("curva-de-cesaro-85.json"));
+    e.answers->savePath = dir.filePath(name);
+    e.window.askSave();
+    QFile saved(e.answers->savePath), fixture(QStringLiteral(TREVANOS_FIXTURES "/curva-de-cesaro-85.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), fixture.readAll());
 }
 
 TEST(GeneratorWindow, SavesThePictureAndCountsBoxes)

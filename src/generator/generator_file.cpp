@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <set>
 
 #include <nlohmann/json.hpp>
+
+#include "generator/shortest_number.h"
 
 namespace trevanos {
 
@@ -82,9 +83,7 @@ std::string numberText(double v)
 {
     if (v == 0)
         return "0";
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    return {buffer, end};
+    return shortestNumber(v);
 }
 
 bool wholeNumber(const Json* v, double lo, double hi)

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUndoCommand>
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +14,6 @@ namespace trevanos {
 
 namespace {
 
-constexpr double kGrab = 9;  // how near, in pixels, a click takes a point or a mark
 const QColor kReplaced(0, 70, 190);
 const QColor kKept(120, 120, 120);
 const QColor kMirrored(220, 110, 0);
@@ -33,216 +31,61 @@ QColor markColour(Mark m)
     return kReplaced;
 }
 
-double distanceToSegment(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF nearest = a + t * ab;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
+QPointF toQt(Place p) { return {p.x, p.y}; }
+Place fromQt(QPointF p) { return {p.x(), p.y()}; }
 
 }  // namespace
-
-// One change of the generator, whole: what it was and what it became.
-class GeneratorChange : public QUndoCommand {
-public:
-    GeneratorChange(GeneratorEditor& editor, Generator before, Generator after)
-        : editor_(editor), before_(std::move(before)), after_(std::move(after))
-    {
-    }
-    void undo() override { editor_.display(before_); }
-    void redo() override { editor_.display(after_); }
-
-private:
-    GeneratorEditor& editor_;
-    Generator before_;
-    Generator after_;
-};
 
 GeneratorEditor::GeneratorEditor(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     setMinimumSize(320, 240);
-    generator_.marcas = {Mark::Sustituir};
-    fitView();
+    model_.resize(width(), height());
 }
 
-void GeneratorEditor::replace(const Generator& g)
+void GeneratorEditor::react(const Reaction& r)
 {
-    if (g == generator_)
-        return;
-    undo_.push(new GeneratorChange(*this, generator_, g));
-}
-
-void GeneratorEditor::display(const Generator& g)
-{
-    const bool framing = !(g.interiores == generator_.interiores && g.iniciador == generator_.iniciador);
-    generator_ = g;
-    if (selected_ >= static_cast<int>(generator_.interiores.size()))
-        selected_ = -1;
-    if (framing && dragged_ < 0)
-        fitView();
     update();
-    emit changed();
+    if (r.changed)
+        emit changed();
+    if (!r.refused.empty())
+        emit refused(generatorWords(r.refused));
 }
 
-void GeneratorEditor::commit(const Edited& edit)
-{
-    if (!edit.generator) {
-        if (!edit.why.empty())
-            emit refused(generatorWords(edit.why));
-        return;
-    }
-    replace(*edit.generator);
-}
-
-// The ends and some room around them, and every point, with the same scale
-// across and up so that angles show true.
-void GeneratorEditor::fitView()
-{
-    double left = -0.25, right = 1.25, bottom = -0.6, top = 0.75;
-    for (const Point& p : generator_.interiores) {
-        left = std::min(left, p.x - 0.15);
-        right = std::max(right, p.x + 0.15);
-        bottom = std::min(bottom, p.y - 0.15);
-        top = std::max(top, p.y + 0.15);
-    }
-    world_ = QRectF(QPointF(left, bottom), QPointF(right, top));
-    scale_ = std::min(width() / world_.width(), height() / world_.height());
-    origin_ = QPointF((width() - scale_ * world_.width()) / 2 - scale_ * left,
-                      (height() - scale_ * world_.height()) / 2 + scale_ * top);
-}
+void GeneratorEditor::replace(const Generator& g) { react(model_.replace(g)); }
+void GeneratorEditor::setLattice(Lattice lattice) { react(model_.setLattice(lattice)); }
+void GeneratorEditor::setInitiator(Initiator initiator) { react(model_.setInitiator(initiator)); }
+void GeneratorEditor::undo() { react(model_.undo()); }
+void GeneratorEditor::redo() { react(model_.redo()); }
 
 void GeneratorEditor::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fitView();
+    model_.resize(width(), height());
 }
 
-QPointF GeneratorEditor::placeOf(Point p) const { return origin_ + QPointF(scale_ * p.x, -scale_ * p.y); }
+QPointF GeneratorEditor::placeOf(Point p) const { return toQt(model_.placeOf(p)); }
+Point GeneratorEditor::pointAt(QPointF place) const { return model_.pointAt(fromQt(place)); }
 
-Point GeneratorEditor::pointAt(QPointF place) const
-{
-    return {(place.x() - origin_.x()) / scale_, (origin_.y() - place.y()) / scale_};
-}
-
-int GeneratorEditor::pointNear(QPointF place) const
-{
-    int best = -1;
-    double nearest = kGrab;
-    for (std::size_t i = 0; i < generator_.interiores.size(); ++i) {
-        const QPointF d = placeOf(generator_.interiores[i]) - place;
-        if (const double r = std::hypot(d.x(), d.y()); r <= nearest) {
-            nearest = r;
-            best = static_cast<int>(i);
-        }
-    }
-    return best;
-}
-
-int GeneratorEditor::markNear(QPointF place) const
-{
-    const std::vector<Point> all = generator_.points();
-    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
-        const QPointF middle = (placeOf(all[i]) + placeOf(all[i + 1])) / 2;
-        if (std::hypot(middle.x() - place.x(), middle.y() - place.y()) <= kGrab * 0.8)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-int GeneratorEditor::segmentNear(QPointF place) const
-{
-    const std::vector<Point> all = generator_.points();
-    for (std::size_t i = 0; i + 1 < all.size(); ++i)
-        if (distanceToSegment(place, placeOf(all[i]), placeOf(all[i + 1])) <= kGrab * 0.6)
-            return static_cast<int>(i);
-    return -1;
-}
-
-void GeneratorEditor::addPoint(QPointF place)
-{
-    const int inside = segmentNear(place);
-    const int segment = inside >= 0 ? inside : generator_.segments() - 1;
-    const Edited edit = insertPoint(generator_, segment, snapped(generator_.reticula, pointAt(place)));
-    commit(edit);
-    if (edit.generator)
-        selected_ = segment;
-}
-
-void GeneratorEditor::cycleMark(int segment)
-{
-    if (segment < 0 || segment >= generator_.segments())
-        return;
-    const Mark next = nextMark(generator_.marcas[static_cast<std::size_t>(segment)]);
-    replace(withMark(generator_, segment, next));
-}
-
-void GeneratorEditor::deleteSelected()
-{
-    if (selected_ < 0)
-        return;
-    const Edited edit = deletePoint(generator_, selected_);
-    commit(edit);
-    if (edit.generator)
-        selected_ = -1;
-}
+void GeneratorEditor::addPoint(QPointF place) { react(model_.addPoint(fromQt(place))); }
+void GeneratorEditor::cycleMark(int segment) { react(model_.cycleMark(segment)); }
+void GeneratorEditor::deleteSelected() { react(model_.deleteSelected()); }
 
 void GeneratorEditor::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position();
-    const int point = pointNear(at);
-    if (event->button() == Qt::RightButton) {
-        if (point >= 0) {
-            selected_ = point;
-            deleteSelected();
-        }
-        return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (point >= 0) {
-        selected_ = dragged_ = point;
-        dragStart_ = generator_;
-        update();
-        return;
-    }
-    if (const int segment = markNear(at); segment >= 0) {
-        cycleMark(segment);
-        return;
-    }
-    addPoint(at);
+    if (event->button() == Qt::RightButton)
+        react(model_.press(fromQt(event->position()), Button::Secondary));
+    else if (event->button() == Qt::LeftButton)
+        react(model_.press(fromQt(event->position()), Button::Primary));
 }
 
-// While a point is dragged the generator follows it from lattice point to
-// lattice point, figure and numbers too; the undo stack gets one change when
-// it is let go.
-void GeneratorEditor::mouseMoveEvent(QMouseEvent* event)
-{
-    if (dragged_ < 0)
-        return;
-    const Point to = snapped(generator_.reticula, pointAt(event->position()));
-    if (to == generator_.interiores[static_cast<std::size_t>(dragged_)])
-        return;
-    if (const Edited edit = movePoint(generator_, dragged_, to); edit.generator)
-        display(*edit.generator);
-}
+void GeneratorEditor::mouseMoveEvent(QMouseEvent* event) { react(model_.move(fromQt(event->position()))); }
 
 void GeneratorEditor::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (dragged_ < 0 || event->button() != Qt::LeftButton)
-        return;
-    dragged_ = -1;
-    if (dragStart_ && !(*dragStart_ == generator_)) {
-        const Generator moved = generator_;
-        generator_ = *dragStart_;
-        replace(moved);
-    }
-    dragStart_.reset();
-    fitView();
-    update();
+    if (event->button() == Qt::LeftButton)
+        react(model_.release());
 }
 
 void GeneratorEditor::keyPressEvent(QKeyEvent* event)
@@ -255,30 +98,16 @@ void GeneratorEditor::keyPressEvent(QKeyEvent* event)
 
 void GeneratorEditor::paintLattice(QPainter& painter) const
 {
-    const Lattice& l = generator_.reticula;
-    if (l.tipo == LatticeKind::Libre)
-        return;
-    const double step = 1.0 / l.divisiones;
-    const double rise = l.tipo == LatticeKind::Triangular ? step * std::sqrt(3.0) / 2 : step;
-    const int rows = static_cast<int>(std::ceil(world_.height() / rise)) + 2;
-    const int columns = static_cast<int>(std::ceil(world_.width() / step)) + 2;
-    if (rows * columns > 40000 || scale_ * step < 4)
-        return;  // too fine to show: every pixel would be a point
     painter.setPen(QPen(QColor(170, 170, 170), 2.5, Qt::SolidLine, Qt::RoundCap));
-    const int firstRow = static_cast<int>(std::floor(world_.top() / rise)) - 1;
-    const int firstColumn = static_cast<int>(std::floor(world_.left() / step)) - 1;
-    for (int r = firstRow; r < firstRow + rows; ++r) {
-        const double shift = l.tipo == LatticeKind::Triangular && (r % 2 != 0) ? step / 2 : 0.0;
-        for (int c = firstColumn; c < firstColumn + columns; ++c)
-            painter.drawPoint(placeOf({c * step + shift, r * rise}));
-    }
+    for (const Point& p : model_.latticeDots())
+        painter.drawPoint(placeOf(p));
 }
 
 // The generator laid onto each of its own replaced segments, as level 2 of a
 // segment shows it: where a mirrored copy turns, and what kept ones keep.
 void GeneratorEditor::paintNextLevel(QPainter& painter) const
 {
-    Generator onSegment = generator_;
+    Generator onSegment = model_.generator();
     onSegment.iniciador = Initiator::Segmento;
     QPainterPath path;
     Curve(onSegment).walk(3, [&](Point a, Point b) {
@@ -297,15 +126,16 @@ void GeneratorEditor::paintEvent(QPaintEvent*)
     paintLattice(painter);
     paintNextLevel(painter);
 
-    const std::vector<Point> all = generator_.points();
+    const Generator& g = model_.generator();
+    const std::vector<Point> all = g.points();
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
-        const Mark m = generator_.marcas[i];
+        const Mark m = g.marcas[i];
         painter.setPen(QPen(markColour(m), 3, m == Mark::Mantener ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(placeOf(all[i]), placeOf(all[i + 1]));
     }
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         const QPointF middle = (placeOf(all[i]) + placeOf(all[i + 1])) / 2;
-        painter.setPen(QPen(markColour(generator_.marcas[i]), 2));
+        painter.setPen(QPen(markColour(g.marcas[i]), 2));
         painter.setBrush(Qt::white);
         painter.drawEllipse(middle, 5, 5);
     }
@@ -317,7 +147,7 @@ void GeneratorEditor::paintEvent(QPaintEvent*)
             painter.setBrush(Qt::black);
             painter.drawRect(QRectF(at - QPointF(5, 5), QSizeF(10, 10)));
         } else {
-            painter.setBrush(static_cast<int>(i) - 1 == selected_ ? QColor(255, 200, 0) : QColor(Qt::white));
+            painter.setBrush(static_cast<int>(i) - 1 == model_.selectedPoint() ? QColor(255, 200, 0) : QColor(Qt::white));
             painter.drawEllipse(at, 6, 6);
         }
     }

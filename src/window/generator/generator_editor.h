@@ -2,12 +2,9 @@
 
 #include <QPointF>
 #include <QRectF>
-#include <QUndoStack>
 #include <QWidget>
-#include <optional>
 
-#include "generator/generator.h"
-#include "generator/generator_edit.h"
+#include "generator/editor_model.h"
 
 namespace trevanos {
 
@@ -16,23 +13,28 @@ namespace trevanos {
 // pointer, or else before the right end), a point is dragged to move it, a
 // right click on a point takes it away, and a click on the dot in the middle
 // of a segment changes its mark (replaced, kept, mirrored). Faint under it,
-// the generator laid on each replaced segment shows the next level. Every
-// change goes on an undo stack (Ctrl+Z, Ctrl+Shift+Z).
+// the generator laid on each replaced segment shows the next level. What a
+// click does is the model's, shared with the page; the widget draws it.
 class GeneratorEditor : public QWidget {
     Q_OBJECT
 
 public:
     explicit GeneratorEditor(QWidget* parent = nullptr);
 
-    const Generator& generator() const { return generator_; }
+    const Generator& generator() const { return model_.generator(); }
+    const EditorModel& model() const { return model_; }
     // A generator from elsewhere (a preset, a file) that can be undone.
     void replace(const Generator& g);
-    QUndoStack& undoStack() { return undo_; }
+    void setLattice(Lattice lattice);
+    void setInitiator(Initiator initiator);
+    void undo();
+    void redo();
+    void forgetChanges() { model_.forgetChanges(); }
 
     // Where a point of the generator shows on the widget, and back.
     QPointF placeOf(Point p) const;
     Point pointAt(QPointF place) const;
-    int selectedPoint() const { return selected_; }
+    int selectedPoint() const { return model_.selectedPoint(); }
 
     // The edits the mouse makes, for the keyboard and tests alike.
     void addPoint(QPointF place);
@@ -56,24 +58,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class GeneratorChange;
-    void display(const Generator& g);  // from the undo stack
-    void commit(const Edited& edit);
-    void fitView();
-    int pointNear(QPointF place) const;   // an inner point's index, or -1
-    int markNear(QPointF place) const;    // a segment's index, or -1
-    int segmentNear(QPointF place) const;
+    void react(const Reaction& r);
     void paintLattice(QPainter& painter) const;
     void paintNextLevel(QPainter& painter) const;
 
-    Generator generator_;
-    QUndoStack undo_;
-    QRectF world_;        // the part of the plane shown
-    double scale_ = 1;    // pixels per unit
-    QPointF origin_;      // where (0,0) shows
-    int selected_ = -1;
-    int dragged_ = -1;
-    std::optional<Generator> dragStart_;
+    EditorModel model_;
 };
 
 }  // namespace trevanos

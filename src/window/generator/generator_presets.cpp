@@ -9,17 +9,9 @@
 
 #include "export/generator_export.h"
 #include "export/generator_words.h"
+#include "generator/lesson_order.h"
 
 namespace trevanos {
-
-namespace {
-
-const QStringList kLessonOrder{QStringLiteral("copo.json"),  QStringLiteral("isla-cuadratica.json"),
-                               QStringLiteral("dragon.json"), QStringLiteral("levy.json"),
-                               QStringLiteral("cesaro.json"), QStringLiteral("minkowski.json"),
-                               QStringLiteral("peano.json"),  QStringLiteral("koch-cuadrada.json")};
-
-}  // namespace
 
 QStringList presetFolders()
 {
@@ -44,11 +36,7 @@ std::vector<Preset> presets()
         if (files.isEmpty())
             continue;
         std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-            const auto rank = [](const QString& f) {
-                const qsizetype i = kLessonOrder.indexOf(f);
-                return i < 0 ? kLessonOrder.size() : i;
-            };
-            return rank(a) < rank(b);
+            return lessonRank(a.toStdString()) < lessonRank(b.toStdString());
         });
         std::vector<Preset> out;
         for (const QString& file : files) {

@@ -126,20 +126,15 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     measuresButton_ = new QPushButton(this);
     canvas_ = new CanvasWidget(nullptr, kGrisLienzo, kRojo, font(), true);
 
-    // Actions of the window's own rather than the stack's, whose text would
-    // glue Qt's "Undo" to the change's name.
-    QUndoStack& changes = editor_->undoStack();
     undo_ = new QAction(this);
     undo_->setShortcut(QKeySequence::Undo);
     undo_->setEnabled(false);
-    connect(undo_, &QAction::triggered, &changes, &QUndoStack::undo);
-    connect(&changes, &QUndoStack::canUndoChanged, undo_, &QAction::setEnabled);
+    connect(undo_, &QAction::triggered, editor_, &GeneratorEditor::undo);
     addAction(undo_);
     redo_ = new QAction(this);
     redo_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Redo) << QKeySequence(Qt::CTRL | Qt::Key_Y));
     redo_->setEnabled(false);
-    connect(redo_, &QAction::triggered, &changes, &QUndoStack::redo);
-    connect(&changes, &QUndoStack::canRedoChanged, redo_, &QAction::setEnabled);
+    connect(redo_, &QAction::triggered, editor_, &GeneratorEditor::redo);
     addAction(redo_);
     auto* undoButton = new QToolButton(this);
     undoButton->setDefaultAction(undo_);
@@ -219,15 +214,10 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     connect(measuresButton_, &QPushButton::clicked, this, &GeneratorWindow::openMeasures);
     connect(&measuresAction_, &QAction::triggered, this, &GeneratorWindow::openMeasures);
     connect(presets_, &QComboBox::activated, this, &GeneratorWindow::choosePreset);
-    connect(initiator_, &QComboBox::activated, this, [this](int i) {
-        Generator g = editor_->generator();
-        g.iniciador = static_cast<Initiator>(i);
-        editor_->replace(g);
-    });
+    connect(initiator_, &QComboBox::activated, this,
+            [this](int i) { editor_->setInitiator(static_cast<Initiator>(i)); });
     const auto latticeChosen = [this] {
-        Generator g = editor_->generator();
-        g.reticula = {static_cast<LatticeKind>(lattice_->currentIndex()), divisions_->value()};
-        editor_->replace(g);
+        editor_->setLattice({static_cast<LatticeKind>(lattice_->currentIndex()), divisions_->value()});
     };
     connect(lattice_, &QComboBox::activated, this, latticeChosen);
     connect(divisions_, &QSpinBox::valueChanged, this, latticeChosen);
@@ -245,7 +235,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     if (!presetList_.empty())
         if (const GeneratorOpened first = openGenerator(presetList_.front().path); first.generator)
             editor_->replace(*first.generator);
-    editor_->undoStack().clear();
+    editor_->forgetChanges();
     generatorChanged();
     setLevel(kFirstLevel);
     editor_->setFocus();
@@ -341,6 +331,8 @@ void GeneratorWindow::generatorChanged()
         divisions_->setValue(g.reticula.divisiones);
         divisions_->setEnabled(g.reticula.tipo != LatticeKind::Libre);
     }
+    undo_->setEnabled(editor_->model().canUndo());
+    redo_->setEnabled(editor_->model().canRedo());
     numbers_ = generatorNumbers(g);
     highest_ = highestLevel(g);
     level_ = std::clamp(level_, 1, highest_);

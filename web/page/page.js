@@ -159,13 +159,16 @@ function redraw(start = performance.now()) {
     if (state.construction)
         return viewConstruction();
     const scale = state.fit * state.zoom;
-    const pointer = state.core._mvRender(state.width, state.height, scale, state.ox, state.oy, state.fit);
+    const pointer = (generator.shown ? renderGenerator : state.core._mvRender)(state.width, state.height, scale,
+                                                                            state.ox, state.oy, state.fit);
     putPixels($("picture1"), pointer, state.width, state.height);
     state.lastRedraw = performance.now() - start;
     showLevel();
 }
 
 function showLevel() {
+    if (generator.shown)
+        return showGeneratorLevel();
     const core = state.core;
     $("tnivel").textContent = coreString(core._mvLevelCaption()).trim();
     const zoom = state.zoom < 10 ? Math.round(state.zoom * 10) / 10 : Math.round(state.zoom);
@@ -209,6 +212,10 @@ function explain() {
     canvas.style.width = `${width / ratio}px`;
     canvas.style.height = `${height / ratio}px`;
     const context = context2d(canvas);
+    if (generator.shown) {
+        $("label1").textContent = generatorName();
+        return;
+    }
     if (!state.chosen) {
         context.fillStyle = "#fff";
         context.fillRect(0, 0, width, height);
@@ -238,6 +245,7 @@ function command(run) {
 
 // Another figure goes back to the whole canvas, as on the desktop.
 function choose(code) {
+    leaveGenerator();
     state.chosen = true;
     state.zoom = 1;
     clampView();
@@ -276,6 +284,8 @@ function wholeFigure() {
 // The construction: the figure shown drawn again stroke by stroke.
 function startConstruction() {
     stopConstruction();
+    if (generator.shown)
+        return;
     const scale = state.fit * state.zoom;
     const strokes = state.core._mvConstructionStart(state.width, state.height, scale, state.ox, state.oy, state.fit);
     state.construction = {strokes, shown: 0, paused: false, perSecond: Math.max(1, Math.round(strokes / 8)),
@@ -372,6 +382,8 @@ function tellConstruction() {
 // "Curva dragón, nivel 10": the words a picture of the figure is called by.
 function figureAndLevel() {
     const core = state.core;
+    if (generator.shown)
+        return translate("Figura", "%1, nivel %2").replace("%1", generatorName()).replace("%2", core._mvgLevel());
     return translate("Figura", "%1, nivel %2").replace("%1", figureName(core._mvFigure())).replace("%2", core._mvLevel());
 }
 
@@ -472,6 +484,7 @@ function speak(code) {
     menu.replaceChildren(new Option(accessKey(translate("LanguageMenu", "Idioma del &sistema")).text, ""),
                          ...kLanguages.map(([c, name]) => new Option(name, c)));
     menu.value = remembered;
+    speakGenerator();
     showLevel();
     explain();
 }
@@ -519,9 +532,9 @@ function onKey(event) {
     if (typing || event.altKey)
         return;
     if (event.key === "+")
-        return event.preventDefault(), command(() => state.core._mvIncrease());
+        return event.preventDefault(), command(() => changeLevel(1));
     if (event.key === "-")
-        return event.preventDefault(), command(() => state.core._mvDecrease());
+        return event.preventDefault(), command(() => changeLevel(-1));
     if (!onCanvas)
         return;
     const arrows = {ArrowLeft: [1, 0], ArrowRight: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1]};
@@ -597,8 +610,8 @@ function watchPointer(canvas) {
 }
 
 function wire() {
-    $("aumentar").addEventListener("click", () => command(() => state.core._mvIncrease()));
-    $("disminuir").addEventListener("click", () => command(() => state.core._mvDecrease()));
+    $("aumentar").addEventListener("click", () => command(() => changeLevel(1)));
+    $("disminuir").addEventListener("click", () => command(() => changeLevel(-1)));
     $("acercar").addEventListener("click", () => zoomAbout(2, state.width / 2, state.height / 2));
     $("alejar").addEventListener("click", () => zoomAbout(0.5, state.width / 2, state.height / 2));
     $("entera").addEventListener("click", wholeFigure);
@@ -619,7 +632,18 @@ function wire() {
     });
     document.addEventListener("keydown", onKey);
     watchPointer($("picture1"));
+    wireGenerator();
     new ResizeObserver(() => layout()).observe($("lienzo"));
+}
+
+// "+" and "-": the figure's level, or the pupil's generator's.
+function changeLevel(by) {
+    if (generator.shown)
+        stepGeneratorLevel(by);
+    else if (by > 0)
+        state.core._mvIncrease();
+    else
+        state.core._mvDecrease();
 }
 
 // For the tests and for a link to one figure: shows it at a level, as if it
@@ -643,4 +667,5 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
         navigator.serviceWorker.register("sw.js").catch(() => {});
 });
 
-self.morvela = {ready, state, show, choose, redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};
+self.morvela = {ready, state, show, choose, generator, enterGenerator,
+                showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};

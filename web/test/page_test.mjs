@@ -8,7 +8,7 @@
 // construction must run and stop; the installed page must load with the
 // network cut. Timings are printed, not asserted.
 import {spawnSync} from "node:child_process";
-import {mkdtempSync, readFileSync, readdirSync, statSync} from "node:fs";
+import {mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {gzipSync} from "node:zlib";
@@ -60,7 +60,8 @@ function runRender(args) {
 async function desktopPixels(page, figure, level) {
     const dir = mkdtempSync(join(tmpdir(), "morvela-"));
     const file = join(dir, "figure.png");
-    runRender(["--figure", String(figure), "--level", String(level), "-o", file]);
+    // A generator's request is passed whole: ["--generator", FILE, "--level", L].
+    runRender([...(Array.isArray(figure) ? figure : ["--figure", String(figure), "--level", String(level)]), "-o", file]);
     const png = readFileSync(file).toString("base64");
     return page.evaluate(async (png) => {
         const blob = await (await fetch(`data:image/png;base64,${png}`)).blob();
@@ -325,6 +326,94 @@ async function svgDownload() {
     await page.close();
 }
 
+// "Haz tu fractal": every preset drawn as the desktop draws it, an edit and
+// its undo, a broken file refused in the desktop's own line with nothing
+// changed, and the file downloaded as the desktop saves it.
+async function generatorView() {
+    const examples = new URL("../../examples/generators/", import.meta.url).pathname;
+    const fixtures = new URL("../../tests/fixtures/", import.meta.url).pathname;
+    const page = await open("?scale=1");
+    await page.select("#idioma", "es");
+    await page.evaluate(() => morvela.enterGenerator());
+    const scene = () => page.evaluate(() => JSON.parse(morvela.state.core.UTF8ToString(morvela.state.core._mvgScene())));
+    const presets = await page.evaluate(() => JSON.parse(morvela.state.core.UTF8ToString(morvela.state.core._mvgPresets())));
+    check(presets.length === readdirSync(examples).filter((f) => f.endsWith(".json")).length && presets[0][0] === "copo.json",
+          `the page offers every example, the snowflake first: ${presets.map((p) => p[0])}`);
+    console.log("generator              level  pixels that differ from trevanos-render --generator");
+    for (let k = 0; k < presets.length; ++k) {
+        await page.select("#g-ejemplos", String(k));
+        const highest = await page.evaluate(() => morvela.state.core._mvgHighest());
+        for (const level of [1, 3, highest]) {
+            await page.evaluate((l) => morvela.showGenerator(l), level);
+            const ours = await canvasPixels(page, "picture1");
+            const theirs = await desktopPixels(page, ["--generator", join(examples, presets[k][0]), "--level", String(level)]);
+            const wrong = differing(ours, theirs.data);
+            check(ours.length === theirs.data.length && wrong === 0, `${presets[k][0]} level ${level}: ${wrong} pixels differ`);
+            console.log(`${presets[k][0].padEnd(22)} ${String(level).padStart(5)}  ${wrong}`);
+        }
+    }
+    const top = await page.evaluate(() => morvela.state.core._mvgHighest());
+    const shownLevel = await page.$eval("#tnivel", (e) => e.textContent);
+    check(shownLevel === `Nivel ${top} de ${top}`, `the level shows as the window's: ${shownLevel}`);
+    check(await page.$eval("#aumentar", (e) => e.disabled), "'+' stops at the highest level");
+
+    // A click adds a point, a drag moves one; Ctrl+Z takes each back.
+    await page.select("#g-ejemplos", "0");
+    await page.evaluate(() => morvela.showGenerator(4));  // a level every step below keeps
+    const before = await scene();
+    const figureBefore = await canvasPixels(page, "picture1");
+    const numbersBefore = await page.$eval("#g-numeros", (e) => e.textContent);
+    check(numbersBefore === "Dimensión de semejanza: 4·(1/3)ᴰ = 1, D = log 4 / log 3 ≈ 1,2619.",
+          `the snowflake's dimension as the window writes it: ${numbersBefore}`);
+    const box = await (await page.$("#g-editor")).boundingBox();
+    const [tipX, tipY] = before.points[2];
+    const rise = (before.points[1][0] - before.points[0][0]) * Math.sqrt(3) / 2;  // a lattice row, in pixels
+    await page.mouse.move(box.x + tipX, box.y + tipY);
+    await page.mouse.down();
+    await page.mouse.move(box.x + tipX, box.y + tipY - 2 * rise, {steps: 4});
+    await page.mouse.up();
+    const dragged = await scene();
+    check(JSON.stringify(dragged.points) !== JSON.stringify(before.points) && dragged.canUndo,
+          "a drag moves the tip two rows up");
+    check(await page.$eval("#g-numeros", (e) => e.textContent) !== numbersBefore, "the dimension follows the drag");
+    const [endX, endY] = dragged.points[4];
+    await page.mouse.click(box.x + endX - 20, box.y + endY + 60);
+    check((await scene()).points.length === before.points.length + 1, "a click adds a point");
+    await page.mouse.click(box.x + (await scene()).points[4][0], box.y + (await scene()).points[4][1], {button: "right"});
+    check((await scene()).points.length === before.points.length, "a right click takes it away");
+    for (let k = 0; k < 3; ++k) {
+        await page.keyboard.down("Control");
+        await page.keyboard.press("z");
+        await page.keyboard.up("Control");
+    }
+    const undone = await scene();
+    check(JSON.stringify(undone.points) === JSON.stringify(before.points), `Ctrl+Z undoes every change: ${JSON.stringify(undone.points)} against ${JSON.stringify(before.points)}`);
+    check(differing(await canvasPixels(page, "picture1"), figureBefore) === 0, "the figure is the snowflake again");
+
+    // A broken file: the desktop's one line, and the generator as it was.
+    const dir = mkdtempSync(join(tmpdir(), "morvela-"));
+    const broken = join(dir, "roto.json");
+    writeFileSync(broken, '{"formato": "trevanos-generador", "version": 1, "iniciador": "segmento", ' +
+                          '"puntos": [[0.5, "x"]], "marcas": ["sustituir", "sustituir"]}');
+    const refused = spawnSync(render, ["--generator", broken, "--level", "1", "-o", join(dir, "x.png")],
+                              {env: {...process.env, QT_QPA_PLATFORM: "offscreen", LANGUAGE: "es"}});
+    const line = refused.stderr.toString().trim().replace(/^trevanos-render: /, "");
+    check(refused.status !== 0 && line.length > 0, `trevanos-render refuses the broken file: ${line}`);
+    await (await page.$("#g-archivo")).uploadFile(broken);
+    await page.waitForFunction(() => document.getElementById("g-estado").textContent !== "");
+    const said = await page.$eval("#g-estado", (e) => e.textContent);
+    check(said === line, `the page says "${said}", the desktop "${line}"`);
+    check(JSON.stringify(await scene()) === JSON.stringify(undone), "a broken file changes nothing");
+
+    // The download is the file the desktop saves under the name it suggests.
+    await page.select("#g-ejemplos", String(presets.findIndex((p) => p[0] === "cesaro.json")));
+    const saved = await downloaded(page, "g-guardar");
+    check(saved.name === "curva-de-cesaro-85.json", `the file is called ${saved.name}`);
+    check(Buffer.from(saved.base64, "base64").equals(readFileSync(join(fixtures, "curva-de-cesaro-85.json"))),
+          "the downloaded generator is the desktop's file");
+    await page.close();
+}
+
 // Two fingers spread apart zoom in about their midpoint: what was under the
 // fingers stays under them, also when they move as they spread.
 async function pinch() {
@@ -436,7 +525,7 @@ async function firstLook() {
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, offline, pixelTable}))
+                                              fullScreen, offline, generatorView, pixelTable}))
         if (!only || only === name)
             await run();
 } catch (error) {

@@ -13,14 +13,15 @@ import subprocess
 import sys
 from pathlib import Path
 
-PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "words.js", "manifest.webmanifest", "icon.svg"]
+PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "words.js", "manifest.webmanifest", "icon.svg"]
 FONTS = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
          "LiberationSerif-Italic.ttf"]
 FONT_DIRS = [Path("/usr/share/fonts/truetype/liberation"), Path("/usr/share/fonts/truetype/liberation2")]
 # The contexts of the desktop's translations that the page shows.
 PARTS = ["core", "window"]
 CONTEXTS = ["Figura", "Explicacion", "Pagina", "Ventana", "Lector", "ConstructionPlayer", "LanguageMenu",
-            "CanvasWidget", "MainWindow", "Medidas", "MeasureActions", "MeasuresWindow", "MeasureTableModel"]
+            "CanvasWidget", "MainWindow", "Medidas", "MeasureActions", "MeasuresWindow", "MeasureTableModel",
+            "Generador", "GeneratorWindow", "GeneratorAction"]
 
 
 def main(source, out):

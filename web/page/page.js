@@ -463,7 +463,7 @@ function speak(code) {
     $("pausa").textContent = words.pause;
     $("despacio").setAttribute("aria-label", accessKey(translate("ConstructionPlayer", "Más de&spacio")).text);
     $("deprisa").setAttribute("aria-label", accessKey(translate("ConstructionPlayer", "Más &deprisa")).text);
-    $("terminar").setAttribute("aria-label", accessKey(translate("ConstructionPlayer", "&Terminar la construcción")).text);
+    $("terminar").setAttribute("aria-label", accessKey(translate("ConstructionPlayer", "T&erminar la construcción")).text);
     for (const id of ["despacio", "deprisa", "terminar"])
         $(id).title = $(id).getAttribute("aria-label");
     $("anterior-texto").textContent = accessKey(translate("ConstructionPlayer", "Comparar con el &nivel anterior")).text;
@@ -476,7 +476,7 @@ function speak(code) {
     $("entera").setAttribute("aria-label", words.wholeFigure);
     for (const id of ["acercar", "alejar", "entera"])
         $(id).title = $(id).getAttribute("aria-label");
-    $("idioma-texto").textContent = accessKey(translate("LanguageMenu", "&Idioma")).text + " ";
+    $("idioma-texto").textContent = accessKey(translate("LanguageMenu", "Idi&oma")).text + " ";
     $("caja").setAttribute("aria-label", translate("Lector", "Explicación"));
     $("label4").textContent = words.credit;
     const menu = $("idioma");

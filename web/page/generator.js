@@ -212,13 +212,14 @@ function downloadGenerator() {
 
 function speakGenerator() {
     const t = (text) => accessKey(translate("GeneratorWindow", text)).text;
-    $("haz-tu-fractal").textContent = accessKey(translate("GeneratorAction", "&Haz tu fractal…")).text.replace("…", "");
+    $("haz-tu-fractal").textContent = accessKey(translate("GeneratorAction", "Ha&z tu fractal…")).text.replace("…", "");
     $("g-ejemplos-texto").textContent = t("&Ejemplos:");
     $("g-iniciador-texto").textContent = t("&Iniciador:");
     $("g-reticula-texto").textContent = t("&Retícula:");
     $("g-divisiones").title = t("Divisiones entre los extremos");
     $("g-divisiones").setAttribute("aria-label", t("Divisiones entre los extremos"));
     $("g-abrir").textContent = t("&Abrir…");
+    $("g-archivo").setAttribute("aria-label", t("&Abrir…"));
     $("g-guardar").textContent = t("&Guardar…");
     $("g-deshacer").textContent = t("Deshacer");
     $("g-rehacer").textContent = t("Rehacer");

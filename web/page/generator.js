@@ -28,13 +28,13 @@ function generatorName() {
 }
 
 // "0,5" in Spanish, "0.5" in English: the desktop's localFormula.
-function localFormula(formula) { return formula.replaceAll(",", localNumber(0.5, 1).replace(/[0-9]/g, "")); }
+function localFormula(formula) { return formula.replaceAll(",", coreNumber(0.5, 1).replace(/[0-9]/g, "")); }
 
 function dimensionLine() {
     const d = coreJson(state.core._mvgDimension());
     if (d.none !== undefined)
         return d.none ? translate("Generador", d.none) : "";
-    const value = localNumber(d.value, 4);
+    const value = coreNumber(d.value, 4);
     const solution = d.ratio !== undefined ? `D = log ${d.pieces} / log ${localFormula(d.ratio)} ≈ ${value}` : `D ≈ ${value}`;
     return translate("Generador", "Dimensión de semejanza: %1, %2.").replace("%1", localFormula(d.equation))
         .replace("%2", solution);

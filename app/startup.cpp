@@ -26,7 +26,7 @@ std::unique_ptr<MainWindow> startWindows(const QString& generatorFile,
         GeneratorWindow& editor = window->generatorAction().openWindow();
         editor.editor().replace(*generator);
         // Opened, not changed: Ctrl+Z has nothing to take back.
-        editor.editor().undoStack().clear();
+        editor.forgetChanges();
     }
     return window;
 }

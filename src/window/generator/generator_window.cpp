@@ -244,6 +244,13 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
 
 GeneratorWindow::~GeneratorWindow() = default;
 
+void GeneratorWindow::forgetChanges()
+{
+    editor_->forgetChanges();
+    undo_->setEnabled(false);
+    redo_->setEnabled(false);
+}
+
 void GeneratorWindow::setFigureDialogs(std::unique_ptr<FigureDialogs> dialogs) { actions_->setDialogs(std::move(dialogs)); }
 
 FigureDialogs& GeneratorWindow::figureDialogs() { return actions_->dialogs(); }

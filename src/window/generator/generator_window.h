@@ -42,6 +42,8 @@ public:
     bool saveFile(const QString& path);
 
     GeneratorEditor& editor() { return *editor_; }
+    // What the editor shows becomes where undoing stops, as after opening a file.
+    void forgetChanges();
     CanvasWidget& canvas() { return *canvas_; }
     int level() const { return level_; }
     int highest() const { return highest_; }

@@ -10,6 +10,7 @@
 #include "picture/painter_surface.h"
 #include "raster/qt_text.h"
 #include "raster/raster_image.h"
+#include "raster/raster_polyline.h"
 #include "raster/raster_surface.h"
 #include "pixels_support.h"
 
@@ -531,6 +532,31 @@ TEST(RasterLines, FarAndInvalidCoordinatesAreHarmless)
     }
     const std::string art = test::asciiArt(rasterImage(s), kBlanco);
     EXPECT_NE(art.find('#'), std::string::npos) << "the on-canvas parts are drawn";
+}
+
+// The pixels between two lines of a polyline whose ends lie far off the
+// canvas (a pupil's generator past the levels its placement fits) are
+// searched for near the canvas only: a bridge three pixels across and 2^29
+// long that passes it by paints nothing, and returns at once.
+TEST(RasterLines, FarBridgesPassingTheCanvasPaintNothing)
+{
+    constexpr int kFar = 1 << 28;
+    const raster::ClipBox box{0, 0, 99, 99};
+    struct Bridge {
+        raster::Pixel from, to;
+        int painted;
+    };
+    for (const Bridge& b : {Bridge{{-kFar, -kFar}, {-kFar + 3, kFar}, 0}, Bridge{{kFar, kFar}, {kFar - 3, -kFar}, 0},
+                            Bridge{{-kFar, 50}, {kFar, 50}, 100}, Bridge{{50, -kFar}, {52, kFar}, 100}}) {
+        raster::Polyline line;
+        line.startAt(0, 0, b.from);
+        int painted = 0;
+        line.add(0, 0, 15, 15, raster::LineEnds{b.to, b.to}, false, {}, box, [&](int x, int y) {
+            EXPECT_TRUE(x >= 0 && x <= 99 && y >= 0 && y <= 99) << x << "," << y;
+            ++painted;
+        });
+        EXPECT_EQ(painted, b.painted) << b.from.x << "," << b.from.y << " to " << b.to.x << "," << b.to.y;
+    }
 }
 
 }  // namespace

@@ -123,8 +123,22 @@ LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const Cl
     if (w.bu < uLo || w.au >= uHi + 1 || std::max(w.av, w.bv) < vLo - 1 || std::min(w.av, w.bv) >= vHi + 2)
         return ends;
 
-    const int first = std::max(w.along.first, uLo);
-    const int last = std::min(w.along.last, uHi);
+    int first = std::max(w.along.first, uLo);
+    int last = std::min(w.along.last, uHi);
+    // Only the columns where the line is within a row or two of the box: a
+    // long line that passes a corner of it by costs nothing, however many
+    // columns it spans (a pupil's generator deeper than its placement draws
+    // millions of them).
+    if (w.slope != 0 && first <= last) {
+        const double c1 = w.au - w.sampleAt + (vLo - 1 - w.av) / w.slope;
+        const double c2 = w.au - w.sampleAt + (vHi + 2 - w.av) / w.slope;
+        const double from = std::floor(std::min(c1, c2)) - 2;
+        const double to = std::ceil(std::max(c1, c2)) + 2;
+        if (from > first)
+            first = from > last ? last + 1 : static_cast<int>(from);
+        if (to < last)
+            last = to < first ? first - 1 : static_cast<int>(to);
+    }
     for (int c = first; c <= last; ++c) {
         const int r = w.across(c);
         if (r < vLo || r > vHi)

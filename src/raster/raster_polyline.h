@@ -90,6 +90,11 @@ private:
         };
         within(from.x, dx, box.left, box.right);
         within(from.y, dy, box.top, box.bottom);
+        // A bridge that passes the box by has lo past hi, and lo may then be
+        // far beyond any int (a step of 3 pixels across, from 2^28 away);
+        // otherwise both lie within 1..steps - 1.
+        if (!(lo <= hi))
+            return;
         for (int i = static_cast<int>(lo); i <= static_cast<int>(hi); ++i) {
             const Pixel p{from.x + static_cast<int>(std::lround(dx * i / steps)),
                           from.y + static_cast<int>(std::lround(dy * i / steps))};

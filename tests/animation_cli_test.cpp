@@ -176,11 +176,55 @@ TEST(RenderAnimation, FramesReplaceALongerSetWhole)
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("cuadros")}) << "nothing left beside it";
 }
 
-// Stopped by Ctrl+C or a kill, the run takes its unfinished set away and ends
-// by the signal; the folder keeps the set it had.
+// Two runs into one folder at once: one writes its set, the other fails in
+// one line at the start, and the folder holds the first one's set whole, with
+// nothing left beside it.
+TEST(RenderAnimation, ConcurrentSetsEndWhole)
+{
+    QTemporaryDir dir;
+    const QString frames = dir.filePath(QStringLiteral("cuadros"));
+    putOldFrames(frames, 300);
+    struct Run {
+        const char* figure;
+        const char* level;
+        const char* seconds;
+        int frames;
+        QProcess process;
+    } runs[] = {{"hilbert", "3", "1.6", 40, {}}, {"dragon", "6", "2.4", 60, {}}};
+    for (Run& r : runs)
+        r.process.start(QStringLiteral(TREVANOS_RENDER), {"--figure", r.figure, "--level", r.level, "--animate",
+                                                          "--seconds", r.seconds, "--fps", "25", "--frames", frames});
+    int written = 0;
+    for (Run& r : runs) {
+        ASSERT_TRUE(r.process.waitForFinished(120000));
+        const QByteArray err = r.process.readAllStandardError();
+        if (r.process.exitCode() != 0) {
+            EXPECT_EQ(r.process.exitCode(), 2);
+            EXPECT_EQ(err.count('\n'), 1) << err.constData();
+            continue;
+        }
+        ++written;
+        QStringList expected;
+        for (int i = 1; i <= r.frames; ++i)
+            expected << QStringLiteral("frame-%1.png").arg(i, 4, 10, QLatin1Char('0'));
+        expected << QStringLiteral("notas.txt");
+        EXPECT_EQ(entries(frames), expected) << r.figure;
+        const QString picture = dir.filePath(QStringLiteral("figura.png"));
+        ASSERT_EQ(render({"--figure", r.figure, "--level", r.level, "-o", picture}).exitCode, 0);
+        EXPECT_TRUE(QImage(QDir(frames).filePath(expected[r.frames - 1])).convertToFormat(QImage::Format_RGB32) ==
+                    QImage(picture).convertToFormat(QImage::Format_RGB32))
+            << r.figure << ": its last frame is its picture";
+        QFile::remove(picture);
+    }
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("cuadros")}) << "nothing left beside it";
+}
+
+// Stopped by Ctrl+C, a kill or a closed terminal, the run takes its
+// unfinished set away and ends by the signal; the folder keeps the set it had.
 TEST(RenderAnimation, AnInterruptedSetIsTakenAway)
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         QTemporaryDir dir;
         const QString frames = dir.filePath(QStringLiteral("cuadros"));
         putOldFrames(frames, 3);

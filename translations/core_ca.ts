@@ -390,6 +390,10 @@
         <source>No se pudo guardar la tabla en «%1»: %2.</source>
         <translation>No s&apos;ha pogut desar la taula a «%1»: %2.</translation>
     </message>
+    <message>
+        <source>otra ejecución está escribiendo fotogramas en esa carpeta</source>
+        <translation>una altra execució està escrivint fotogrames en aquesta carpeta</translation>
+    </message>
 </context>
 <context>
     <name>HojaDeTrabajo</name>

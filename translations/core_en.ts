@@ -390,6 +390,10 @@
         <source>No se pudo guardar la tabla en «%1»: %2.</source>
         <translation>Could not save the table to “%1”: %2.</translation>
     </message>
+    <message>
+        <source>otra ejecución está escribiendo fotogramas en esa carpeta</source>
+        <translation>another run is writing frames into that folder</translation>
+    </message>
 </context>
 <context>
     <name>HojaDeTrabajo</name>

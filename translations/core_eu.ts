@@ -390,6 +390,10 @@
         <source>No se pudo guardar la tabla en «%1»: %2.</source>
         <translation>Ezin izan da taula gorde «%1» fitxategian: %2.</translation>
     </message>
+    <message>
+        <source>otra ejecución está escribiendo fotogramas en esa carpeta</source>
+        <translation>beste exekuzio bat fotogramak idazten ari da karpeta horretan</translation>
+    </message>
 </context>
 <context>
     <name>HojaDeTrabajo</name>

@@ -390,6 +390,10 @@
         <source>No se pudo guardar la tabla en «%1»: %2.</source>
         <translation>Non se puido gardar a táboa en «%1»: %2.</translation>
     </message>
+    <message>
+        <source>otra ejecución está escribiendo fotogramas en esa carpeta</source>
+        <translation>outra execución está a escribir fotogramas nese cartafol</translation>
+    </message>
 </context>
 <context>
     <name>HojaDeTrabajo</name>

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
@@ -47,6 +49,7 @@ FrameSet::~FrameSet()
 {
     if (!temporary_.isEmpty())
         QDir(temporary_).removeRecursively();
+    lock_.reset();  // its file goes before the parents made for it
     for (const QString& parent : made_)
         QDir().rmdir(parent);
 }
@@ -79,6 +82,18 @@ bool FrameSet::open()
             made_.erase(made_.begin(), p.base());  // only those made are taken away again
             return fail(given_, QStringLiteral("cannot make the folder '%1': %2").arg(*p, systemWords(error)));
         }
+
+    // Held until the set is done with, however long it takes to draw: a run
+    // that died leaves a stale lock, which the next one takes over.
+    lock_ = std::make_unique<QLockFile>(QStringLiteral("%1/.%2.frames-lock").arg(parent, folder.fileName()));
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        const bool busy = lock_->error() == QLockFile::LockFailedError;
+        lock_.reset();
+        return fail(given_, busy ? QCoreApplication::translate("Guardar", "otra ejecución está escribiendo "
+                                                                          "fotogramas en esa carpeta")
+                                 : QStringLiteral("cannot make a lock file beside it"));
+    }
 
     // Hidden, and named after the folder, for anyone who sees it while it fills.
     for (int attempt = 0; attempt < 100; ++attempt) {

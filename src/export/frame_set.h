@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QLockFile;
 
 namespace trevanos {
 
@@ -15,6 +18,10 @@ namespace trevanos {
 // Until commit() succeeds the folder is as it was: whatever the set made (the
 // temporary folder, the folder itself and its missing parents) is removed when
 // the set is destroyed, also when a failure or an interrupt cuts it short.
+//
+// Two sets for one folder at once would mix their frames, or move one's old
+// frames back over the other's: a lock file beside the folder lets one set
+// through, from open() to its end, and the other fails to open.
 class FrameSet {
 public:
     explicit FrameSet(const QString& folder);
@@ -38,6 +45,7 @@ private:
     bool moveIn();
     QString frameName(int number) const;
 
+    std::unique_ptr<QLockFile> lock_;
     QString given_;       // the folder as given, for messages
     QString folder_;      // absolute
     QString temporary_;   // empty once moved in or never made

@@ -1,6 +1,7 @@
 #include "interrupts.h"
 
 #include <csignal>
+#include <initializer_list>
 
 namespace trevanos {
 
@@ -12,10 +13,13 @@ extern "C" void remember(int signal) { caught = signal; }
 
 }  // namespace
 
+// A signal the run was started ignoring (SIGHUP under nohup, SIGINT in a
+// background job) stays ignored.
 void catchInterrupts()
 {
-    std::signal(SIGINT, remember);
-    std::signal(SIGTERM, remember);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        if (std::signal(signal, remember) == SIG_IGN)
+            std::signal(signal, SIG_IGN);
 }
 
 bool interrupted() { return caught != 0; }

@@ -2,7 +2,7 @@
 
 namespace trevanos {
 
-// SIGINT and SIGTERM, caught while a long write is under way, so that what it
+// SIGINT, SIGTERM and SIGHUP (a closed terminal), caught while a long write is under way, so that what it
 // made so far can be taken away before the process ends as the signal asks.
 void catchInterrupts();
 bool interrupted();

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "explain/paragraph.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
+#include "logic/page_address.h"
 #include "logic/window_logic.h"
 #include "measure/number_text.h"
 #include "raster/raster_surface.h"
@@ -131,11 +133,23 @@ EMSCRIPTEN_KEEPALIVE const char* mvSignificant(double v, int figures, const char
     return page().text.c_str();
 }
 
+// The page's address, read by the rules of logic/page_address.h: -1 (a scale
+// of 0) where the address gives nothing the page can take.
+EMSCRIPTEN_KEEPALIVE int mvAddressFigure(const char* text) { return addressFigure(text).value_or(-1); }
+EMSCRIPTEN_KEEPALIVE int mvAddressLevel(int code, const char* text) { return addressLevel(code, text).value_or(-1); }
+EMSCRIPTEN_KEEPALIVE double mvAddressScale(const char* text) { return addressScale(text).value_or(0); }
+
 // The window's handlers.
 EMSCRIPTEN_KEEPALIVE void mvChoose(int code) { page().logic.choose(figureAt(code)); }
 EMSCRIPTEN_KEEPALIVE void mvIncrease() { page().logic.increaseLevel(); }
 EMSCRIPTEN_KEEPALIVE void mvDecrease() { page().logic.decreaseLevel(); }
-EMSCRIPTEN_KEEPALIVE void mvRedrawAt(int code, int level) { page().logic.redrawAt(figureAt(code), Int16(level)); }
+// A level outside the figure's range is brought into it: the drivers recurse
+// once a level, and a level is an Int16.
+EMSCRIPTEN_KEEPALIVE void mvRedrawAt(int code, int level)
+{
+    const Figure& figure = figureAt(code);
+    page().logic.redrawAt(figure, Int16(std::clamp(level, 1, figure.maximum)));
+}
 EMSCRIPTEN_KEEPALIVE void mvShowPrevious(int on)
 {
     page().logic.setShowPrevious(on != 0);

@@ -97,8 +97,9 @@ const text = {
 
 const $ = (id) => document.getElementById(id);
 const params = new URLSearchParams(location.search);
-// ?scale=1 draws at the desktop's size, pixel for pixel.
-const forcedScale = params.has("scale") ? Math.max(0.25, Number(params.get("scale")) || 1) : null;
+// ?scale=1 draws at the desktop's size, pixel for pixel; the core checks it
+// once it is ready, before the first layout.
+let forcedScale = null;
 
 const state = {
     core: null,
@@ -655,13 +656,17 @@ function show(code, level) {
 // Written without async and await, which the translations' lupdate cannot read.
 const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCore({text})).then((core) => {
     state.core = core;
+    const scale = params.has("scale") ? withString(params.get("scale"), (t) => core._mvAddressScale(t)) : 0;
+    forcedScale = scale > 0 ? scale : null;
     wire();
     speak(resolveLanguage(localStorage.getItem("idioma") || ""));
     layout();
-    if (params.has("figura")) {
-        choose(Number(params.get("figura")));
-        if (params.has("nivel"))
-            show(Number(params.get("figura")), Number(params.get("nivel")));
+    const figura = params.has("figura") ? withString(params.get("figura"), (t) => core._mvAddressFigure(t)) : -1;
+    if (figura >= 0) {
+        choose(figura);
+        const nivel = params.has("nivel") ? withString(params.get("nivel"), (t) => core._mvAddressLevel(figura, t)) : -1;
+        if (nivel > 0)
+            show(figura, nivel);
     }
     if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
         navigator.serviceWorker.register("sw.js").catch(() => {});

@@ -522,10 +522,48 @@ async function firstLook() {
     }
 }
 
+// The address is input like any other: a figure by its code or name, a level
+// brought into the figure's range, a scale within 0.25..4, anything else left
+// out. null: no figure chosen (the level shown stays 1).
+async function address() {
+    const fitted = await open();
+    const fit = await fitted.evaluate(() => morvela.state.fit);
+    await fitted.close();
+    const cases = [
+        ["?figura=7&nivel=5", 7, "5", fit],
+        ["?figura=1", 1, "1", fit],  // the anti-snowflake: codes as trevanos-render --figure takes them
+        ["?figura=dragon&nivel=10", 3, "10", fit],
+        ["?figura=3&nivel=-1", 3, "1", fit],
+        ["?figura=3&nivel=0", 3, "1", fit],
+        ["?figura=3&nivel=1e9", 3, "14", fit],
+        ["?figura=3&nivel=NaN", 3, "1", fit],
+        ["?figura=3&nivel=2.7", 3, "2", fit],
+        ["?figura=8&nivel=2", null, "1", fit],
+        ["?figura=-1", null, "1", fit],
+        ["?figura=%3Ch1%3E", null, "1", fit],
+        ["?scale=40", null, "1", 4],
+        ["?scale=16&figura=0&nivel=7", 0, "7", 4],
+        ["?scale=0.01", null, "1", 0.25],
+        ["?scale=NaN", null, "1", fit],
+        ["?scale=1&figura=2&nivel=3", 2, "3", 1],
+    ];
+    for (const [query, figure, level, scale] of cases) {
+        const page = await open(query);
+        const shown = await page.evaluate(() => ({chosen: morvela.state.chosen, figure: morvela.state.core._mvFigure(),
+                                                  fit: morvela.state.fit,
+                                                  level: document.getElementById("tnivel").textContent.trim()}));
+        check(figure === null ? !shown.chosen : shown.chosen && shown.figure === figure,
+              `${query}: figure ${shown.chosen ? shown.figure : "none"}, not ${figure ?? "none"}`);
+        check(shown.level === level, `${query}: level ${shown.level}, not ${level}`);
+        check(Math.abs(shown.fit - scale) < 1e-9, `${query}: scale ${shown.fit}, not ${scale}`);
+        await page.close();
+    }
+}
+
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, offline, generatorView, pixelTable}))
+                                              fullScreen, offline, generatorView, address, pixelTable}))
         if (!only || only === name)
             await run();
 } catch (error) {

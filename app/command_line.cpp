@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "language/escaped_text.h"
+
 namespace {
 
 // The options of Qt's own that the application object takes (the platform, the
@@ -14,19 +16,6 @@ const char* const kQtValueOptions[] = {"platform", "platformpluginpath", "platfo
                                        "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon",
                                        "style", "stylesheet", "session", "name"};
 const char* const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
-
-// One line, whatever the arguments echoed in it hold: control characters as \xNN.
-QString escapedControls(const QString& text)
-{
-    QString line;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control)
-            line += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
-        else
-            line += c;
-    }
-    return line;
-}
 
 // Writes text that a command line asked for on stdout; false, after one line on
 // stderr, when stdout does not take it (closed, a full disk, /dev/full).
@@ -74,7 +63,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[], QString* file)
     }
 
     const auto fail = [](const QString& message) {
-        std::fprintf(stderr, "trevanos: %s\n", escapedControls(message).toLocal8Bit().constData());
+        std::fprintf(stderr, "trevanos: %s\n", trevanos::escapedControls(message).toLocal8Bit().constData());
         return 2;
     };
     if (!parser.parse(arguments)) {

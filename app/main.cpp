@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QMessageBox>
 #include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +11,9 @@
 #include "destroyed_from_outside.h"
 #include "language/language.h"
 #include "startup.h"
+#include "language/escaped_text.h"
 #include "window/main_window.h"
+#include "window/plain_message.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ int main(int argc, char* argv[])
     // A file that is no generator is said on the terminal and, for a double
     // click, in a box; no window opens behind it.
     const std::unique_ptr<trevanos::MainWindow> window = trevanos::startWindows(generatorFile, [](const QString& line) {
-        std::fprintf(stderr, "trevanos: %s\n", line.toLocal8Bit().constData());
-        QMessageBox::warning(nullptr, QCoreApplication::translate("GeneratorWindow", "Abrir un generador"), line);
+        std::fprintf(stderr, "trevanos: %s\n", trevanos::escapedControls(line).toLocal8Bit().constData());
+        trevanos::showPlainWarning(nullptr, QCoreApplication::translate("GeneratorWindow", "Abrir un generador"), line);
     });
     if (!window)
         return 1;

@@ -1,8 +1,10 @@
 #include "export/figure_names.h"
 
 #include <QCoreApplication>
+#include <QList>
 
 #include "fractal/figure_fractal.h"
+#include "language/escaped_text.h"
 
 namespace trevanos {
 
@@ -14,7 +16,9 @@ QString figureCaption(const Figure& figura)
 QString fractalName(const Fractal& fractal)
 {
     const FractalName name = fractal.name();
-    QString words = QCoreApplication::translate(name.context, name.spanish.c_str());
+    // A pupil's name comes from a file: its controls and bidi characters are
+    // escaped wherever it is shown.
+    QString words = escapedControls(QCoreApplication::translate(name.context, name.spanish.c_str()));
     return name.accessKey ? words.remove(QLatin1Char('&')) : words;
 }
 
@@ -38,12 +42,14 @@ QString fractalAndLevel(const Fractal& fractal, int nivel)
     //: The figure's name (%1) and its level (%2), as a screen reader says it
     //: and a printed page writes it under the figure; the file's name is made
     //: of the same words.
-    return QCoreApplication::translate("Figura", "%1, nivel %2").arg(fractalName(fractal)).arg(nivel);
+    return QCoreApplication::translate("Figura", "%1, nivel %2").arg(fractalName(fractal), QString::number(nivel));
 }
 
 // Decomposed, "dragón" is "drago" followed by a combining accent, which is
-// dropped with every other mark; so are ñ's tilde and ü's diaeresis. An
-// apostrophe parts words as a blank does ("corba-d-hilbert").
+// dropped with every other mark on a letter a..z; so are ñ's tilde and ü's
+// diaeresis. Other letters stay, with their marks ("שלום", "雪花", "हिन्दी"):
+// file systems take them, and a name of them alone would otherwise leave no
+// name at all. An apostrophe parts words as a blank does ("corba-d-hilbert").
 QString fractalFileStem(const Fractal& fractal, int nivel) { return fileStemOf(fractalAndLevel(fractal, nivel)); }
 
 QString figureName(const Figure& figura) { return fractalName(FigureFractal(figura)); }
@@ -55,14 +61,19 @@ QString figureFileStem(const Figure& figura, Int16 nivel) { return fractalFileSt
 QString fileStemOf(const QString& words)
 {
     QString stem;
-    for (const QChar c : words.normalized(QString::NormalizationForm_D).toLower()) {
-        if (c.isLetterOrNumber() && c.unicode() < 128)
-            stem += c;
-        else if ((c.isSpace() || c == QLatin1Char('\'') || c == QChar(0x2019)) && !stem.isEmpty() &&
-                 !stem.endsWith(QLatin1Char('-')))
+    bool latin = false;  // whether the last letter kept was one of a..z or 0..9
+    for (const char32_t u : words.normalized(QString::NormalizationForm_D).toLower().toUcs4()) {
+        const bool mark = QChar::isMark(u);
+        if (QChar::isLetterOrNumber(u) || (mark && !latin && !stem.isEmpty() && !stem.endsWith(QLatin1Char('-')))) {
+            if (!mark)
+                latin = u < 128;
+            stem += QString::fromUcs4(&u, 1);
+        } else if ((QChar::isSpace(u) || u == U'\'' || u == U'\u2019') && !stem.isEmpty() &&
+                   !stem.endsWith(QLatin1Char('-'))) {
             stem += QLatin1Char('-');
+        }
     }
-    return stem;
+    return stem.normalized(QString::NormalizationForm_C);
 }
 
 }  // namespace trevanos

@@ -10,6 +10,7 @@
 #include "export/measure_words.h"
 #include "language/spoken_numbers.h"
 #include "fractal/generator_fractal.h"
+#include "language/escaped_text.h"
 #include "language/language.h"
 
 namespace trevanos {
@@ -18,10 +19,23 @@ QString generatorWords(const Wording& w)
 {
     if (w.empty())
         return {};
-    QString text = QCoreApplication::translate("Generador", w.text);
-    for (const std::string& arg : w.args)
-        text = text.arg(QString::fromStdString(arg));
-    return text;
+    // In one pass, as QString::arg with every argument at once would: a
+    // field's name that holds "%2" stays as it is written.
+    const QString text = QCoreApplication::translate("Generador", w.text);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype index = text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
+                                        text[i + 1] <= QLatin1Char('9')
+                                    ? text[i + 1].unicode() - u'1'
+                                    : -1;
+        if (index >= 0 && index < static_cast<qsizetype>(w.args.size())) {
+            out += escapedControls(QString::fromStdString(w.args[static_cast<std::size_t>(index)]));
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 QString generatorSentence(const std::string& spanish)

@@ -33,30 +33,6 @@ QString reason(const QString& path, const WriteResult& file)
 
 }  // namespace
 
-QString escapedControls(const QString& text)
-{
-    const auto hex = [](char16_t u, int digits) {
-        return QString::number(u, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
-    };
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\n')
-            out += QStringLiteral("\\n");
-        else if (u == u'\t')
-            out += QStringLiteral("\\t");
-        else if (u == u'\r')
-            out += QStringLiteral("\\r");
-        else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-                 c.category() == QChar::Separator_Paragraph)
-            out += u < 0x100 ? QStringLiteral("\\x") + hex(u, 2) : QStringLiteral("\\u") + hex(u, 4);
-        else
-            out += c;
-    }
-    return out;
-}
-
 QString shownPath(const QString& path) { return escapedControls(QDir::toNativeSeparators(path)); }
 
 QString writeFile(const QByteArray& bytes, const QString& path)

@@ -3,16 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include "language/escaped_text.h"
+
 namespace trevanos {
 
 // The one way the program's files reach the disk: pictures, printed pages,
 // animations, worksheets and tables alike are written whole or not at all,
 // and a failure is told in one line a pupil can act on, in the language spoken.
-
-// Text as a one-line message shows it: control characters as \n, \t, \xNN
-// or \uNNNN, so that a strange name can neither break the line nor reach the
-// terminal as a command.
-QString escapedControls(const QString& text);
 
 // The path as a message shows it: the system's separators, controls escaped.
 QString shownPath(const QString& path);

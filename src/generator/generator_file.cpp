@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "generator/generator_name.h"
 #include "generator/shortest_number.h"
 
 namespace trevanos {
@@ -23,7 +24,6 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kFormat = "trevanos-generador";
 constexpr int kVersion = 1;
-constexpr std::size_t kMaxName = 100;
 
 constexpr std::array<std::string_view, 3> kInitiators = {"segmento", "triangulo", "cuadrado"};
 constexpr std::array<std::string_view, 3> kLattices = {"cuadrada", "triangular", "libre"};
@@ -71,12 +71,6 @@ int indexOf(const std::array<std::string_view, N>& names, const Json* v)
         if (names[i] == text)
             return static_cast<int>(i);
     return -1;
-}
-
-std::size_t letters(std::string_view utf8)
-{
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string numberText(double v)
@@ -248,8 +242,7 @@ GeneratorRead fromJson(const Json& root)
     Generator g;
     if (const Json* nameField = member(root, "nombre")) {
         const std::string name = nameField->is_string() ? nameField->get<std::string>() : std::string();
-        if (!nameField->is_string() || letters(name) > kMaxName ||
-            std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+        if (!nameField->is_string() || !fitsAsName(name))
             return failure(FileError::Field,
                 QT_TRANSLATE_NOOP("Generador", "El campo «nombre» debe ser un texto de una línea y como mucho 100 "
                                                "letras."));

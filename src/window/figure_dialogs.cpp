@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
@@ -20,6 +19,7 @@
 #include "generator/generator_curve.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
+#include "window/plain_message.h"
 
 namespace trevanos {
 
@@ -199,7 +199,7 @@ public:
 
     void showError(QWidget* parent, const QString& title, const QString& message) override
     {
-        QMessageBox::warning(parent, title, message);
+        showPlainWarning(parent, title, message);
     }
 };
 

@@ -274,9 +274,7 @@ void BoxCountLab::plot()
     axisX_->setRange(std::floor(xMin * 2) / 2, xMax + 0.25);
     axisY_->setRange(-0.25, std::ceil(yMax) + 0.25);
     chart_->setTitle(QCoreApplication::translate("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles")
-                         .arg(figure_->name())
-                         .arg(level_->value())
-                         .arg(sizeAt(side_)));
+                         .arg(figure_->name(), QString::number(level_->value()), QString::number(sizeAt(side_))));
 }
 
 QString BoxCountLab::slopeText() const

@@ -20,7 +20,7 @@ QString ProjectedFigure::caption() const
     if (!s)
         return {};
     //: The projector's caption: the figure's name and its level.
-    return QCoreApplication::translate("ProjectorView", "%1 · nivel %2").arg(fractalName(*s.fractal)).arg(s.nivel);
+    return QCoreApplication::translate("ProjectorView", "%1 · nivel %2").arg(fractalName(*s.fractal), QString::number(s.nivel));
 }
 
 QString ProjectedFigure::picturePath() const

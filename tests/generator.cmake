@@ -11,7 +11,7 @@ add_executable(generator_tests
   generator_shortest_number_test.cpp
   generator_boxcount_test.cpp
 )
-target_link_libraries(generator_tests PRIVATE trevanos_generator trevanos_figures GTest::gtest_main)
+target_link_libraries(generator_tests PRIVATE trevanos_generator trevanos_figures trevanos_raster GTest::gtest_main)
 target_compile_definitions(generator_tests PRIVATE TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 gtest_discover_tests(generator_tests NO_PRETTY_VALUES)
 

@@ -3,9 +3,13 @@
 #include <random>
 #include <string>
 
+#include "canvas/twips.h"
+#include "generator/generator_boxcount.h"
+#include "generator/generator_curve.h"
 #include "generator/generator_file.h"
 #include "generator/generator_numbers.h"
 #include "generator_support.h"
+#include "raster/raster_surface.h"
 
 using namespace trevanos;
 
@@ -59,4 +63,58 @@ TEST(GeneratorFuzz, DamagedPresetsGiveAGeneratorOrOneLine)
     // never does, proves little.
     EXPECT_GT(generators, 100);
     EXPECT_GT(errors, 100);
+}
+
+namespace {
+
+// A generator made of chance: any initiator, up to six inner points anywhere
+// a file may put them (a fifth of them on the edge, ±16), any marks.
+Generator randomGenerator(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> coordinate(-kMaxCoordinate, kMaxCoordinate);
+    const auto pick = [&] { return random() % 5 == 0 ? (random() % 2 ? kMaxCoordinate : -kMaxCoordinate) : coordinate(random); };
+    Generator g;
+    g.iniciador = static_cast<Initiator>(random() % 3);
+    const int inner = static_cast<int>(random() % 7);
+    for (int i = 0; i < inner; ++i)
+        g.interiores.push_back({pick(), pick()});
+    for (int i = 0; i <= inner; ++i)
+        g.marcas.push_back(static_cast<Mark>(random() % 3));
+    return g;
+}
+
+}  // namespace
+
+// Any generator a file can hold is drawn on the window's canvas, measured and
+// box-counted at its highest level, each in bounded time: among them one
+// that once hung the drawing (a bridge between pixels far off the canvas) and
+// one whose count took twelve seconds.
+TEST(GeneratorFuzz, AnyGeneratorIsDrawnMeasuredAndCounted)
+{
+    std::vector<Generator> generators;
+    for (const char* text :
+         {R"({"formato":"trevanos-generador","version":1,"iniciador":"triangulo","puntos":[[16,16],[-16,-16],[16,-16]],)"
+          R"("marcas":["reflejar","sustituir","mantener","mantener"]})",
+          R"({"formato":"trevanos-generador","version":1,"iniciador":"segmento","puntos":[[0.5,16]],)"
+          R"("marcas":["sustituir","sustituir"]})"}) {
+        const GeneratorRead read = readGenerator(text);
+        ASSERT_TRUE(read.generator) << read.message;
+        generators.push_back(*read.generator);
+    }
+    std::mt19937 random(20261214);
+    while (generators.size() < 10)
+        if (const GeneratorRead checked = checkGenerator(randomGenerator(random)); checked.generator)
+            generators.push_back(*checked.generator);
+    for (const Generator& g : generators) {
+        const std::string file = writeGenerator(g);
+        const int highest = highestLevel(g);
+        RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+        drawGenerator(g, highest, placementOf(g), canvas);
+        (void)generatorNumbers(g);
+        const int counted = countableLevel(g, highest, 1024);
+        ASSERT_GE(counted, 1) << file;
+        ASSERT_LE(counted, highest) << file;
+        const BoxCountResult r = boxCountGenerator(g, counted, 1024);
+        EXPECT_FALSE(r.counts.empty()) << file;
+    }
 }

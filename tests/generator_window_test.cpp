@@ -239,8 +239,56 @@ TEST(GeneratorWindow, SavesThePictureAndCountsBoxes)
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_EQ(svg.readAll(), fractalSvg(GeneratorFractal(e.g()), e.window.level()));
     e.window.countBoxes();  // on the deepest level, whatever the level shown
-    EXPECT_TRUE(e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en el nivel 10: D ≈ 1,2")))
+    QTRY_VERIFY_WITH_TIMEOUT(!e.window.countingBoxes(), 60000);
+    QTRY_VERIFY(e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en el nivel 10: D ≈ 1,2")));
+    EXPECT_EQ(e.window.boxCountText().toStdString().find("demasiados"), std::string::npos);
+}
+
+// A generator whose pieces fold back over themselves is billions of mask
+// pixels long at its deepest level: the count runs beside the window, which
+// keeps answering, and on the deepest level the mask takes in time, as the
+// sentence says.
+TEST(GeneratorWindow, CountsBoxesOfAFoldedGeneratorOnAWorkerThread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plegado.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"formato":"trevanos-generador","version":1,"iniciador":"segmento","puntos":[[0.5,16]],)"
+               R"("marcas":["sustituir","sustituir"]})");
+    file.close();
+    Editing e;
+    ASSERT_TRUE(e.window.openFile(path));
+    e.window.countBoxes();
+    EXPECT_TRUE(e.window.countingBoxes());
+    EXPECT_EQ(e.window.boxCountText(), QStringLiteral("Contando cajas…"));
+    e.window.setLevel(2);  // the window answers while it counts
+    EXPECT_EQ(e.window.level(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!e.window.countingBoxes(), 60000);
+    QTRY_VERIFY(e.window.boxCountText().contains(QStringLiteral("D ≈")));
+    const QString highest = QString::number(e.window.highest());
+    EXPECT_FALSE(e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en el nivel %1:").arg(highest)));
+    EXPECT_TRUE(e.window.boxCountText().endsWith(
+        QStringLiteral("El nivel %1 tiene demasiados trazos largos para contarlos en poco tiempo.").arg(highest)))
         << e.window.boxCountText().toStdString();
+}
+
+// A name of Hebrew letters keeps them in the file's name and in the name
+// saved; one of signs alone gets the file name of a generator with no name.
+TEST(GeneratorWindow, SuggestsAFileNameForANameInAnyScript)
+{
+    QTemporaryDir dir;
+    Editing e;
+    e.answers->savePath = dir.filePath(QStringLiteral("שלום.json"));
+    e.window.askSave();
+    EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), QStringLiteral("copo-de-nieve-de-koch.json"));
+    EXPECT_EQ(e.g().nombre, "שלום");
+    e.window.askSave();
+    EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), QStringLiteral("שלום.json"));
+    e.answers->savePath = dir.filePath(QStringLiteral("!!!.json"));
+    e.window.askSave();
+    e.window.askSave();
+    EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), QStringLiteral("tu-fractal.json"));
 }
 
 // Ctrl+N in the program's window opens "Haz tu fractal", once.

@@ -396,5 +396,9 @@ Exemples:
         <source>--generator ARCHIVO --worksheet</source>
         <translation>--generator FITXER --worksheet</translation>
     </message>
+    <message>
+        <source>el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se cuentan las del nivel %2</source>
+        <translation>el nivell %1 té massa traços llargs per comptar-ne les capses en poc temps; es compten les del nivell %2</translation>
+    </message>
 </context>
 </TS>

@@ -396,5 +396,9 @@ Examples:
         <source>--generator ARCHIVO --worksheet</source>
         <translation>--generator FILE --worksheet</translation>
     </message>
+    <message>
+        <source>el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se cuentan las del nivel %2</source>
+        <translation>level %1 has too many long strokes to count its boxes quickly; counting those of level %2 instead</translation>
+    </message>
 </context>
 </TS>

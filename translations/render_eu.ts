@@ -396,5 +396,9 @@ Adibideak:
         <source>--generator ARCHIVO --worksheet</source>
         <translation>--generator FITXATEGIA --worksheet</translation>
     </message>
+    <message>
+        <source>el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se cuentan las del nivel %2</source>
+        <translation>%1. mailak marra luze gehiegi ditu haren kutxak denbora gutxian zenbatzeko; %2. mailakoak zenbatzen dira</translation>
+    </message>
 </context>
 </TS>

@@ -396,5 +396,9 @@ Exemplos:
         <source>--generator ARCHIVO --worksheet</source>
         <translation>--generator FICHEIRO --worksheet</translation>
     </message>
+    <message>
+        <source>el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se cuentan las del nivel %2</source>
+        <translation>o nivel %1 ten demasiados trazos longos para contar as súas caixas en pouco tempo; cóntanse as do nivel %2</translation>
+    </message>
 </context>
 </TS>

@@ -488,6 +488,16 @@
             <extracomment>Opens the window with the table of every level and the box-counting lab.</extracomment>
             <translation>&amp;Mesures</translation>
         </message>
+        <message>
+            <source>Contando cajas…</source>
+            <extracomment>Shown while the boxes are counted.</extracomment>
+            <translation>S’estan comptant les capses…</translation>
+        </message>
+        <message>
+            <source>El nivel %1 tiene demasiados trazos largos para contarlos en poco tiempo.</source>
+            <extracomment>Follows the box count when it was made on a level below the deepest.</extracomment>
+            <translation>El nivell %1 té massa traços llargs per comptar-los en poc temps.</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

@@ -488,6 +488,16 @@
             <extracomment>Opens the window with the table of every level and the box-counting lab.</extracomment>
             <translation>&amp;Measures</translation>
         </message>
+        <message>
+            <source>Contando cajas…</source>
+            <extracomment>Shown while the boxes are counted.</extracomment>
+            <translation>Counting boxes…</translation>
+        </message>
+        <message>
+            <source>El nivel %1 tiene demasiados trazos largos para contarlos en poco tiempo.</source>
+            <extracomment>Follows the box count when it was made on a level below the deepest.</extracomment>
+            <translation>Level %1 has too many long strokes to count them quickly.</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

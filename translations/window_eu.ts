@@ -488,6 +488,16 @@
             <extracomment>Opens the window with the table of every level and the box-counting lab.</extracomment>
             <translation>&amp;Neurriak</translation>
         </message>
+        <message>
+            <source>Contando cajas…</source>
+            <extracomment>Shown while the boxes are counted.</extracomment>
+            <translation>Kutxak zenbatzen…</translation>
+        </message>
+        <message>
+            <source>El nivel %1 tiene demasiados trazos largos para contarlos en poco tiempo.</source>
+            <extracomment>Follows the box count when it was made on a level below the deepest.</extracomment>
+            <translation>%1. mailak marra luze gehiegi ditu denbora gutxian zenbatzeko.</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

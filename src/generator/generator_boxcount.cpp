@@ -1,6 +1,7 @@
 #include "generator/generator_boxcount.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "generator/generator_curve.h"
@@ -34,6 +35,32 @@ BoxMask generatorMask(const Generator& g, int nivel, int side, double* pixelsPer
     drawGenerator(g, nivel, place, canvas);
     canvas.finish();
     return mask;
+}
+
+int countableLevel(const Generator& g, int nivel, int side)
+{
+    const Placement place = placementOf(g);
+    const Curve curve(g);
+    for (int n = nivel; n > 1; --n) {
+        double left = std::numeric_limits<double>::infinity(), top = left;
+        double right = -left, bottom = -left;
+        double length = 0;  // along each stroke's major axis, in twips
+        double strokes = 0;
+        curve.walk(n, [&](Point a, Point b) {
+            const double ax = place.originX + place.scale * a.x, ay = place.originY - place.scale * a.y;
+            const double bx = place.originX + place.scale * b.x, by = place.originY - place.scale * b.y;
+            left = std::min({left, ax, bx});
+            right = std::max({right, ax, bx});
+            top = std::min({top, ay, by});
+            bottom = std::max({bottom, ay, by});
+            length += std::max(std::abs(bx - ax), std::abs(by - ay));
+            ++strokes;
+        });
+        const double extent = std::max({right - left, bottom - top, 1.0});
+        if (length * (side - 1) / extent + strokes <= kMaskWalkBudget)
+            return n;
+    }
+    return 1;
 }
 
 namespace {

@@ -75,10 +75,16 @@ int printGeneratorMeasures(const RenderRequest& r)
     return printOut(out.toUtf8());
 }
 
-// As for the built-in figures.
+// As for the built-in figures, on the deepest level up to the one asked for
+// whose strokes the mask takes in about a second.
 int printGeneratorBoxCount(const RenderRequest& r)
 {
-    return printCounts(boxCountGenerator(*r.generator, r.level, r.size));
+    const int nivel = countableLevel(*r.generator, r.level, r.size);
+    if (nivel < r.level)
+        printError(Render::tr("el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se "
+                              "cuentan las del nivel %2")
+                       .arg(QString::number(r.level), QString::number(nivel)));
+    return printCounts(boxCountGenerator(*r.generator, nivel, r.size));
 }
 
 // As for the built-in figures, with the generator's own drawing and numbers.

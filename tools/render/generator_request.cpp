@@ -27,7 +27,7 @@ QString parseGeneratorRequest(const QCommandLineParser& parser, RunKind kind, Re
     const int highest = highestLevel(*r.generator);
     r.level = kind == RunKind::GeneratorBoxCount ? highest : 1;
     r.levelTo = std::min(3, highest);
-    const QString allowed = Render::tr("se admite: 1..%1 para %2").arg(highest).arg(QFileInfo(file).fileName());
+    const QString allowed = Render::tr("se admite: 1..%1 para %2").arg(QString::number(highest), QFileInfo(file).fileName());
     const QString output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("level")))
         if (const QString wrong = readLevel(parser.value(QStringLiteral("level")), highest, allowed, r.level);

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include "canvas/twips.h"
 #include "export/figure_export.h"
@@ -35,6 +36,7 @@
 #include "window/played_figure.h"
 #include "window/projector/construction_state.h"
 #include "window/generator/generator_editor.h"
+#include "generator/generator_name.h"
 #include "window/generator/generator_measures.h"
 #include "window/generator/generator_projected.h"
 #include "window/numbers/worksheet_dialog.h"
@@ -55,10 +57,11 @@ std::string nameOfFile(const QString& path)
 {
     QString name = QFileInfo(path).completeBaseName();
     name.replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
-    name = name.simplified().left(100);
+    // simplified() makes every line break, U+2028 and U+0085 included, a blank.
+    name = name.simplified();
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
-    return name.toStdString();
+    return firstLetters(name.toStdString(), kMaxNameLetters);
 }
 
 void setAction(QAction& action, QWidget& owner, const QKeySequence& keys)
@@ -111,11 +114,14 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     legend_ = new QLabel(this);
     legend_->setWordWrap(true);
     numbersView_ = new QLabel(this);
+    // Both may hold the name written in the file, markup and all.
+    numbersView_->setTextFormat(Qt::PlainText);
     numbersView_->setWordWrap(true);
     numbersView_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     numbersView_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     numbersView_->setMinimumWidth(360);
     status_ = new QLabel(this);
+    status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     status_->setStyleSheet(QStringLiteral("color: #b00000"));
     levelView_ = new QLabel(this);
@@ -211,6 +217,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     connect(&saveAction_, &QAction::triggered, this, &GeneratorWindow::askSave);
     connect(table_, &QPushButton::clicked, this, &GeneratorWindow::copyTable);
     connect(boxes_, &QPushButton::clicked, this, &GeneratorWindow::countBoxes);
+    connect(&boxCounting_, &QFutureWatcher<BoxCounted>::finished, this, &GeneratorWindow::showBoxCount);
     connect(measuresButton_, &QPushButton::clicked, this, &GeneratorWindow::openMeasures);
     connect(&measuresAction_, &QAction::triggered, this, &GeneratorWindow::openMeasures);
     connect(presets_, &QComboBox::activated, this, &GeneratorWindow::choosePreset);
@@ -343,6 +350,7 @@ void GeneratorWindow::generatorChanged()
     numbers_ = generatorNumbers(g);
     highest_ = highestLevel(g);
     level_ = std::clamp(level_, 1, highest_);
+    boxCounting_.cancel();
     boxCount_.clear();
     measured_.reset();
     status_->clear();
@@ -432,7 +440,12 @@ void GeneratorWindow::askOpen()
 
 void GeneratorWindow::askSave()
 {
-    const QString suggested = suggestedPath(fileStemOf(generatorName(editor_->generator())), QStringLiteral(".json"));
+    // A name of signs alone gives no file name: the one for no name is
+    // suggested rather than a hidden ".json".
+    QString stem = fileStemOf(generatorName(editor_->generator()));
+    if (stem.isEmpty())
+        stem = fileStemOf(generatorName(Generator{}));
+    const QString suggested = suggestedPath(stem, QStringLiteral(".json"));
     const QString path =
         figureDialogs().askFilePath(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), suggested,
                                     QCoreApplication::translate("GeneratorWindow", "Generador de trevanos (*.json)"));
@@ -448,23 +461,45 @@ void GeneratorWindow::copyTable()
 }
 
 // The lab's count, beside the similarity dimension, on the deepest level:
-// the shallow ones have too few pieces for the boxes to see the fractal.
+// the shallow ones have too few pieces for the boxes to see the fractal. It
+// runs on a worker thread, as Medidas' lab counts, and on the deepest level
+// whose strokes the mask takes in about a second.
 void GeneratorWindow::countBoxes()
 {
-    BoxCountResult r;
-    {
-        const BusyPointer busy;
-        r = boxCountGenerator(editor_->generator(), highest_, kBoxMask);
-    }
+    if (boxCounting_.isRunning())
+        return;
+    //: Shown while the boxes are counted.
+    boxCount_ = QCoreApplication::translate("GeneratorWindow", "Contando cajas…");
+    boxes_->setEnabled(false);
+    showNumbers();
+    boxCounting_.setFuture(QtConcurrent::run([g = editor_->generator(), highest = highest_] {
+        const int nivel = countableLevel(g, highest, kBoxMask);
+        return BoxCounted{boxCountGenerator(g, nivel, kBoxMask), nivel, g};
+    }));
+}
+
+void GeneratorWindow::showBoxCount()
+{
+    boxes_->setEnabled(true);
+    if (boxCounting_.isCanceled() || boxCounting_.future().resultCount() == 0)
+        return;
+    const BoxCounted counted = boxCounting_.result();
+    if (!(counted.generator == editor_->generator()))
+        return;  // changed while it was counted
     const GeneratorDimension& d = numbers_.dimension;
-    const QString slope = spokenNumber(r.fit.slope, 2);
+    const QString level = QString::number(counted.nivel);
+    const QString slope = spokenNumber(counted.result.fit.slope, 2);
     boxCount_ = d.value ? QCoreApplication::translate("GeneratorWindow",
                                                       "Contando cajas en el nivel %1: D ≈ %2 (la semejanza da %3).")
-                              .arg(highest_)
-                              .arg(slope, spokenNumber(*d.value, 4))
+                              .arg(level, slope, spokenNumber(*d.value, 4))
                         : QCoreApplication::translate("GeneratorWindow", "Contando cajas en el nivel %1: D ≈ %2.")
-                              .arg(highest_)
-                              .arg(slope);
+                              .arg(level, slope);
+    if (counted.nivel < highest_)
+        //: Follows the box count when it was made on a level below the deepest.
+        boxCount_ += QLatin1Char(' ') + QCoreApplication::translate("GeneratorWindow",
+                                                                    "El nivel %1 tiene demasiados trazos largos para "
+                                                                    "contarlos en poco tiempo.")
+                                            .arg(highest_);
     showNumbers();
 }
 

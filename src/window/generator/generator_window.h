@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAction>
+#include <QFutureWatcher>
 #include <QWidget>
 #include <memory>
 
 #include "fractal/fractal.h"
 #include "generator/generator.h"
 #include "generator/generator_numbers.h"
+#include "measure/box_count.h"
 #include "window/generator/generator_presets.h"
 
 class QComboBox;
@@ -51,6 +53,8 @@ public:
     const GeneratorNumbers& numbers() const { return numbers_; }
     QString numbersText() const;
     QString boxCountText() const;
+    // Whether "Contar cajas" is still counting, on a worker thread.
+    bool countingBoxes() const { return boxCounting_.isRunning(); }
     QComboBox* presetBox() const { return presets_; }
     QComboBox* initiatorBox() const { return initiator_; }
     QComboBox* latticeBox() const { return lattice_; }
@@ -94,6 +98,7 @@ private:
     void retranslate();
     void fillChoices();
     void followMeasures();
+    void showBoxCount();
 
     std::vector<Preset> presetList_;
     GeneratorEditor* editor_;
@@ -134,6 +139,14 @@ private:
     bool showPrevious_ = false;
     GeneratorNumbers numbers_;
     QString boxCount_;
+    // The count under way, of the generator as it was when it started: a
+    // change meanwhile drops it.
+    struct BoxCounted {
+        BoxCountResult result;
+        int nivel = 1;
+        Generator generator;
+    };
+    QFutureWatcher<BoxCounted> boxCounting_;
     int level_ = 1;
     int highest_ = 1;
 };

@@ -254,6 +254,28 @@ TEST(RenderAnimation, AnInterruptedSetIsTakenAway)
     }
 }
 
+// Killed outright, a run leaves its lock and its temporary folder: the next
+// run takes the lock over, since its owner is gone, and clears the folder.
+TEST(RenderAnimation, ARunKilledOutrightIsClearedByTheNext)
+{
+    QTemporaryDir dir;
+    const QString frames = dir.filePath(QStringLiteral("cuadros"));
+    QProcess p;
+    p.start(QStringLiteral(TREVANOS_RENDER), {"--figure", "alfombra", "--level", "5", "--animate", "--seconds", "60",
+                                              "--fps", "25", "--frames", frames});
+    ASSERT_TRUE(p.waitForStarted());
+    for (int wait = 0; wait < 600 && entries(dir.path()).size() < 2; ++wait)
+        p.waitForFinished(100);
+    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_GE(entries(dir.path()).size(), 2) << "the lock and the temporary folder stay";
+    const Result r = render({"--figure", "copo", "--level", "2", "--animate", "--seconds", "0.2", "--fps", "10",
+                             "--frames", frames});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("cuadros")});
+    EXPECT_EQ(entries(frames).value(0), QStringLiteral("frame-0001.png"));
+}
+
 TEST(RenderAnimation, GifIsWrittenWhole)
 {
     QTemporaryDir dir;

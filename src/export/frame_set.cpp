@@ -95,6 +95,14 @@ bool FrameSet::open()
                                  : QStringLiteral("cannot make a lock file beside it"));
     }
 
+    // With the lock held, a temporary folder beside it is one that a run
+    // killed outright (SIGKILL, a power cut) could not take away.
+    const QString leftPrefix = QStringLiteral(".%1.frames-").arg(folder.fileName());
+    const QDir beside(parent);
+    for (const QString& left : beside.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (left.startsWith(leftPrefix) && left.size() == leftPrefix.size() + 8)
+            QDir(beside.filePath(left)).removeRecursively();
+
     // Hidden, and named after the folder, for anyone who sees it while it fills.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = QStringLiteral("%1/.%2.frames-%3")

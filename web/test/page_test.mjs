@@ -526,9 +526,9 @@ async function firstLook() {
 // brought into the figure's range, a scale within 0.25..4, anything else left
 // out. null: no figure chosen (the level shown stays 1).
 async function address() {
-    const fitted = await open();
-    const fit = await fitted.evaluate(() => morvela.state.fit);
-    await fitted.close();
+    // One page for them all, as many pages one after another outlast the browser.
+    const page = await open();
+    const fit = await page.evaluate(() => morvela.state.fit);
     const cases = [
         ["?figura=7&nivel=5", 7, "5", fit],
         ["?figura=1", 1, "1", fit],  // the anti-snowflake: codes as trevanos-render --figure takes them
@@ -548,7 +548,8 @@ async function address() {
         ["?scale=1&figura=2&nivel=3", 2, "3", 1],
     ];
     for (const [query, figure, level, scale] of cases) {
-        const page = await open(query);
+        await page.goto(`${origin}/index.html${query}`);
+        await page.evaluate(() => morvela.ready);
         const shown = await page.evaluate(() => ({chosen: morvela.state.chosen, figure: morvela.state.core._mvFigure(),
                                                   fit: morvela.state.fit,
                                                   level: document.getElementById("tnivel").textContent.trim()}));
@@ -556,8 +557,8 @@ async function address() {
               `${query}: figure ${shown.chosen ? shown.figure : "none"}, not ${figure ?? "none"}`);
         check(shown.level === level, `${query}: level ${shown.level}, not ${level}`);
         check(Math.abs(shown.fit - scale) < 1e-9, `${query}: scale ${shown.fit}, not ${scale}`);
-        await page.close();
     }
+    await page.close();
 }
 
 const only = process.env.MORVELA_ONLY;

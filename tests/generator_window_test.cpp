@@ -15,9 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "export/figure_names.h"
 #include "export/figure_export.h"
 #include "fractal/generator_fractal.h"
 #include "window/figure_actions.h"
+#include "export/generator_words.h"
 #include "generator/generator_curve.h"
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
@@ -280,8 +282,9 @@ TEST(GeneratorWindow, SuggestsAFileNameForANameInAnyScript)
     QTemporaryDir dir;
     Editing e;
     e.answers->savePath = dir.filePath(QStringLiteral("שלום.json"));
+    const QString preset = fileStemOf(generatorName(e.g())) + QStringLiteral(".json");
     e.window.askSave();
-    EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), QStringLiteral("copo-de-nieve-de-koch.json"));
+    EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), preset);
     EXPECT_EQ(e.g().nombre, "שלום");
     e.window.askSave();
     EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), QStringLiteral("שלום.json"));

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderAnimationRejects, testing::Values(
     BadAnimation{"--seconds 0", {"--figure", "copo", "--animate", "--seconds", "0", "-o", "x.gif"}, "0.1..120"},
     BadAnimation{"--seconds 5s, not a number",
                  {"--figure", "copo", "--animate", "--seconds", "5s", "-o", "x.gif"}, "0.1..120"},
+    BadAnimation{"--seconds %2, a placeholder typed, written as typed",
+                 {"--figure", "copo", "--animate", "--seconds", "%2", "-o", "x.gif"}, "seconds '%2' is not allowed"},
     BadAnimation{"--fps 60, above 50", {"--figure", "copo", "--animate", "--fps", "60", "-o", "x.gif"}, "1..50"},
     BadAnimation{"--from-level 4 above --level 3",
                  {"--figure", "copo", "--level", "3", "--animate", "--from-level", "4", "-o", "x.gif"}, "1..3"},

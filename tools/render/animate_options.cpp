@@ -42,14 +42,14 @@ QString readAnimationOptions(const QCommandLineParser& parser, RenderRequest& r)
         bool isNumber = false;
         r.seconds = text.toDouble(&isNumber);
         if (!isNumber || !(r.seconds >= 0.1 && r.seconds <= kMaxSeconds))
-            return Render::tr("segundos «%1» no admitidos; se admite un número 0.1..%2").arg(text).arg(kMaxSeconds);
+            return Render::tr("segundos «%1» no admitidos; se admite un número 0.1..%2").arg(text, QString::number(kMaxSeconds));
     }
     if (parser.isSet(QStringLiteral("fps"))) {
         const QString text = parser.value(QStringLiteral("fps"));
         bool isNumber = false;
         r.fps = text.toInt(&isNumber);
         if (!isNumber || r.fps < 1 || r.fps > kMaxFps)
-            return Render::tr("fps «%1» no admitido; se admite un número entero 1..%2").arg(text).arg(kMaxFps);
+            return Render::tr("fps «%1» no admitido; se admite un número entero 1..%2").arg(text, QString::number(kMaxFps));
     }
     if (parser.isSet(QStringLiteral("from-level"))) {
         const QString text = parser.value(QStringLiteral("from-level"));

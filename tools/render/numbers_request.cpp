@@ -56,7 +56,7 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
     if (!figure)
         return fail(Render::tr("figura desconocida «%1»; se admiten: 0..7 o %2").arg(text, figureNames()));
     r.figure = figure;
-    const QString allowedLevels = Render::tr("se admite: 1..%1 para %2").arg(figure->maximum).arg(driverName(*figure));
+    const QString allowedLevels = Render::tr("se admite: 1..%1 para %2").arg(QString::number(figure->maximum), driverName(*figure));
 
     if (&chosen == &o.measures) {
         r.mode = RenderRequest::Mode::Measures;

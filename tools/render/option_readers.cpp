@@ -50,7 +50,7 @@ QString readLevel(const QString& text, int maximum, const QString& allowed, int&
     if (!isNumber)
         return Render::tr("el nivel «%1» no es un número entero; %2").arg(text, allowed);
     if (given < 1 || given > maximum)
-        return Render::tr("el nivel %1 está fuera de rango; %2").arg(given).arg(allowed);
+        return Render::tr("el nivel %1 está fuera de rango; %2").arg(QString::number(given), allowed);
     level = given;
     return {};
 }

@@ -148,7 +148,7 @@ Reaction EditorModel::addPoint(Place place)
     const int inside = segmentNear(place);
     const int segment = inside >= 0 ? inside : generator_.segments() - 1;
     const Edited edit = insertPoint(generator_, segment, snapped(generator_.reticula, pointAt(place)));
-    const Reaction r = commit(edit);
+    Reaction r = commit(edit);
     if (edit.generator)
         selected_ = segment;
     return r;
@@ -166,7 +166,7 @@ Reaction EditorModel::deleteSelected()
     if (selected_ < 0)
         return {};
     const Edited edit = deletePoint(generator_, selected_);
-    const Reaction r = commit(edit);
+    Reaction r = commit(edit);
     if (edit.generator)
         selected_ = -1;
     return r;

@@ -46,8 +46,8 @@ std::string shortestNumberByPrintf(double v)
         if (plain.size() < sizeof text)
             plain = (std::snprintf(text, sizeof text, "%.0f", std::fabs(v)), text);
     } else if (exponent >= 0)
-        plain = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-                digits.substr(static_cast<std::size_t>(exponent + 1));
+        plain = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+                digits.substr(static_cast<std::size_t>(exponent) + 1);
     else
         plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     return sign + (shortE.size() < plain.size() ? shortE : plain);

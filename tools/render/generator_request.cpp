@@ -30,25 +30,25 @@ QString parseGeneratorRequest(const QCommandLineParser& parser, RunKind kind, Re
     const QString allowed = Render::tr("se admite: 1..%1 para %2").arg(QString::number(highest), QFileInfo(file).fileName());
     const QString output = parser.value(QStringLiteral("output"));
     if (parser.isSet(QStringLiteral("level")))
-        if (const QString wrong = readLevel(parser.value(QStringLiteral("level")), highest, allowed, r.level);
+        if (QString wrong = readLevel(parser.value(QStringLiteral("level")), highest, allowed, r.level);
             !wrong.isEmpty())
             return wrong;
     if (parser.isSet(QStringLiteral("levels")))
-        if (const QString wrong = readLevelRange(parser.value(QStringLiteral("levels")), highest, allowed, r.level,
+        if (QString wrong = readLevelRange(parser.value(QStringLiteral("levels")), highest, allowed, r.level,
                                                  r.levelTo);
             !wrong.isEmpty())
             return wrong;
     if (parser.isSet(QStringLiteral("grid")))
-        if (const QString wrong = readGrid(parser.value(QStringLiteral("grid"))); !wrong.isEmpty())
+        if (QString wrong = readGrid(parser.value(QStringLiteral("grid"))); !wrong.isEmpty())
             return wrong;
     if (kind == RunKind::GeneratorWorksheet)
-        if (const QString wrong = worksheetOutputProblem(output); !wrong.isEmpty())
+        if (QString wrong = worksheetOutputProblem(output); !wrong.isEmpty())
             return wrong;
     if (parser.isSet(QStringLiteral("scale")))
-        if (const QString wrong = readScale(parser.value(QStringLiteral("scale")), r.scale); !wrong.isEmpty())
+        if (QString wrong = readScale(parser.value(QStringLiteral("scale")), r.scale); !wrong.isEmpty())
             return wrong;
     if (parser.isSet(QStringLiteral("size")))
-        if (const QString wrong = readSize(parser.value(QStringLiteral("size")), r.size); !wrong.isEmpty())
+        if (QString wrong = readSize(parser.value(QStringLiteral("size")), r.size); !wrong.isEmpty())
             return wrong;
     if (kind == RunKind::GeneratorPicture && !pictureFormatOf(output) &&
         !output.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))

@@ -383,9 +383,10 @@ function tellConstruction() {
 // "Curva dragón, nivel 10": the words a picture of the figure is called by.
 function figureAndLevel() {
     const core = state.core;
-    if (generator.shown)
-        return translate("Figura", "%1, nivel %2").replace("%1", generatorName()).replace("%2", core._mvgLevel());
-    return translate("Figura", "%1, nivel %2").replace("%1", figureName(core._mvFigure())).replace("%2", core._mvLevel());
+    const [name, level] = generator.shown ? [generatorName(), core._mvgLevel()]
+                                          : [figureName(core._mvFigure()), core._mvLevel()];
+    // In one step, so that a "%2" in a pupil's name stays as written.
+    return translate("Figura", "%1, nivel %2").replace(/%([12])/g, (_, k) => (k === "1" ? name : String(level)));
 }
 
 // The desktop's file names from those words: lower case, accents and other

@@ -40,7 +40,7 @@ std::unique_ptr<RasterSurface> screenView()
     const double scale = kScreenHeight / (static_cast<double>(kFigureCanvasHeight) / kTwipsPerPixel);
     return std::make_unique<RasterSurface>(static_cast<int>(std::lround(kScreenWidth * kTwipsPerPixel / scale)),
                                            static_cast<int>(std::lround(kScreenHeight * kTwipsPerPixel / scale)),
-                                           scale, kGrisLienzo, kRojo);
+                                           scale, kCanvasGrey, kRed);
 }
 
 // args: figure code, level, 1 for the fastest speed.
@@ -56,7 +56,7 @@ void Frame(benchmark::State& state)
             speed.faster();
     const auto share = static_cast<std::size_t>(std::ceil(speed.strokesPerSecond() / kRefreshHz));
 
-    CanvasSurface canvas(screenView(), kRojo);
+    CanvasSurface canvas(screenView(), kRed);
     std::optional<Construction> c;
     std::size_t frames = 0;
     for (auto _ : state) {

@@ -16,7 +16,7 @@ constexpr int kSide = 4096;
 
 void BM_BoxCountTopLevel(benchmark::State& state)
 {
-    const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
+    const Figure& f = kFigures[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     for (auto _ : state)
         benchmark::DoNotOptimize(boxCountFigure(f, f.maximum, kSide));
@@ -24,7 +24,7 @@ void BM_BoxCountTopLevel(benchmark::State& state)
 
 void BM_DrawMask(benchmark::State& state)
 {
-    const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
+    const Figure& f = kFigures[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     for (auto _ : state)
         benchmark::DoNotOptimize(drawMask(f, f.maximum, kSide));
@@ -32,7 +32,7 @@ void BM_DrawMask(benchmark::State& state)
 
 void BM_CountBoxes(benchmark::State& state)
 {
-    const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
+    const Figure& f = kFigures[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     const BoxMask mask = drawMask(f, f.maximum, kSide);
     for (auto _ : state)
@@ -42,7 +42,7 @@ void BM_CountBoxes(benchmark::State& state)
 // The shifted-grid experiment: eight grids.
 void BM_ShiftedGrids(benchmark::State& state)
 {
-    const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
+    const Figure& f = kFigures[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     const BoxMask mask = drawMask(f, f.maximum, kSide);
     for (auto _ : state)
@@ -52,7 +52,7 @@ void BM_ShiftedGrids(benchmark::State& state)
 
 void BM_MeasureTable(benchmark::State& state)
 {
-    const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
+    const Figure& f = kFigures[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     for (auto _ : state)
         benchmark::DoNotOptimize(measureTable(f));

@@ -12,7 +12,7 @@ namespace {
 
 void BM_OpenMeasures(benchmark::State& state)
 {
-    const Figure& f = kFiguras[static_cast<std::size_t>(state.range(0))];
+    const Figure& f = kFigures[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(f.name));
     for (auto _ : state) {
         MeasuresWindow window;

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const trevanos::Figure& f : trevanos::kFiguras) {
+    for (const trevanos::Figure& f : trevanos::kFigures) {
         const std::string name(f.name);
         benchmark::RegisterBenchmark(("svg/" + name).c_str(), svg, &f)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("pdf/" + name).c_str(), pdf, &f)->Unit(benchmark::kMillisecond);

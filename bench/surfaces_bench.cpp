@@ -156,18 +156,18 @@ void timeRedraws(benchmark::State& state, Surface& canvas, const Subject& figure
 void drawFigureInto(benchmark::State& state, const Subject& figure, Kind kind, double scale)
 {
     if (kind == Kind::Discard) {
-        NullSurface discard(kRojo);
+        NullSurface discard(kRed);
         timeRedraws(state, discard, figure);
         return;
     }
-    RasterSurface raster(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
+    RasterSurface raster(kFigureCanvasWidth, kFigureCanvasHeight, scale, kCanvasGrey, kRed);
     if (kind == Kind::Raster) {
         timeRedraws(state, raster, figure);
         return;
     }
     QImage image(raster.widthPixels(), raster.heightPixels(), QImage::Format_RGB32);
     PainterSurface painter(image, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), kTwipsPerPixel / scale,
-                           kGrisLienzo, kRojo);
+                           kCanvasGrey, kRed);
     timeRedraws(state, painter, figure);
 }
 
@@ -180,7 +180,7 @@ void drawFigureOnScreen(benchmark::State& state, const Subject& figure, int zoom
     const QPointF origin = zoom == 1 ? QPointF(0, 0)
                                      : QPointF(kSquareCentreX - kScreenWidth / 2.0 * twipsPerPixel,
                                                kSquareCentreY - kScreenHeight / 2.0 * twipsPerPixel);
-    RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, scale, viewOrigin(origin), kGrisLienzo, kRojo);
+    RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, scale, viewOrigin(origin), kCanvasGrey, kRed);
     timeRedraws(state, screen, figure);
 }
 
@@ -191,7 +191,7 @@ void drawFigureProjected(benchmark::State& state, const Subject& figure)
 {
     // As the canvas keeps them: its carpet's runs whole.
     Drawing drawing;
-    RecordingSurface recorder(drawing, kRojo, KeptRuns::Whole);
+    RecordingSurface recorder(drawing, kRed, KeptRuns::Whole);
     figure.draw(recorder);
     recorder.finish();
     ExtentSurface extentOf;
@@ -210,14 +210,14 @@ void drawFigureProjected(benchmark::State& state, const Subject& figure)
 
 std::unique_ptr<RasterSurface> canvasView(double scale = 1.0)
 {
-    return std::make_unique<RasterSurface>(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
+    return std::make_unique<RasterSurface>(kFigureCanvasWidth, kFigureCanvasHeight, scale, kCanvasGrey, kRed);
 }
 
 // The window's canvas, as the page's too (nearly scale 2 on a 1920 x 1080
 // screen): a level change drawn and kept, then shown.
 void drawOnCanvas(benchmark::State& state, const Subject& figure, double scale)
 {
-    CanvasSurface canvas(canvasView(scale), kRojo);
+    CanvasSurface canvas(canvasView(scale), kRed);
     for (auto _ : state) {
         redraw(canvas, figure);
         benchmark::DoNotOptimize(canvas.view().pixels().pixels.data());
@@ -229,7 +229,7 @@ void drawOnCanvas(benchmark::State& state, const Subject& figure, double scale)
 // The kept calls drawn again on a new view, as when the window grows or zooms.
 void redrawCanvas(benchmark::State& state, const Subject& figure)
 {
-    CanvasSurface canvas(canvasView(), kRojo);
+    CanvasSurface canvas(canvasView(), kRed);
     redraw(canvas, figure);
     for (auto _ : state) {
         canvas.show(canvasView());
@@ -240,7 +240,7 @@ void redrawCanvas(benchmark::State& state, const Subject& figure)
 
 void clearScreen(benchmark::State& state)
 {
-    RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, kFitScale, ViewOrigin{0, 0}, kGrisLienzo, kRojo);
+    RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, kFitScale, ViewOrigin{0, 0}, kCanvasGrey, kRed);
     for (auto _ : state) {
         screen.cls();
         finish(screen);
@@ -278,7 +278,7 @@ public:
         std::printf("\nFastest redraw at the highest level, in ms:\n");
         std::printf("%-11s %5s %9s %9s %9s %15s\n", "figure", "scale", "discard", "raster", "qpainter",
                     "qpainter/raster");
-        for (const Figure& f : kFiguras) {
+        for (const Figure& f : kFigures) {
             for (double scale : kScales) {
                 const std::string key = std::string(f.name) + "/" + scaleName(scale) + "/";
                 const double raster = time(key + "raster");
@@ -292,7 +292,7 @@ public:
         const double floor = time("clear/4k");
         std::printf("%-11s %9s %9s %9s %10s %12s\n", "figure", "zoom 1", "zoom 8", "zoom 64", "projector",
                     "x clear");
-        for (const Figure& f : kFiguras) {
+        for (const Figure& f : kFigures) {
             std::printf("%-11s", std::string(f.name).c_str());
             for (int zoom : kZooms)
                 std::printf(" %9.3f", time(std::string(f.name) + "/4k/zoom" + std::to_string(zoom)));
@@ -365,7 +365,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const Figure& figure : kFiguras)
+    for (const Figure& figure : kFigures)
         registerRows(figureSubject(figure), Rows::All);
     for (const GeneratorCase& c : kGenerators)
         registerRows(generatorSubject(c), Rows::Raster);

@@ -35,8 +35,8 @@ void painted(MainWindow& window)
 void BM_ChooseFigure(benchmark::State& state)
 {
     MainWindow& window = shownWindow();
-    const Figure& figure = kFiguras[static_cast<std::size_t>(state.range(0))];
-    const Figure& copo = kFiguras[0];
+    const Figure& figure = kFigures[static_cast<std::size_t>(state.range(0))];
+    const Figure& copo = kFigures[0];
     state.SetLabel(std::string(figure.name));
     for (auto _ : state) {
         window.optionButton(figure)->click();
@@ -51,7 +51,7 @@ void BM_SpeakLanguage(benchmark::State& state)
 {
     MainWindow& window = shownWindow();
     const Language& language = languages()[static_cast<std::size_t>(state.range(0))];
-    window.optionButton(kFiguras[7])->click();
+    window.optionButton(kFigures[7])->click();
     painted(window);
     state.SetLabel(std::string(language.name));
     for (auto _ : state) {

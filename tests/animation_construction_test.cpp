@@ -39,7 +39,7 @@ std::vector<std::string> redrawTrace(int figura, int nivel, bool previous, std::
 {
     std::string text;
     TraceWriter out(text);
-    TraceSurface picture1(out, kRojo);
+    TraceSurface picture1(out, kRed);
     drawFigureAsShown(picture1, byCode(figura), Int16(nivel), previous, [&] {
         out.flush();
         if (backdrop)
@@ -92,7 +92,7 @@ TEST(Construction, AfterKStepsShowsTheRedrawsCallsThroughItsKthStroke)
 
         std::string text;
         TraceWriter out(text);
-        TraceSurface screen(out, kRojo);
+        TraceSurface screen(out, kRed);
         std::vector<std::size_t> stops{0, 1, 2, strokes / 3, strokes / 3 + 1, strokes - 1, strokes};
         for (std::size_t& k : stops)
             k = std::min(k, strokes);
@@ -123,17 +123,17 @@ TEST(Construction, AfterKStepsShowsTheRedrawsCallsThroughItsKthStroke)
 // pen colour, whatever colour it asked for; the pen is left as it was.
 TEST(FaintSurface, DrawsEveryStrokeInTheTintOfThePen)
 {
-    EXPECT_EQ(FaintSurface::tint(kRojo), (Rgb{255, 179, 179}));
-    EXPECT_EQ(FaintSurface::tint(kNegro), (Rgb{179, 179, 179}));
+    EXPECT_EQ(FaintSurface::tint(kRed), (Rgb{255, 179, 179}));
+    EXPECT_EQ(FaintSurface::tint(kBlack), (Rgb{179, 179, 179}));
     std::string text;
     TraceWriter out(text);
-    TraceSurface target(out, kRojo);
+    TraceSurface target(out, kRed);
     {
         FaintSurface faint(target);
         drawFigureAsShown(faint, byCode(4), Int16(2));  // a grid in light blue, a curve in the pen, a frame in black
     }
     out.flush();
-    EXPECT_EQ(target.foreColor(), kRojo);
+    EXPECT_EQ(target.foreColor(), kRed);
     std::size_t strokes = 0;
     for (const std::string& line : lines(text)) {
         if (!isStrokeLine(line))
@@ -232,13 +232,13 @@ TEST(StrokeFilter, LeavesOutAndRecoloursWithoutMovingTheRest)
 {
     std::string text;
     TraceWriter out(text);
-    TraceSurface target(out, kRojo);
+    TraceSurface target(out, kRed);
     {
         StrokeFilter filter(target, [](const StrokeFilter::Stroke& s) {
             if (s.x1 == 100 && s.x2 == 200)
                 return StrokeFilter::kLeftOut;
-            if (s.named && s.colour == kCeleste)
-                return StrokeFilter::Fate{true, kNuevo};
+            if (s.named && s.colour == kSkyBlue)
+                return StrokeFilter::Fate{true, kNewStroke};
             return StrokeFilter::kAsItCame;
         });
         filter.pset(0, 0);
@@ -247,8 +247,8 @@ TEST(StrokeFilter, LeavesOutAndRecoloursWithoutMovingTheRest)
         filter.rline(0, 50);
         filter.rline(0, 50);
         filter.setDrawWidth(2);
-        filter.line(0, 0, 10, 10, kCeleste);
-        filter.line(0, 0, 10, 10, kNegro);
+        filter.line(0, 0, 10, 10, kSkyBlue);
+        filter.line(0, 0, 10, 10, kBlack);
     }
     out.flush();
     EXPECT_EQ(lines(text), (std::vector<std::string>{

@@ -28,7 +28,7 @@ struct Difference {
 
 Difference differenceOf(const QImage& plain, const QImage& shown)
 {
-    const QRgb background = qrgb(kGrisLienzo);
+    const QRgb background = qrgb(kCanvasGrey);
     Difference d;
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x) {
@@ -68,8 +68,8 @@ const ChangeRow kChanges[] = {
 // adds to them; the level's own strokes are never covered, its guide lines are.
 TEST(LevelChange, ShowsForEveryFigureAtEveryLevel)
 {
-    const QRgb background = qrgb(kGrisLienzo);
-    const QRgb faint = qrgb(FaintSurface::tint(kRojo));
+    const QRgb background = qrgb(kCanvasGrey);
+    const QRgb faint = qrgb(FaintSurface::tint(kRed));
     for (const ChangeRow& row : kChanges) {
         const Figure& f = figureOf(row.figura);
         EXPECT_EQ(levelChangeOf(row.figura), row.change) << row.name;
@@ -92,12 +92,12 @@ TEST(LevelChange, ShowsForEveryFigureAtEveryLevel)
                         continue;
                     if (row.change == LevelChange::Adds) {
                         // A line's end pixel depends on the stroke after it.
-                        ASSERT_TRUE(s == qrgb(kNuevo) || s == before.pixel(x, y)) << "at " << x << ", " << y;
+                        ASSERT_TRUE(s == qrgb(kNewStroke) || s == before.pixel(x, y)) << "at " << x << ", " << y;
                     } else if (p == background) {
                         ASSERT_EQ(s, faint) << "at " << x << ", " << y;
                     } else {
                         // Over a guide line only: the level before, or the frame the grid crossed.
-                        ASSERT_EQ(p, qrgb(kCeleste)) << "a stroke covered at " << x << ", " << y;
+                        ASSERT_EQ(p, qrgb(kSkyBlue)) << "a stroke covered at " << x << ", " << y;
                         ASSERT_NE(s, background) << "at " << x << ", " << y;
                     }
                 }
@@ -108,6 +108,6 @@ TEST(LevelChange, ShowsForEveryFigureAtEveryLevel)
 
 TEST(LevelChange, LevelOneAndThePlainPictureAreAsTheyWere)
 {
-    for (const Figure& f : kFiguras)
+    for (const Figure& f : kFigures)
         EXPECT_TRUE(figureImage(f, Int16(1)) == figureImage(f, Int16(1), 1.0, true)) << f.name << ": no level before 1";
 }

@@ -93,7 +93,7 @@ struct AtLevel {
 std::vector<AtLevel> middleAndTop()
 {
     std::vector<AtLevel> all;
-    for (const Figure& f : kFiguras) {
+    for (const Figure& f : kFigures) {
         all.push_back({f.code(), (f.maximum + 1) / 2});
         all.push_back({f.code(), f.maximum});
     }
@@ -116,9 +116,9 @@ TEST(ConstructionPixels, LastFrameIsTheInstantDrawing)
             if (previous && a.nivel != figureByCode(a.figura)->maximum)
                 continue;
             SCOPED_TRACE(nameOf(a) + (previous ? " over the level before" : ""));
-            RasterSurface instant(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+            RasterSurface instant(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
             drawFigureAsShown(instant, byCode(a.figura), Int16(a.nivel), previous);
-            RasterSurface shown(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+            RasterSurface shown(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
             Construction c = Construction::of(byCode(a.figura), Int16(a.nivel), previous);
             const FrameSchedule schedule(10.0, 60);  // the fitted speed on a 60 Hz screen
             for (int f = 1; f <= schedule.frames(); ++f) {
@@ -186,7 +186,7 @@ TEST(FigureGif, EveryFrameOfAGrowthCarriesItsLevel)
     // Left of the frames at x = 1260 twips, less the few pixels by which the
     // Hilbert curve's rounded step takes its top level past its frame.
     const QRect corner(0, 0, 72, 30);
-    for (const Figure& f : kFiguras) {
+    for (const Figure& f : kFigures) {
         SCOPED_TRACE(f.name);
         AnimationRequest r;
         r.figura = f.id;
@@ -198,7 +198,7 @@ TEST(FigureGif, EveryFrameOfAGrowthCarriesItsLevel)
         animationFrames(r, [&](const QImage& frame, int) {
             ++level;
             QImage empty(frame.size(), QImage::Format_RGB32);
-            empty.fill(qRgb(kGrisLienzo.r, kGrisLienzo.g, kGrisLienzo.b));
+            empty.fill(qRgb(kCanvasGrey.r, kCanvasGrey.g, kCanvasGrey.b));
             QPainter painter(&empty);
             paintLevelCaption(painter, empty.rect(), levelCaption(level));
             painter.end();

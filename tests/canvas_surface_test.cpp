@@ -15,13 +15,13 @@ const Figure& carpet() { return *figureByCode(static_cast<int>(FigureId::Alfombr
 
 std::unique_ptr<RasterSurface> wholeCanvas()
 {
-    return std::make_unique<RasterSurface>(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    return std::make_unique<RasterSurface>(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
 }
 
 std::unique_ptr<RasterSurface> zoomed()
 {
     return std::make_unique<RasterSurface>(PixelSize{800, 600}, 8.0, ViewOrigin{4260 - 750, 3005 - 560},
-                                           kGrisLienzo, kRojo);
+                                           kCanvasGrey, kRed);
 }
 
 template <typename Draw>
@@ -30,7 +30,7 @@ std::string traced(Draw draw)
     std::string text;
     {
         TraceWriter out(text);
-        TraceSurface s(out, kRojo);
+        TraceSurface s(out, kRed);
         draw(s);
     }
     return text;
@@ -45,7 +45,7 @@ TEST(CanvasSurface, CarpetKeptWholeDrawsAsItsLines)
 {
     for (int level : {2, 7}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        CanvasSurface canvas(wholeCanvas(), kRojo);
+        CanvasSurface canvas(wholeCanvas(), kRed);
         const auto draw = [level](Surface& s) { drawFigureAsShown(s, carpet(), Int16(level)); };
         draw(canvas);
         std::unique_ptr<RasterSurface> direct = wholeCanvas();
@@ -69,7 +69,7 @@ TEST(CanvasSurface, CarpetKeptWholeDrawsAsItsLines)
 TEST(CanvasSurface, ReadInsideARunHoldsItsLinesSoFar)
 {
     Construction construction = Construction::of(carpet(), Int16(2), false);
-    CanvasSurface canvas(wholeCanvas(), kRojo);
+    CanvasSurface canvas(wholeCanvas(), kRed);
     Construction lineByLine = Construction::of(carpet(), Int16(2), false);
     std::unique_ptr<RasterSurface> direct = wholeCanvas();
     for (std::size_t k = 1; k < construction.strokes(); k += 37) {
@@ -86,12 +86,12 @@ TEST(CanvasSurface, ReadInsideARunHoldsItsLinesSoFar)
 // A clearing in the middle of a run keeps none of its lines.
 TEST(CanvasSurface, ClearingForgetsTheRunItCuts)
 {
-    CanvasSurface canvas(wholeCanvas(), kRojo);
+    CanvasSurface canvas(wholeCanvas(), kRed);
     for (float x = 100; x < 140; x += 1)
-        canvas.line(x, 200, x, 900, kBlanco);
+        canvas.line(x, 200, x, 900, kWhite);
     (void)canvas.drawing();  // the run so far kept
     for (float x = 140; x < 160; x += 1)
-        canvas.line(x, 200, x, 900, kBlanco);
+        canvas.line(x, 200, x, 900, kWhite);
     canvas.cls();
     canvas.pset(300, 300);
     EXPECT_EQ(traced([&](Surface& s) { canvas.drawing().replay(s); }),
@@ -115,7 +115,7 @@ TEST(CanvasSurface, KeepingNoCallsDrawsTheSameAndShowsANewViewBlank)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.figure.name) + " " + std::to_string(c.level));
         const auto draw = [&c](Surface& s) { drawFigureAsShown(s, c.figure, Int16(c.level), c.previous); };
-        CanvasSurface canvas(wholeCanvas(), kRojo, KeptCalls::None);
+        CanvasSurface canvas(wholeCanvas(), kRed, KeptCalls::None);
         draw(canvas);
         std::unique_ptr<RasterSurface> direct = wholeCanvas();
         draw(*direct);
@@ -130,13 +130,13 @@ TEST(CanvasSurface, KeepingNoCallsDrawsTheSameAndShowsANewViewBlank)
         EXPECT_TRUE(samePixels(canvas.view(), *directZoomed));
     }
     // The pen goes on to the new view.
-    CanvasSurface canvas(wholeCanvas(), kRojo, KeptCalls::None);
-    canvas.setForeColor(kBlanco);
+    CanvasSurface canvas(wholeCanvas(), kRed, KeptCalls::None);
+    canvas.setForeColor(kWhite);
     canvas.setDrawWidth(3);
     canvas.show(zoomed());
     canvas.line(4000, 3000, 4100, 3000);
     std::unique_ptr<RasterSurface> direct = zoomed();
-    direct->setForeColor(kBlanco);
+    direct->setForeColor(kWhite);
     direct->setDrawWidth(3);
     direct->line(4000, 3000, 4100, 3000);
     EXPECT_TRUE(samePixels(canvas.view(), *direct));

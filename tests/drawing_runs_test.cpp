@@ -20,7 +20,7 @@ std::string traced(const Drawing& drawing)
     std::string text;
     {
         TraceWriter out(text);
-        TraceSurface trace(out, kRojo);
+        TraceSurface trace(out, kRed);
         drawing.replay(trace);
     }
     return text;
@@ -65,8 +65,8 @@ TEST(DrawingRuns, CarpetKeptAsRunsReplaysAsItsLines)
             SCOPED_TRACE("level " + std::to_string(level) + (previous ? " over the level before" : ""));
             Drawing lines;
             Drawing runs;
-            RecordingSurface splitting(lines, kRojo);
-            RecordingSurface keeping(runs, kRojo, KeptRuns::Whole);
+            RecordingSurface splitting(lines, kRed);
+            RecordingSurface keeping(runs, kRed, KeptRuns::Whole);
             drawFigureAsShown(splitting, carpet(), Int16(level), previous);
             drawFigureAsShown(keeping, carpet(), Int16(level), previous);
             keeping.finish();
@@ -76,9 +76,9 @@ TEST(DrawingRuns, CarpetKeptAsRunsReplaysAsItsLines)
 
             for (const View& v : kViews) {
                 SCOPED_TRACE(v.name);
-                RasterSurface expected(v.pixels, v.scale, v.origin, kGrisLienzo, kRojo);
-                RasterSurface whole(v.pixels, v.scale, v.origin, kGrisLienzo, kRojo);
-                RasterSurface inPieces(v.pixels, v.scale, v.origin, kGrisLienzo, kRojo);
+                RasterSurface expected(v.pixels, v.scale, v.origin, kCanvasGrey, kRed);
+                RasterSurface whole(v.pixels, v.scale, v.origin, kCanvasGrey, kRed);
+                RasterSurface inPieces(v.pixels, v.scale, v.origin, kCanvasGrey, kRed);
                 lines.replay(expected);
                 runs.replay(whole);
                 const std::size_t third = runs.size() / 3;

@@ -37,15 +37,15 @@ TEST(Drawing, ReplayedWholeOrInPiecesGivesTheSameCalls)
         void (*draw)(Surface&);
     };
     const Case cases[] = {
-        {"snowflake level 3", kRojo, [](Surface& s) { drawFigureAsShown(s, byCode(0), Int16(3)); }},
-        {"dragon level 6", kRojo, [](Surface& s) { drawFigureAsShown(s, byCode(3), Int16(6)); }},
-        {"carpet level 3", kRojo, [](Surface& s) { drawFigureAsShown(s, byCode(7), Int16(3)); }},
-        {"tree level 4", kRojo, [](Surface& s) { drawFigureAsShown(s, byCode(6), Int16(4)); }},
-        {"dragon explanation", kNegro, [](Surface& s) {
+        {"snowflake level 3", kRed, [](Surface& s) { drawFigureAsShown(s, byCode(0), Int16(3)); }},
+        {"dragon level 6", kRed, [](Surface& s) { drawFigureAsShown(s, byCode(3), Int16(6)); }},
+        {"carpet level 3", kRed, [](Surface& s) { drawFigureAsShown(s, byCode(7), Int16(3)); }},
+        {"tree level 4", kRed, [](Surface& s) { drawFigureAsShown(s, byCode(6), Int16(4)); }},
+        {"dragon explanation", kBlack, [](Surface& s) {
              UnshownTitle label1;
              texto(s, label1, byCode(3).explanation);
          }},
-        {"island explanation", kNegro, [](Surface& s) {
+        {"island explanation", kBlack, [](Surface& s) {
              UnshownTitle label1;
              texto(s, label1, byCode(5).explanation);
          }},

@@ -142,10 +142,10 @@ constexpr Kept kKeptPictures[] = {
 TEST(EveryLevel, RedrawOnAUsedCanvasEqualsAFreshDrawing)
 {
     for (double scale : {1.0, 2.0}) {
-        RasterSurface used(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
-        for (const Figure& f : kFiguras) {
+        RasterSurface used(kFigureCanvasWidth, kFigureCanvasHeight, scale, kCanvasGrey, kRed);
+        for (const Figure& f : kFigures) {
             for (int level = 1; level <= f.maximum; ++level) {
-                RasterSurface fresh(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
+                RasterSurface fresh(kFigureCanvasWidth, kFigureCanvasHeight, scale, kCanvasGrey, kRed);
                 const QImage expected = drawnOn(fresh, f.code(), level);
                 ASSERT_EQ(drawnOn(used, f.code(), level), expected) << f.name << " " << level << " x" << scale;
                 ASSERT_TRUE(hasPen(expected)) << f.name << " " << level;
@@ -158,10 +158,10 @@ TEST(EveryLevel, RedrawOnAUsedCanvasEqualsAFreshDrawing)
 // raster surface may make it simpler or faster, never draw a figure otherwise.
 TEST(EveryLevel, EveryFigureAtEveryLevelKeepsItsPixels)
 {
-    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
     std::string fresh;
     std::size_t row = 0;
-    for (const Figure& f : kFiguras) {
+    for (const Figure& f : kFigures) {
         for (int level = 1; level <= f.maximum; ++level, ++row) {
             const std::uint64_t hash = pixelHash(drawnOn(canvas, f.code(), level));
             char line[80];

@@ -32,7 +32,7 @@ public:
         int style;
     };
 
-    explicit BoxRecorder(Rgb foreColor = kNegro) : Surface(foreColor) {}
+    explicit BoxRecorder(Rgb foreColor = kBlack) : Surface(foreColor) {}
 
     std::vector<Piece> pieces;
     std::vector<Stroke> strokes;  // a dot is a stroke of no length

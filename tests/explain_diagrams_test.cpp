@@ -17,7 +17,7 @@ std::string traceOf(void (*diagram)(Surface&))
     std::string text;
     {
         TraceWriter out(text);
-        TraceSurface caja(out, kNegro);
+        TraceSurface caja(out, kBlack);
         diagram(caja);
     }
     return text;

@@ -162,10 +162,10 @@ TEST_P(TranslatedExplanation, FitsTheBoxWithTheSpanishColoursAndDiagram)
         EXPECT_LE(piece.right, limit) << "line " << piece.line << " ends at " << piece.right << " twips: \""
                                       << caja.lineText(piece.line) << "\"";
         EXPECT_EQ(piece.text.find('<'), std::string::npos) << "a mark left in \"" << piece.text << "\"";
-        red = red || piece.colour == kRojo;
+        red = red || piece.colour == kRed;
     }
     const bool spanishRed = std::any_of(spanish.steps.begin(), spanish.steps.end(),
-                                        [](const Step& s) { return s.kind == Step::Kind::Colour && s.colour == kRojo; });
+                                        [](const Step& s) { return s.kind == Step::Kind::Colour && s.colour == kRed; });
     EXPECT_EQ(red, spanishRed);
     EXPECT_EQ(caja.strokes.size() > 1, diagram) << "the diagram, beside the corner dot";
 }

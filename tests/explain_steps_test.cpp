@@ -27,13 +27,13 @@ std::string traceOf(int figura, std::string* diagramTrace = nullptr, void (*diag
     std::string text;
     {
         TraceWriter out(text);
-        TraceSurface caja(out, kNegro);
+        TraceSurface caja(out, kBlack);
         TraceTitle label1(out);
         texto(caja, label1, byCode(figura).explanation);
     }
     if (diagram && diagramTrace) {
         TraceWriter out(*diagramTrace);
-        TraceSurface caja(out, kNegro);
+        TraceSurface caja(out, kBlack);
         diagram(caja);
     }
     return text;
@@ -77,7 +77,7 @@ std::string coloursOf(const BoxRecorder& caja)
 {
     std::string colours;
     for (const auto& piece : caja.pieces)
-        colours += piece.colour == kRojo ? 'R' : piece.colour == kNegro ? 'K' : piece.colour == kDefaultPen ? 'D' : '?';
+        colours += piece.colour == kRed ? 'R' : piece.colour == kBlack ? 'K' : piece.colour == kDefaultPen ? 'D' : '?';
     return colours;
 }
 
@@ -130,13 +130,13 @@ TEST_P(Explanation, PrintsEachPieceInItsColour)
     EXPECT_EQ(coloursOf(caja), e.colours);
     std::vector<std::string> red;
     for (const auto& piece : caja.pieces)
-        if (piece.colour == kRojo)
+        if (piece.colour == kRed)
             red.push_back(piece.text);
     EXPECT_EQ(red, e.redWords);
     EXPECT_EQ(label1.caption, e.title);
     EXPECT_EQ(label1.sets, 1);
     // Only the tree leaves the pen as it found it.
-    EXPECT_EQ(caja.foreColor(), e.figura == 6 ? kDefaultPen : kNegro);
+    EXPECT_EQ(caja.foreColor(), e.figura == 6 ? kDefaultPen : kBlack);
 }
 
 TEST_P(Explanation, ShowsItsTextOnceWhenChosenTwice)
@@ -166,7 +166,7 @@ TEST(ExplanationAfterAnother, TreeKeepsTheBlackLeftByTheDragon)
     texto(caja, label1, byCode(6).explanation);
 
     EXPECT_EQ(coloursOf(caja), "KKKK");
-    EXPECT_EQ(caja.foreColor(), kNegro);
+    EXPECT_EQ(caja.foreColor(), kBlack);
 }
 
 TEST(ExplanationAfterAnother, CornerDotTakesThePenColour)
@@ -181,7 +181,7 @@ TEST(ExplanationAfterAnother, CornerDotTakesThePenColour)
     texto(caja, label1, byCode(1).explanation);
     ASSERT_FALSE(caja.strokes.empty());
     const auto& dot = caja.strokes.front();
-    EXPECT_EQ(dot.colour, kNegro);
+    EXPECT_EQ(dot.colour, kBlack);
     EXPECT_EQ(dot.width, 1);
     EXPECT_EQ(dot.x1, 0.0f);
     EXPECT_EQ(dot.y1, 0.0f);
@@ -198,7 +198,7 @@ TEST(CarpetExplanation, EndsWithTheSurnameAloneOnTheFourthLine)
     EXPECT_TRUE(caja.lineText(2).ends_with(" la alfombra de "));
     const auto& last = caja.pieces.back();
     EXPECT_EQ(last.line, 3);
-    EXPECT_EQ(last.colour, kRojo);
+    EXPECT_EQ(last.colour, kRed);
 }
 
 TEST(MandelbrotExplanation, HighlightsItsNameInTheMiddleOfTheFifthLine)
@@ -215,15 +215,15 @@ TEST(MandelbrotExplanation, HighlightsItsNameInTheMiddleOfTheFifthLine)
     EXPECT_EQ(fifth[0].text, " encuentra el");
     EXPECT_EQ(fifth[0].colour, kDefaultPen);
     EXPECT_EQ(fifth[1].text, " fractal de Mandelbrot");
-    EXPECT_EQ(fifth[1].colour, kRojo);
-    EXPECT_EQ(fifth[2].colour, kNegro);
+    EXPECT_EQ(fifth[1].colour, kRed);
+    EXPECT_EQ(fifth[2].colour, kBlack);
 }
 
 // What translators are given is the box's own Spanish, joined into one paragraph
 // with its red words marked: a change to one without the other shows here.
 TEST(ExplanationParagraphs, AreTheSpanishBoxJoined)
 {
-    for (const Figure& figure : kFiguras) {
+    for (const Figure& figure : kFigures) {
         SCOPED_TRACE(std::string(figure.name));
         EXPECT_EQ(figure.explanation.paragraph, joinedText(figure.explanation));
     }
@@ -257,9 +257,9 @@ TEST(ExplanationParagraph, BreaksBetweenWordsAndKeepsAWordOfTwoColoursWhole)
     EXPECT_EQ(caja.lineText(2), " twocolours and the end.");
     ASSERT_GE(caja.pieces.size(), 4u);
     EXPECT_EQ(caja.pieces[0].text, "   Red words");
-    EXPECT_EQ(caja.pieces[0].colour, kRojo);
-    EXPECT_EQ(caja.pieces[1].colour, kNegro);
-    EXPECT_EQ(caja.foreColor(), kNegro);
+    EXPECT_EQ(caja.pieces[0].colour, kRed);
+    EXPECT_EQ(caja.pieces[1].colour, kBlack);
+    EXPECT_EQ(caja.foreColor(), kBlack);
 }
 
 TEST(ExplanationParagraph, SaysWhenItIsTooLongForTheBox)

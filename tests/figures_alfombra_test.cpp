@@ -23,7 +23,7 @@ std::vector<Hole> holesOf(const Recorder& r, std::size_t* whiteLines = nullptr)
     const Stroke* last = nullptr;
     std::size_t whites = 0;
     for (const Stroke& s : r.strokes) {
-        if (!s.given || s.colour != kBlanco)
+        if (!s.given || s.colour != kWhite)
             continue;
         ++whites;
         EXPECT_EQ(s.from.x, s.to.x);
@@ -56,7 +56,7 @@ TEST(Carpet, LevelOneFillsDividesAndPunchesTheCentre)
         {{3260, 6005}, {3260, 5}}, {{5260, 6005}, {5260, 5}}, {{1260, 4005}, {7260, 4005}}, {{1260, 2005}, {7260, 2005}}};
     for (std::size_t i = 0; i < dividers.size(); ++i) {
         const Stroke& s = r.strokes[6001 + i];
-        EXPECT_EQ(s.colour, kCeleste);
+        EXPECT_EQ(s.colour, kSkyBlue);
         EXPECT_EQ(s.width, 2);
         EXPECT_EQ(s.from, dividers[i].first);
         EXPECT_EQ(s.to, dividers[i].second);
@@ -71,7 +71,7 @@ TEST(Carpet, LevelTwoPunchesNineHolesRowByRow)
 {
     const Recorder r = drawn(7, 2);
     EXPECT_TRUE(std::none_of(r.strokes.begin(), r.strokes.end(),
-                             [](const Stroke& s) { return s.colour == kCeleste; }));
+                             [](const Stroke& s) { return s.colour == kSkyBlue; }));
     const std::vector<Hole> want = {{1926, 5339, 666}, {3926, 5339, 666}, {5926, 5339, 666},
                                     {1926, 3339, 666}, {3260, 4005, 2000}, {5926, 3339, 666},
                                     {1926, 1339, 666}, {3926, 1339, 666}, {5926, 1339, 666}};

@@ -20,7 +20,7 @@ Grid gridOf(const Recorder& r)
 {
     Grid g;
     for (const Stroke& s : r.strokes) {
-        if (!s.given || s.colour != kCeleste)
+        if (!s.given || s.colour != kSkyBlue)
             continue;
         EXPECT_FALSE(s.relative);
         if (s.from.x == s.to.x) {
@@ -46,7 +46,7 @@ TEST(HilbertCurve, LevelOneDrawsFrameCentreDotGridAndThreeStrokes)
     EXPECT_EQ(r.dots[1].at, (Point{4260, 3005}));
     EXPECT_EQ(r.dots[2].at, (Point{5760, 1505}));
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(r.strokes[i].colour, kNegro);
+        EXPECT_EQ(r.strokes[i].colour, kBlack);
     const Grid g = gridOf(r);
     EXPECT_EQ(g.xs, std::vector<float>{4260});
     EXPECT_EQ(g.ys, std::vector<float>{3005});

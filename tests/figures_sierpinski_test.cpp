@@ -20,7 +20,7 @@ void expectFrame(const Recorder& r)
         EXPECT_EQ(r.strokes[i].from, corners[i]);
         EXPECT_EQ(r.strokes[i].to, corners[i + 1]);
         EXPECT_TRUE(r.strokes[i].given);
-        EXPECT_EQ(r.strokes[i].colour, kNegro);
+        EXPECT_EQ(r.strokes[i].colour, kBlack);
     }
 }
 

@@ -10,7 +10,7 @@ using namespace trevanos;
 // index) becomes a row once; anything else is refused there.
 TEST(FigureTable, ACodeOrADriverNameFindsItsRowAndNothingElseDoes)
 {
-    for (const Figure& f : kFiguras) {
+    for (const Figure& f : kFigures) {
         EXPECT_EQ(figureByCode(f.code()), &f) << f.name;
         EXPECT_EQ(figureByName(f.name), &f) << f.name;
         EXPECT_EQ(&figureOf(f.id), &f) << f.name;

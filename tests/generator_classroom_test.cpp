@@ -135,7 +135,7 @@ TEST(GeneratorClassroom, CaptionAndNumbers)
               "segmentos: 192 · cada uno: ×0,03704 · todos: ×2,37 (respecto al nivel 1) · dimensión 1,262");
     // Pieces of two lengths give the shortest and the longest.
     Generator g = preset("koch-cuadrada.json");
-    g.interiores.front().x /= 2;
+    g.inner.front().x /= 2;
     EXPECT_NE(generatorNumbersLine(generatorNumbers(g), 2).indexOf(QStringLiteral("cada uno: de ×")), -1)
         << generatorNumbersLine(generatorNumbers(g), 2).toStdString();
     // The deepest level of a million segments: the count grouped in full, and a
@@ -170,7 +170,7 @@ TEST(GeneratorClassroom, FigureFillsTheScreen)
         const int highest = highestLevel(g);
         for (const int nivel : {1, (highest + 1) / 2, highest}) {
             Drawing drawing;
-            RecordingSurface recorder(drawing, kRojo);
+            RecordingSurface recorder(drawing, kRed);
             GeneratorFractal(g).draw(recorder, nivel);
             const Extent extent = extentOf({std::make_shared<GeneratorFractal>(g), nivel, false});
             for (const Screen& screen : kScreens) {

@@ -80,7 +80,7 @@ TEST(GeneratorDrawing, PresetsAreJoinedCountedAndPlaced)
             ASSERT_EQ(static_cast<std::int64_t>(s.size()), strokesAt(g, nivel));
             for (std::size_t i = 0; i + 1 < s.size(); ++i)
                 ASSERT_TRUE(s[i].x2 == s[i + 1].x1 && s[i].y2 == s[i + 1].y1) << "stroke " << i;
-            if (closed(g.iniciador)) {
+            if (closed(g.initiator)) {
                 EXPECT_TRUE(s.back().x2 == s.front().x1 && s.back().y2 == s.front().y1);
             }
             for (const Stroke& k : s)
@@ -97,9 +97,9 @@ TEST(GeneratorDrawing, PresetsAreJoinedCountedAndPlaced)
 TEST(GeneratorDrawing, StrokeCountsWithKeptSegments)
 {
     Generator g;
-    g.iniciador = Initiator::Cuadrado;
-    g.interiores = {{0.25, 0}, {0.5, 0.25}, {0.75, 0}};
-    g.marcas = {Mark::Mantener, Mark::Sustituir, Mark::Reflejar, Mark::Mantener};
+    g.initiator = Initiator::Square;
+    g.inner = {{0.25, 0}, {0.5, 0.25}, {0.75, 0}};
+    g.marks = {Mark::Keep, Mark::Replace, Mark::Mirror, Mark::Keep};
     for (int nivel = 1; nivel <= 6; ++nivel)
         EXPECT_EQ(static_cast<std::int64_t>(drawn(g, nivel).size()), strokesAt(g, nivel)) << "level " << nivel;
 }
@@ -113,8 +113,8 @@ TEST(GeneratorDrawing, HighestLevelKeepsToTheBudget)
     EXPECT_GT(strokesAt(peano, top + 1), kStrokeBudget);
 
     Generator still;  // no segment replaced: the levels never stop fitting
-    still.interiores = {{0.5, 0.5}};
-    still.marcas = {Mark::Mantener, Mark::Mantener};
+    still.inner = {{0.5, 0.5}};
+    still.marks = {Mark::Keep, Mark::Keep};
     EXPECT_EQ(highestLevel(still), kMaxGeneratorLevel);
     EXPECT_EQ(strokesAt(still, kMaxGeneratorLevel), 2);
 }

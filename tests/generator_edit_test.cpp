@@ -12,10 +12,10 @@ namespace {
 Generator snowflake()
 {
     Generator g;
-    g.iniciador = Initiator::Triangulo;
-    g.reticula = {LatticeKind::Triangular, 3};
-    g.interiores = {{1.0 / 3, 0}, {0.5, std::sqrt(3.0) / 6}, {2.0 / 3, 0}};
-    g.marcas.assign(4, Mark::Sustituir);
+    g.initiator = Initiator::Triangle;
+    g.lattice = {LatticeKind::Triangular, 3};
+    g.inner = {{1.0 / 3, 0}, {0.5, std::sqrt(3.0) / 6}, {2.0 / 3, 0}};
+    g.marks.assign(4, Mark::Replace);
     return g;
 }
 
@@ -30,12 +30,12 @@ TEST(GeneratorSnap, FindsTheNearestLatticePoint)
         Point p;
         Point expected;
     } cases[] = {
-        {"square", {LatticeKind::Cuadrada, 4}, {0.3, 0.2}, {0.25, 0.25}},
-        {"square, below the line", {LatticeKind::Cuadrada, 2}, {0.6, -0.4}, {0.5, -0.5}},
+        {"square", {LatticeKind::Square, 4}, {0.3, 0.2}, {0.25, 0.25}},
+        {"square, below the line", {LatticeKind::Square, 2}, {0.6, -0.4}, {0.5, -0.5}},
         {"triangular, an odd row shifted half a step", {LatticeKind::Triangular, 3}, {0.45, 0.3}, {0.5, rise}},
         {"triangular, an even row", {LatticeKind::Triangular, 3}, {0.35, 0.55}, {1.0 / 3, 2 * rise}},
         {"triangular, the row below", {LatticeKind::Triangular, 3}, {0.5, -0.2}, {0.5, -rise}},
-        {"free", {LatticeKind::Libre, 3}, {0.123, 0.456}, {0.123, 0.456}},
+        {"free", {LatticeKind::Free, 3}, {0.123, 0.456}, {0.123, 0.456}},
     };
     for (const auto& c : cases) {
         const Point p = snapped(c.lattice, c.p);
@@ -50,28 +50,28 @@ TEST(GeneratorEdits, AddMoveDeleteAndMarkKeepOneMarkASegment)
     const Edited added = insertPoint(g, 3, {5.0 / 6, 0.1});
     ASSERT_TRUE(added.generator);
     EXPECT_EQ(added.generator->segments(), 5);
-    EXPECT_EQ(added.generator->interiores[3], (Point{5.0 / 6, 0.1}));
-    EXPECT_EQ(added.generator->marcas.size(), 5u);
+    EXPECT_EQ(added.generator->inner[3], (Point{5.0 / 6, 0.1}));
+    EXPECT_EQ(added.generator->marks.size(), 5u);
 
-    const Generator mirrored = withMark(g, 1, Mark::Reflejar);
+    const Generator mirrored = withMark(g, 1, Mark::Mirror);
     const Edited split = insertPoint(mirrored, 1, {0.4, 0.2});
     ASSERT_TRUE(split.generator);
-    EXPECT_EQ(split.generator->marcas[1], Mark::Reflejar);  // both halves keep the split segment's mark
-    EXPECT_EQ(split.generator->marcas[2], Mark::Reflejar);
+    EXPECT_EQ(split.generator->marks[1], Mark::Mirror);  // both halves keep the split segment's mark
+    EXPECT_EQ(split.generator->marks[2], Mark::Mirror);
 
     const Edited moved = movePoint(g, 1, {0.5, 0.6});
     ASSERT_TRUE(moved.generator);
-    EXPECT_EQ(moved.generator->interiores[1], (Point{0.5, 0.6}));
+    EXPECT_EQ(moved.generator->inner[1], (Point{0.5, 0.6}));
 
     const Edited gone = deletePoint(mirrored, 0);
     ASSERT_TRUE(gone.generator);
     EXPECT_EQ(gone.generator->segments(), 3);
-    EXPECT_EQ(gone.generator->interiores.front(), (Point{0.5, std::sqrt(3.0) / 6}));
-    EXPECT_EQ(gone.generator->marcas, (std::vector<Mark>{Mark::Sustituir, Mark::Sustituir, Mark::Sustituir}));
+    EXPECT_EQ(gone.generator->inner.front(), (Point{0.5, std::sqrt(3.0) / 6}));
+    EXPECT_EQ(gone.generator->marks, (std::vector<Mark>{Mark::Replace, Mark::Replace, Mark::Replace}));
 
-    EXPECT_EQ(nextMark(Mark::Sustituir), Mark::Mantener);
-    EXPECT_EQ(nextMark(Mark::Mantener), Mark::Reflejar);
-    EXPECT_EQ(nextMark(Mark::Reflejar), Mark::Sustituir);
+    EXPECT_EQ(nextMark(Mark::Replace), Mark::Keep);
+    EXPECT_EQ(nextMark(Mark::Keep), Mark::Mirror);
+    EXPECT_EQ(nextMark(Mark::Mirror), Mark::Replace);
 }
 
 // An edit that would leave a generator the file format refuses is refused
@@ -97,8 +97,8 @@ TEST(GeneratorEdits, RefusedWithTheFileLine)
     }
     Generator full;
     for (int i = 1; i < kMaxSegments; ++i)
-        full.interiores.push_back({i / 32.0, 0.1 * (i % 2)});
-    full.marcas.assign(kMaxSegments, Mark::Sustituir);
+        full.inner.push_back({i / 32.0, 0.1 * (i % 2)});
+    full.marks.assign(kMaxSegments, Mark::Replace);
     const Edited over = insertPoint(full, 0, {0.01, -0.1});
     EXPECT_FALSE(over.generator);
     EXPECT_EQ(over.why.spanish(), "El generador tiene 33 segmentos: caben como mucho 32 (31 puntos interiores).");

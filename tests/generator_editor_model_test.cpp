@@ -13,11 +13,11 @@ const double kTip = std::sqrt(3.0) / 6;
 Generator snowflake()
 {
     Generator g;
-    g.nombre = "Copo";
-    g.iniciador = Initiator::Triangulo;
-    g.reticula = {LatticeKind::Triangular, 3};
-    g.interiores = {{1.0 / 3, 0}, {0.5, kTip}, {2.0 / 3, 0}};
-    g.marcas.assign(4, Mark::Sustituir);
+    g.name = "Copo";
+    g.initiator = Initiator::Triangle;
+    g.lattice = {LatticeKind::Triangular, 3};
+    g.inner = {{1.0 / 3, 0}, {0.5, kTip}, {2.0 / 3, 0}};
+    g.marks.assign(4, Mark::Replace);
     return g;
 }
 
@@ -93,7 +93,7 @@ TEST(EditorModel, PressesAddDeleteAndMark)
 {
     const Generator g = snowflake();
     Generator free = g;
-    free.reticula.tipo = LatticeKind::Libre;
+    free.lattice.kind = LatticeKind::Free;
     const struct {
         const char* what;
         Point at;
@@ -104,27 +104,27 @@ TEST(EditorModel, PressesAddDeleteAndMark)
         Generator start = snowflake();
     } cases[] = {
         {"off the polyline: before the right end, on the lattice", {0.75, -0.5}, Button::Primary,
-         {{1.0 / 3, 0}, {0.5, kTip}, {2.0 / 3, 0}, {2.0 / 3, -2 * kTip}}, std::vector<Mark>(5, Mark::Sustituir), 3},
+         {{1.0 / 3, 0}, {0.5, kTip}, {2.0 / 3, 0}, {2.0 / 3, -2 * kTip}}, std::vector<Mark>(5, Mark::Replace), 3},
         {"on a segment, away from its circle: into that segment", {1.0 / 12, 0}, Button::Primary,
-         {{1.0 / 12, 0}, {1.0 / 3, 0}, {0.5, kTip}, {2.0 / 3, 0}}, std::vector<Mark>(5, Mark::Sustituir), 0, free},
-        {"a mark circle: the next mark", {(1.0 / 3 + 0.5) / 2, kTip / 2}, Button::Primary, g.interiores,
-         {Mark::Sustituir, Mark::Mantener, Mark::Sustituir, Mark::Sustituir}, -1},
+         {{1.0 / 12, 0}, {1.0 / 3, 0}, {0.5, kTip}, {2.0 / 3, 0}}, std::vector<Mark>(5, Mark::Replace), 0, free},
+        {"a mark circle: the next mark", {(1.0 / 3 + 0.5) / 2, kTip / 2}, Button::Primary, g.inner,
+         {Mark::Replace, Mark::Keep, Mark::Replace, Mark::Replace}, -1},
         {"secondary on a point: taken away", {0.5, kTip}, Button::Secondary, {{1.0 / 3, 0}, {2.0 / 3, 0}},
-         std::vector<Mark>(3, Mark::Sustituir), -1},
-        {"secondary off the points: nothing", {0.5, 0.5}, Button::Secondary, g.interiores, g.marcas, -1},
+         std::vector<Mark>(3, Mark::Replace), -1},
+        {"secondary off the points: nothing", {0.5, 0.5}, Button::Secondary, g.inner, g.marks, -1},
     };
     for (const auto& c : cases) {
         EditorModel m = editing(c.start);
-        const bool changes = !(c.points == g.interiores && c.marks == g.marcas);
+        const bool changes = !(c.points == g.inner && c.marks == g.marks);
         const Reaction r = m.press(m.placeOf(c.at), c.button);
         EXPECT_EQ(r.changed, changes) << c.what;
         EXPECT_TRUE(r.refused.empty()) << c.what;
-        ASSERT_EQ(m.generator().interiores.size(), c.points.size()) << c.what;
+        ASSERT_EQ(m.generator().inner.size(), c.points.size()) << c.what;
         for (std::size_t i = 0; i < c.points.size(); ++i) {
-            EXPECT_NEAR(m.generator().interiores[i].x, c.points[i].x, 1e-12) << c.what << ", point " << i;
-            EXPECT_NEAR(m.generator().interiores[i].y, c.points[i].y, 1e-12) << c.what << ", point " << i;
+            EXPECT_NEAR(m.generator().inner[i].x, c.points[i].x, 1e-12) << c.what << ", point " << i;
+            EXPECT_NEAR(m.generator().inner[i].y, c.points[i].y, 1e-12) << c.what << ", point " << i;
         }
-        EXPECT_EQ(m.generator().marcas, c.marks) << c.what;
+        EXPECT_EQ(m.generator().marks, c.marks) << c.what;
         EXPECT_EQ(m.selectedPoint(), c.selected) << c.what;
         EXPECT_EQ(m.changes(), changes ? 1 : 0) << c.what;
     }
@@ -134,9 +134,9 @@ TEST(EditorModel, PressesAddDeleteAndMark)
 TEST(EditorModel, AMarkCircleGoesRound)
 {
     EditorModel m = editing();
-    for (const Mark expected : {Mark::Mantener, Mark::Reflejar, Mark::Sustituir}) {
+    for (const Mark expected : {Mark::Keep, Mark::Mirror, Mark::Replace}) {
         m.press(middleOf(m, 2), Button::Primary);
-        EXPECT_EQ(m.generator().marcas[2], expected);
+        EXPECT_EQ(m.generator().marks[2], expected);
     }
 }
 
@@ -149,14 +149,14 @@ TEST(EditorModel, ADragIsOneChange)
     EXPECT_FALSE(m.press(m.placeOf({0.5, kTip}), Button::Primary).changed);
     EXPECT_TRUE(m.dragging());
     EXPECT_TRUE(m.move(m.placeOf({0.51, 3 * kTip + 0.01})).changed);
-    EXPECT_NEAR(m.generator().interiores[1].x, 0.5, 1e-12);
-    EXPECT_NEAR(m.generator().interiores[1].y, 3 * kTip, 1e-12);
+    EXPECT_NEAR(m.generator().inner[1].x, 0.5, 1e-12);
+    EXPECT_NEAR(m.generator().inner[1].y, 3 * kTip, 1e-12);
     EXPECT_FALSE(m.move(m.placeOf({0.49, 3 * kTip - 0.01})).changed) << "the same lattice point";
     EXPECT_TRUE(m.move(m.placeOf({0.5, 6 * kTip})).changed);
     EXPECT_EQ(m.scale(), scale) << "no new frame while the pointer holds a point";
     // Onto its neighbour: a segment of length 0 is no generator, and the point stays.
     EXPECT_FALSE(m.move(m.placeOf({1.0 / 3, 0})).changed);
-    EXPECT_NEAR(m.generator().interiores[1].y, 6 * kTip, 1e-12);
+    EXPECT_NEAR(m.generator().inner[1].y, 6 * kTip, 1e-12);
     EXPECT_EQ(m.changes(), 0);
     EXPECT_TRUE(m.release().changed);
     EXPECT_FALSE(m.dragging());
@@ -176,13 +176,13 @@ TEST(EditorModel, UndoAndRedoWalkTheChanges)
 {
     EditorModel m = editing();
     const Generator first = m.generator();
-    m.setLattice({LatticeKind::Cuadrada, 6});
+    m.setLattice({LatticeKind::Square, 6});
     const Generator second = m.generator();
-    m.setInitiator(Initiator::Cuadrado);
+    m.setInitiator(Initiator::Square);
     const Generator third = m.generator();
-    EXPECT_EQ(third.iniciador, Initiator::Cuadrado);
-    EXPECT_EQ(third.reticula, (Lattice{LatticeKind::Cuadrada, 6}));
-    EXPECT_FALSE(m.setInitiator(Initiator::Cuadrado).changed) << "the same generator is no change";
+    EXPECT_EQ(third.initiator, Initiator::Square);
+    EXPECT_EQ(third.lattice, (Lattice{LatticeKind::Square, 6}));
+    EXPECT_FALSE(m.setInitiator(Initiator::Square).changed) << "the same generator is no change";
     EXPECT_EQ(m.changes(), 2);
 
     EXPECT_TRUE(m.undo().changed);
@@ -211,8 +211,8 @@ TEST(EditorModel, RefusedEditsChangeNothing)
     } cases[] = {
         {"a point on top of an end",
          [](EditorModel& m) { return m.addPoint(offset(m.placeOf({1.0 / 3, 0}), 0, 2)); }},
-        {"a lattice of no divisions", [](EditorModel& m) { return m.setLattice({LatticeKind::Cuadrada, 0}); }},
-        {"a lattice of 65 divisions", [](EditorModel& m) { return m.setLattice({LatticeKind::Libre, 65}); }},
+        {"a lattice of no divisions", [](EditorModel& m) { return m.setLattice({LatticeKind::Square, 0}); }},
+        {"a lattice of 65 divisions", [](EditorModel& m) { return m.setLattice({LatticeKind::Free, 65}); }},
     };
     for (const auto& c : cases) {
         EditorModel m = editing();
@@ -232,7 +232,7 @@ TEST(EditorModel, DeleteTakesTheSelectedPoint)
     m.press(m.placeOf({2.0 / 3, 0}), Button::Primary);
     m.release();
     EXPECT_TRUE(m.deleteSelected().changed);
-    EXPECT_EQ(m.generator().interiores.size(), 2u);
+    EXPECT_EQ(m.generator().inner.size(), 2u);
     EXPECT_EQ(m.selectedPoint(), -1);
     EXPECT_FALSE(m.deleteSelected().changed);
 }

@@ -150,17 +150,17 @@ TEST(GeneratorFile, PresetsAreInTheProgramsOwnLayout)
 TEST(GeneratorFile, RoundTripKeepsEverything)
 {
     Generator g;
-    g.nombre = "Mi \"dragón\" \\ raro ✓";
-    g.iniciador = Initiator::Cuadrado;
-    g.reticula = {LatticeKind::Triangular, 7};
-    g.interiores = {{0.1, -1e-5}, {0.30000000000000004, 2.5}, {-15.75, 1.0 / 3}, {0, 1}};
-    g.marcas = {Mark::Sustituir, Mark::Mantener, Mark::Reflejar, Mark::Mantener, Mark::Reflejar};
+    g.name = "Mi \"dragón\" \\ raro ✓";
+    g.initiator = Initiator::Square;
+    g.lattice = {LatticeKind::Triangular, 7};
+    g.inner = {{0.1, -1e-5}, {0.30000000000000004, 2.5}, {-15.75, 1.0 / 3}, {0, 1}};
+    g.marks = {Mark::Replace, Mark::Keep, Mark::Mirror, Mark::Keep, Mark::Mirror};
     const GeneratorRead read = readGenerator(writeGenerator(g));
     ASSERT_TRUE(read.generator) << read.message;
     EXPECT_EQ(*read.generator, g);
 
     Generator straight;  // no inner points: the generator is the segment itself
-    straight.marcas = {Mark::Sustituir};
+    straight.marks = {Mark::Replace};
     ASSERT_TRUE(readGenerator(writeGenerator(straight)).generator);
     EXPECT_EQ(*readGenerator(writeGenerator(straight)).generator, straight);
 }
@@ -174,9 +174,9 @@ TEST(GeneratorFile, ReadsWhatAPersonMightWrite)
         " \"nombre\": \"\\u00c1rbol \\ud83c\\udf32\", \"iniciador\": \"segmento\", \"version\": 1.0,"
         " \"formato\": \"trevanos-generador\"}");
     ASSERT_TRUE(read.generator) << read.message;
-    EXPECT_EQ(read.generator->nombre, "Árbol 🌲");
-    EXPECT_EQ(read.generator->reticula, Lattice{});
-    EXPECT_EQ(read.generator->interiores, (std::vector<Point>{{0.5, -0.5}}));
+    EXPECT_EQ(read.generator->name, "Árbol 🌲");
+    EXPECT_EQ(read.generator->lattice, Lattice{});
+    EXPECT_EQ(read.generator->inner, (std::vector<Point>{{0.5, -0.5}}));
 }
 
 // Only a regular file is read; anything else is refused at once, without

@@ -74,12 +74,12 @@ Generator randomGenerator(std::mt19937& random)
     std::uniform_real_distribution<double> coordinate(-kMaxCoordinate, kMaxCoordinate);
     const auto pick = [&] { return random() % 5 == 0 ? (random() % 2 ? kMaxCoordinate : -kMaxCoordinate) : coordinate(random); };
     Generator g;
-    g.iniciador = static_cast<Initiator>(random() % 3);
+    g.initiator = static_cast<Initiator>(random() % 3);
     const int inner = static_cast<int>(random() % 7);
     for (int i = 0; i < inner; ++i)
-        g.interiores.push_back({pick(), pick()});
+        g.inner.push_back({pick(), pick()});
     for (int i = 0; i <= inner; ++i)
-        g.marcas.push_back(static_cast<Mark>(random() % 3));
+        g.marks.push_back(static_cast<Mark>(random() % 3));
     return g;
 }
 
@@ -108,7 +108,7 @@ TEST(GeneratorFuzz, AnyGeneratorIsDrawnMeasuredAndCounted)
     for (const Generator& g : generators) {
         const std::string file = writeGenerator(g);
         const int highest = highestLevel(g);
-        RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+        RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
         drawGenerator(g, highest, placementOf(g), canvas);
         (void)generatorNumbers(g);
         const int counted = countableLevel(g, highest, 1024);

@@ -21,7 +21,7 @@ struct PresetCase {
     int copies;                   // N
     std::vector<double> lengths;  // of the level-2 pieces, the initiator's side being 1
     double dimension;             // the closed form
-    const char* ecuacion;
+    const char* equation;
     int overlapsFrom = 0;  // the level where the pieces first overlap, 0 where they never do
 };
 
@@ -53,21 +53,21 @@ TEST_P(PresetNumbers, MatchTheClosedForms)
     const PresetCase& c = GetParam();
     const Generator g = preset(c.file);
     const GeneratorNumbers numbers = generatorNumbers(g);
-    ASSERT_TRUE(numbers.dimension.value) << numbers.dimension.sinDimension;
+    ASSERT_TRUE(numbers.dimension.value) << numbers.dimension.noDimension;
     EXPECT_NEAR(*numbers.dimension.value, c.dimension, 1e-9);
-    EXPECT_EQ(numbers.dimension.piezas, c.copies);
-    EXPECT_EQ(numbers.dimension.ecuacion, c.ecuacion);
+    EXPECT_EQ(numbers.dimension.pieces, c.copies);
+    EXPECT_EQ(numbers.dimension.equation, c.equation);
     ASSERT_GE(numbers.levels.size(), 2u);
     const GeneratorLevel& second = numbers.levels[1];
-    ASSERT_EQ(second.longitudes.size(), c.lengths.size());
+    ASSERT_EQ(second.lengths.size(), c.lengths.size());
     for (std::size_t i = 0; i < c.lengths.size(); ++i)
-        EXPECT_NEAR(second.longitudes[i].length, c.lengths[i], 1e-12);
+        EXPECT_NEAR(second.lengths[i].length, c.lengths[i], 1e-12);
     // Every level: the pieces are what the drawing counts, and the length is
     // their sum.
     for (const GeneratorLevel& level : numbers.levels) {
-        EXPECT_EQ(level.piezas, strokesAt(g, level.nivel)) << "level " << level.nivel;
+        EXPECT_EQ(level.pieces, strokesAt(g, level.nivel)) << "level " << level.nivel;
         double sum = 0;
-        for (const PieceLength& p : level.longitudes)
+        for (const PieceLength& p : level.lengths)
             sum += p.length * static_cast<double>(p.count);
         EXPECT_NEAR(level.total, sum, 1e-9 * sum);
     }
@@ -98,11 +98,11 @@ TEST_P(PresetAsBuiltIn, EveryLevel)
         SCOPED_TRACE("level " + std::to_string(n));
         const LevelExact exact = exactAt(byCode(code), n);
         const MeasureRow& row = table.rows[static_cast<std::size_t>(n - 1)];
-        EXPECT_EQ(row.piezas, static_cast<double>(exact.piezas));
-        EXPECT_EQ(row.piezaExacta, exact.pieza.text());
-        EXPECT_EQ(row.totalExacta, exact.total.text());
-        EXPECT_EQ(row.areaExacta, exact.area->text());
-        EXPECT_NEAR(row.pieza / l, exact.pieza.value(1), 1e-12);
+        EXPECT_EQ(row.pieces, static_cast<double>(exact.pieces));
+        EXPECT_EQ(row.exactPiece, exact.piece.text());
+        EXPECT_EQ(row.exactTotal, exact.total.text());
+        EXPECT_EQ(row.exactArea, exact.area->text());
+        EXPECT_NEAR(row.piece / l, exact.piece.value(1), 1e-12);
         EXPECT_NEAR(row.total / l, exact.total.value(1), 1e-9);
         ASSERT_TRUE(row.area);
         EXPECT_NEAR(*row.area / (l * l), exact.area->value(1), 1e-9);
@@ -124,8 +124,8 @@ Generator threeLengths(std::vector<Mark> marks)
     const double d = 2.0 / 3, r1 = 1.0 / 3, r2 = 0.5;
     const double along = (d * d + r1 * r1 - r2 * r2) / (2 * d);
     Generator g;
-    g.interiores = {a, {a.x + along, std::sqrt(r1 * r1 - along * along)}};
-    g.marcas = std::move(marks);
+    g.inner = {a, {a.x + along, std::sqrt(r1 * r1 - along * along)}};
+    g.marks = std::move(marks);
     return g;
 }
 
@@ -133,45 +133,45 @@ Generator threeLengths(std::vector<Mark> marks)
 
 TEST(GeneratorDimension, SeveralRatiosSolveTheirEquation)
 {
-    const GeneratorDimension d = dimensionOf(threeLengths({Mark::Sustituir, Mark::Reflejar, Mark::Sustituir}));
+    const GeneratorDimension d = dimensionOf(threeLengths({Mark::Replace, Mark::Mirror, Mark::Replace}));
     ASSERT_TRUE(d.value);
     EXPECT_FALSE(d.oneRatio);
-    EXPECT_EQ(d.ecuacion, "(1/2)ᴰ + 2·(1/3)ᴰ = 1");
+    EXPECT_EQ(d.equation, "(1/2)ᴰ + 2·(1/3)ᴰ = 1");
     EXPECT_NEAR(std::pow(0.5, *d.value) + 2 * std::pow(1.0 / 3, *d.value), 1.0, 1e-12);
-    EXPECT_EQ(d.solucion, "D ≈ 1,1673");
+    EXPECT_EQ(d.solution, "D ≈ 1,1673");
 }
 
 TEST(GeneratorDimension, KeptSegmentsAreNotCopies)
 {
     // Keeping the 1/2 leaves the two thirds: 2·(1/3)ᴰ = 1.
-    const GeneratorDimension d = dimensionOf(threeLengths({Mark::Sustituir, Mark::Sustituir, Mark::Mantener}));
+    const GeneratorDimension d = dimensionOf(threeLengths({Mark::Replace, Mark::Replace, Mark::Keep}));
     ASSERT_TRUE(d.value);
     EXPECT_NEAR(*d.value, std::log(2.0) / std::log(3.0), 1e-12);
-    EXPECT_EQ(d.ecuacion, "2·(1/3)ᴰ = 1");
-    const GeneratorNumbers numbers = generatorNumbers(threeLengths({Mark::Sustituir, Mark::Sustituir, Mark::Mantener}));
+    EXPECT_EQ(d.equation, "2·(1/3)ᴰ = 1");
+    const GeneratorNumbers numbers = generatorNumbers(threeLengths({Mark::Replace, Mark::Replace, Mark::Keep}));
     // Level 3: 2·2 copies of 1/9 and the kept 1/2 and two kept 1/6.
     const GeneratorLevel& third = numbers.levels[2];
-    EXPECT_EQ(third.piezas, 7);
-    ASSERT_EQ(third.longitudes.size(), 3u);
-    EXPECT_EQ(third.longitudes[0].count, 4);
-    EXPECT_EQ(third.longitudes[1].count, 2);
-    EXPECT_EQ(third.longitudes[2].count, 1);
-    EXPECT_EQ(third.totalExacto->text(), "23/18·l");
+    EXPECT_EQ(third.pieces, 7);
+    ASSERT_EQ(third.lengths.size(), 3u);
+    EXPECT_EQ(third.lengths[0].count, 4);
+    EXPECT_EQ(third.lengths[1].count, 2);
+    EXPECT_EQ(third.lengths[2].count, 1);
+    EXPECT_EQ(third.exactTotal->text(), "23/18·l");
 }
 
 TEST(GeneratorDimension, UndefinedSaysWhy)
 {
     Generator allKept;
-    allKept.interiores = {{0.5, 0.5}};
-    allKept.marcas = {Mark::Mantener, Mark::Mantener};
+    allKept.inner = {{0.5, 0.5}};
+    allKept.marks = {Mark::Keep, Mark::Keep};
     EXPECT_FALSE(dimensionOf(allKept).value);
-    EXPECT_NE(dimensionOf(allKept).sinDimension.find("Ningún segmento"), std::string::npos);
+    EXPECT_NE(dimensionOf(allKept).noDimension.find("Ningún segmento"), std::string::npos);
 
     Generator tall;  // a square bracket: every side as long as the whole
-    tall.interiores = {{0, 1}, {1, 1}};
-    tall.marcas = {Mark::Sustituir, Mark::Sustituir, Mark::Sustituir};
+    tall.inner = {{0, 1}, {1, 1}};
+    tall.marks = {Mark::Replace, Mark::Replace, Mark::Replace};
     EXPECT_FALSE(dimensionOf(tall).value);
-    EXPECT_FALSE(dimensionOf(tall).sinDimension.empty());
+    EXPECT_FALSE(dimensionOf(tall).noDimension.empty());
     // Its table still has every level and a limit.
     const GeneratorNumbers numbers = generatorNumbers(tall);
     const MeasureTable table = generatorTable(tall, numbers, 100);
@@ -191,14 +191,14 @@ TEST(GeneratorArea, InwardTeethAreTheAntiSnowflake)
     // The snowflake's generator with its tooth turned inward is the
     // anti-snowflake, the built-in code 1.
     Generator g = preset("copo.json");
-    for (Point& p : g.interiores)
+    for (Point& p : g.inner)
         p.y = -p.y;
     const GeneratorNumbers numbers = generatorNumbers(g);
-    ASSERT_TRUE(numbers.sinArea.empty()) << numbers.sinArea;
+    ASSERT_TRUE(numbers.noArea.empty()) << numbers.noArea;
     for (int n = 1; n <= 7; ++n) {
         const GeneratorLevel& level = numbers.levels[static_cast<std::size_t>(n - 1)];
-        ASSERT_TRUE(level.areaExacta) << "level " << n;
-        EXPECT_EQ(level.areaExacta->text(), exactAt(byCode(1), n).area->text());
+        ASSERT_TRUE(level.exactArea) << "level " << n;
+        EXPECT_EQ(level.exactArea->text(), exactAt(byCode(1), n).area->text());
         EXPECT_NEAR(*level.area, exactAt(byCode(1), n).area->value(1), 1e-12);
     }
 }
@@ -208,13 +208,13 @@ TEST(GeneratorArea, MirroredSegmentsTurnTheirTeethIn)
     // Level 2 is the plain generator on the initiator; from there every
     // mirrored piece puts its tooth inside: 4/3 − 12·(1/9)·(1/9) = 32/27.
     Generator g = preset("copo.json");
-    for (Mark& m : g.marcas)
-        m = Mark::Reflejar;
+    for (Mark& m : g.marks)
+        m = Mark::Mirror;
     const GeneratorNumbers numbers = generatorNumbers(g);
     const char* const areas[] = {"A₁", "4/3·A₁", "32/27·A₁"};
     for (int n = 1; n <= 3; ++n) {
         const GeneratorLevel& level = numbers.levels[static_cast<std::size_t>(n - 1)];
-        ASSERT_TRUE(level.areaExacta) << "level " << n;
-        EXPECT_EQ(level.areaExacta->text(), areas[n - 1]);
+        ASSERT_TRUE(level.exactArea) << "level " << n;
+        EXPECT_EQ(level.exactArea->text(), areas[n - 1]);
     }
 }

@@ -16,8 +16,8 @@ namespace {
 
 struct OverlapCase {
     const char* name;
-    Initiator iniciador;
-    std::vector<Point> interiores;
+    Initiator initiator;
+    std::vector<Point> inner;
     Overlap::Kind kind;
     int nivel;
 };
@@ -27,9 +27,9 @@ void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 Generator generatorOf(const OverlapCase& c)
 {
     Generator g;
-    g.iniciador = c.iniciador;
-    g.interiores = c.interiores;
-    g.marcas.assign(c.interiores.size() + 1, Mark::Sustituir);
+    g.initiator = c.initiator;
+    g.inner = c.inner;
+    g.marks.assign(c.inner.size() + 1, Mark::Replace);
     return g;
 }
 
@@ -37,21 +37,21 @@ const double kTall = std::sqrt(3.0) / 6 * 1.5;  // a snowflake tooth half as tal
 
 const OverlapCase kCases[] = {
     // A loop: the fourth segment comes down across the first.
-    {"loop", Initiator::Segmento, {{0.7, 0}, {0.7, 0.3}, {0.4, 0.3}, {0.4, -0.3}}, Overlap::Kind::Cruzan, 2},
+    {"loop", Initiator::Segment, {{0.7, 0}, {0.7, 0.3}, {0.4, 0.3}, {0.4, -0.3}}, Overlap::Kind::Cross, 2},
     // Up a stroke and straight back down it.
-    {"spike", Initiator::Segmento, {{0.5, 0}, {0.5, 0.3}, {0.5, 0}}, Overlap::Kind::Comparten, 2},
+    {"spike", Initiator::Segment, {{0.5, 0}, {0.5, 0.3}, {0.5, 0}}, Overlap::Kind::Share, 2},
     // Two strokes along the same stretch, not one after the other.
-    {"doubled", Initiator::Segmento, {{0.6, 0}, {0.6, 0.2}, {0.3, 0.2}, {0.3, 0}, {0.8, 0}}, Overlap::Kind::Comparten, 2},
+    {"doubled", Initiator::Segment, {{0.6, 0}, {0.6, 0.2}, {0.3, 0.2}, {0.3, 0}, {0.8, 0}}, Overlap::Kind::Share, 2},
     // The loop closes on a corner: passing through a point is not crossing,
     // but this pass goes from one side of the other to the other.
-    {"corner", Initiator::Segmento, {{0.5, 0}, {0.5, 0.3}, {0.3, 0.3}, {0.5, 0}, {0.5, -0.3}, {0.7, -0.3}}, Overlap::Kind::Cruzan, 2},
+    {"corner", Initiator::Segment, {{0.5, 0}, {0.5, 0.3}, {0.3, 0.3}, {0.5, 0}, {0.5, -0.3}, {0.7, -0.3}}, Overlap::Kind::Cross, 2},
     // A zigzag whose level 2 is clear; at level 3 its copies cross twice
     // (worked out with exact fractions).
-    {"zigzag", Initiator::Segmento, {{0, -0.25}, {0.25, 0.25}}, Overlap::Kind::Cruzan, 3},
+    {"zigzag", Initiator::Segment, {{0, -0.25}, {0.25, 0.25}}, Overlap::Kind::Cross, 3},
     // Three tall teeth pointing into a triangle meet past its centre.
-    {"teeth inward", Initiator::Triangulo, {{1.0 / 3, 0}, {0.5, -kTall}, {2.0 / 3, 0}}, Overlap::Kind::Cruzan, 2},
+    {"teeth inward", Initiator::Triangle, {{1.0 / 3, 0}, {0.5, -kTall}, {2.0 / 3, 0}}, Overlap::Kind::Cross, 2},
     // The same teeth outward stay clear of each other.
-    {"teeth outward", Initiator::Triangulo, {{1.0 / 3, 0}, {0.5, kTall}, {2.0 / 3, 0}}, Overlap::Kind::Ninguno, 0},
+    {"teeth outward", Initiator::Triangle, {{1.0 / 3, 0}, {0.5, kTall}, {2.0 / 3, 0}}, Overlap::Kind::None, 0},
 };
 
 }  // namespace
@@ -83,7 +83,7 @@ TEST(OverlapDetection, OverlapTakesTheAreaAndSaysSo)
     const Generator inward = generatorOf(*teeth);
     const GeneratorNumbers numbers = generatorNumbers(inward);
     EXPECT_FALSE(numbers.levels.back().area);
-    EXPECT_FALSE(numbers.sinArea.empty());
+    EXPECT_FALSE(numbers.noArea.empty());
     EXPECT_EQ(numbers.overlap.sentence(),
               "Desde el nivel 2 la curva se cruza consigo misma: la dimensión calculada es solo una cota superior.");
 }

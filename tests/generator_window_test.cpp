@@ -91,7 +91,7 @@ const double kTip = std::sqrt(3.0) / 6;
 TEST(GeneratorWindow, StartsOnTheSnowflakeWithItsNumbers)
 {
     Editing e;
-    EXPECT_EQ(e.g().nombre, "Cristal de nieve");
+    EXPECT_EQ(e.g().name, "Cristal de nieve");
     EXPECT_EQ(e.window.level(), 4);
     EXPECT_EQ(e.window.highest(), highestLevel(e.g()));
     EXPECT_TRUE(e.window.numbersText().contains(QStringLiteral("4·(1/3)ᴰ = 1, D = log 4 / log 3 ≈ 1,2619")))
@@ -110,9 +110,9 @@ TEST(GeneratorWindow, DraggingTheTipChangesEverythingAndUndoBringsItBack)
     const QImage figureBefore = e.window.canvas().image().copy();
     e.window.divisionsBox()->setValue(6);
     e.drag({0.5, kTip}, {0.5, 2 * kTip});
-    ASSERT_EQ(e.g().interiores.size(), 3u);
-    EXPECT_NEAR(e.g().interiores[1].x, 0.5, 1e-9);
-    EXPECT_NEAR(e.g().interiores[1].y, 2 * kTip, 1e-9);
+    ASSERT_EQ(e.g().inner.size(), 3u);
+    EXPECT_NEAR(e.g().inner[1].x, 0.5, 1e-9);
+    EXPECT_NEAR(e.g().inner[1].y, 2 * kTip, 1e-9);
     EXPECT_NE(e.window.canvas().image(), figureBefore);
     const QString numbers = e.window.numbersText();
     EXPECT_TRUE(numbers.contains(QStringLiteral("2·(√13/6)ᴰ + 2·(1/3)ᴰ = 1, D ≈ 1,9122"))) << numbers.toStdString();
@@ -132,26 +132,26 @@ TEST(GeneratorWindow, ClicksAddDeleteAndMark)
     // A click off the polyline adds a point before the right end.
     e.click({0.75, -0.5});
     ASSERT_EQ(e.g().segments(), segments + 1);
-    EXPECT_NEAR(e.g().interiores.back().x, 2.0 / 3, 1e-9);  // on the lattice, two rows down
-    EXPECT_NEAR(e.g().interiores.back().y, -2 * kTip, 1e-9);
+    EXPECT_NEAR(e.g().inner.back().x, 2.0 / 3, 1e-9);  // on the lattice, two rows down
+    EXPECT_NEAR(e.g().inner.back().y, -2 * kTip, 1e-9);
     // A right click on it takes it away.
-    e.click(e.g().interiores.back(), Qt::RightButton);
+    e.click(e.g().inner.back(), Qt::RightButton);
     EXPECT_EQ(e.g().segments(), segments);
     // The dot in the middle of a segment changes its mark, round and round.
     const Point middle{(1.0 / 3 + 0.5) / 2, kTip / 2};
     e.click(middle);
-    EXPECT_EQ(e.g().marcas[1], Mark::Mantener);
+    EXPECT_EQ(e.g().marks[1], Mark::Keep);
     EXPECT_TRUE(e.window.numbersText().contains(QStringLiteral("3·(1/3)ᴰ = 1"))) << e.window.numbersText().toStdString();
     e.click(middle);
-    EXPECT_EQ(e.g().marcas[1], Mark::Reflejar);
+    EXPECT_EQ(e.g().marks[1], Mark::Mirror);
     e.click(middle);
-    EXPECT_EQ(e.g().marcas[1], Mark::Sustituir);
+    EXPECT_EQ(e.g().marks[1], Mark::Replace);
     // Every change is undone, one at a time, back to the snowflake.
     EXPECT_EQ(e.editor.model().changes(), 5);
     for (int i = 0; i < 5; ++i)
         e.window.undoAction()->trigger();
     EXPECT_EQ(e.g().segments(), 4);
-    EXPECT_EQ(e.g().marcas, std::vector<Mark>(4, Mark::Sustituir));
+    EXPECT_EQ(e.g().marks, std::vector<Mark>(4, Mark::Replace));
 }
 
 // A point the file format refuses (on top of its neighbour) is not added,
@@ -190,14 +190,14 @@ TEST(GeneratorWindow, SaveAndOpenAgain)
     ASSERT_TRUE(e.answers->errors.isEmpty()) << e.answers->errors.join(QLatin1Char('\n')).toStdString();
     const QString saved = dir.filePath(QStringLiteral("mi-copo.json"));
     ASSERT_TRUE(QFile::exists(saved));
-    EXPECT_EQ(e.g().nombre, "Mi copo");  // called as its file is
+    EXPECT_EQ(e.g().name, "Mi copo");  // called as its file is
 
     e.window.openFile(QStringLiteral(TREVANOS_GENERATORS "/peano.json"));
-    EXPECT_EQ(e.g().nombre, "Curva de Peano");
+    EXPECT_EQ(e.g().name, "Curva de Peano");
     e.answers->openPath = saved;
     e.window.askOpen();
     Generator expected = drawn;
-    expected.nombre = "Mi copo";
+    expected.name = "Mi copo";
     EXPECT_EQ(e.g(), expected);
 
     const QString broken = dir.filePath(QStringLiteral("roto.json"));
@@ -285,7 +285,7 @@ TEST(GeneratorWindow, SuggestsAFileNameForANameInAnyScript)
     const QString preset = fileStemOf(generatorName(e.g())) + QStringLiteral(".json");
     e.window.askSave();
     EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), preset);
-    EXPECT_EQ(e.g().nombre, "שלום");
+    EXPECT_EQ(e.g().name, "שלום");
     e.window.askSave();
     EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), QStringLiteral("שלום.json"));
     e.answers->savePath = dir.filePath(QStringLiteral("!!!.json"));

@@ -56,7 +56,7 @@ TEST(GeneratorWorksheet, EachPresetIsOneAPupilCanDo)
         SCOPED_TRACE(c.file);
         const Generator g = preset(c.file);
         WorksheetRequest r;
-        r.generador = std::make_shared<const Generator>(g);
+        r.generator = std::make_shared<const Generator>(g);
         r.from = c.from;
         r.to = c.to;
         r.grid = generatorGrid(g);
@@ -103,7 +103,7 @@ TEST(GeneratorWorksheet, ThePieceBecomesWhatTheNextLevelDraws)
         for (int nivel = 1; nivel <= 3; ++nivel) {
             SCOPED_TRACE(std::string(file) + " level " + std::to_string(nivel));
             const GeneratorPiece piece = generatorPiece(g, nivel, grid);
-            EXPECT_NE(piece.mark, Mark::Mantener);
+            EXPECT_NE(piece.mark, Mark::Keep);
             std::vector<QLineF> next;
             Curve(g).walk(nivel + 1, [&](Point a, Point b) { next.emplace_back(a.x, a.y, b.x, b.y); });
             const std::vector<QLineF> replaced = pieceReplaced(g, piece);
@@ -120,17 +120,17 @@ TEST(GeneratorWorksheet, ThePieceBecomesWhatTheNextLevelDraws)
     }
     // The snowflake's and Peano's levels have pieces along the paper's lines:
     // the piece is shown as it lies, not turned.
-    EXPECT_FALSE(generatorPiece(preset("copo.json"), 3, WorksheetGrid::Isometrica).turned);
-    EXPECT_FALSE(generatorPiece(preset("peano.json"), 3, WorksheetGrid::Cuadricula).turned);
+    EXPECT_FALSE(generatorPiece(preset("copo.json"), 3, WorksheetGrid::Isometric).turned);
+    EXPECT_FALSE(generatorPiece(preset("peano.json"), 3, WorksheetGrid::Squares).turned);
     // Lévy's level 8 has only pieces at 45° to squared paper.
-    EXPECT_TRUE(generatorPiece(preset("levy.json"), 8, WorksheetGrid::Cuadricula).turned);
+    EXPECT_TRUE(generatorPiece(preset("levy.json"), 8, WorksheetGrid::Squares).turned);
 }
 
 TEST(GeneratorWorksheet, ThePaperFitsTheLattice)
 {
-    EXPECT_EQ(generatorGrid(preset("copo.json")), WorksheetGrid::Isometrica);
-    EXPECT_EQ(generatorGrid(preset("peano.json")), WorksheetGrid::Cuadricula);
-    EXPECT_EQ(generatorGrid(preset("cesaro.json")), WorksheetGrid::Cuadricula);
+    EXPECT_EQ(generatorGrid(preset("copo.json")), WorksheetGrid::Isometric);
+    EXPECT_EQ(generatorGrid(preset("peano.json")), WorksheetGrid::Squares);
+    EXPECT_EQ(generatorGrid(preset("cesaro.json")), WorksheetGrid::Squares);
 }
 
 int main(int argc, char** argv)

@@ -26,7 +26,7 @@ void PrintTo(const FigureLevel& r, std::ostream* os) { *os << figureByCode(r.cod
 std::vector<FigureLevel> everyFigureAndLevel()
 {
     std::vector<FigureLevel> all;
-    for (const Figure& f : kFiguras)
+    for (const Figure& f : kFigures)
         for (int n = 1; n <= f.maximum; ++n)
             all.push_back({f.code(), n});
     return all;
@@ -51,15 +51,15 @@ TEST_P(ModelCountsDrawnStrokes, AtEveryLevel)
     const LevelExact exact = exactAt(byCode(code), nivel);
     const DrawnMeasures drawn = measureDrawn(byCode(code), nivel);
     if (code == 7) {
-        EXPECT_EQ(drawn.trazos, 6001) << "the fill, one line a twip";
-        EXPECT_EQ(drawn.piezas, exact.piezas);
+        EXPECT_EQ(drawn.strokes, 6001) << "the fill, one line a twip";
+        EXPECT_EQ(drawn.pieces, exact.pieces);
         return;
     }
-    EXPECT_EQ(drawn.trazos, facts.pasadas * exact.piezas);
+    EXPECT_EQ(drawn.strokes, facts.passes * exact.pieces);
     // At level 9 seven of the tree's backward moves miss their forward move
     // by a twip or two, so they are pieces of their own.
     const std::int64_t extra = code == 6 && nivel == 9 ? 7 : 0;
-    EXPECT_EQ(drawn.piezas, exact.piezas + extra);
+    EXPECT_EQ(drawn.pieces, exact.pieces + extra);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFigure, ModelCountsDrawnStrokes, testing::ValuesIn(everyFigureAndLevel()), rowName);
@@ -80,7 +80,7 @@ TEST(ExactValues, KochPerimeterAndAreaFollowTheGeometricSeries)
         EXPECT_NEAR(anti.area->value(l), 2 * a1 - area, 1e-3) << n;
     }
     EXPECT_EQ(exactAt(byCode(0), 2).area->text(), "4/3·A₁");
-    EXPECT_EQ(exactAt(byCode(0), 3).pieza.text(), "l/9");
+    EXPECT_EQ(exactAt(byCode(0), 3).piece.text(), "l/9");
     EXPECT_EQ(exactAt(byCode(0), 3).total.text(), "16/3·l");
     EXPECT_EQ(factsOf(byCode(0)).areaLimit->text(), "8/5·A₁");
 }
@@ -104,8 +104,8 @@ TEST(ExactValues, SierpinskiCurveEnclosesAlmostFiveTwelfths)
 
 TEST(ExactValues, DragonTreeAndHilbert)
 {
-    EXPECT_EQ(exactAt(byCode(3), 1).pieza.text(), "l·√2/2");
-    EXPECT_EQ(exactAt(byCode(3), 2).pieza.text(), "l/2");
+    EXPECT_EQ(exactAt(byCode(3), 1).piece.text(), "l·√2/2");
+    EXPECT_EQ(exactAt(byCode(3), 2).piece.text(), "l/2");
     EXPECT_EQ(exactAt(byCode(3), 3).total.text(), "2·l·√2");
     EXPECT_EQ(exactAt(byCode(4), 2).total.text(), "15/4·l");
     EXPECT_NEAR(exactAt(byCode(6), 1).total.value(1000), 3000, 1e-9) << "a long branch of 2l and a short one of l";
@@ -137,10 +137,10 @@ TEST(DrawnMeasures, ShowTheRoundingToWholeTwips)
     EXPECT_DOUBLE_EQ(measureDrawn(byCode(7), 1).area.value(), 6000.0 * 6000 - 2000.0 * 2000);
     EXPECT_DOUBLE_EQ(measureDrawn(byCode(2), 1).area.value(), 36e6 * 11 / 32);
     EXPECT_DOUBLE_EQ(measureDrawn(byCode(4), 3).total, 63 * 750.0);
-    const double slanted = measureDrawn(byCode(0), 3).pieza;  // 633 at 30 degrees, each component rounded
+    const double slanted = measureDrawn(byCode(0), 3).piece;  // 633 at 30 degrees, each component rounded
     EXPECT_GT(slanted, 632);
     EXPECT_LT(slanted, 633);
-    EXPECT_EQ(measureDrawn(byCode(7), 7).pieza, 2) << "the smallest hole, l/3^7 ≈ 2,74 twips exactly";
+    EXPECT_EQ(measureDrawn(byCode(7), 7).piece, 2) << "the smallest hole, l/3^7 ≈ 2,74 twips exactly";
     // At level 7 a third of 23 twips is 7, not 7,67: the snowflake is a tenth shorter than it should be.
     const double drawn = measureDrawn(byCode(0), 7).total;
     EXPECT_NEAR(drawn, 12288 * 7.0, 0.01 * drawn);

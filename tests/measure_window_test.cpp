@@ -203,10 +203,10 @@ TEST_F(MeasuresInTheWindow, AWorksheetProposesTheFirstLevelsOnTheFiguresPaper)
         int nivel;
         WorksheetGrid grid;
     } cases[] = {
-        {3, 10, WorksheetGrid::Cuadricula},
-        {0, 7, WorksheetGrid::Isometrica},
-        {1, 1, WorksheetGrid::Isometrica},
-        {7, 5, WorksheetGrid::Cuadricula},
+        {3, 10, WorksheetGrid::Squares},
+        {0, 7, WorksheetGrid::Isometric},
+        {1, 1, WorksheetGrid::Isometric},
+        {7, 5, WorksheetGrid::Squares},
     };
     for (const auto& c : cases) {
         choose(c.figura);

@@ -17,8 +17,8 @@ namespace {
 Generator named(const std::string& nombre)
 {
     Generator g;
-    g.nombre = nombre;
-    g.marcas = {Mark::Sustituir};
+    g.name = nombre;
+    g.marks = {Mark::Replace};
     return g;
 }
 

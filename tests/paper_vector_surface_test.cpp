@@ -39,7 +39,7 @@ std::string describe(const VectorGroup& g)
 
 std::vector<std::string> recorded(const std::function<void(Surface&)>& draw)
 {
-    VectorSurface s(kRojo);
+    VectorSurface s(kRed);
     draw(s);
     std::vector<std::string> groups;
     for (const VectorGroup& g : s.finish().groups)
@@ -77,22 +77,22 @@ TEST(VectorSurface, GroupsStrokesAndFillsAsTheyWereDrawn)
          {"stroke ff0000 w1: (0,0) (10,0) | (20,0) (30,0)"}},
         {"another colour or width starts a group", [](Surface& s) {
              s.line(0, 0, 10, 0);
-             s.line(10, 0, 20, 0, kNegro);
+             s.line(10, 0, 20, 0, kBlack);
              s.setDrawWidth(2);
-             s.line(20, 0, 30, 0, kNegro);
+             s.line(20, 0, 30, 0, kBlack);
          },
          {"stroke ff0000 w1: (0,0) (10,0)", "stroke 000000 w1: (10,0) (20,0)", "stroke 000000 w2: (20,0) (30,0)"}},
         {"vertical lines one twip apart over one span are a rectangle, each twip wide", [](Surface& s) {
              for (int x = 10; x <= 13; ++x)
-                 s.line(static_cast<float>(x), 50, static_cast<float>(x), 20, kBlanco);
+                 s.line(static_cast<float>(x), 50, static_cast<float>(x), 20, kWhite);
          },
          {"fill ffffff: 10,20 4x30"}},
         {"a gap, another span, another colour or the other way round ends the rectangle", [](Surface& s) {
-             s.line(10, 50, 10, 20, kBlanco);
-             s.line(11, 50, 11, 20, kBlanco);
-             s.line(13, 50, 13, 20, kBlanco);
-             s.line(14, 50, 14, 20, kBlanco);
-             s.line(15, 50, 15, 21, kBlanco);
+             s.line(10, 50, 10, 20, kWhite);
+             s.line(11, 50, 11, 20, kWhite);
+             s.line(13, 50, 13, 20, kWhite);
+             s.line(14, 50, 14, 20, kWhite);
+             s.line(15, 50, 15, 21, kWhite);
              s.line(16, 50, 16, 21);
              s.line(17, 21, 17, 50);
          },
@@ -150,7 +150,7 @@ TEST(VectorSurface, TheHairlineFollowsTheStrokes)
 // must be escaped as Qt always escaped it, and both must write the same bytes.
 TEST(SvgTitle, EscapedAsTheDesktopAlwaysDidInBothWriters)
 {
-    VectorSurface s(kRojo);
+    VectorSurface s(kRed);
     s.line(0, 0, 150, 150);
     const VectorDrawing drawing = s.finish();
     for (const char* title : {"Curva dragón, nivel 10", "Mi <copo> & \"el tuyo\", nivel 3", "L'arbre d'en Pau"}) {

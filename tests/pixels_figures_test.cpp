@@ -24,63 +24,63 @@ protected:
     Rgb at(int twipsX, int twipsY) const { return canvas.pixel(twipsX / kTwipsPerPixel, twipsY / kTwipsPerPixel); }
     void draw(int code, int level) { test::drawFigureAt(canvas, code, level); }
 
-    RasterSurface canvas{kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo};
+    RasterSurface canvas{kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed};
 };
 
 TEST_F(FigurePixels, SnowflakeLevelOneHasItsThreeVertices)
 {
     for (int code : {0, 1}) {
         draw(code, 1);
-        EXPECT_EQ(at(2500, 5850), kRojo) << code;
-        EXPECT_EQ(at(2500, 150), kRojo) << code;
-        EXPECT_EQ(at(7436, 3000), kRojo) << code;
-        EXPECT_EQ(at(2500, 3000), kRojo) << "the vertical side";
-        EXPECT_EQ(at(4000, 3000), kGrisLienzo) << "inside the triangle";
+        EXPECT_EQ(at(2500, 5850), kRed) << code;
+        EXPECT_EQ(at(2500, 150), kRed) << code;
+        EXPECT_EQ(at(7436, 3000), kRed) << code;
+        EXPECT_EQ(at(2500, 3000), kRed) << "the vertical side";
+        EXPECT_EQ(at(4000, 3000), kCanvasGrey) << "inside the triangle";
     }
 }
 
 TEST_F(FigurePixels, SnowflakeLevelTwoPointsOutAndAntiSnowflakeIn)
 {
     draw(0, 2);
-    EXPECT_EQ(at(855, 3000), kRojo) << "the left point of the star";
+    EXPECT_EQ(at(855, 3000), kRed) << "the left point of the star";
     draw(1, 2);
-    EXPECT_EQ(at(855, 3000), kGrisLienzo);
-    EXPECT_EQ(at(4145, 3000), kRojo) << "where the three inward teeth meet";
+    EXPECT_EQ(at(855, 3000), kCanvasGrey);
+    EXPECT_EQ(at(4145, 3000), kRed) << "where the three inward teeth meet";
 }
 
-TEST_F(FigurePixels, HilbertGridIsCelesteUnderARedCurveInABlackFrame)
+TEST_F(FigurePixels, HilbertGridIsSkyBlueUnderARedCurveInABlackFrame)
 {
     draw(4, 1);
-    EXPECT_EQ(at(4260, 150), kCeleste) << "the vertical grid line, away from the curve";
-    EXPECT_EQ(at(7000, 3005), kCeleste) << "the horizontal grid line";
-    EXPECT_EQ(at(1260, 2000), kNegro) << "the frame's left side";
-    EXPECT_EQ(at(4000, 1505), kRojo) << "the curve's first stroke";
-    EXPECT_EQ(at(5760, 1505), kRojo) << "the start dot";
+    EXPECT_EQ(at(4260, 150), kSkyBlue) << "the vertical grid line, away from the curve";
+    EXPECT_EQ(at(7000, 3005), kSkyBlue) << "the horizontal grid line";
+    EXPECT_EQ(at(1260, 2000), kBlack) << "the frame's left side";
+    EXPECT_EQ(at(4000, 1505), kRed) << "the curve's first stroke";
+    EXPECT_EQ(at(5760, 1505), kRed) << "the start dot";
     draw(4, 2);
-    EXPECT_EQ(at(2760, 150), kCeleste);
+    EXPECT_EQ(at(2760, 150), kSkyBlue);
 }
 
-TEST_F(FigurePixels, CarpetLevelOneIsRedWithAWhiteCentreAndCelesteLinesTwoPixelsWide)
+TEST_F(FigurePixels, CarpetLevelOneIsRedWithAWhiteCentreAndSkyBlueLinesTwoPixelsWide)
 {
     draw(7, 1);
-    EXPECT_EQ(at(4260, 3005), kBlanco) << "the centre";
-    EXPECT_EQ(at(3300, 2050), kBlanco);
-    EXPECT_EQ(at(1300, 5950), kRojo) << "the fill";
-    EXPECT_EQ(at(7200, 100), kRojo);
-    EXPECT_EQ(at(1200, 3000), kGrisLienzo) << "left of the square";
+    EXPECT_EQ(at(4260, 3005), kWhite) << "the centre";
+    EXPECT_EQ(at(3300, 2050), kWhite);
+    EXPECT_EQ(at(1300, 5950), kRed) << "the fill";
+    EXPECT_EQ(at(7200, 100), kRed);
+    EXPECT_EQ(at(1200, 3000), kCanvasGrey) << "left of the square";
     // The dividing line x = 3260 lies in pixel column 217; two pixels wide it
     // takes the columns on either side of its centre, 216 and 217.
     const int row = 5000 / kTwipsPerPixel;
-    EXPECT_EQ(canvas.pixel(215, row), kRojo);
-    EXPECT_EQ(canvas.pixel(216, row), kCeleste);
-    EXPECT_EQ(canvas.pixel(217, row), kCeleste);
-    EXPECT_EQ(canvas.pixel(218, row), kRojo);
+    EXPECT_EQ(canvas.pixel(215, row), kRed);
+    EXPECT_EQ(canvas.pixel(216, row), kSkyBlue);
+    EXPECT_EQ(canvas.pixel(217, row), kSkyBlue);
+    EXPECT_EQ(canvas.pixel(218, row), kRed);
     // The white lines end at y = 4005, the top edge of pixel row 267, so they
     // paint row 266 over the lower dividing line and leave it row 267, the
     // half of it that lies below the centre.
     const int column = 4260 / kTwipsPerPixel;
-    EXPECT_EQ(canvas.pixel(column, 266), kBlanco) << "the centre painted over the dividing line";
-    EXPECT_EQ(canvas.pixel(column, 267), kCeleste);
+    EXPECT_EQ(canvas.pixel(column, 266), kWhite) << "the centre painted over the dividing line";
+    EXPECT_EQ(canvas.pixel(column, 267), kSkyBlue);
     EXPECT_EQ(canvas.drawWidth(), 1);
 }
 
@@ -91,9 +91,9 @@ TEST_F(FigurePixels, CarpetLevelTwoHasNineHolesAndNoDividingLines)
                             {5926, 3339}, {1926, 1339}, {3926, 1339}, {5926, 1339}};
     for (const auto& h : holes) {
         const int side = h[0] == 3260 ? 2000 : 666;
-        EXPECT_EQ(at(h[0] + side / 2, h[1] - side / 2), kBlanco) << h[0] << "," << h[1];
+        EXPECT_EQ(at(h[0] + side / 2, h[1] - side / 2), kWhite) << h[0] << "," << h[1];
     }
-    EXPECT_EQ(at(3260, 5000), kRojo);
+    EXPECT_EQ(at(3260, 5000), kRed);
 }
 
 TEST_F(FigurePixels, TreeStrokesAreTwoPixelsWide)
@@ -102,16 +102,16 @@ TEST_F(FigurePixels, TreeStrokesAreTwoPixelsWide)
     // The vertical branch from (4000, 3468) up to (4000, 2802): x = 266.67
     // pixels, so the columns 266 and 267 and no others.
     const int row = 3100 / kTwipsPerPixel;
-    EXPECT_EQ(canvas.pixel(265, row), kGrisLienzo);
-    EXPECT_EQ(canvas.pixel(266, row), kRojo);
-    EXPECT_EQ(canvas.pixel(267, row), kRojo);
-    EXPECT_EQ(canvas.pixel(268, row), kGrisLienzo);
+    EXPECT_EQ(canvas.pixel(265, row), kCanvasGrey);
+    EXPECT_EQ(canvas.pixel(266, row), kRed);
+    EXPECT_EQ(canvas.pixel(267, row), kRed);
+    EXPECT_EQ(canvas.pixel(268, row), kCanvasGrey);
     // The long first branch, from the root to (4000, 3468) at 60 degrees from
     // the horizontal: two pixels across it are 2 / sin 60 = 2.3 along a row.
     for (int y = 3600 / kTwipsPerPixel; y < 5000 / kTwipsPerPixel; ++y) {
         int run = 0;
         for (int x = 250; x < 5000 / kTwipsPerPixel; ++x)
-            run += canvas.pixel(x, y) == kRojo ? 1 : 0;
+            run += canvas.pixel(x, y) == kRed ? 1 : 0;
         EXPECT_TRUE(run == 2 || run == 3) << "row " << y << " has " << run;
     }
     EXPECT_EQ(canvas.drawWidth(), 1) << "the tree sets the pen back";
@@ -124,16 +124,16 @@ TEST_F(FigurePixels, CurvesRunningOffTheCanvasAreClipped)
     const auto redIn = [this](int row) {
         int red = 0;
         for (int x = 0; x < canvas.widthPixels(); ++x)
-            red += canvas.pixel(x, row) == kRojo ? 1 : 0;
+            red += canvas.pixel(x, row) == kRed ? 1 : 0;
         return red;
     };
     draw(2, 8);
     EXPECT_GT(redIn(0), 0) << "the curve over the frame's top side";
-    EXPECT_EQ(at(8000, 3000), kGrisLienzo) << "right of the curve";
-    EXPECT_EQ(at(4000, 6080), kGrisLienzo) << "below the frame";
+    EXPECT_EQ(at(8000, 3000), kCanvasGrey) << "right of the curve";
+    EXPECT_EQ(at(4000, 6080), kCanvasGrey) << "below the frame";
     draw(4, 9);
     EXPECT_GT(redIn(canvas.heightPixels() - 1), 0);
-    EXPECT_EQ(at(8000, 3000), kGrisLienzo);
+    EXPECT_EQ(at(8000, 3000), kCanvasGrey);
 }
 
 // The frame of the Sierpinski and Hilbert curves is four relative lines. Each
@@ -144,10 +144,10 @@ TEST_F(FigurePixels, FramesAreClosedWithTheirFourCorners)
     for (int code : {2, 4}) {
         draw(code, 1);
         for (const auto& [x, y] : {std::pair{1260, 5}, {7260, 5}, {7260, 6005}, {1260, 6005}})
-            EXPECT_EQ(at(x, y), kNegro) << "figure " << code << ", corner " << x << "," << y;
+            EXPECT_EQ(at(x, y), kBlack) << "figure " << code << ", corner " << x << "," << y;
     }
     draw(2, 1);
-    EXPECT_EQ(test::piecesOf(rasterImage(canvas), kNegro), 1) << "the Sierpinski curve's frame, which nothing crosses";
+    EXPECT_EQ(test::piecesOf(rasterImage(canvas), kBlack), 1) << "the Sierpinski curve's frame, which nothing crosses";
 }
 
 // The carpet's holes keep their height in proportion: a white line paints only
@@ -169,7 +169,7 @@ TEST_F(FigurePixels, CarpetKeepsItsShareOfRed)
     } cases[] = {{5, 1}, {6, 2}, {7, 3}};
     for (const auto& c : cases) {
         draw(7, c.level);
-        const double share = test::shareOf(rasterImage(canvas), square, kRojo);
+        const double share = test::shareOf(rasterImage(canvas), square, kRed);
         const double truth = std::pow(8.0 / 9.0, c.level);
         EXPECT_LE(share, truth + 0.01) << "level " << c.level;
         EXPECT_GE(share, truth * std::pow(0.75, c.narrowDepths)) << "level " << c.level;
@@ -205,9 +205,9 @@ class CurvePixels : public ::testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurvePixels, AreOnePiece)
 {
-    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
     test::drawFigureAt(canvas, GetParam().code, GetParam().level);
-    EXPECT_EQ(test::piecesOf(rasterImage(canvas), kRojo), 1);
+    EXPECT_EQ(test::piecesOf(rasterImage(canvas), kRed), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CurvePixels, ::testing::ValuesIn(curvesOnTheCanvas()),
@@ -239,11 +239,11 @@ class RedShareAtScale : public ::testing::TestWithParam<RedShare> {};
 TEST_P(RedShareAtScale, StaysWithinItsBounds)
 {
     const RedShare r = GetParam();
-    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, r.scale, kGrisLienzo, kRojo);
+    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, r.scale, kCanvasGrey, kRed);
     test::drawFigureAt(canvas, r.code, r.level);
     const auto pixelOf = [&](int twips) { return static_cast<int>(std::floor(twips * r.scale / kTwipsPerPixel)); };
     const QRect square(QPoint(pixelOf(1260), pixelOf(5)), QPoint(pixelOf(7260) - 1, pixelOf(6005) - 1));
-    const double share = test::shareOf(rasterImage(canvas), square, kRojo);
+    const double share = test::shareOf(rasterImage(canvas), square, kRed);
     EXPECT_GE(share, r.least);
     EXPECT_LE(share, r.most);
 }
@@ -284,7 +284,7 @@ protected:
     void onPrint(std::string_view, PrintMode) override {}
 
 private:
-    static bool kept(Ink ink) { return ink.colour() == kRojo || ink.colour() == kBlanco; }
+    static bool kept(Ink ink) { return ink.colour() == kRed || ink.colour() == kWhite; }
     Surface& target_;
 };
 
@@ -305,7 +305,7 @@ TEST_P(BoxMaskPixels, AreTheRasterSurfacesPixels)
     const BoxMask mask = drawMask(*figureByCode(c.code), c.level, kSide, &pixelsPerTwip);
     const TwipBounds bounds = penBounds(*figureByCode(c.code), c.level);
     RasterSurface screen(PixelSize{kSide, kSide}, pixelsPerTwip * kTwipsPerPixel, ViewOrigin{bounds.left, bounds.top},
-                         kBlanco, kRojo);
+                         kWhite, kRed);
     PenAndWhiteOnly kept(screen);
     test::drawFigureAt(kept, c.code, c.level);
     const QImage image = rasterImage(screen);
@@ -313,7 +313,7 @@ TEST_P(BoxMaskPixels, AreTheRasterSurfacesPixels)
     std::int64_t agree = 0;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            const bool on = test::colourAt(image, x, y) == kRojo;
+            const bool on = test::colourAt(image, x, y) == kRed;
             red += on ? 1 : 0;
             agree += on == mask.at(x, y) ? 1 : 0;
         }

@@ -82,7 +82,7 @@ private:
     }
     Rgb colour()
     {
-        static constexpr Rgb kColours[] = {kRojo, kNegro, kBlanco, kCeleste};
+        static constexpr Rgb kColours[] = {kRed, kBlack, kWhite, kSkyBlue};
         return kColours[pick(4)];
     }
 
@@ -266,10 +266,10 @@ TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
     int failures = 0;
     for (unsigned seed = 1; seed <= 1000 && failures < 3; ++seed) {
         const std::vector<Call> calls = Stream(seed).calls(40);
-        RasterSurface fast(PixelSize{width, height}, v.scale, ViewOrigin{v.originX, v.originY}, kGrisLienzo, kRojo,
+        RasterSurface fast(PixelSize{width, height}, v.scale, ViewOrigin{v.originX, v.originY}, kCanvasGrey, kRed,
                            v.penScale > 0 ? std::optional<double>(v.penScale) : std::nullopt);
-        test::ReferenceSurface plain({width, height, v.scale, v.originX, v.originY, v.penScale}, kGrisLienzo,
-                                     kRojo);
+        test::ReferenceSurface plain({width, height, v.scale, v.originX, v.originY, v.penScale}, kCanvasGrey,
+                                     kRed);
         for (const Call& call : calls) {
             call.draw(fast);
             call.draw(plain);
@@ -316,22 +316,22 @@ class ZoomedCarpet : public ::testing::TestWithParam<View> {};
 TEST_P(ZoomedCarpet, IsSolidAsTheReferenceDrawsIt)
 {
     const View v = GetParam();
-    RasterSurface fast(PixelSize{v.width, v.height}, v.scale, ViewOrigin{v.originX, v.originY}, kGrisLienzo, kRojo,
+    RasterSurface fast(PixelSize{v.width, v.height}, v.scale, ViewOrigin{v.originX, v.originY}, kCanvasGrey, kRed,
                        v.penScale);
-    test::ReferenceSurface plain({v.width, v.height, v.scale, v.originX, v.originY, v.penScale}, kGrisLienzo, kRojo);
+    test::ReferenceSurface plain({v.width, v.height, v.scale, v.originX, v.originY, v.penScale}, kCanvasGrey, kRed);
     test::drawFigureAt(fast, 7, 2);
     test::drawFigureAt(plain, 7, 2);
     const QImage a = rasterImage(fast);
     EXPECT_TRUE(a == plain.image()) << "pixels (x, y) that differ, raster surface / reference:\n"
                                     << differences(a, plain.image());
     const QRect all(0, 0, v.width, v.height);
-    EXPECT_EQ(test::shareOf(a, all, kGrisLienzo), 0.0);
+    EXPECT_EQ(test::shareOf(a, all, kCanvasGrey), 0.0);
     const double perTwip = v.scale / kTwipsPerPixel;
     const QRect hole(QPoint(static_cast<int>(std::ceil((3260 - v.originX) * perTwip)),
                             static_cast<int>(std::ceil((2005 - v.originY) * perTwip))),
                      all.bottomRight());
-    EXPECT_EQ(test::shareOf(a, hole, kBlanco), 1.0);
-    EXPECT_GT(test::shareOf(a, all, kRojo), 0.2);
+    EXPECT_EQ(test::shareOf(a, hole, kWhite), 1.0);
+    EXPECT_GT(test::shareOf(a, all, kRed), 0.2);
 }
 
 INSTANTIATE_TEST_SUITE_P(CentralHole, ZoomedCarpet,

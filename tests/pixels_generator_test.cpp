@@ -39,15 +39,15 @@ TEST(GeneratorPixels, DeepLevelsAsTheReferenceDrawsThem)
         const int nivel = highestLevel(g, 300'000);
         for (const View& v : kViews) {
             SCOPED_TRACE(std::string(file) + " level " + std::to_string(nivel) + " at " + v.name);
-            RasterSurface fast(PixelSize{v.width, v.height}, v.scale, ViewOrigin{0, 0}, kGrisLienzo, kRojo);
-            test::ReferenceSurface plain({v.width, v.height, v.scale}, kGrisLienzo, kRojo);
+            RasterSurface fast(PixelSize{v.width, v.height}, v.scale, ViewOrigin{0, 0}, kCanvasGrey, kRed);
+            test::ReferenceSurface plain({v.width, v.height, v.scale}, kCanvasGrey, kRed);
             fast.cls();
             plain.cls();
             drawGenerator(g, nivel, place, fast);
             drawGenerator(g, nivel, place, plain);
             const QImage a = rasterImage(fast);
             const QImage b = plain.image();
-            const test::Difference d = test::compareImages(a, b, kGrisLienzo);
+            const test::Difference d = test::compareImages(a, b, kCanvasGrey);
             EXPECT_EQ(d.differing, 0) << "of " << d.painted << " pixels painted";
             EXPECT_GT(d.painted, 0);
         }

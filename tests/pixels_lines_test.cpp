@@ -26,19 +26,19 @@ using Drawing = std::function<void(Surface&)>;
 
 std::string drawn(int widthPx, int heightPx, const Drawing& draw)
 {
-    RasterSurface s(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel, 1.0, kBlanco, kNegro);
+    RasterSurface s(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel, 1.0, kWhite, kBlack);
     draw(s);
-    return test::asciiArt(rasterImage(s), kBlanco);
+    return test::asciiArt(rasterImage(s), kWhite);
 }
 
 std::string drawnByQPainter(int widthPx, int heightPx, const Drawing& draw)
 {
     QImage image(widthPx, heightPx, QImage::Format_RGB32);
     {
-        PainterSurface s(image, QSizeF(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel), kTwipsPerPixel, kBlanco, kNegro);
+        PainterSurface s(image, QSizeF(widthPx * kTwipsPerPixel, heightPx * kTwipsPerPixel), kTwipsPerPixel, kWhite, kBlack);
         draw(s);
     }
-    return test::asciiArt(image, kBlanco);
+    return test::asciiArt(image, kWhite);
 }
 
 Drawing line(float x1, float y1, float x2, float y2, int width = 1, int style = Surface::kSolid)
@@ -466,11 +466,11 @@ class RelativeLines : public ::testing::TestWithParam<Walk> {};
 
 TEST_P(RelativeLines, MeetWithoutGaps)
 {
-    RasterSurface s(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
+    RasterSurface s(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kWhite, kBlack);
     s.pset(301, 217);
     for (const auto& [dx, dy] : GetParam().moves)
         s.rline(dx, dy);
-    EXPECT_EQ(test::piecesOf(rasterImage(s), kNegro), 1) << test::asciiArt(rasterImage(s), kBlanco);
+    EXPECT_EQ(test::piecesOf(rasterImage(s), kBlack), 1) << test::asciiArt(rasterImage(s), kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -502,12 +502,12 @@ TEST(RasterLines, ClippingToTheCanvasEqualsCroppingALargerOne)
             s.setDrawStyle(k.style);
             s.line((k.x1 + dx) * kPx, (k.y1 + dy) * kPx, (k.x2 + dx) * kPx, (k.y2 + dy) * kPx);
         };
-        RasterSurface small(10 * kTwipsPerPixel, 10 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
-        RasterSurface large(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kBlanco, kNegro);
+        RasterSurface small(10 * kTwipsPerPixel, 10 * kTwipsPerPixel, 1.0, kWhite, kBlack);
+        RasterSurface large(40 * kTwipsPerPixel, 30 * kTwipsPerPixel, 1.0, kWhite, kBlack);
         draw(small, 0, 0);
         draw(large, ox, oy);
-        EXPECT_EQ(test::asciiArt(rasterImage(small), kBlanco),
-                  test::asciiArt(rasterImage(large).copy(int(ox), int(oy), 10, 10), kBlanco))
+        EXPECT_EQ(test::asciiArt(rasterImage(small), kWhite),
+                  test::asciiArt(rasterImage(large).copy(int(ox), int(oy), 10, 10), kWhite))
             << "line " << k.x1 << "," << k.y1 << " to " << k.x2 << "," << k.y2 << " width " << k.width;
     }
 }
@@ -516,7 +516,7 @@ TEST(RasterLines, ClippingToTheCanvasEqualsCroppingALargerOne)
 // and beyond) and NaN draw nothing outside the buffer and do not hang.
 TEST(RasterLines, FarAndInvalidCoordinatesAreHarmless)
 {
-    RasterSurface s(10 * kTwipsPerPixel, 10 * kTwipsPerPixel, 8.0, kBlanco, kNegro);
+    RasterSurface s(10 * kTwipsPerPixel, 10 * kTwipsPerPixel, 8.0, kWhite, kBlack);
     for (int width : {1, 3}) {
         s.setDrawWidth(width);
         s.line(-32768, -32768, 32767, 32767);
@@ -530,7 +530,7 @@ TEST(RasterLines, FarAndInvalidCoordinatesAreHarmless)
         s.line(1e30f, 0, 1e30f, 100);
         s.line(1e30f, 0, 1e30f, 100);
     }
-    const std::string art = test::asciiArt(rasterImage(s), kBlanco);
+    const std::string art = test::asciiArt(rasterImage(s), kWhite);
     EXPECT_NE(art.find('#'), std::string::npos) << "the on-canvas parts are drawn";
 }
 

@@ -79,15 +79,15 @@ TEST(OneLineAgainstQPainter, SamePixelsButForTies)
         const float x2 = x1 + static_cast<float>(between(-reach, reach));
         const float y2 = y1 + static_cast<float>(between(-reach, reach));
 
-        RasterSurface raster(kSide * 64, kSide * 64, kTwipsPerPixel / kUnit, kBlanco, kNegro);
+        RasterSurface raster(kSide * 64, kSide * 64, kTwipsPerPixel / kUnit, kWhite, kBlack);
         raster.line(x1, y1, x2, y2);
         QImage reference(kSide, kSide, QImage::Format_RGB32);
         {
-            PainterSurface painter(reference, QSizeF(kSide * 64, kSide * 64), kUnit, kBlanco, kNegro);
+            PainterSurface painter(reference, QSizeF(kSide * 64, kSide * 64), kUnit, kWhite, kBlack);
             painter.line(x1, y1, x2, y2);
         }
-        const std::string ours = test::asciiArt(rasterImage(raster), kBlanco);
-        const std::string theirs = test::asciiArt(reference, kBlanco);
+        const std::string ours = test::asciiArt(rasterImage(raster), kWhite);
+        const std::string theirs = test::asciiArt(reference, kWhite);
         ++lines;
         differing += ours == theirs ? 0 : 1;
         EXPECT_EQ(std::count(ours.begin(), ours.end(), '#'), std::count(theirs.begin(), theirs.end(), '#'))
@@ -107,7 +107,7 @@ void PrintTo(const FigureCase& c, std::ostream* os) { *os << figureByCode(c.code
 std::vector<FigureCase> everyFigureAtOneTwoAndMaximum()
 {
     std::vector<FigureCase> cases;
-    for (const Figure& f : kFiguras)
+    for (const Figure& f : kFigures)
         for (int level : {1, 2, f.maximum})
             cases.push_back({f.code(), level});
     return cases;
@@ -118,16 +118,16 @@ class FigureAgainstQPainter : public ::testing::TestWithParam<FigureCase> {};
 TEST_P(FigureAgainstQPainter, Agrees)
 {
     const FigureCase c = GetParam();
-    RasterSurface raster(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kGrisLienzo, kRojo);
+    RasterSurface raster(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
     test::LinesOneByOne oneByOne(raster);
     test::drawFigureAt(oneByOne, c.code, c.level);
 
     QImage reference = referenceImage(raster);
     {
-        PainterSurface painter(reference, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), kTwipsPerPixel, kGrisLienzo, kRojo);
+        PainterSurface painter(reference, QSizeF(kFigureCanvasWidth, kFigureCanvasHeight), kTwipsPerPixel, kCanvasGrey, kRed);
         test::drawFigureAt(painter, c.code, c.level);
     }
-    expectAgreement(rasterImage(raster), reference, kGrisLienzo);
+    expectAgreement(rasterImage(raster), reference, kCanvasGrey);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFigure, FigureAgainstQPainter, ::testing::ValuesIn(everyFigureAtOneTwoAndMaximum()),
@@ -145,17 +145,17 @@ TEST_P(ExplanationAgainstQPainter, Agrees)
     constexpr int kCajaWidth = 11400;
     constexpr int kCajaHeight = 2020;
     UnshownTitle label1;
-    RasterSurface raster(kCajaWidth, kCajaHeight, 1.0, kBlanco, kNegro);
+    RasterSurface raster(kCajaWidth, kCajaHeight, 1.0, kWhite, kBlack);
     setFont(raster, boxFont());
     texto(raster, label1, byCode(GetParam()).explanation);
 
     QImage reference = referenceImage(raster);
     {
-        PainterSurface painter(reference, QSizeF(kCajaWidth, kCajaHeight), kTwipsPerPixel, kBlanco, kNegro);
+        PainterSurface painter(reference, QSizeF(kCajaWidth, kCajaHeight), kTwipsPerPixel, kWhite, kBlack);
         painter.setFont(boxFont());
         texto(painter, label1, byCode(GetParam()).explanation);
     }
-    expectAgreement(rasterImage(raster), reference, kBlanco);
+    expectAgreement(rasterImage(raster), reference, kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFigure, ExplanationAgainstQPainter, ::testing::Range(0, 8), [](const auto& info) {

@@ -46,7 +46,7 @@ TEST_F(RenderPicture, PngIsTheRasterSurfacesImage)
         ASSERT_EQ(r.exitCode, 0) << r.err.constData();
         EXPECT_TRUE(r.err.isEmpty());
 
-        RasterSurface expected(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
+        RasterSurface expected(kFigureCanvasWidth, kFigureCanvasHeight, scale, kCanvasGrey, kRed);
         test::drawFigureAt(expected, figure, level);
         const QImage written(png);
         ASSERT_EQ(written.size(), rasterImage(expected).size());

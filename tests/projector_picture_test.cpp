@@ -34,7 +34,7 @@ struct Projected {
 Projected projected(const Figure& figure, int nivel)
 {
     Projected p;
-    RecordingSurface recorder(p.drawing, kRojo);
+    RecordingSurface recorder(p.drawing, kRed);
     drawFigureAsShown(recorder, figure, Int16(nivel), false);
     p.extent = figureExtent(figure, Int16(nivel), false);
     return p;
@@ -47,7 +47,7 @@ std::vector<int> levelsOf(const Figure& figure) { return {1, (figure.maximum + 1
 // the margins and the caption's band, on a full-HD and on a 4K screen, drawn as the projector draws.
 TEST(ProjectorPicture, FigureFillsTheScreen)
 {
-    for (const Figure& figure : kFiguras) {
+    for (const Figure& figure : kFigures) {
         for (const int nivel : levelsOf(figure)) {
             const Projected p = projected(figure, nivel);
             for (const Screen& screen : kScreens) {
@@ -100,17 +100,17 @@ TEST(ProjectorFrame, ZoomKeepsThePointUnderThePointer)
 TEST(ProjectorPicture, WidePensKeepTheStructure)
 {
     const QSize screen(1920, 1080);
-    for (const Figure& figure : kFiguras) {
+    for (const Figure& figure : kFigures) {
         for (int nivel = 1; nivel <= figure.maximum; ++nivel) {
             const Projected p = projected(figure, nivel);
             ProjectedPicture fine(screen, p.extent, {}, PenChoice::Fine, Backdrop::Grey);
             fine.draw(p.drawing);
             const Box box = inkBox(fine.image(), backgroundOf(Backdrop::Grey));
-            const double fineShare = penShare(fine.image(), box, kRojo);
+            const double fineShare = penShare(fine.image(), box, kRed);
             for (const PenChoice pen : {PenChoice::Medium, PenChoice::Thick}) {
                 ProjectedPicture wide(screen, p.extent, {}, pen, Backdrop::Grey);
                 wide.draw(p.drawing);
-                const double share = penShare(wide.image(), box, kRojo);
+                const double share = penShare(wide.image(), box, kRed);
                 SCOPED_TRACE(std::string(figure.name) + " level " + std::to_string(nivel));
                 EXPECT_NEAR(share, fineShare, 0.15) << "pen of " << wide.penPixels() << " pixels";
             }
@@ -123,9 +123,9 @@ TEST(ProjectorPicture, WidePensKeepTheStructure)
 TEST(ProjectorPicture, WhatALevelAddsTakesThePenAsTheFigureDoes)
 {
     Drawing drawing;
-    RecordingSurface recorder(drawing, kRojo);
+    RecordingSurface recorder(drawing, kRed);
     recorder.line(1000, 1000, 5000, 1000);
-    recorder.line(1000, 3000, 5000, 3000, kNuevo);
+    recorder.line(1000, 3000, 5000, 3000, kNewStroke);
     Extent extent;
     extent.left = 1000;
     extent.top = 1000;
@@ -136,10 +136,10 @@ TEST(ProjectorPicture, WhatALevelAddsTakesThePenAsTheFigureDoes)
     ProjectedPicture thick({1920, 1080}, extent, {}, PenChoice::Thick, Backdrop::Grey);
     thick.draw(drawing);
     const Box box = inkBox(thick.image(), backgroundOf(Backdrop::Grey));
-    const double pen = penShare(thick.image(), box, kRojo);
+    const double pen = penShare(thick.image(), box, kRed);
     EXPECT_GT(thick.penPixels(), 1);
     EXPECT_GT(pen, 0.0);
-    EXPECT_NEAR(penShare(thick.image(), box, kNuevo), pen, 0.05 * pen);
+    EXPECT_NEAR(penShare(thick.image(), box, kNewStroke), pen, 0.05 * pen);
 }
 
 }  // namespace

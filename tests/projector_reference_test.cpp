@@ -70,10 +70,10 @@ TEST(ProjectorPicture, RecycledPicturesDrawAsTheReference)
                           {"720 lines on black", {1280, 720}, Backdrop::Black}};
     for (const Case& c : cases) {
         std::unique_ptr<ProjectedPicture> picture;
-        for (const Figure& figure : kFiguras) {
+        for (const Figure& figure : kFigures) {
             SCOPED_TRACE(std::string(figure.name) + ", " + c.name);
             Drawing drawing;
-            RecordingSurface recorder(drawing, kRojo);
+            RecordingSurface recorder(drawing, kRed);
             drawFigureAsShown(recorder, figure, figure.maximum, false);
             const Extent extent = figureExtent(figure, figure.maximum, false);
             picture = std::make_unique<ProjectedPicture>(c.screen, extent, ProjectorZoom{}, PenChoice::Medium,
@@ -85,7 +85,7 @@ TEST(ProjectorPicture, RecycledPicturesDrawAsTheReference)
             EXPECT_TRUE(fast == plain) << "pixels (x, y) that differ, projector / reference:\n"
                                        << firstDifferences(fast, plain);
             if (c.backdrop == Backdrop::Black)
-                EXPECT_FALSE(shows(fast, kBlanco)) << "the carpet's holes are the background";
+                EXPECT_FALSE(shows(fast, kWhite)) << "the carpet's holes are the background";
         }
     }
 }

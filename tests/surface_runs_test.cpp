@@ -47,7 +47,7 @@ class Passer final : public Surface {
 public:
     static void run(Surface& target, float first, float last, float y1, float y2, std::optional<Rgb> colour)
     {
-        ColumnRun r{first, last, y1, y2, Ink(colour.value_or(kNegro), colour.has_value()),
+        ColumnRun r{first, last, y1, y2, Ink(colour.value_or(kBlack), colour.has_value()),
                     static_cast<int>(last - first) + 1};
         passColumnRun(target, r);
     }
@@ -75,16 +75,16 @@ struct Case {
 const std::vector<Case>& cases()
 {
     static const std::vector<Case> all = {
-        {"alone", [](Surface&) {}, 10, 20, 5, 50, kRojo},
-        {"one line", [](Surface&) {}, 10, 10, 5, 50, kRojo},
-        {"no lines", [](Surface&) {}, 20, 10, 5, 50, kRojo},
+        {"alone", [](Surface&) {}, 10, 20, 5, 50, kRed},
+        {"one line", [](Surface&) {}, 10, 10, 5, 50, kRed},
+        {"no lines", [](Surface&) {}, 20, 10, 5, 50, kRed},
         {"the pen's", [](Surface&) {}, 10, 20, 5, 50, std::nullopt},
-        {"continuing the open run", [](Surface& s) { lines(s, 3, 9, 5, 50, kRojo); }, 10, 20, 5, 50, kRojo},
-        {"beside a run in other rows", [](Surface& s) { lines(s, 3, 9, 5, 60, kRojo); }, 10, 20, 5, 50, kRojo},
-        {"beside a run in another colour", [](Surface& s) { lines(s, 3, 9, 5, 50, kBlanco); }, 10, 20, 5, 50,
-         kRojo},
-        {"on a wide pen", [](Surface& s) { s.setDrawWidth(3); }, 10, 20, 5, 50, kRojo},
-        {"of lines with no height", [](Surface&) {}, 10, 20, 5, 5, kRojo},
+        {"continuing the open run", [](Surface& s) { lines(s, 3, 9, 5, 50, kRed); }, 10, 20, 5, 50, kRed},
+        {"beside a run in other rows", [](Surface& s) { lines(s, 3, 9, 5, 60, kRed); }, 10, 20, 5, 50, kRed},
+        {"beside a run in another colour", [](Surface& s) { lines(s, 3, 9, 5, 50, kWhite); }, 10, 20, 5, 50,
+         kRed},
+        {"on a wide pen", [](Surface& s) { s.setDrawWidth(3); }, 10, 20, 5, 50, kRed},
+        {"of lines with no height", [](Surface&) {}, 10, 20, 5, 5, kRed},
     };
     return all;
 }

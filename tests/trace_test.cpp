@@ -9,14 +9,14 @@ TEST(Trace, WritesEveryCallInTheFixedFormat)
     std::string text;
     {
         TraceWriter out(text);
-        TraceSurface s(out, kRojo);
+        TraceSurface s(out, kRed);
         s.cls();
         s.pset(2500, 5850);
-        s.pset(8400, 1200, kRojo);
+        s.pset(8400, 1200, kRed);
         s.line(1260, 5, 1260, 6005);
-        s.line(1260, 5, 7260, 5, kCeleste);
+        s.line(1260, 5, 7260, 5, kSkyBlue);
         s.rline(-750, 0);
-        s.rline(636.3961181640625f, -636.3961181640625f, kNegro);
+        s.rline(636.3961181640625f, -636.3961181640625f, kBlack);
         s.setForeColor(Rgb{0x12, 0xAB, 0x0F});
         s.setDrawWidth(3);
         s.setDrawStyle(2);
@@ -62,7 +62,7 @@ TEST(Trace, ANumberTooLongToWriteFailsTheTrace)
 {
     std::string text;
     TraceWriter out(text);
-    TraceSurface s(out, kRojo);
+    TraceSurface s(out, kRed);
     s.pset(2500, 5850);
     EXPECT_TRUE(out.failure().empty());
     s.pset(1e30f, 5);
@@ -78,17 +78,17 @@ TEST(Surface, CurrentPointFollowsEveryCallAndKeepsFractions)
 {
     std::string text;
     TraceWriter out(text);
-    TraceSurface s(out, kNegro);
+    TraceSurface s(out, kBlack);
     s.pset(8400, 50);
     s.rline(636.3961181640625f, 636.3961181640625f);
     s.rline(636.3961181640625f, -636.3961181640625f);
     s.rline(-1272.792236328125f, 0);
     EXPECT_FLOAT_EQ(s.currentX(), 8400.0009765625f);
     EXPECT_EQ(s.currentY(), 50);
-    s.line(1, 2, 3, 4, kRojo);
+    s.line(1, 2, 3, 4, kRed);
     EXPECT_EQ(s.currentX(), 3);
     EXPECT_EQ(s.currentY(), 4);
     s.print("", PrintMode::Blank);
     EXPECT_EQ(s.currentX(), 0);
-    EXPECT_EQ(s.foreColor(), kNegro) << "an explicit colour leaves the pen alone";
+    EXPECT_EQ(s.foreColor(), kBlack) << "an explicit colour leaves the pen alone";
 }

@@ -31,7 +31,7 @@ struct Print {
 
 class PrintSurface : public Surface {
 public:
-    explicit PrintSurface(Rgb pen = kRojo) : Surface(pen) {}
+    explicit PrintSurface(Rgb pen = kRed) : Surface(pen) {}
 
     const Print& print() const { return print_; }
 
@@ -48,8 +48,8 @@ protected:
     {
         mix('r', {x1, y1, x2, y2}, ink);
     }
-    void onDrawWidth(int pixels) override { mix('w', {static_cast<float>(pixels)}, {kNegro, false}); }
-    void onDrawStyle(int style) override { mix('s', {static_cast<float>(style)}, {kNegro, false}); }
+    void onDrawWidth(int pixels) override { mix('w', {static_cast<float>(pixels)}, {kBlack, false}); }
+    void onDrawStyle(int style) override { mix('s', {static_cast<float>(style)}, {kBlack, false}); }
     void onPrint(std::string_view, PrintMode) override {}
 
 private:

@@ -192,7 +192,7 @@ TEST(WindowKeys, TabReachesTheExplanationBoxForEveryFigure)
 {
     ShownWindow w;
     activate(w);
-    for (const Figure& f : kFiguras) {
+    for (const Figure& f : kFigures) {
         press(w.window, option(f.code()));
         w.window.figureCanvas().setFocus();
         QStringList stops;

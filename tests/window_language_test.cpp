@@ -510,7 +510,7 @@ TEST_P(NonSpanish, MedidasSpeaksTheLanguageForEveryFigure)
     MeasuresWindow* medidas = w.window.measureActions().window();
     ASSERT_NE(medidas, nullptr);
     const Speaking language(GetParam());
-    for (const Figure& figura : kFiguras) {
+    for (const Figure& figura : kFigures) {
         medidas->follow(figura, 1);
         const QString all = shownWords(*medidas).join(QLatin1Char('\n'));
         for (const QString& word : kSpanish)

@@ -57,7 +57,7 @@ QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // The explanation box's drawing made afresh at a scale, for comparison.
 QImage boxDrawnAt(double scale, QSize pixels, int figura)
 {
-    RasterSurface caja(pixelSize(pixels), scale, ViewOrigin{0, 0}, kBlanco, kNegro);
+    RasterSurface caja(pixelSize(pixels), scale, ViewOrigin{0, 0}, kWhite, kBlack);
     setFont(caja, boxFont());
     UnshownTitle label1;
     texto(caja, label1, byCode(figura).explanation);
@@ -124,7 +124,7 @@ TEST(WindowLayout, TheDesignSizeIsTheSmallest)
 TEST(WindowLayout, CaptionsAndLooksAtStart)
 {
     ShownWindow w;
-    for (const Figure& f : kFiguras) {
+    for (const Figure& f : kFigures) {
         EXPECT_EQ(w.window.optionButton(f)->text(), QString::fromUtf8(f.caption.data(), f.caption.size()));
         EXPECT_EQ(w.window.optionButton(f)->objectName(), QString::fromUtf8(f.option.data(), f.option.size()));
     }
@@ -202,7 +202,7 @@ struct AccessKey {
 
 std::ostream& operator<<(std::ostream& os, const AccessKey& k)
 {
-    return os << "Alt+" << static_cast<char>(k.key) << " chooses " << kFiguras[k.figure].name;
+    return os << "Alt+" << static_cast<char>(k.key) << " chooses " << kFigures[k.figure].name;
 }
 
 class WindowAccessKeys : public testing::TestWithParam<AccessKey> {};
@@ -223,7 +223,7 @@ TEST_P(WindowAccessKeys, AltAndTheUnderlinedLetterChooseTheFigure)
 INSTANTIATE_TEST_SUITE_P(Options, WindowAccessKeys, testing::Values(
     AccessKey{Qt::Key_C, 0}, AccessKey{Qt::Key_A, 1}, AccessKey{Qt::Key_S, 2}, AccessKey{Qt::Key_N, 3},
     AccessKey{Qt::Key_H, 4}, AccessKey{Qt::Key_M, 5}, AccessKey{Qt::Key_R, 6}, AccessKey{Qt::Key_L, 7}),
-    [](const testing::TestParamInfo<AccessKey>& info) { return std::string(kFiguras[info.param.figure].name); });
+    [](const testing::TestParamInfo<AccessKey>& info) { return std::string(kFigures[info.param.figure].name); });
 
 struct RatioCase {
     const char* what;

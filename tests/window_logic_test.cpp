@@ -47,8 +47,8 @@ private:
 
 struct Window {
     Journal journal;
-    JournalSurface picture1{journal, "Picture1", kRojo};
-    JournalSurface caja{journal, "caja", kNegro};
+    JournalSurface picture1{journal, "Picture1", kRed};
+    JournalSurface caja{journal, "caja", kBlack};
     JournalTitle label1{journal};
     WindowLogic logic{picture1, caja, label1};
 

@@ -37,10 +37,10 @@ TEST(WindowStartup, AGeneratorFileOpensInTheEditor)
 {
     const QTemporaryDir dir;
     Generator g;
-    g.nombre = "Mi copo";
-    g.iniciador = Initiator::Triangulo;
-    g.interiores = {{0.3, 0}, {0.5, 0.5}, {0.7, 0}};
-    g.marcas = {Mark::Sustituir, Mark::Reflejar, Mark::Sustituir, Mark::Mantener};
+    g.name = "Mi copo";
+    g.initiator = Initiator::Triangle;
+    g.inner = {{0.3, 0}, {0.5, 0.5}, {0.7, 0}};
+    g.marks = {Mark::Replace, Mark::Mirror, Mark::Replace, Mark::Keep};
     const QString path = dir.filePath(QStringLiteral("mi-copo.json"));
     ASSERT_EQ(saveGenerator(g, path), QString());
     QStringList refused;

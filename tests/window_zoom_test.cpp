@@ -42,7 +42,7 @@ QImage cutFromTheWhole(const ZoomCase& c, QSize pixels)
     const QPoint corner(static_cast<int>(std::lround(c.center.x() * deviceScale / kTwipsPerPixel)) - pixels.width() / 2,
                         static_cast<int>(std::lround(c.center.y() * deviceScale / kTwipsPerPixel)) - pixels.height() / 2);
     RasterSurface whole(PixelSize{corner.x() + pixels.width(), corner.y() + pixels.height()}, deviceScale,
-                        ViewOrigin{0, 0}, kGrisLienzo, kRojo, c.scale);
+                        ViewOrigin{0, 0}, kCanvasGrey, kRed, c.scale);
     drawFigureAsShown(whole, byCode(c.figure), c.level);
     return rgb(rasterImage(whole).copy(QRect(corner, pixels)));
 }
@@ -133,7 +133,7 @@ TEST(WindowZoom, TheZoomedCanvasIsTheFigureDrawnThroughItsView)
     const auto drawnThroughTheView = [&] {
         const double formScale = w.window.formFactor();
         RasterSurface view(pixelSize(canvas.contentsRect().size()), formScale * canvas.zoom(), viewOrigin(canvas.view().origin()),
-                           kGrisLienzo, kRojo, formScale);
+                           kCanvasGrey, kRed, formScale);
         drawFigureAsShown(view, byCode(4), 6);
         return rgb(rasterImage(view).copy());
     };

@@ -24,7 +24,7 @@ Construction Construction::of(const Figure& figure, Int16 nivel, bool previous)
 Construction Construction::recorded(const Redraw& draw)
 {
     Drawing drawing;
-    RecordingSurface picture1(drawing, kRojo);
+    RecordingSurface picture1(drawing, kRed);
     std::size_t backdrop = 0;
     draw(picture1, [&] { backdrop = drawing.size(); });
     return {std::move(drawing), backdrop};

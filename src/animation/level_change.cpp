@@ -68,7 +68,7 @@ void drawAddition(Surface& picture1, const Figure& figure, Int16& rumbo, Int16 n
     if (figureBegins)
         figureBegins();
     StrokeFilter added(picture1, [&](const Stroke& s) {
-        return std::binary_search(before.begin(), before.end(), keyOf(s)) ? StrokeFilter::kLeftOut : Fate{true, kNuevo};
+        return std::binary_search(before.begin(), before.end(), keyOf(s)) ? StrokeFilter::kLeftOut : Fate{true, kNewStroke};
     });
     drawFigure(figure, added, rumbo, nivel);
 }

@@ -21,11 +21,11 @@ LevelChange levelChangeOf(FigureId id);
 
 // The colour of what a level adds: a blue that stands apart from the pen's
 // red, the carpet's white holes and the canvas's grey.
-inline constexpr Rgb kNuevo{0, 112, 255};
+inline constexpr Rgb kNewStroke{0, 112, 255};
 
 // The Hilbert grid and the carpet's dividing lines: help to see the level by,
 // not part of the curve.
-inline constexpr bool isGuideColour(Rgb colour) { return colour == kCeleste; }
+inline constexpr bool isGuideColour(Rgb colour) { return colour == kSkyBlue; }
 
 // Draws level nivel (2 or more) with the change from the level before shown,
 // on a canvas that the caller has just cleared. figureBegins, when given, is

@@ -70,7 +70,7 @@ void RecordingSurface::add(Drawing::Op op, Ink ink, std::uint32_t n, float a, fl
     drawing_.calls_.push_back({op, ink.given(), 0, ink.colour(), n, a, b, c, d});
 }
 
-void RecordingSurface::onClear() { add(Drawing::Op::Clear, {kNegro, false}, 0); }
+void RecordingSurface::onClear() { add(Drawing::Op::Clear, {kBlack, false}, 0); }
 
 void RecordingSurface::onDot(float x, float y, Ink ink) { add(Drawing::Op::Dot, ink, 0, x, y); }
 
@@ -93,18 +93,18 @@ void RecordingSurface::onForeColor(Rgb colour) { add(Drawing::Op::ForeColor, {co
 
 void RecordingSurface::onDrawWidth(int pixels)
 {
-    add(Drawing::Op::DrawWidth, {kNegro, false}, static_cast<std::uint32_t>(pixels));
+    add(Drawing::Op::DrawWidth, {kBlack, false}, static_cast<std::uint32_t>(pixels));
 }
 
 void RecordingSurface::onDrawStyle(int style)
 {
-    add(Drawing::Op::DrawStyle, {kNegro, false}, static_cast<std::uint32_t>(style));
+    add(Drawing::Op::DrawStyle, {kBlack, false}, static_cast<std::uint32_t>(style));
 }
 
 void RecordingSurface::onPrint(std::string_view text, PrintMode mode)
 {
     drawing_.texts_.emplace_back(text);
-    add(Drawing::Op::Print, {kNegro, false}, static_cast<std::uint32_t>(drawing_.texts_.size() - 1));
+    add(Drawing::Op::Print, {kBlack, false}, static_cast<std::uint32_t>(drawing_.texts_.size() - 1));
     drawing_.calls_.back().mode = static_cast<std::uint8_t>(mode);
 }
 

@@ -56,7 +56,7 @@ enum class KeptRuns { Split, Whole };
 // A surface that draws nothing and keeps every call it receives in a Drawing.
 class RecordingSurface final : public Surface {
 public:
-    explicit RecordingSurface(Drawing& drawing, Rgb foreColor = kNegro, KeptRuns runs = KeptRuns::Split);
+    explicit RecordingSurface(Drawing& drawing, Rgb foreColor = kBlack, KeptRuns runs = KeptRuns::Split);
     // Keeps the run still open: before the drawing is read.
     void finish() { endColumnRun(); }
     // Keeps a run another surface gathered as one call, as if its lines had

@@ -9,7 +9,7 @@ namespace trevanos {
 // nobody looks at.
 class NullSurface final : public Surface {
 public:
-    explicit NullSurface(Rgb foreColor = kNegro) : Surface(foreColor) {}
+    explicit NullSurface(Rgb foreColor = kBlack) : Surface(foreColor) {}
 
 protected:
     void onClear() override {}

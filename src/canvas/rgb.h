@@ -12,10 +12,10 @@ struct Rgb {
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
-inline constexpr Rgb kRojo{255, 0, 0};          // the figure canvas's pen, headings, diagram strokes
-inline constexpr Rgb kNegro{0, 0, 0};           // frames and body text
-inline constexpr Rgb kCeleste{192, 255, 255};   // the Hilbert grid and the carpet's dividing lines
-inline constexpr Rgb kBlanco{255, 255, 255};    // the carpet's holes, the explanation box
-inline constexpr Rgb kGrisLienzo{224, 224, 224};  // the figure canvas's background
+inline constexpr Rgb kRed{255, 0, 0};          // the figure canvas's pen, headings, diagram strokes
+inline constexpr Rgb kBlack{0, 0, 0};           // frames and body text
+inline constexpr Rgb kSkyBlue{192, 255, 255};   // the Hilbert grid and the carpet's dividing lines
+inline constexpr Rgb kWhite{255, 255, 255};    // the carpet's holes, the explanation box
+inline constexpr Rgb kCanvasGrey{224, 224, 224};  // the figure canvas's background
 
 }  // namespace trevanos

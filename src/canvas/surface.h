@@ -64,7 +64,7 @@ public:
     static constexpr int kDotted = 2;
 
 protected:
-    explicit Surface(Rgb foreColor = kNegro) : fore_(foreColor), pen_{foreColor, false} {}
+    explicit Surface(Rgb foreColor = kBlack) : fore_(foreColor), pen_{foreColor, false} {}
 
     // The colour a stroke is drawn in, and whether the call named it.
     class Ink {
@@ -121,7 +121,7 @@ protected:
         float last = 0;
         float y1 = 0;
         float y2 = 0;
-        Ink ink{kNegro, false};
+        Ink ink{kBlack, false};
         int lines = 0;  // last - first + 1
     };
     // Called once, by a surface that paints runs whole.

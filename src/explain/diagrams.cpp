@@ -8,16 +8,16 @@ void dpm(Surface& caja)
 {
     caja.setDrawWidth(3);
     caja.pset(8400, 100);
-    caja.rline(2000, 0, kRojo);
+    caja.rline(2000, 0, kRed);
 
-    caja.pset(8400, 1200, kRojo);
-    caja.rline(500, 0, kRojo);
-    caja.rline(0, -500, kRojo);
-    caja.rline(500, 0, kRojo);
-    caja.rline(0, 1000, kRojo);
-    caja.rline(500, 0, kRojo);
-    caja.rline(0, -500, kRojo);
-    caja.rline(500, 0, kRojo);
+    caja.pset(8400, 1200, kRed);
+    caja.rline(500, 0, kRed);
+    caja.rline(0, -500, kRed);
+    caja.rline(500, 0, kRed);
+    caja.rline(0, 1000, kRed);
+    caja.rline(500, 0, kRed);
+    caja.rline(0, -500, kRed);
+    caja.rline(500, 0, kRed);
 
     // The guides come last, so they run over the red strokes at 8900 and 9400.
     caja.setDrawWidth(1);
@@ -38,8 +38,8 @@ void dpdra(Surface& caja)
 
     caja.setDrawWidth(2);
     caja.pset(8400, 50);
-    caja.rline(d, d, kRojo);
-    caja.rline(d, -d, kRojo);
+    caja.rline(d, d, kRed);
+    caja.rline(d, -d, kRed);
     caja.setDrawStyle(Surface::kDotted);
     caja.setDrawWidth(1);
     caja.rline(chord, 0);
@@ -55,11 +55,11 @@ void dpdra(Surface& caja)
     // stroke first, then the other three from a fresh dot at the start.
     caja.setDrawStyle(Surface::kSolid);
     caja.setDrawWidth(2);
-    caja.rline(d, 0, kRojo);
+    caja.rline(d, 0, kRed);
     caja.pset(8400, 900);
-    caja.rline(0, d, kRojo);
-    caja.rline(d, 0, kRojo);
-    caja.rline(0, -d, kRojo);
+    caja.rline(0, d, kRed);
+    caja.rline(d, 0, kRed);
+    caja.rline(0, -d, kRed);
     caja.setDrawWidth(1);
 }
 

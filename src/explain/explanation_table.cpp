@@ -22,9 +22,9 @@ constexpr Step title() { return {Step::Kind::Title}; }
 // beside a diagram they stop short of 8400 twips, where the drawing begins.
 
 constexpr Step kCopo[] = {
-    pen(kRojo),
+    pen(kRed),
     stay("   La curva de Koch o cristal de nieve"),
-    pen(kNegro),
+    pen(kBlack),
     end(" fue ideada en 1904 por Helge von Koch (1870–1924) como límite de una sucesión de curvas definidas"),
     end(" por recurrencia del modo siguiente: 1) la curva C1 es un triángulo equilátero de lado unidad; 2) cada lado del triángulo se divide en tres"),
     end(" partes iguales y sobre cada una de las partes centrales se construye hacia fuera un nuevo triángulo equilátero, cuya base se suprime;"),
@@ -40,9 +40,9 @@ constexpr Step kCopo[] = {
 constexpr Step kAnticopo[] = {
     title(),
     blank(),
-    pen(kRojo),
+    pen(kRed),
     stay("    La curva anticristal de nieve"),
-    pen(kNegro),
+    pen(kBlack),
     end(" se obtiene como el cristal de nieve, pero construyendo los triángulos hacia dentro y no hacia fuera."),
     end("  Comparte todas las propiedades que tiene la curva de Koch."),
 };
@@ -50,10 +50,10 @@ constexpr Step kAnticopo[] = {
 constexpr Step kSierpinski[] = {
     title(),
     blank(),
-    pen(kRojo),
+    pen(kRed),
     blank(),
     stay("      La curva de Sierpinski"),
-    pen(kNegro),
+    pen(kBlack),
     end(" es una de las aportaciones más conocidas del matemático polaco Wacław Sierpiński"),
     end(" (1882–1969); esta curva pasa por todos y cada uno de los puntos del cuadrado, una propiedad que comparte"),
     end(" con otros muchos fractales y que nos invita a reflexionar sobre el concepto de dimensión: si la dimensión de"),
@@ -63,9 +63,9 @@ constexpr Step kSierpinski[] = {
 constexpr Step kDragon[] = {
     title(),
     blank(),
-    pen(kRojo),
+    pen(kRed),
     stay("   La curva dragón"),
-    pen(kNegro),
+    pen(kBlack),
     end(" fue descubierta por John Heighway, físico de la NASA, y se obtiene así:"),
     end(" 1) la curva C1 consiste en «un ángulo», es decir, dos segmentos iguales que forman un"),
     end(" ángulo recto; 2) en el segundo nivel, cada uno de los lados se sustituye por un"),
@@ -78,9 +78,9 @@ constexpr Step kDragon[] = {
 constexpr Step kHilbert[] = {
     title(),
     blank(),
-    pen(kRojo),
+    pen(kRed),
     stay("     La curva de Hilbert"),
-    pen(kNegro),
+    pen(kBlack),
     end(" se define del modo siguiente: se toma un cuadrado dividido en cuatro cuadrados iguales y se unen los centros"),
     end(" de estos cuatro cuadrados, con lo que se obtiene una línea poligonal C1 de tres segmentos; a continuación, cada uno de los"),
     end(" cuadrados anteriores se divide de nuevo en cuatro y se unen por orden sus centros, como muestra el nivel 2, para obtener C2; repitiendo"),
@@ -96,9 +96,9 @@ constexpr Step kMandelbrot[] = {
     end(" conceptos, Benoît Mandelbrot, nacido en Varsovia en 1924, desarrolló una rama de las"),
     end(" matemáticas a la que en 1975 él mismo llamó geometría fractal; entre sus aportaciones se"),
     stay(" encuentra el"),
-    pen(kRojo),
+    pen(kRed),
     stay(" fractal de Mandelbrot"),
-    pen(kNegro),
+    pen(kBlack),
     end(" (que se construye igual que la curva de Koch): se parte"),
     end(" de un cuadrado de lado l y, en el nivel siguiente, cada lado se sustituye por una poligonal de"),
     end(" ocho segmentos de longitud l/4, tal como se ve en la figura."),
@@ -123,10 +123,10 @@ constexpr Step kAlfombra[] = {
     blank(),
     end("    Se parte de un cuadrado, que se divide en nueve cuadrados iguales, y se suprime el cuadrado central; a continuación, el"),
     stay(" proceso se repite con los ocho cuadrados restantes, y así hasta el infinito; la parte del cuadrado inicial que queda es"),
-    pen(kRojo),
+    pen(kRed),
     end(" la alfombra de "),
     end(" Sierpinski."),
-    pen(kNegro),
+    pen(kBlack),
 };
 
 }  // namespace
@@ -137,7 +137,7 @@ constexpr Step kAlfombra[] = {
 // lines to fit the box (paragraph.h).
 
 //: The Koch snowflake. The words between <em> and </em> are printed in red.
-constexpr std::string_view kParrafoCopo = QT_TRANSLATE_NOOP("Explicacion",
+constexpr std::string_view kParagraphCopo = QT_TRANSLATE_NOOP("Explicacion",
     "<em>La curva de Koch o cristal de nieve</em> fue ideada en 1904 por Helge von Koch "
     "(1870–1924) como límite de una sucesión de curvas definidas por recurrencia del modo "
     "siguiente: 1) la curva C1 es un triángulo equilátero de lado unidad; 2) cada lado del "
@@ -152,13 +152,13 @@ constexpr std::string_view kParrafoCopo = QT_TRANSLATE_NOOP("Explicacion",
     "demostrarse fácilmente con ayuda de las progresiones geométricas.");
 
 //: The Koch anti-snowflake: its triangles point inward.
-constexpr std::string_view kParrafoAnticopo = QT_TRANSLATE_NOOP("Explicacion",
+constexpr std::string_view kParagraphAnticopo = QT_TRANSLATE_NOOP("Explicacion",
     "<em>La curva anticristal de nieve</em> se obtiene como el cristal de nieve, pero "
     "construyendo los triángulos hacia dentro y no hacia fuera. Comparte todas las propiedades "
     "que tiene la curva de Koch.");
 
 //: The closed Sierpinski curve in its square frame.
-constexpr std::string_view kParrafoSierpinski = QT_TRANSLATE_NOOP("Explicacion",
+constexpr std::string_view kParagraphSierpinski = QT_TRANSLATE_NOOP("Explicacion",
     "<em>La curva de Sierpinski</em> es una de las aportaciones más conocidas del matemático "
     "polaco Wacław Sierpiński (1882–1969); esta curva pasa por todos y cada uno de los puntos del "
     "cuadrado, una propiedad que comparte con otros muchos fractales y que nos invita a "
@@ -166,7 +166,7 @@ constexpr std::string_view kParrafoSierpinski = QT_TRANSLATE_NOOP("Explicacion",
     "plano es dos, ¿cuál es la dimensión de las curvas que llenan el plano?");
 
 //: The Heighway dragon curve; a small drawing of its first levels stands at the right of the text, so this text gets less width.
-constexpr std::string_view kParrafoDragon = QT_TRANSLATE_NOOP("Explicacion",
+constexpr std::string_view kParagraphDragon = QT_TRANSLATE_NOOP("Explicacion",
     "<em>La curva dragón</em> fue descubierta por John Heighway, físico de la NASA, y se obtiene "
     "así: 1) la curva C1 consiste en «un ángulo», es decir, dos segmentos iguales que forman un "
     "ángulo recto; 2) en el segundo nivel, cada uno de los lados se sustituye por un «nuevo "
@@ -174,7 +174,7 @@ constexpr std::string_view kParrafoDragon = QT_TRANSLATE_NOOP("Explicacion",
     "obtiene una sucesión de curvas que recuerdan, de ahí su nombre, la forma de un dragón.");
 
 //: The Hilbert curve drawn over its grid.
-constexpr std::string_view kParrafoHilbert = QT_TRANSLATE_NOOP("Explicacion",
+constexpr std::string_view kParagraphHilbert = QT_TRANSLATE_NOOP("Explicacion",
     "<em>La curva de Hilbert</em> se define del modo siguiente: se toma un cuadrado dividido en "
     "cuatro cuadrados iguales y se unen los centros de estos cuatro cuadrados, con lo que se "
     "obtiene una línea poligonal C1 de tres segmentos; a continuación, cada uno de los cuadrados "
@@ -184,7 +184,7 @@ constexpr std::string_view kParrafoHilbert = QT_TRANSLATE_NOOP("Explicacion",
     "ninguno de sus puntos.");
 
 //: The quadratic Koch island, which the program calls "Curva de Mandelbrot"; a drawing of its generator stands at the right of the text. The side is written l.
-constexpr std::string_view kParrafoMandelbrot = QT_TRANSLATE_NOOP("Explicacion",
+constexpr std::string_view kParagraphMandelbrot = QT_TRANSLATE_NOOP("Explicacion",
     "Con la llegada de los ordenadores se pudo comprobar que las figuras fractales tenían dos "
     "características comunes: la autosemejanza interna y una dimensión no entera; con estos "
     "conceptos, Benoît Mandelbrot, nacido en Varsovia en 1924, desarrolló una rama de las "
@@ -194,7 +194,7 @@ constexpr std::string_view kParrafoMandelbrot = QT_TRANSLATE_NOOP("Explicacion",
     "poligonal de ocho segmentos de longitud l/4, tal como se ve en la figura.");
 
 //: The tree of 60-degree forks.
-constexpr std::string_view kParrafoArbol = QT_TRANSLATE_NOOP("Explicacion",
+constexpr std::string_view kParagraphArbol = QT_TRANSLATE_NOOP("Explicacion",
     "Las figuras fractales no son necesariamente simétricas en el sentido al que estamos "
     "acostumbrados; sin embargo, presentan una gran armonía, ya que toda figura fractal contiene "
     "infinitas copias de sí misma; es decir, dado un fragmento de cualquier parte de un fractal, "
@@ -202,7 +202,7 @@ constexpr std::string_view kParrafoArbol = QT_TRANSLATE_NOOP("Explicacion",
     "adecuado, es idéntica a toda la figura.");
 
 //: The Sierpinski carpet.
-constexpr std::string_view kParrafoAlfombra = QT_TRANSLATE_NOOP("Explicacion",
+constexpr std::string_view kParagraphAlfombra = QT_TRANSLATE_NOOP("Explicacion",
     "Se parte de un cuadrado, que se divide en nueve cuadrados iguales, y se suprime el cuadrado "
     "central; a continuación, el proceso se repite con los ocho cuadrados restantes, y así hasta "
     "el infinito; la parte del cuadrado inicial que queda es <em>la alfombra de Sierpinski.</em>");
@@ -210,20 +210,20 @@ constexpr std::string_view kParrafoAlfombra = QT_TRANSLATE_NOOP("Explicacion",
 // Each figure's row in the figure table points at its explanation. The titles
 // are translated in the same context as the paragraphs.
 //: The figure's title over its explanation, in capitals.
-constexpr Explanation kExplicacionCopo{QT_TRANSLATE_NOOP("Explicacion", "CRISTAL DE NIEVE"), kCopo, kParrafoCopo};
+constexpr Explanation kExplanationCopo{QT_TRANSLATE_NOOP("Explicacion", "CRISTAL DE NIEVE"), kCopo, kParagraphCopo};
 //: The figure's title over its explanation, in capitals.
-constexpr Explanation kExplicacionAnticopo{QT_TRANSLATE_NOOP("Explicacion", "ANTICRISTAL DE NIEVE"), kAnticopo, kParrafoAnticopo};
+constexpr Explanation kExplanationAnticopo{QT_TRANSLATE_NOOP("Explicacion", "ANTICRISTAL DE NIEVE"), kAnticopo, kParagraphAnticopo};
 //: The figure's title over its explanation, in capitals.
-constexpr Explanation kExplicacionSierpinski{QT_TRANSLATE_NOOP("Explicacion", "CURVA DE SIERPINSKI"), kSierpinski, kParrafoSierpinski};
+constexpr Explanation kExplanationSierpinski{QT_TRANSLATE_NOOP("Explicacion", "CURVA DE SIERPINSKI"), kSierpinski, kParagraphSierpinski};
 //: The figure's title over its explanation, in capitals.
-constexpr Explanation kExplicacionDragon{QT_TRANSLATE_NOOP("Explicacion", "CURVA DE DRAGÓN"), kDragon, kParrafoDragon};
+constexpr Explanation kExplanationDragon{QT_TRANSLATE_NOOP("Explicacion", "CURVA DE DRAGÓN"), kDragon, kParagraphDragon};
 //: The figure's title over its explanation, in capitals.
-constexpr Explanation kExplicacionHilbert{QT_TRANSLATE_NOOP("Explicacion", "CURVA DE HILBERT"), kHilbert, kParrafoHilbert};
+constexpr Explanation kExplanationHilbert{QT_TRANSLATE_NOOP("Explicacion", "CURVA DE HILBERT"), kHilbert, kParagraphHilbert};
 //: The figure's title over its explanation, in capitals.
-constexpr Explanation kExplicacionMandelbrot{QT_TRANSLATE_NOOP("Explicacion", "CURVA DE MANDELBROT"), kMandelbrot, kParrafoMandelbrot};
+constexpr Explanation kExplanationMandelbrot{QT_TRANSLATE_NOOP("Explicacion", "CURVA DE MANDELBROT"), kMandelbrot, kParagraphMandelbrot};
 //: The figure's title over its explanation, in capitals.
-constexpr Explanation kExplicacionArbol{QT_TRANSLATE_NOOP("Explicacion", "ÁRBOL"), kArbol, kParrafoArbol};
+constexpr Explanation kExplanationArbol{QT_TRANSLATE_NOOP("Explicacion", "ÁRBOL"), kArbol, kParagraphArbol};
 //: The figure's title over its explanation, in capitals.
-constexpr Explanation kExplicacionAlfombra{QT_TRANSLATE_NOOP("Explicacion", "ALFOMBRA DE SIERPINSKI"), kAlfombra, kParrafoAlfombra};
+constexpr Explanation kExplanationAlfombra{QT_TRANSLATE_NOOP("Explicacion", "ALFOMBRA DE SIERPINSKI"), kAlfombra, kParagraphAlfombra};
 
 }  // namespace trevanos

@@ -36,13 +36,13 @@ struct Explanation {
 inline constexpr const char* kExplanationContext = "Explicacion";
 
 // The eight explanations; the figure table gives each figure its own.
-extern const Explanation kExplicacionCopo;
-extern const Explanation kExplicacionAnticopo;
-extern const Explanation kExplicacionSierpinski;
-extern const Explanation kExplicacionDragon;
-extern const Explanation kExplicacionHilbert;
-extern const Explanation kExplicacionMandelbrot;
-extern const Explanation kExplicacionArbol;
-extern const Explanation kExplicacionAlfombra;
+extern const Explanation kExplanationCopo;
+extern const Explanation kExplanationAnticopo;
+extern const Explanation kExplanationSierpinski;
+extern const Explanation kExplanationDragon;
+extern const Explanation kExplanationHilbert;
+extern const Explanation kExplanationMandelbrot;
+extern const Explanation kExplanationArbol;
+extern const Explanation kExplanationAlfombra;
 
 }  // namespace trevanos

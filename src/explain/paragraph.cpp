@@ -88,7 +88,7 @@ void printLine(Surface& caja, const std::vector<Token>& line, std::string_view i
     bool red = line.empty() ? false : line.front().red;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i].red != red) {
-            caja.setForeColor(red ? kRojo : kNegro);
+            caja.setForeColor(red ? kRed : kBlack);
             caja.print(run, PrintMode::Stay);
             run.clear();
             red = line[i].red;
@@ -97,7 +97,7 @@ void printLine(Surface& caja, const std::vector<Token>& line, std::string_view i
             run += ' ';
         run += line[i].text;
     }
-    caja.setForeColor(red ? kRojo : kNegro);
+    caja.setForeColor(red ? kRed : kBlack);
     caja.print(run, PrintMode::End);
 }
 
@@ -147,7 +147,7 @@ bool explainParagraph(Surface& caja, TitleLabel& label1, const Explanation& span
     }
     for (std::size_t i = 0; i < lines.size(); ++i)
         printLine(caja, lines[i], i == 0 ? kFirstIndent : " ");
-    caja.setForeColor(kNegro);
+    caja.setForeColor(kBlack);
 
     if (diagram)
         diagram(caja);
@@ -164,7 +164,7 @@ std::string joinedText(const Explanation& spanish)
     bool now = false;
     for (const Step& step : spanish.steps) {
         if (step.kind == Step::Kind::Colour)
-            now = step.colour == kRojo;
+            now = step.colour == kRed;
         if (step.kind != Step::Kind::Stay && step.kind != Step::Kind::End)
             continue;
         text += step.text;

@@ -34,7 +34,7 @@ void animationFrames(const AnimationRequest& r, const std::function<void(const Q
     QStringList captions;  // in the language spoken now, whatever the frames' receiver speaks
     for (int level = first; levels > 1 && level <= last; ++level)
         captions << levelCaption(level);
-    RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, r.scale, kGrisLienzo, kRojo);
+    RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, r.scale, kCanvasGrey, kRed);
     for (int level = first; level <= last; ++level) {
         Construction construction = Construction::of(figureOf(r.figura), Int16(level), r.previous || level > first);
         for (int f = 1; f <= schedule.frames(); ++f) {

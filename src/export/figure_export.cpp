@@ -29,7 +29,7 @@ QString save(const QByteArray& bytes, const QString& path)
 
 QImage fractalImage(const Fractal& fractal, int nivel, double scale, bool previous)
 {
-    RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kGrisLienzo, kRojo);
+    RasterSurface picture1(kFigureCanvasWidth, kFigureCanvasHeight, scale, kCanvasGrey, kRed);
     fractal.draw(picture1, nivel, previous);
     return rasterImage(picture1).copy();  // the surface's own pixels go with it
 }
@@ -44,11 +44,11 @@ QImage figuresImage(Int16 nivel, double scale, bool previous)
     constexpr int kAcross = 4;
     const int gap = std::max(1, static_cast<int>(std::lround(2 * scale)));
     QImage sheet;
-    for (std::size_t k = 0; k < kFiguras.size(); ++k) {
-        const Figure& f = kFiguras[k];
+    for (std::size_t k = 0; k < kFigures.size(); ++k) {
+        const Figure& f = kFigures[k];
         const QImage one = figureImage(f, std::min(nivel, Int16(f.maximum)), scale, previous);
         if (sheet.isNull()) {
-            const int down = static_cast<int>(kFiguras.size() + kAcross - 1) / kAcross;
+            const int down = static_cast<int>(kFigures.size() + kAcross - 1) / kAcross;
             sheet = QImage(kAcross * one.width() + (kAcross - 1) * gap, down * one.height() + (down - 1) * gap, one.format());
             sheet.fill(Qt::white);
         }
@@ -68,7 +68,7 @@ QImage fractalViewImage(const Fractal& fractal, int nivel, double scale, double 
     const double perPixel = kTwipsPerPixel / (scale * zoom);
     const QPoint middle(pixels.width() / 2, pixels.height() / 2);  // the pixel that shows `center`
     const QPointF origin = center - QPointF(middle) * perPixel;
-    RasterSurface picture1(pixelSize(pixels), scale * zoom, viewOrigin(origin), kGrisLienzo, kRojo, scale);
+    RasterSurface picture1(pixelSize(pixels), scale * zoom, viewOrigin(origin), kCanvasGrey, kRed, scale);
     fractal.draw(picture1, nivel, previous);
     return rasterImage(picture1).copy();
 }

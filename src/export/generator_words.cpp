@@ -50,7 +50,7 @@ QString dimensionSolution(const GeneratorDimension& d)
     const QString value = spokenNumber(*d.value, 4);
     if (!d.oneRatio)
         return QStringLiteral("D ≈ %1").arg(value);
-    return QStringLiteral("D = %1 ≈ %2").arg(spokenFormula(logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / d.razon))), value);
+    return QStringLiteral("D = %1 ≈ %2").arg(spokenFormula(logOf(std::to_string(d.pieces)) + " / " + logOf(ratioText(1 / d.ratio))), value);
 }
 
 namespace {
@@ -85,10 +85,10 @@ QString measureText(const std::optional<ExactValue>& exact, double value, const 
 QString dimensionLine(const GeneratorDimension& d)
 {
     if (!d.value)
-        return generatorSentence(d.sinDimension);
+        return generatorSentence(d.noDimension);
     //: The equation the similarity dimension D solves, then its solution.
     return QCoreApplication::translate("Generador", "Dimensión de semejanza: %1, %2.")
-        .arg(spokenFormula(d.ecuacion), dimensionSolution(d));
+        .arg(spokenFormula(d.equation), dimensionSolution(d));
 }
 
 QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numbers, int nivel)
@@ -101,27 +101,27 @@ QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numb
     // Without plurals: Spanish, the sources' language, has no translation to give "1 segmento".
     lines << QCoreApplication::translate("Generador", "Nivel %1. Segmentos: %2.")
                  .arg(nivel)
-                 .arg(spokenNumber(static_cast<qlonglong>(level.piezas)));
-    if (level.longitudes.size() == 1) {
-        const PieceLength& p = level.longitudes.front();
+                 .arg(spokenNumber(static_cast<qlonglong>(level.pieces)));
+    if (level.lengths.size() == 1) {
+        const PieceLength& p = level.lengths.front();
         lines << QCoreApplication::translate("Generador", "Cada segmento mide %1.").arg(measureText(p.exact, p.length, l));
     } else {
         QStringList kinds;
-        for (const PieceLength& p : level.longitudes)
+        for (const PieceLength& p : level.lengths)
             kinds << QStringLiteral("%1 × %2").arg(p.count).arg(measureText(p.exact, p.length, l));
         //: %1 is how many different lengths there are, two or more; %2 lists them, "16 × l/9, 48 × l/27".
         lines << QCoreApplication::translate("Generador", "Segmentos de %1 longitudes distintas: %2.")
-                     .arg(level.longitudes.size())
+                     .arg(level.lengths.size())
                      .arg(kinds.join(QStringLiteral(", ")));
     }
-    const QString total = measureText(level.totalExacto, level.total, l);
-    lines << (closed(g.iniciador) ? QCoreApplication::translate("Generador", "Perímetro: %1.").arg(total)
+    const QString total = measureText(level.exactTotal, level.total, l);
+    lines << (closed(g.initiator) ? QCoreApplication::translate("Generador", "Perímetro: %1.").arg(total)
                                   : QCoreApplication::translate("Generador", "Longitud: %1.").arg(total));
     if (level.area)
         lines << QCoreApplication::translate("Generador", "Área: %1.")
-                     .arg(measureText(level.areaExacta, *level.area, QStringLiteral("l²")));
+                     .arg(measureText(level.exactArea, *level.area, QStringLiteral("l²")));
     else
-        lines << generatorSentence(numbers.sinArea);
+        lines << generatorSentence(numbers.noArea);
     lines << dimensionLine(numbers.dimension);
     if (numbers.overlap.found())
         lines << generatorWords(numbers.overlap.wording());

@@ -13,7 +13,7 @@ namespace trevanos {
 // What the generator's core says, in the language spoken: its sentences are
 // Spanish, marked in the context "Generador", with their numbers apart.
 QString generatorWords(const Wording& w);
-// A sentence of the core without arguments (GeneratorNumbers::sinArea, …).
+// A sentence of the core without arguments (GeneratorNumbers::noArea, …).
 QString generatorSentence(const std::string& spanish);
 
 // "D = log 4 / log 3 ≈ 1,2619", or "D ≈ 1,1673" for several ratios.

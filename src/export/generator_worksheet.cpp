@@ -73,11 +73,11 @@ void drawStrokes(QPainter& p, const View& v, const std::vector<QLineF>& strokes,
 QColor markColour(Mark m)
 {
     switch (m) {
-    case Mark::Mantener:
+    case Mark::Keep:
         return {120, 120, 120};
-    case Mark::Reflejar:
+    case Mark::Mirror:
         return {220, 110, 0};
-    case Mark::Sustituir:
+    case Mark::Replace:
         break;
     }
     return {0, 70, 190};
@@ -117,7 +117,7 @@ private:
     bool inA1() const
     {
         return std::any_of(numbers_.levels.begin(), numbers_.levels.end(), [](const GeneratorLevel& l) {
-            return l.areaExacta && std::any_of(l.areaExacta->terms.begin(), l.areaExacta->terms.end(),
+            return l.exactArea && std::any_of(l.exactArea->terms.begin(), l.exactArea->terms.end(),
                                                [](const Term& t) { return t.unit == Unit::A1; });
         });
     }
@@ -136,7 +136,7 @@ private:
 };
 
 GeneratorSheet::GeneratorSheet(QPainter& p, const WorksheetRequest& r)
-    : p_(p), r_(r), g_(*r.generador), numbers_(generatorNumbers(g_)),
+    : p_(p), r_(r), g_(*r.generator), numbers_(generatorNumbers(g_)),
       next_(std::min(r.to + 1, highestLevel(g_))), whole_(strokesAt(g_, next_) <= kMostDrawnWhole)
 {
     for (int n = r_.from; n <= r_.to; ++n)
@@ -162,10 +162,10 @@ void GeneratorSheet::drawGenerator(const QRectF& frame)
     const View v = around(bounds, frame);
     p_.save();
     p_.setClipRect(frame);
-    const int d = g_.reticula.divisiones;
-    if (g_.reticula.tipo != LatticeKind::Libre && d > 0 && v.scale() / d > 3) {
+    const int d = g_.lattice.divisions;
+    if (g_.lattice.kind != LatticeKind::Free && d > 0 && v.scale() / d > 3) {
         p_.setPen(QPen(QColor(140, 140, 140), 2.0, Qt::SolidLine, Qt::RoundCap));
-        const bool triangular = g_.reticula.tipo == LatticeKind::Triangular;
+        const bool triangular = g_.lattice.kind == LatticeKind::Triangular;
         const double rowStep = triangular ? std::sqrt(3.0) / 2 / d : 1.0 / d;
         const int rows = static_cast<int>(std::ceil(v.side / 2 / rowStep)) + 1;
         const int columns = static_cast<int>(std::ceil(v.side / 2 * d)) + rows + 1;
@@ -175,7 +175,7 @@ void GeneratorSheet::drawGenerator(const QRectF& frame)
                 p_.drawPoint(v.at(QPointF((i + (triangular ? j / 2.0 : 0.0)) / d, j * rowStep)));
     }
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        p_.setPen(QPen(markColour(g_.marcas[i]), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p_.setPen(QPen(markColour(g_.marks[i]), 1.6, Qt::SolidLine, Qt::RoundCap));
         p_.drawLine(v.at(QPointF(points[i].x, points[i].y)), v.at(QPointF(points[i + 1].x, points[i + 1].y)));
     }
     p_.restore();
@@ -217,7 +217,7 @@ double GeneratorSheet::boxes(double y)
 // points fall on the paper's too; the rest of the level faint around it.
 void GeneratorSheet::drawPiece(const QRectF& area)
 {
-    const int steps = g_.reticula.tipo == LatticeKind::Libre ? kPieceCells : g_.reticula.divisiones;
+    const int steps = g_.lattice.kind == LatticeKind::Free ? kPieceCells : g_.lattice.divisions;
     const int fits = static_cast<int>(area.height() * 0.6 / kCellSide);
     const int cells = steps <= fits ? steps * std::max(1, std::min(kPieceCells, fits) / steps) : fits;
     const QLineF& seg = piece_.segment;
@@ -279,19 +279,19 @@ QStringList GeneratorSheet::rowCells(int nivel, int decimals) const
 {
     const GeneratorLevel& l = numbers_.levels[static_cast<std::size_t>(nivel - 1)];
     const QString side = QStringLiteral("ℓ");
-    QStringList cells{QString::number(nivel), spokenNumber(static_cast<double>(l.piezas), 0)};
-    if (l.longitudes.size() == 1) {
-        const PieceLength& p = l.longitudes.front();
+    QStringList cells{QString::number(nivel), spokenNumber(static_cast<double>(l.pieces), 0)};
+    if (l.lengths.size() == 1) {
+        const PieceLength& p = l.lengths.front();
         cells << exactText(p.exact, p.length, side) + QLatin1Char('\n') + measured(p.length, false, decimals);
     } else {
         QStringList lengths;
-        for (const PieceLength& p : l.longitudes)
+        for (const PieceLength& p : l.lengths)
             lengths << exactText(p.exact, p.length, side);
         cells << lengths.join(QLatin1Char('\n'));
     }
-    cells << exactText(l.totalExacto, l.total, side) + QLatin1Char('\n') + measured(l.total, false, decimals);
-    if (closed(g_.iniciador))
-        cells << (l.area ? exactText(l.areaExacta, *l.area, QStringLiteral("ℓ²")) + QLatin1Char('\n') + measured(*l.area, true, decimals)
+    cells << exactText(l.exactTotal, l.total, side) + QLatin1Char('\n') + measured(l.total, false, decimals);
+    if (closed(g_.initiator))
+        cells << (l.area ? exactText(l.exactArea, *l.area, QStringLiteral("ℓ²")) + QLatin1Char('\n') + measured(*l.area, true, decimals)
                          : QString());
     return cells;
 }
@@ -301,25 +301,25 @@ double GeneratorSheet::table(double y, bool filled)
 {
     QStringList headers{QCoreApplication::translate("HojaDeTrabajo", "Nivel"), QCoreApplication::translate("HojaDeTrabajo", "Piezas"), QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada pieza"),
                         QCoreApplication::translate("HojaDeTrabajo", "Longitud total")};
-    if (closed(g_.iniciador))
+    if (closed(g_.initiator))
         headers << QCoreApplication::translate("HojaDeTrabajo", "Área");
     std::size_t lines = 2;
     std::vector<QStringList> rows;
     for (int n = r_.from; n <= next_; ++n) {
         rows.push_back(filled || n == r_.from ? rowCells(n, filled ? 4 : 2) : QStringList{QString::number(n)});
-        lines = std::max(lines, numbers_.levels[static_cast<std::size_t>(n - 1)].longitudes.size());
+        lines = std::max(lines, numbers_.levels[static_cast<std::size_t>(n - 1)].lengths.size());
     }
     return sheetTable(p_, y, headers, rows, static_cast<double>(lines) * 11 + 8);
 }
 
 QString GeneratorSheet::sideMeaning() const
 {
-    switch (g_.iniciador) {
-    case Initiator::Triangulo:
+    switch (g_.initiator) {
+    case Initiator::Triangle:
         return measureWords(QT_TRANSLATE_NOOP("Medidas", "el lado del triángulo"));
-    case Initiator::Cuadrado:
+    case Initiator::Square:
         return measureWords(QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado"));
-    case Initiator::Segmento:
+    case Initiator::Segment:
         break;
     }
     return measureWords(QT_TRANSLATE_NOOP("Medidas", "la distancia entre los extremos"));
@@ -330,31 +330,31 @@ void GeneratorSheet::firstPage()
     sheetHeading(p_, generatorName(g_));
     double y = kSheetMargin + 24;
     QString rule;
-    switch (g_.iniciador) {
-    case Initiator::Segmento:
+    switch (g_.initiator) {
+    case Initiator::Segment:
         rule = QCoreApplication::translate("HojaDelGenerador",
                                            "El nivel 1 es un segmento de longitud ℓ. Para pasar de un nivel al siguiente, "
                                            "cada segmento se cambia por una copia del generador, reducida y girada para "
                                            "que sus extremos coincidan con los del segmento.");
         break;
-    case Initiator::Triangulo:
+    case Initiator::Triangle:
         rule = QCoreApplication::translate("HojaDelGenerador",
                                            "El nivel 1 es un triángulo equilátero de lado ℓ. Para pasar de un nivel al "
                                            "siguiente, cada segmento se cambia por una copia del generador, reducida y "
                                            "girada para que sus extremos coincidan con los del segmento.");
         break;
-    case Initiator::Cuadrado:
+    case Initiator::Square:
         rule = QCoreApplication::translate("HojaDelGenerador",
                                            "El nivel 1 es un cuadrado de lado ℓ. Para pasar de un nivel al siguiente, "
                                            "cada segmento se cambia por una copia del generador, reducida y girada para "
                                            "que sus extremos coincidan con los del segmento.");
         break;
     }
-    const auto marked = [&](Mark m) { return std::find(g_.marcas.begin(), g_.marcas.end(), m) != g_.marcas.end(); };
-    if (marked(Mark::Mantener))
+    const auto marked = [&](Mark m) { return std::find(g_.marks.begin(), g_.marks.end(), m) != g_.marks.end(); };
+    if (marked(Mark::Keep))
         rule += QLatin1Char(' ') + QCoreApplication::translate("HojaDelGenerador",
                                                                "Los segmentos grises del generador no se cambian: se quedan como están.");
-    if (marked(Mark::Reflejar))
+    if (marked(Mark::Mirror))
         rule += QLatin1Char(' ') + QCoreApplication::translate("HojaDelGenerador",
                                                                "Los segmentos naranjas se cambian por la copia reflejada del generador.");
     y = paragraph(y, rule, sheetFont(9)) + 10;
@@ -384,7 +384,7 @@ void GeneratorSheet::firstPage()
                       : QCoreApplication::translate("HojaDelGenerador",
                                                     "Dimensión: los segmentos que se cambian no son todos igual de "
                                                     "pequeños. Halla el número D que cumple %1: D ≈ ____________")
-                            .arg(spokenFormula(d.ecuacion)),
+                            .arg(spokenFormula(d.equation)),
                   sheetFont(9, true));
     }
     sheetFooter(p_, generatorName(g_));
@@ -441,19 +441,19 @@ void GeneratorSheet::solutionsPage()
 
 WorksheetGrid generatorGrid(const Generator& g)
 {
-    return g.reticula.tipo == LatticeKind::Triangular ? WorksheetGrid::Isometrica : WorksheetGrid::Cuadricula;
+    return g.lattice.kind == LatticeKind::Triangular ? WorksheetGrid::Isometric : WorksheetGrid::Squares;
 }
 
 GeneratorPiece generatorPiece(const Generator& g, int nivel, WorksheetGrid grid)
 {
     // The directions of the paper's lines: every quarter turn on squared
     // paper, every sixth of a turn on isometric paper lying down.
-    const double step = grid == WorksheetGrid::Isometrica ? std::numbers::pi / 3 : std::numbers::pi / 2;
+    const double step = grid == WorksheetGrid::Isometric ? std::numbers::pi / 3 : std::numbers::pi / 2;
     std::optional<GeneratorPiece> along;
     std::optional<GeneratorPiece> any;
     // The piece a pupil continues must be one the next level replaces.
     Curve(g).walkMarked(nivel, [&](Point a, Point b, Mark mark) {
-        if (along || mark == Mark::Mantener)
+        if (along || mark == Mark::Keep)
             return;
         const GeneratorPiece piece{QLineF(a.x, a.y, b.x, b.y), mark, false};
         const double angle = std::atan2(b.y - a.y, b.x - a.x);
@@ -466,18 +466,18 @@ GeneratorPiece generatorPiece(const Generator& g, int nivel, WorksheetGrid grid)
         return *along;
     if (any)
         return *any;
-    const std::vector<Point> corners = initiatorPoints(g.iniciador);
-    return {QLineF(corners[0].x, corners[0].y, corners[1].x, corners[1].y), Mark::Mantener, false};
+    const std::vector<Point> corners = initiatorPoints(g.initiator);
+    return {QLineF(corners[0].x, corners[0].y, corners[1].x, corners[1].y), Mark::Keep, false};
 }
 
 std::vector<QLineF> pieceReplaced(const Generator& g, const GeneratorPiece& piece)
 {
-    if (piece.mark == Mark::Mantener)
+    if (piece.mark == Mark::Keep)
         return {piece.segment};
     const QPointF a = piece.segment.p1();
     const double dx = piece.segment.dx();
     const double dy = piece.segment.dy();
-    const double flip = piece.mark == Mark::Reflejar ? -1.0 : 1.0;
+    const double flip = piece.mark == Mark::Mirror ? -1.0 : 1.0;
     std::vector<QLineF> lines;
     QPointF from = a;
     const std::vector<Point> points = g.points();

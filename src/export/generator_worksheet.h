@@ -21,7 +21,7 @@ WorksheetGrid generatorGrid(const Generator& g);
 // its mark, which says how the next level replaces it.
 struct GeneratorPiece {
     QLineF segment;  // in the initiator's coordinates, y up
-    Mark mark = Mark::Sustituir;
+    Mark mark = Mark::Replace;
     bool turned = false;  // none lay along the paper's lines: it is shown turned
 };
 GeneratorPiece generatorPiece(const Generator& g, int nivel, WorksheetGrid grid);
@@ -29,7 +29,7 @@ GeneratorPiece generatorPiece(const Generator& g, int nivel, WorksheetGrid grid)
 // What the piece becomes at the next level: the generator laid on it.
 std::vector<QLineF> pieceReplaced(const Generator& g, const GeneratorPiece& piece);
 
-// The worksheet's pages for request.generador, as the built-in figures' sheet
+// The worksheet's pages for request.generator, as the built-in figures' sheet
 // has them: the generator and its levels, the next level (or one piece of it)
 // to draw on the paper, the table and the dimension to work out, and with
 // solutions a page with all of it done.

@@ -35,7 +35,7 @@ void paintLevelCaption(QPainter& painter, const QRectF& canvas, const QString& c
     font.setBold(true);
     painter.save();
     painter.setFont(font);
-    painter.setPen(QColor(kNegro.r, kNegro.g, kNegro.b));
+    painter.setPen(QColor(kBlack.r, kBlack.g, kBlack.b));
     const QPointF at = canvas.topLeft() + QPointF(kLeft, kTop) * perTwip;
     painter.drawText(QRectF(at, canvas.bottomRight()), Qt::AlignLeft | Qt::AlignTop, caption);
     painter.restore();

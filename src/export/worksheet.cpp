@@ -209,11 +209,11 @@ QString Sheet::valueLine(const ExactValue& v, int decimals) const
     double multiple = 0;
     bool area = false;
     for (const Term& t : v.terms) {
-        multiple += t.coef.value() * (t.unit == Unit::LRaiz2 ? std::sqrt(2.0) : 1.0);
+        multiple += t.coef.value() * (t.unit == Unit::LRoot2 ? std::sqrt(2.0) : 1.0);
         area = t.unit == Unit::A1 || t.unit == Unit::L2;
     }
     const double cm = v.value(facts_.l) * (area ? cmPerTwip_ * cmPerTwip_ : cmPerTwip_);
-    const QString unit = v.terms.empty() ? QStringLiteral("ℓ") : withSide(unitName(v.terms.back().unit == Unit::LRaiz2 ? Unit::L : v.terms.back().unit));
+    const QString unit = v.terms.empty() ? QStringLiteral("ℓ") : withSide(unitName(v.terms.back().unit == Unit::LRoot2 ? Unit::L : v.terms.back().unit));
     //: A length or area as a multiple of ℓ (or of A₁) and in centimetres on the page.
     return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(spokenNumber(multiple, decimals), unit, spokenNumber(cm, 2))
                 : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(spokenNumber(multiple, decimals), unit, spokenNumber(cm, 2));
@@ -225,13 +225,13 @@ QStringList Sheet::rowCells(int nivel, bool filled, int decimals) const
     if (!filled)
         return cells;
     const LevelExact e = exactAt(figure_, nivel);
-    cells << spokenNumber(static_cast<double>(e.piezas), 0);
-    if (e.otraPieza)
+    cells << spokenNumber(static_cast<double>(e.pieces), 0);
+    if (e.otherPiece)
         //: The two lengths of the pieces: "ℓ y 2·ℓ".
-        cells << QCoreApplication::translate("HojaDeTrabajo", "%1 y %2").arg(withSide(e.pieza.text()), withSide(e.otraPieza->text())) +
-                     QStringLiteral("\n") + valueLine(e.pieza, decimals) + QStringLiteral("\n") + valueLine(*e.otraPieza, decimals);
+        cells << QCoreApplication::translate("HojaDeTrabajo", "%1 y %2").arg(withSide(e.piece.text()), withSide(e.otherPiece->text())) +
+                     QStringLiteral("\n") + valueLine(e.piece, decimals) + QStringLiteral("\n") + valueLine(*e.otherPiece, decimals);
     else
-        cells << withSide(e.pieza.text()) + QStringLiteral("\n") + valueLine(e.pieza, decimals);
+        cells << withSide(e.piece.text()) + QStringLiteral("\n") + valueLine(e.piece, decimals);
     cells << withSide(e.total.text()) + QStringLiteral("\n") + valueLine(e.total, decimals);
     if (facts_.areaLimit)
         cells << (e.area ? withSide(e.area->text()) + QStringLiteral("\n") + valueLine(*e.area, decimals) : QString());
@@ -251,7 +251,7 @@ double Sheet::table(double y, bool filled)
                         QCoreApplication::translate("HojaDeTrabajo", "Longitud total")};
     if (facts_.areaLimit)
         headers << QCoreApplication::translate("HojaDeTrabajo", "Área");
-    const int lines = 2 + (exactAt(figure_, 1).otraPieza ? 1 : 0);
+    const int lines = 2 + (exactAt(figure_, 1).otherPiece ? 1 : 0);
     std::vector<QStringList> rows;
     for (int n = r_.from; n <= next_; ++n)
         rows.push_back(rowCells(n, filled || n == r_.from, filled ? 4 : 2));
@@ -310,7 +310,7 @@ void Sheet::solutionsPage()
                        //: As without the area, and %6 is the area's formula.
                        : QCoreApplication::translate("HojaDeTrabajo",
                                                      "Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.");
-    work = work.arg(measureWords(facts_.piezasName), text(facts_.piezasFormula), measureWords(facts_.piezaFormula),
+    work = work.arg(measureWords(facts_.piecesName), text(facts_.piecesFormula), measureWords(facts_.pieceFormula),
                     measureWords(facts_.totalName), text(facts_.totalFormula));
     if (!facts_.areaFormula.empty())
         work = work.arg(measureWords(facts_.areaFormula));
@@ -330,19 +330,19 @@ void Sheet::solutionsPage()
 
 WorksheetGrid figureGrid(FigureId figura)
 {
-    return figura == FigureId::Copo || figura == FigureId::Anticopo ? WorksheetGrid::Isometrica : WorksheetGrid::Cuadricula;
+    return figura == FigureId::Copo || figura == FigureId::Anticopo ? WorksheetGrid::Isometric : WorksheetGrid::Squares;
 }
 
 std::optional<WorksheetGrid> worksheetGrid(const QString& name)
 {
     if (name == QLatin1String("cuadricula"))
-        return WorksheetGrid::Cuadricula;
+        return WorksheetGrid::Squares;
     if (name == QLatin1String("puntos"))
-        return WorksheetGrid::Puntos;
+        return WorksheetGrid::Dots;
     if (name == QLatin1String("isometrica"))
-        return WorksheetGrid::Isometrica;
+        return WorksheetGrid::Isometric;
     if (name == QLatin1String("ninguna"))
-        return WorksheetGrid::Ninguna;
+        return WorksheetGrid::None;
     return std::nullopt;
 }
 
@@ -356,13 +356,13 @@ QByteArray worksheetPdf(const WorksheetRequest& request)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(72);
-        const QString name = request.generador ? generatorName(*request.generador) : figureName(figureOf(request.figura));
+        const QString name = request.generator ? generatorName(*request.generator) : figureName(figureOf(request.figura));
         pdf.setTitle(QCoreApplication::translate("HojaDeTrabajo", "Hoja de trabajo: %1").arg(name));
         pdf.setCreator(QStringLiteral("Morvela"));
         QPainter painter;
         if (!painter.begin(&pdf))
             return {};
-        if (request.generador) {
+        if (request.generator) {
             drawGeneratorSheet(painter, pdf, request);
         } else {
             Sheet sheet(painter, request);

@@ -11,7 +11,7 @@
 namespace trevanos {
 
 // The paper behind the plain ruled sheet a pupil draws the next level on.
-enum class WorksheetGrid { Cuadricula, Puntos, Isometrica, Ninguna };
+enum class WorksheetGrid { Squares, Dots, Isometric, None };
 
 // "cuadricula", "puntos", "isometrica" or "ninguna".
 std::optional<WorksheetGrid> worksheetGrid(const QString& name);
@@ -24,10 +24,10 @@ struct WorksheetRequest {
     FigureId figura = FigureId::Copo;
     int from = 1;  // the levels shown side by side, at most four
     int to = 3;
-    WorksheetGrid grid = WorksheetGrid::Cuadricula;
+    WorksheetGrid grid = WorksheetGrid::Squares;
     bool solutions = false;
     // A pupil's generator in place of the figure, where there is one.
-    std::shared_ptr<const Generator> generador;
+    std::shared_ptr<const Generator> generator;
 };
 
 // An A4 PDF: the figure's title and explanation, its levels from..to at one

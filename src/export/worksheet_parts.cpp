@@ -30,7 +30,7 @@ QFont sheetFont(double points, bool bold, bool italic)
 
 PaperLattice paperLattice(WorksheetGrid grid)
 {
-    if (grid == WorksheetGrid::Isometrica)
+    if (grid == WorksheetGrid::Isometric)
         return {kCellSide * std::sqrt(3.0) / 2, kCellSide / 2};
     return {kCellSide, 0};
 }
@@ -40,20 +40,20 @@ void drawPaper(QPainter& p, const QRectF& area, WorksheetGrid grid, PaperTurn tu
     const double step = kCellSide;
     p.save();
     switch (grid) {
-    case WorksheetGrid::Cuadricula:
+    case WorksheetGrid::Squares:
         p.setPen(QPen(kPaperInk, 0.4));
         for (double x = area.left(); x <= area.right() + 0.01; x += step)
             p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         for (double v = area.top(); v <= area.bottom() + 0.01; v += step)
             p.drawLine(QPointF(area.left(), v), QPointF(area.right(), v));
         break;
-    case WorksheetGrid::Puntos:
+    case WorksheetGrid::Dots:
         p.setPen(QPen(kPaperInk.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
         for (double v = area.top(); v <= area.bottom() + 0.01; v += step)
             for (double x = area.left(); x <= area.right() + 0.01; x += step)
                 p.drawPoint(QPointF(x, v));
         break;
-    case WorksheetGrid::Isometrica: {
+    case WorksheetGrid::Isometric: {
         // Lines of points a step apart, every other line shifted by half a
         // step: the corners of equilateral triangles.
         p.setPen(QPen(kPaperInk.darker(130), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -67,7 +67,7 @@ void drawPaper(QPainter& p, const QRectF& area, WorksheetGrid grid, PaperTurn tu
                 p.drawPoint(area.topLeft() + turned(turn, v, a));
         break;
     }
-    case WorksheetGrid::Ninguna:
+    case WorksheetGrid::None:
         break;
     }
     p.restore();
@@ -76,7 +76,7 @@ void drawPaper(QPainter& p, const QRectF& area, WorksheetGrid grid, PaperTurn tu
 QRectF wholeCells(WorksheetGrid grid, PaperTurn turn, double left, double top, double width, double height)
 {
     const PaperLattice l = paperLattice(grid);
-    const bool lying = turn == PaperTurn::Lying && grid == WorksheetGrid::Isometrica;
+    const bool lying = turn == PaperTurn::Lying && grid == WorksheetGrid::Isometric;
     const double acrossStep = lying ? kCellSide : l.across;
     const double downStep = lying ? l.across : kCellSide;
     const double across = std::floor(width / acrossStep) * acrossStep;
@@ -87,7 +87,7 @@ QRectF wholeCells(WorksheetGrid grid, PaperTurn turn, double left, double top, d
 QPointF nearestGridPoint(const QRectF& area, WorksheetGrid grid, PaperTurn turn, QPointF wanted)
 {
     const PaperLattice l = paperLattice(grid);
-    const bool lying = turn == PaperTurn::Lying && grid == WorksheetGrid::Isometrica;
+    const bool lying = turn == PaperTurn::Lying && grid == WorksheetGrid::Isometric;
     const QPointF at = wanted - area.topLeft();
     const double acrossAt = lying ? at.y() : at.x();
     const double alongAt = lying ? at.x() : at.y();

@@ -16,7 +16,7 @@ namespace {
 // The pen is red, as on every canvas the figures are drawn on.
 class StrokeRecorder final : public Surface {
 public:
-    StrokeRecorder() : Surface(kRojo) {}
+    StrokeRecorder() : Surface(kRed) {}
     std::vector<QLineF> strokes;
 
 protected:
@@ -24,7 +24,7 @@ protected:
     void onDot(float, float, Ink) override {}
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override
     {
-        if (ink.colour() == kRojo)
+        if (ink.colour() == kRed)
             strokes.emplace_back(x1, y1, x2, y2);
     }
     void onPrint(std::string_view, PrintMode) override {}
@@ -62,7 +62,7 @@ std::vector<QLineF> penStrokes(const Figure& figure, int nivel)
     return recorder.strokes;
 }
 
-bool drawableWhole(const Figure& figure, int nivel) { return exactAt(figure, nivel).piezas <= kMostDrawnWhole; }
+bool drawableWhole(const Figure& figure, int nivel) { return exactAt(figure, nivel).pieces <= kMostDrawnWhole; }
 
 WorksheetPiece worksheetPiece(const Figure& figure, int nivel)
 {

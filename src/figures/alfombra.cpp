@@ -38,10 +38,10 @@ void alfombra(Surface& s, Int16 p, Int16 q)
         const auto fx = [](Int16 v) { return static_cast<float>((Int16(1260) + v).value()); };
         const auto fy = [](Int16 v) { return static_cast<float>((Int16(6005) - v).value()); };
         s.setDrawWidth(2);
-        s.line(fx(t), 6005, fx(t), top, kCeleste);
-        s.line(fx(t * 2), 6005, fx(t * 2), top, kCeleste);
-        s.line(1260, fy(t), fx(p), fy(t), kCeleste);
-        s.line(1260, fy(t * 2), fx(p), fy(t * 2), kCeleste);
+        s.line(fx(t), 6005, fx(t), top, kSkyBlue);
+        s.line(fx(t * 2), 6005, fx(t * 2), top, kSkyBlue);
+        s.line(1260, fy(t), fx(p), fy(t), kSkyBlue);
+        s.line(1260, fy(t * 2), fx(p), fy(t * 2), kSkyBlue);
         s.setDrawWidth(1);
     }
     if (q > 0)
@@ -52,7 +52,7 @@ void cuadradob(Surface& s, Int16 x, Int16 y, Int16 p, Int16 q)
 {
     if (q <= 0)
         return;
-    paint(s, x, y, p, kBlanco);
+    paint(s, x, y, p, kWhite);
 }
 
 // Punches the centre ninth of the square and, below the last level, the holes of
@@ -63,7 +63,7 @@ void cuadradopb(Surface& s, Int16 x, Int16 y, Int16 p, Int16 q)
 {
     const Int16 t = p / 3;
     if (q == 1) {
-        columns(s, x + t, x + t * 2, y - t, y - t * 2, &kBlanco);
+        columns(s, x + t, x + t * 2, y - t, y - t * 2, &kWhite);
         return;
     }
     const Int16 k = q - 1;

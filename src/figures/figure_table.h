@@ -33,7 +33,7 @@ struct Figure {
     int code() const { return static_cast<int>(id); }
 };
 
-extern const std::array<Figure, 8> kFiguras;
+extern const std::array<Figure, 8> kFigures;
 
 const Figure& figureOf(FigureId id);
 

@@ -19,10 +19,10 @@ float f(Int16 v) { return static_cast<float>(v.value()); }
 void hilbert(Surface& s, Int16 /*p*/, Int16 q)
 {
     s.pset(1260, 5);
-    s.rline(6000, 0, kNegro);
-    s.rline(0, 6000, kNegro);
-    s.rline(-6000, 0, kNegro);
-    s.rline(0, -6000, kNegro);
+    s.rline(6000, 0, kBlack);
+    s.rline(0, 6000, kBlack);
+    s.rline(-6000, 0, kBlack);
+    s.rline(0, -6000, kBlack);
     s.pset(4260, 3005);
 
     const Int16 step = Int16::fromDouble(std::floor(6000 / std::pow(2.0, q.value()) + 0.5));
@@ -32,10 +32,10 @@ void hilbert(Surface& s, Int16 /*p*/, Int16 q)
     // divides 6000, the vertical strokes drift off the middle of the cells.
     const Int16 lastX = Int16(7260) - step;
     for (Int16 c = step + 1260; c <= lastX; c += step)
-        s.line(f(c), 5, f(c), 6005, kCeleste);
+        s.line(f(c), 5, f(c), 6005, kSkyBlue);
     const Int16 lastY = Int16(6005) - step;
     for (Int16 d = step + 5; d <= lastY; d += step)
-        s.line(1260, f(d), 7260, f(d), kCeleste);
+        s.line(1260, f(d), 7260, f(d), kSkyBlue);
 
     s.pset(f(Int16(7260) - step / 2), f(Int16(5) + step / 2));
     hha(s, step, q);

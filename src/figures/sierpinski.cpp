@@ -16,10 +16,10 @@ void rl(Surface& s, Int16 dx, Int16 dy)
 void sierpinski(Surface& s, Int16 p, Int16 q)
 {
     s.pset(1260, 5);
-    s.rline(6000, 0, kNegro);
-    s.rline(0, 6000, kNegro);
-    s.rline(-6000, 0, kNegro);
-    s.rline(0, -6000, kNegro);
+    s.rline(6000, 0, kBlack);
+    s.rline(0, 6000, kBlack);
+    s.rline(-6000, 0, kBlack);
+    s.rline(0, -6000, kBlack);
 
     // The step is rounded once here, so deep levels no longer span the frame
     // exactly: they stop short at level 6 and overrun it at 7 and 8.

@@ -26,7 +26,7 @@ const Placement& GeneratorFractal::place() const
 FractalName GeneratorFractal::name() const
 {
     //: The name of a pupil's fractal that has not been given one.
-    return {"Generador", generator_.nombre.empty() ? QT_TRANSLATE_NOOP("Generador", "Tu fractal") : generator_.nombre};
+    return {"Generador", generator_.name.empty() ? QT_TRANSLATE_NOOP("Generador", "Tu fractal") : generator_.name};
 }
 
 void GeneratorFractal::draw(Surface& canvas, int nivel, bool previous, const std::function<void()>& figureBegins) const

@@ -30,7 +30,7 @@ Place middle(Place a, Place b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 EditorModel::EditorModel()
 {
-    generator_.marcas = {Mark::Sustituir};
+    generator_.marks = {Mark::Replace};
     frame();
 }
 
@@ -46,7 +46,7 @@ void EditorModel::resize(double width, double height)
 void EditorModel::frame()
 {
     left_ = -0.25, right_ = 1.25, bottom_ = -0.6, top_ = 0.75;
-    for (const Point& p : generator_.interiores) {
+    for (const Point& p : generator_.inner) {
         left_ = std::min(left_, p.x - 0.15);
         right_ = std::max(right_, p.x + 0.15);
         bottom_ = std::min(bottom_, p.y - 0.15);
@@ -66,11 +66,11 @@ Point EditorModel::pointAt(Place place) const
 
 std::vector<Point> EditorModel::latticeDots() const
 {
-    const Lattice& l = generator_.reticula;
-    if (l.tipo == LatticeKind::Libre)
+    const Lattice& l = generator_.lattice;
+    if (l.kind == LatticeKind::Free)
         return {};
-    const double step = 1.0 / l.divisiones;
-    const double rise = l.tipo == LatticeKind::Triangular ? step * std::sqrt(3.0) / 2 : step;
+    const double step = 1.0 / l.divisions;
+    const double rise = l.kind == LatticeKind::Triangular ? step * std::sqrt(3.0) / 2 : step;
     const int rows = static_cast<int>(std::ceil((top_ - bottom_) / rise)) + 2;
     const int columns = static_cast<int>(std::ceil((right_ - left_) / step)) + 2;
     if (rows * columns > 40000 || scale_ * step < 4)
@@ -79,7 +79,7 @@ std::vector<Point> EditorModel::latticeDots() const
     const int firstRow = static_cast<int>(std::floor(bottom_ / rise)) - 1;
     const int firstColumn = static_cast<int>(std::floor(left_ / step)) - 1;
     for (int r = firstRow; r < firstRow + rows; ++r) {
-        const double shift = l.tipo == LatticeKind::Triangular && (r % 2 != 0) ? step / 2 : 0.0;
+        const double shift = l.kind == LatticeKind::Triangular && (r % 2 != 0) ? step / 2 : 0.0;
         for (int c = firstColumn; c < firstColumn + columns; ++c)
             dots.push_back({c * step + shift, r * rise});
     }
@@ -90,8 +90,8 @@ int EditorModel::pointNear(Place place) const
 {
     int best = -1;
     double nearest = kGrab;
-    for (std::size_t i = 0; i < generator_.interiores.size(); ++i)
-        if (const double r = distance(placeOf(generator_.interiores[i]), place); r <= nearest) {
+    for (std::size_t i = 0; i < generator_.inner.size(); ++i)
+        if (const double r = distance(placeOf(generator_.inner[i]), place); r <= nearest) {
             nearest = r;
             best = static_cast<int>(i);
         }
@@ -118,9 +118,9 @@ int EditorModel::segmentNear(Place place) const
 
 void EditorModel::display(const Generator& g)
 {
-    const bool framing = !(g.interiores == generator_.interiores && g.iniciador == generator_.iniciador);
+    const bool framing = !(g.inner == generator_.inner && g.initiator == generator_.initiator);
     generator_ = g;
-    if (selected_ >= static_cast<int>(generator_.interiores.size()))
+    if (selected_ >= static_cast<int>(generator_.inner.size()))
         selected_ = -1;
     if (framing && dragged_ < 0)
         frame();
@@ -147,7 +147,7 @@ Reaction EditorModel::addPoint(Place place)
 {
     const int inside = segmentNear(place);
     const int segment = inside >= 0 ? inside : generator_.segments() - 1;
-    const Edited edit = insertPoint(generator_, segment, snapped(generator_.reticula, pointAt(place)));
+    const Edited edit = insertPoint(generator_, segment, snapped(generator_.lattice, pointAt(place)));
     Reaction r = commit(edit);
     if (edit.generator)
         selected_ = segment;
@@ -158,7 +158,7 @@ Reaction EditorModel::cycleMark(int segment)
 {
     if (segment < 0 || segment >= generator_.segments())
         return {};
-    return replace(withMark(generator_, segment, nextMark(generator_.marcas[static_cast<std::size_t>(segment)])));
+    return replace(withMark(generator_, segment, nextMark(generator_.marks[static_cast<std::size_t>(segment)])));
 }
 
 Reaction EditorModel::deleteSelected()
@@ -197,8 +197,8 @@ Reaction EditorModel::move(Place place)
 {
     if (dragged_ < 0)
         return {};
-    const Point to = snapped(generator_.reticula, pointAt(place));
-    if (to == generator_.interiores[static_cast<std::size_t>(dragged_)])
+    const Point to = snapped(generator_.lattice, pointAt(place));
+    if (to == generator_.inner[static_cast<std::size_t>(dragged_)])
         return {};
     const Edited edit = movePoint(generator_, dragged_, to);
     if (!edit.generator)
@@ -226,7 +226,7 @@ Reaction EditorModel::release()
 Reaction EditorModel::setLattice(Lattice lattice)
 {
     Generator g = generator_;
-    g.reticula = lattice;
+    g.lattice = lattice;
     GeneratorRead read = checkGenerator(std::move(g));
     if (!read.generator)
         return {false, read.why};
@@ -236,7 +236,7 @@ Reaction EditorModel::setLattice(Lattice lattice)
 Reaction EditorModel::setInitiator(Initiator initiator)
 {
     Generator g = generator_;
-    g.iniciador = initiator;
+    g.initiator = initiator;
     return replace(g);
 }
 

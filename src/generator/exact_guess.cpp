@@ -53,7 +53,7 @@ std::optional<Fraction> guessFraction(double v, std::int64_t maxDen)
 
 double Surd::value() const { return f.value() * (root2 ? std::sqrt(2.0) : 1.0); }
 
-ExactValue Surd::exact() const { return trevanos::times(f, root2 ? Unit::LRaiz2 : Unit::L); }
+ExactValue Surd::exact() const { return trevanos::times(f, root2 ? Unit::LRoot2 : Unit::L); }
 
 std::optional<Surd> guessSurd(double v)
 {

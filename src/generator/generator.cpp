@@ -7,9 +7,9 @@ namespace trevanos {
 std::vector<Point> Generator::points() const
 {
     std::vector<Point> all;
-    all.reserve(interiores.size() + 2);
+    all.reserve(inner.size() + 2);
     all.push_back({0, 0});
-    all.insert(all.end(), interiores.begin(), interiores.end());
+    all.insert(all.end(), inner.begin(), inner.end());
     all.push_back({1, 0});
     return all;
 }
@@ -17,16 +17,16 @@ std::vector<Point> Generator::points() const
 std::vector<Point> initiatorPoints(Initiator i)
 {
     switch (i) {
-    case Initiator::Segmento:
+    case Initiator::Segment:
         return {{0, 0}, {1, 0}};
-    case Initiator::Triangulo:
+    case Initiator::Triangle:
         return {{0, 0}, {0.5, std::sqrt(3.0) / 2}, {1, 0}, {0, 0}};
-    case Initiator::Cuadrado:
+    case Initiator::Square:
         return {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};
     }
     return {};
 }
 
-bool closed(Initiator i) { return i != Initiator::Segmento; }
+bool closed(Initiator i) { return i != Initiator::Segment; }
 
 }  // namespace trevanos

@@ -10,20 +10,20 @@ namespace trevanos {
 // and turned onto it. The generator runs from (0,0) to (1,0), y upwards, and
 // a bump on its left (y > 0) points out of a closed initiator, which is walked
 // clockwise like the built-in snowflake and island.
-enum class Initiator { Segmento, Triangulo, Cuadrado };
+enum class Initiator { Segment, Triangle, Square };
 
 // What happens to one segment of the generator at the next level. A mirrored
 // segment takes the generator reflected across itself; the mark belongs to
 // the segment, not to the copy it sits in, so the sides keep alternating the
 // way the dragon's do.
-enum class Mark { Sustituir, Mantener, Reflejar };
+enum class Mark { Replace, Keep, Mirror };
 
 // The grid the editor snaps to. Only the editor uses it; the points are free.
-enum class LatticeKind { Cuadrada, Triangular, Libre };
+enum class LatticeKind { Square, Triangular, Free };
 
 struct Lattice {
-    LatticeKind tipo = LatticeKind::Cuadrada;
-    int divisiones = 4;  // lattice steps between the generator's ends
+    LatticeKind kind = LatticeKind::Square;
+    int divisions = 4;  // lattice steps between the generator's ends
     friend bool operator==(const Lattice&, const Lattice&) = default;
 };
 
@@ -37,15 +37,15 @@ inline constexpr int kMaxSegments = 32;
 inline constexpr int kMaxDivisions = 64;
 
 struct Generator {
-    std::string nombre;  // free text, may be empty
-    Initiator iniciador = Initiator::Segmento;
-    Lattice reticula;
-    std::vector<Point> interiores;  // the points between the fixed ends
-    std::vector<Mark> marcas;       // one per segment: interiores.size() + 1
+    std::string name;  // free text, may be empty
+    Initiator initiator = Initiator::Segment;
+    Lattice lattice;
+    std::vector<Point> inner;  // the points between the fixed ends
+    std::vector<Mark> marks;       // one per segment: inner.size() + 1
 
     // The whole polyline, (0,0) first and (1,0) last.
     std::vector<Point> points() const;
-    int segments() const { return static_cast<int>(interiores.size()) + 1; }
+    int segments() const { return static_cast<int>(inner.size()) + 1; }
     friend bool operator==(const Generator&, const Generator&) = default;
 };
 

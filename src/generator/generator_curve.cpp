@@ -27,13 +27,13 @@ constexpr std::int64_t kPlacementStrokes = 50'000;
 
 }  // namespace
 
-Curve::Curve(const Generator& g) : iniciador_(g.iniciador), points_(g.points()), marks_(g.marcas) {}
+Curve::Curve(const Generator& g) : initiator_(g.initiator), points_(g.points()), marks_(g.marks) {}
 
 std::int64_t strokesAt(const Generator& g, int nivel)
 {
-    const std::int64_t sides = static_cast<std::int64_t>(initiatorPoints(g.iniciador).size()) - 1;
-    const std::int64_t replaced = std::count_if(g.marcas.begin(), g.marcas.end(), [](Mark m) { return m != Mark::Mantener; });
-    const std::int64_t kept = static_cast<std::int64_t>(g.marcas.size()) - replaced;
+    const std::int64_t sides = static_cast<std::int64_t>(initiatorPoints(g.initiator).size()) - 1;
+    const std::int64_t replaced = std::count_if(g.marks.begin(), g.marks.end(), [](Mark m) { return m != Mark::Keep; });
+    const std::int64_t kept = static_cast<std::int64_t>(g.marks.size()) - replaced;
     std::int64_t growing = sides;  // the replaced strokes of the level
     std::int64_t fixed = 0;        // the kept ones, which stay for good
     for (int n = 1; n < nivel; ++n) {

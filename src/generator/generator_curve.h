@@ -33,12 +33,12 @@ public:
     template <class Visit>
     void walkMarked(int nivel, Visit&& visit) const
     {
-        const std::vector<Point> corners = initiatorPoints(iniciador_);
+        const std::vector<Point> corners = initiatorPoints(initiator_);
         for (std::size_t i = 0; i + 1 < corners.size(); ++i)
-            expand(corners[i], corners[i + 1], Mark::Sustituir, nivel - 1, visit);
+            expand(corners[i], corners[i + 1], Mark::Replace, nivel - 1, visit);
     }
 
-    Initiator iniciador() const { return iniciador_; }
+    Initiator initiator() const { return initiator_; }
 
 private:
     template <class Visit>
@@ -50,22 +50,22 @@ private:
         }
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;
-        const double flip = mark == Mark::Reflejar ? -1.0 : 1.0;
+        const double flip = mark == Mark::Mirror ? -1.0 : 1.0;
         Point from = a;
         for (std::size_t i = 0; i < marks_.size(); ++i) {
             const Point& p = points_[i + 1];
             const Point to = i + 1 == marks_.size()
                                  ? b
                                  : Point{a.x + dx * p.x - dy * flip * p.y, a.y + dy * p.x + dx * flip * p.y};
-            if (marks_[i] == Mark::Mantener)
-                visit(from, to, Mark::Mantener);
+            if (marks_[i] == Mark::Keep)
+                visit(from, to, Mark::Keep);
             else
                 expand(from, to, marks_[i], depth - 1, visit);
             from = to;
         }
     }
 
-    Initiator iniciador_;
+    Initiator initiator_;
     std::vector<Point> points_;
     std::vector<Mark> marks_;
 };

@@ -60,15 +60,15 @@ GeneratorDimension dimensionOf(const Generator& g)
     const std::vector<double> all = segmentRatios(g);
     std::vector<double> ratios;
     for (std::size_t i = 0; i < all.size(); ++i)
-        if (g.marcas[i] != Mark::Mantener)
+        if (g.marks[i] != Mark::Keep)
             ratios.push_back(all[i]);
-    d.piezas = static_cast<int>(ratios.size());
+    d.pieces = static_cast<int>(ratios.size());
     if (ratios.empty()) {
-        d.sinDimension = QT_TRANSLATE_NOOP("Generador", "Ningún segmento se sustituye: la figura no cambia de un nivel al siguiente.");
+        d.noDimension = QT_TRANSLATE_NOOP("Generador", "Ningún segmento se sustituye: la figura no cambia de un nivel al siguiente.");
         return d;
     }
     if (*std::max_element(ratios.begin(), ratios.end()) >= 1 - 1e-12) {
-        d.sinDimension = QT_TRANSLATE_NOOP("Generador", "Un segmento que se sustituye mide tanto como el generador "
+        d.noDimension = QT_TRANSLATE_NOOP("Generador", "Un segmento que se sustituye mide tanto como el generador "
                                                         "entero o más: las copias no se achican y no hay dimensión de "
                                                         "semejanza.");
         return d;
@@ -84,21 +84,21 @@ GeneratorDimension dimensionOf(const Generator& g)
             groups.emplace_back(r, 1);
     }
     for (const auto& [r, count] : groups) {
-        if (!d.ecuacion.empty())
-            d.ecuacion += " + ";
-        d.ecuacion += (count > 1 ? std::to_string(count) + "·" : "") + "(" + ratioText(r) + ")ᴰ";
+        if (!d.equation.empty())
+            d.equation += " + ";
+        d.equation += (count > 1 ? std::to_string(count) + "·" : "") + "(" + ratioText(r) + ")ᴰ";
     }
-    d.ecuacion += " = 1";
+    d.equation += " = 1";
     d.oneRatio = groups.size() == 1;
     if (d.oneRatio) {
         const double r = cleaned(groups.front().first);
-        d.razon = r;
-        d.value = std::log(static_cast<double>(d.piezas)) / std::log(1 / r);
-        d.solucion = "D = " + logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / r)) + " ≈ " +
+        d.ratio = r;
+        d.value = std::log(static_cast<double>(d.pieces)) / std::log(1 / r);
+        d.solution = "D = " + logOf(std::to_string(d.pieces)) + " / " + logOf(ratioText(1 / r)) + " ≈ " +
                      decimalComma(*d.value, 4);
     } else {
         d.value = solveDimension(ratios);
-        d.solucion = "D ≈ " + decimalComma(*d.value, 4);
+        d.solution = "D ≈ " + decimalComma(*d.value, 4);
     }
     return d;
 }
@@ -106,18 +106,18 @@ GeneratorDimension dimensionOf(const Generator& g)
 Similarity similarityOf(const GeneratorDimension& d)
 {
     if (!d.value || *d.value <= 0)
-        return {d.piezas, 1.0, std::string(1, '1'),
-                d.sinDimension.empty() ? "una sola copia no da dimensión de semejanza" : d.sinDimension};
+        return {d.pieces, 1.0, std::string(1, '1'),
+                d.noDimension.empty() ? "una sola copia no da dimensión de semejanza" : d.noDimension};
     Similarity s;
-    s.n = d.piezas;
-    s.s = d.oneRatio ? 1 / d.razon : std::pow(static_cast<double>(d.piezas), 1 / *d.value);
+    s.n = d.pieces;
+    s.s = d.oneRatio ? 1 / d.ratio : std::pow(static_cast<double>(d.pieces), 1 / *d.value);
     s.sText = ratioText(s.s);
     if (d.oneRatio)
-        s.how = "cada segmento se cambia por " + std::to_string(d.piezas) + ", cada uno " + s.sText +
+        s.how = "cada segmento se cambia por " + std::to_string(d.pieces) + ", cada uno " + s.sText +
                 " veces más corto";
     else
-        s.how = "las " + std::to_string(d.piezas) + " copias tienen tamaños distintos: D resuelve " + d.ecuacion +
-                ", como " + std::to_string(d.piezas) + " copias " + s.sText + " veces más pequeñas";
+        s.how = "las " + std::to_string(d.pieces) + " copias tienen tamaños distintos: D resuelve " + d.equation +
+                ", como " + std::to_string(d.pieces) + " copias " + s.sText + " veces más pequeñas";
     return s;
 }
 

@@ -19,12 +19,12 @@ std::vector<double> segmentRatios(const Generator& g);
 // sum. With one ratio r for all N pieces it is log N / log(1/r).
 struct GeneratorDimension {
     std::optional<double> value;
-    int piezas = 0;           // N, the replaced segments
+    int pieces = 0;           // N, the replaced segments
     bool oneRatio = false;
-    double razon = 0;         // the one ratio, where there is one
-    std::string ecuacion;     // "4·(1/3)ᴰ = 1", "2·(1/3)ᴰ + (1/2)ᴰ = 1"
-    std::string solucion;     // "D = log 4 / log 3 ≈ 1,2619", "D ≈ 1,2619"
-    std::string sinDimension; // why there is none, where there is none
+    double ratio = 0;         // the one ratio, where there is one
+    std::string equation;     // "4·(1/3)ᴰ = 1", "2·(1/3)ᴰ + (1/2)ᴰ = 1"
+    std::string solution;     // "D = log 4 / log 3 ≈ 1,2619", "D ≈ 1,2619"
+    std::string noDimension; // why there is none, where there is none
 };
 
 GeneratorDimension dimensionOf(const Generator& g);

@@ -14,7 +14,7 @@ Edited checked(Generator g)
     return {std::move(read.generator), std::move(read.why)};
 }
 
-bool inner(const Generator& g, int point) { return point >= 0 && point < static_cast<int>(g.interiores.size()); }
+bool inner(const Generator& g, int point) { return point >= 0 && point < static_cast<int>(g.inner.size()); }
 
 double squared(Point a, Point b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
@@ -22,10 +22,10 @@ double squared(Point a, Point b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y
 
 Point snapped(const Lattice& lattice, Point p)
 {
-    const double step = 1.0 / lattice.divisiones;
-    if (lattice.tipo == LatticeKind::Libre)
+    const double step = 1.0 / lattice.divisions;
+    if (lattice.kind == LatticeKind::Free)
         return p;
-    if (lattice.tipo == LatticeKind::Cuadrada)
+    if (lattice.kind == LatticeKind::Square)
         return {std::round(p.x / step) * step, std::round(p.y / step) * step};
     const double rise = step * std::sqrt(3.0) / 2;
     const double row = std::round(p.y / rise);
@@ -48,8 +48,8 @@ Edited insertPoint(const Generator& g, int segment, Point p)
     if (segment < 0 || segment >= g.segments())
         return {std::nullopt, {}};
     Generator out = g;
-    out.interiores.insert(out.interiores.begin() + segment, p);
-    out.marcas.insert(out.marcas.begin() + segment, g.marcas[static_cast<std::size_t>(segment)]);
+    out.inner.insert(out.inner.begin() + segment, p);
+    out.marks.insert(out.marks.begin() + segment, g.marks[static_cast<std::size_t>(segment)]);
     return checked(std::move(out));
 }
 
@@ -58,7 +58,7 @@ Edited movePoint(const Generator& g, int point, Point p)
     if (!inner(g, point))
         return {std::nullopt, {}};
     Generator out = g;
-    out.interiores[static_cast<std::size_t>(point)] = p;
+    out.inner[static_cast<std::size_t>(point)] = p;
     return checked(std::move(out));
 }
 
@@ -67,29 +67,29 @@ Edited deletePoint(const Generator& g, int point)
     if (!inner(g, point))
         return {std::nullopt, {}};
     Generator out = g;
-    out.interiores.erase(out.interiores.begin() + point);
-    out.marcas.erase(out.marcas.begin() + point + 1);
+    out.inner.erase(out.inner.begin() + point);
+    out.marks.erase(out.marks.begin() + point + 1);
     return checked(std::move(out));
 }
 
 Generator withMark(Generator g, int segment, Mark m)
 {
     if (segment >= 0 && segment < g.segments())
-        g.marcas[static_cast<std::size_t>(segment)] = m;
+        g.marks[static_cast<std::size_t>(segment)] = m;
     return g;
 }
 
 Mark nextMark(Mark m)
 {
     switch (m) {
-    case Mark::Sustituir:
-        return Mark::Mantener;
-    case Mark::Mantener:
-        return Mark::Reflejar;
-    case Mark::Reflejar:
+    case Mark::Replace:
+        return Mark::Keep;
+    case Mark::Keep:
+        return Mark::Mirror;
+    case Mark::Mirror:
         break;
     }
-    return Mark::Sustituir;
+    return Mark::Replace;
 }
 
 }  // namespace trevanos

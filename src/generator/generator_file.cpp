@@ -246,13 +246,13 @@ GeneratorRead fromJson(const Json& root)
             return failure(FileError::Field,
                 QT_TRANSLATE_NOOP("Generador", "El campo «nombre» debe ser un texto de una línea y como mucho 100 "
                                                "letras."));
-        g.nombre = name;
+        g.name = name;
     }
     const int initiator = indexOf(kInitiators, member(root, "iniciador"));
     if (initiator < 0)
         return failure(FileError::Initiator,
             QT_TRANSLATE_NOOP("Generador", "El campo «iniciador» debe ser «segmento», «triangulo» o «cuadrado»."));
-    g.iniciador = static_cast<Initiator>(initiator);
+    g.initiator = static_cast<Initiator>(initiator);
 
     if (const Json* lattice = member(root, "reticula")) {
         const int kind = indexOf(kLattices, member(*lattice, "tipo"));
@@ -261,7 +261,7 @@ GeneratorRead fromJson(const Json& root)
             return failure(FileError::Lattice,
                            QT_TRANSLATE_NOOP("Generador", "El campo «reticula» debe tener «tipo» («cuadrada», "
                                                           "«triangular» o «libre») y «divisiones» (un entero de 1 a 64)."));
-        g.reticula = {static_cast<LatticeKind>(kind), static_cast<int>(divisions->get<double>())};
+        g.lattice = {static_cast<LatticeKind>(kind), static_cast<int>(divisions->get<double>())};
     }
 
     const Json& points = *member(root, "puntos");
@@ -278,7 +278,7 @@ GeneratorRead fromJson(const Json& root)
         if (!pair)
             return failure(FileError::Points,
                 QT_TRANSLATE_NOOP("Generador", "Cada punto de «puntos» debe ser una pareja de números [x, y]."));
-        g.interiores.push_back({p[0].get<double>(), p[1].get<double>()});
+        g.inner.push_back({p[0].get<double>(), p[1].get<double>()});
     }
 
     const Json& marks = *member(root, "marcas");
@@ -291,7 +291,7 @@ GeneratorRead fromJson(const Json& root)
         if (mark < 0)
             return failure(FileError::Marks,
                 QT_TRANSLATE_NOOP("Generador", "Cada marca debe ser «sustituir», «mantener» o «reflejar»."));
-        g.marcas.push_back(static_cast<Mark>(mark));
+        g.marks.push_back(static_cast<Mark>(mark));
     }
     return checkGenerator(std::move(g));
 }
@@ -306,11 +306,11 @@ GeneratorRead checkGenerator(Generator g)
             QT_TRANSLATE_NOOP("Generador", "El generador tiene %1 segmentos: caben como mucho 32 (31 puntos "
                                            "interiores)."),
                        {std::to_string(n)});
-    if (g.reticula.divisiones < 1 || g.reticula.divisiones > kMaxDivisions)
+    if (g.lattice.divisions < 1 || g.lattice.divisions > kMaxDivisions)
         return failure(FileError::Lattice,
             QT_TRANSLATE_NOOP("Generador", "La retícula debe tener de 1 a 64 divisiones."));
-    for (std::size_t i = 0; i < g.interiores.size(); ++i) {
-        for (const double v : {g.interiores[i].x, g.interiores[i].y}) {
+    for (std::size_t i = 0; i < g.inner.size(); ++i) {
+        for (const double v : {g.inner[i].x, g.inner[i].y}) {
             const std::vector<std::string> which{std::to_string(i + 1)};
             if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
                 return farPoint(i + 1);
@@ -330,10 +330,10 @@ GeneratorRead checkGenerator(Generator g)
                                                "coincidir."),
                            {std::to_string(i + 1)});
     }
-    if (g.marcas.size() != static_cast<std::size_t>(n))
+    if (g.marks.size() != static_cast<std::size_t>(n))
         return failure(FileError::Marks,
             QT_TRANSLATE_NOOP("Generador", "Hay %1 marcas para %2 segmentos: cada segmento lleva una marca."),
-                       {std::to_string(g.marcas.size()), std::to_string(n)});
+                       {std::to_string(g.marks.size()), std::to_string(n)});
     return {std::move(g), FileError::None, {}};
 }
 
@@ -375,19 +375,19 @@ std::string writeGenerator(const Generator& g)
     std::string out = "{\n";
     out += "  \"formato\": \"trevanos-generador\",\n";
     out += "  \"version\": 1,\n";
-    if (!g.nombre.empty())
-        out += "  \"nombre\": " + Json(g.nombre).dump(-1, ' ', false, Json::error_handler_t::replace) + ",\n";
-    out += "  \"iniciador\": \"" + std::string(kInitiators[static_cast<std::size_t>(g.iniciador)]) + "\",\n";
-    out += "  \"reticula\": {\"tipo\": \"" + std::string(kLattices[static_cast<std::size_t>(g.reticula.tipo)]) +
-           "\", \"divisiones\": " + std::to_string(g.reticula.divisiones) + "},\n";
+    if (!g.name.empty())
+        out += "  \"nombre\": " + Json(g.name).dump(-1, ' ', false, Json::error_handler_t::replace) + ",\n";
+    out += "  \"iniciador\": \"" + std::string(kInitiators[static_cast<std::size_t>(g.initiator)]) + "\",\n";
+    out += "  \"reticula\": {\"tipo\": \"" + std::string(kLattices[static_cast<std::size_t>(g.lattice.kind)]) +
+           "\", \"divisiones\": " + std::to_string(g.lattice.divisions) + "},\n";
     out += "  \"puntos\": [";
-    for (std::size_t i = 0; i < g.interiores.size(); ++i)
-        out += std::string(i ? ",\n    " : "\n    ") + "[" + numberText(g.interiores[i].x) + ", " +
-               numberText(g.interiores[i].y) + "]";
-    out += g.interiores.empty() ? "],\n" : "\n  ],\n";
+    for (std::size_t i = 0; i < g.inner.size(); ++i)
+        out += std::string(i ? ",\n    " : "\n    ") + "[" + numberText(g.inner[i].x) + ", " +
+               numberText(g.inner[i].y) + "]";
+    out += g.inner.empty() ? "],\n" : "\n  ],\n";
     out += "  \"marcas\": [";
-    for (std::size_t i = 0; i < g.marcas.size(); ++i)
-        out += std::string(i ? ", " : "") + "\"" + std::string(kMarks[static_cast<std::size_t>(g.marcas[i])]) + "\"";
+    for (std::size_t i = 0; i < g.marks.size(); ++i)
+        out += std::string(i ? ", " : "") + "\"" + std::string(kMarks[static_cast<std::size_t>(g.marks[i])]) + "\"";
     out += "]\n}\n";
     return out;
 }

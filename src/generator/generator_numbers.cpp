@@ -45,7 +45,7 @@ Ratios ratiosOf(const Generator& g)
     Ratios r;
     const std::vector<double> lengths = segmentRatios(g);
     for (std::size_t i = 0; i < lengths.size(); ++i)
-        (g.marcas[i] == Mark::Mantener ? r.kept : r.replaced).push_back({lengths[i], 1, guessSurd(lengths[i])});
+        (g.marks[i] == Mark::Keep ? r.kept : r.replaced).push_back({lengths[i], 1, guessSurd(lengths[i])});
     merge(r.replaced);
     merge(r.kept);
     return r;
@@ -81,7 +81,7 @@ std::optional<ExactValue> exactTotal(const std::vector<Piece>& pieces)
     if (plain->num != 0 || root2->num == 0)
         v.terms.push_back({*plain, Unit::L});
     if (root2->num != 0)
-        v.terms.push_back({*root2, Unit::LRaiz2});
+        v.terms.push_back({*root2, Unit::LRoot2});
     return v;
 }
 
@@ -112,16 +112,16 @@ public:
         const std::vector<double> r = segmentRatios(g);
         std::optional<Fraction> plain = Fraction(0), mirrored = Fraction(0);
         for (std::size_t i = 0; i < r.size(); ++i) {
-            if (g.marcas[i] == Mark::Mantener)
+            if (g.marks[i] == Mark::Keep)
                 continue;
-            std::optional<Fraction>& sum = g.marcas[i] == Mark::Reflejar ? mirrored : plain;
+            std::optional<Fraction>& sum = g.marks[i] == Mark::Mirror ? mirrored : plain;
             const auto square = guessFraction(r[i] * r[i]);
             sum = sum && square ? plus(*sum, *square) : std::nullopt;
         }
         bump_ = b;
         plain_ = plain;
         mirrored_ = mirrored;
-        const std::int64_t sides = static_cast<std::int64_t>(initiatorPoints(g.iniciador).size()) - 1;
+        const std::int64_t sides = static_cast<std::int64_t>(initiatorPoints(g.initiator).size()) - 1;
         area_ = Fraction(1);
         up_ = Fraction(sides);  // Σ length² over the plain replaced pieces
         down_ = Fraction(0);
@@ -162,7 +162,7 @@ MeasureRow limitRow(const Generator& g, const GeneratorNumbers& numbers, double 
     double grows = 0, stays = 0;
     int kept = 0;
     for (std::size_t i = 0; i < r.size(); ++i) {
-        if (g.marcas[i] == Mark::Mantener) {
+        if (g.marks[i] == Mark::Keep) {
             stays += r[i];
             ++kept;
         } else {
@@ -170,22 +170,22 @@ MeasureRow limitRow(const Generator& g, const GeneratorNumbers& numbers, double 
         }
     }
     const GeneratorLevel& last = numbers.levels.back();
-    const int copies = numbers.dimension.piezas;
+    const int copies = numbers.dimension.pieces;
     MeasureRow limit;
-    limit.piezas = copies >= 2 || (copies == 1 && kept > 0) ? kInf : static_cast<double>(last.piezas);
+    limit.pieces = copies >= 2 || (copies == 1 && kept > 0) ? kInf : static_cast<double>(last.pieces);
     if (numbers.dimension.value) {
-        limit.piezaExacta = "0";
+        limit.exactPiece = "0";
     } else {
-        limit.pieza = last.longitudes.front().length * l;
-        limit.piezaExacta = last.longitudes.front().exact ? last.longitudes.front().exact->text() : "";
+        limit.piece = last.lengths.front().length * l;
+        limit.exactPiece = last.lengths.front().exact ? last.lengths.front().exact->text() : "";
     }
-    const double sides = static_cast<double>(initiatorPoints(g.iniciador).size() - 1);
+    const double sides = static_cast<double>(initiatorPoints(g.initiator).size() - 1);
     if (grows > 1 + 1e-12 || (grows >= 1 - 1e-12 && kept > 0)) {
-        limit.totalExacta = "∞";
+        limit.exactTotal = "∞";
         limit.total = kInf;
     } else if (grows >= 1 - 1e-12) {
         limit.total = last.total * l;
-        limit.totalExacta = last.totalExacto ? last.totalExacto->text() : "";
+        limit.exactTotal = last.exactTotal ? last.exactTotal->text() : "";
     } else {
         limit.total = sides * stays / (1 - grows) * l;
     }
@@ -199,20 +199,20 @@ GeneratorNumbers generatorNumbers(const Generator& g)
     GeneratorNumbers out;
     out.dimension = dimensionOf(g);
     out.overlap = findOverlap(g);
-    const bool closedFigure = closed(g.iniciador);
+    const bool closedFigure = closed(g.initiator);
     if (!closedFigure)
-        out.sinArea = QT_TRANSLATE_NOOP("Generador", "El iniciador es un segmento: la curva no encierra ningún área.");
+        out.noArea = QT_TRANSLATE_NOOP("Generador", "El iniciador es un segmento: la curva no encierra ningún área.");
     else if (out.overlap.found())
-        out.sinArea = QT_TRANSLATE_NOOP("Generador", "La curva se corta o se solapa consigo misma: el área que "
+        out.noArea = QT_TRANSLATE_NOOP("Generador", "La curva se corta o se solapa consigo misma: el área que "
                                                      "encierra no está bien definida.");
-    const bool withArea = out.sinArea.empty();
+    const bool withArea = out.noArea.empty();
 
     const Ratios ratios = ratiosOf(g);
     const Curve curve(g);
-    const std::int64_t sides = static_cast<std::int64_t>(initiatorPoints(g.iniciador).size()) - 1;
+    const std::int64_t sides = static_cast<std::int64_t>(initiatorPoints(g.initiator).size()) - 1;
     std::vector<Piece> growing{{1.0, sides, Surd{Fraction(1), false}}};
     std::vector<Piece> fixed;
-    AreaSeries series(g, g.iniciador == Initiator::Triangulo ? Unit::A1 : Unit::L2);
+    AreaSeries series(g, g.initiator == Initiator::Triangle ? Unit::A1 : Unit::L2);
     const int top = highestLevel(g);
     for (int n = 1; n <= top; ++n) {
         std::vector<Piece> all = growing;
@@ -221,19 +221,19 @@ GeneratorNumbers generatorNumbers(const Generator& g)
         GeneratorLevel level;
         level.nivel = n;
         for (const Piece& p : all) {
-            level.piezas += p.count;
+            level.pieces += p.count;
             level.total += p.length * static_cast<double>(p.count);
-            level.longitudes.push_back(
+            level.lengths.push_back(
                 {p.length, p.count, p.exact ? std::optional<ExactValue>(p.exact->exact()) : std::nullopt});
         }
-        level.totalExacto = exactTotal(all);
+        level.exactTotal = exactTotal(all);
         if (withArea) {
             level.area = shoelace(curve, n);
             // The series is taken only where it agrees with the points: a
             // figure that touches itself deeper down would part from it.
             if (const auto exact = series.current();
                 exact && std::fabs(exact->value(1) - *level.area) <= 1e-9 * std::max(1.0, *level.area))
-                level.areaExacta = exact;
+                level.exactArea = exact;
             series.next();
         }
         out.levels.push_back(std::move(level));
@@ -251,29 +251,29 @@ MeasureTable generatorTable(const Generator& g, const GeneratorNumbers& numbers,
     FigureFacts& f = t.facts;
     f.figure = nullptr;  // a pupil's generator is none of the built-in figures
     f.l = l;
-    f.lMeaning = g.iniciador == Initiator::Segmento ? QT_TRANSLATE_NOOP("Medidas", "la distancia entre los extremos")
+    f.lMeaning = g.initiator == Initiator::Segment ? QT_TRANSLATE_NOOP("Medidas", "la distancia entre los extremos")
                                                     : QT_TRANSLATE_NOOP("Medidas", "el lado del iniciador");
-    f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-    f.totalName = closed(g.iniciador) ? QT_TRANSLATE_NOOP("Medidas", "perímetro") : QT_TRANSLATE_NOOP("Medidas", "longitud");
-    if (numbers.sinArea.empty())
+    f.piecesName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
+    f.totalName = closed(g.initiator) ? QT_TRANSLATE_NOOP("Medidas", "perímetro") : QT_TRANSLATE_NOOP("Medidas", "longitud");
+    if (numbers.noArea.empty())
         f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "calculada nivel a nivel con la fórmula del área de Gauss");
     f.dimension = similarityOf(numbers.dimension);
-    f.note = numbers.dimension.value ? "Dimensión: " + numbers.dimension.ecuacion + ", " + numbers.dimension.solucion + "."
-                                     : numbers.dimension.sinDimension;
+    f.note = numbers.dimension.value ? "Dimensión: " + numbers.dimension.equation + ", " + numbers.dimension.solution + "."
+                                     : numbers.dimension.noDimension;
     if (numbers.overlap.found())
         f.note += " " + numbers.overlap.sentence();
     for (const GeneratorLevel& level : numbers.levels) {
         MeasureRow r;
         r.nivel = level.nivel;
-        r.piezas = static_cast<double>(level.piezas);
-        const PieceLength& shortest = level.longitudes.front();
-        r.pieza = shortest.length * l;
-        r.piezaExacta = shortest.exact ? shortest.exact->text() : "";
+        r.pieces = static_cast<double>(level.pieces);
+        const PieceLength& shortest = level.lengths.front();
+        r.piece = shortest.length * l;
+        r.exactPiece = shortest.exact ? shortest.exact->text() : "";
         r.total = level.total * l;
-        r.totalExacta = level.totalExacto ? level.totalExacto->text() : "";
+        r.exactTotal = level.exactTotal ? level.exactTotal->text() : "";
         if (level.area) {
             r.area = *level.area * l * l;
-            r.areaExacta = level.areaExacta ? level.areaExacta->text() : "≈";
+            r.exactArea = level.exactArea ? level.exactArea->text() : "≈";
         }
         t.rows.push_back(std::move(r));
     }

@@ -21,21 +21,21 @@ struct PieceLength {
 
 struct GeneratorLevel {
     int nivel = 0;
-    std::int64_t piezas = 0;
-    std::vector<PieceLength> longitudes;  // the distinct lengths, shortest first
+    std::int64_t pieces = 0;
+    std::vector<PieceLength> lengths;  // the distinct lengths, shortest first
     double total = 0;
-    std::optional<ExactValue> totalExacto;
+    std::optional<ExactValue> exactTotal;
     // By the shoelace formula on the level's own points, in units of l²,
     // where the figure is a closed curve that does not run over itself.
     std::optional<double> area;
-    std::optional<ExactValue> areaExacta;
+    std::optional<ExactValue> exactArea;
 };
 
 struct GeneratorNumbers {
     std::vector<GeneratorLevel> levels;  // 1..highestLevel
     GeneratorDimension dimension;
     Overlap overlap;
-    std::string sinArea;  // why there is no area, where there is none
+    std::string noArea;  // why there is no area, where there is none
 };
 
 GeneratorNumbers generatorNumbers(const Generator& g);

@@ -83,15 +83,15 @@ std::string Overlap::sentence() const { return wording().spanish(); }
 Wording Overlap::wording() const
 {
     switch (kind) {
-    case Kind::Comparten:
+    case Kind::Share:
         return {QT_TRANSLATE_NOOP("Generador", "Desde el nivel %1 hay trozos que se solapan: la dimensión calculada "
                                                "es solo una cota superior."),
                 {std::to_string(nivel)}};
-    case Kind::Cruzan:
+    case Kind::Cross:
         return {QT_TRANSLATE_NOOP("Generador", "Desde el nivel %1 la curva se cruza consigo misma: la dimensión "
                                                "calculada es solo una cota superior."),
                 {std::to_string(nivel)}};
-    case Kind::Ninguno:
+    case Kind::None:
         break;
     }
     return {};
@@ -113,16 +113,16 @@ Overlap::Kind overlapOf(const std::vector<Point>& v, bool closed)
                 const Point w = minus(j == i + 1 ? d : c, corner);
                 const double sine = (u.x * w.y - u.y * w.x) / (std::hypot(u.x, u.y) * std::hypot(w.x, w.y));
                 if (std::fabs(sine) < 1e-9 && u.x * w.x + u.y * w.y > 0)
-                    return Overlap::Kind::Comparten;
+                    return Overlap::Kind::Share;
                 continue;
             }
             if (sharedStretch(a, b, c, d))
-                return Overlap::Kind::Comparten;
+                return Overlap::Kind::Share;
             crossing = crossing || properCrossing(a, b, c, d);
         }
     }
     if (crossing)
-        return Overlap::Kind::Cruzan;
+        return Overlap::Kind::Cross;
     // Where the path comes back to a point it passed: a corner on a corner, or
     // a corner on the middle of a stroke.
     const std::size_t first = closed ? 0 : 1;
@@ -134,16 +134,16 @@ Overlap::Kind overlapOf(const std::vector<Point>& v, bool closed)
         const Pass p = passAt(k);
         for (std::size_t l = k + 1; l < m; ++l)
             if (same(v[k], v[l]) && passesCross(p, passAt(l)))
-                return Overlap::Kind::Cruzan;
+                return Overlap::Kind::Cross;
         for (std::size_t j = 0; j < m; ++j) {
             if (j == k || next(j) == k || (!closed && j + 1 == k))
                 continue;
             if (inside(v[k], v[j], v[j + 1]) &&
                 passesCross(p, Pass{minus(v[j], v[k]), minus(v[j + 1], v[k])}))
-                return Overlap::Kind::Cruzan;
+                return Overlap::Kind::Cross;
         }
     }
-    return Overlap::Kind::Ninguno;
+    return Overlap::Kind::None;
 }
 
 Overlap findOverlap(const Generator& g)
@@ -159,7 +159,7 @@ Overlap findOverlap(const Generator& g)
                 polyline.push_back(a);
             polyline.push_back(b);
         });
-        if (const Overlap::Kind kind = overlapOf(polyline, closed(g.iniciador)); kind != Overlap::Kind::Ninguno)
+        if (const Overlap::Kind kind = overlapOf(polyline, closed(g.initiator)); kind != Overlap::Kind::None)
             return {kind, nivel};
     }
     return {};

@@ -10,11 +10,11 @@ namespace trevanos {
 // only an upper bound, and a closed figure's area is not the area it
 // encloses. Touching at a point, as the Peano curve does, is neither.
 struct Overlap {
-    enum class Kind { Ninguno, Comparten, Cruzan };
-    Kind kind = Kind::Ninguno;
+    enum class Kind { None, Share, Cross };
+    Kind kind = Kind::None;
     int nivel = 0;  // the first level where it happens
 
-    bool found() const { return kind != Kind::Ninguno; }
+    bool found() const { return kind != Kind::None; }
     // One sentence for the window: "Desde el nivel 2 los trozos se cruzan: …".
     std::string sentence() const;
     Wording wording() const;

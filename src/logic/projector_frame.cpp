@@ -17,7 +17,7 @@ constexpr double kThickLines = 180.0;
 
 }  // namespace
 
-ExtentSurface::ExtentSurface() : Surface(kRojo) { gatherColumnRuns(); }
+ExtentSurface::ExtentSurface() : Surface(kRed) { gatherColumnRuns(); }
 
 const Extent& ExtentSurface::extent()
 {

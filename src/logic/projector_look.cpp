@@ -27,11 +27,11 @@ Rgb BackdropColours::named(Rgb colour) const
 {
     if (backdrop != Backdrop::Black)
         return colour;
-    if (colour == kRojo)
+    if (colour == kRed)
         return kLightPen;
-    if (colour == kBlanco)
-        return kNegro;  // the carpet's holes are the background
-    if (colour == FaintSurface::tint(kRojo))
+    if (colour == kWhite)
+        return kBlack;  // the carpet's holes are the background
+    if (colour == FaintSurface::tint(kRed))
         return darkTint(kLightPen);
     return colour;
 }
@@ -40,18 +40,18 @@ BackdropColours coloursOf(Backdrop backdrop)
 {
     switch (backdrop) {
     case Backdrop::White:
-        return {kBlanco, kRojo, backdrop};
+        return {kWhite, kRed, backdrop};
     case Backdrop::Black:
-        return {kNegro, kLightPen, backdrop};
+        return {kBlack, kLightPen, backdrop};
     case Backdrop::Grey:
         break;
     }
-    return {kGrisLienzo, kRojo, Backdrop::Grey};
+    return {kCanvasGrey, kRed, Backdrop::Grey};
 }
 
 RestyledSurface::RestyledSurface(Surface& target, int pen, double wideUnit, int widest,
                                  const BackdropColours& colours)
-    : Surface(kRojo), target_(target), pen_(std::max(1, pen)), wideUnit_(wideUnit), widest_(widest), colours_(colours)
+    : Surface(kRed), target_(target), pen_(std::max(1, pen)), wideUnit_(wideUnit), widest_(widest), colours_(colours)
 {
     gatherColumnRuns();
 }
@@ -61,8 +61,8 @@ RestyledSurface::RestyledSurface(Surface& target, int pen, double wideUnit, int 
 // their own, keep their width.
 int RestyledSurface::widthFor(int drawWidth, Ink ink) const
 {
-    const bool figure = !ink.given() || ink.colour() == kRojo || ink.colour() == FaintSurface::tint(kRojo) ||
-                        ink.colour() == kNuevo;
+    const bool figure = !ink.given() || ink.colour() == kRed || ink.colour() == FaintSurface::tint(kRed) ||
+                        ink.colour() == kNewStroke;
     const int pen = figure ? pen_ : 1;
     if (drawWidth <= 1)
         return pen;

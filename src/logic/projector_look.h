@@ -55,8 +55,8 @@ private:
     BackdropColours colours_;
     int targetWidth_ = 1;
     // The last named colour of a run, and what the backdrop makes of it.
-    Ink lastNamed_{kNegro, false};
-    Ink restyledInk_{kNegro, false};
+    Ink lastNamed_{kBlack, false};
+    Ink restyledInk_{kBlack, false};
 };
 
 }  // namespace trevanos

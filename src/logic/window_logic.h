@@ -63,7 +63,7 @@ private:
     Surface& picture1_;
     Surface& caja_;
     TitleLabel& label1_;
-    const Figure* figura_ = &kFiguras.front();
+    const Figure* figura_ = &kFigures.front();
     Int16 nivel_ = 0;
     Int16 rumbo_ = 0;
     std::string tnivel_ = "1";

@@ -200,7 +200,7 @@ BoxCountResult boxCountMask(const BoxMask& mask, double pixelsPerTwip, const Fig
     r.pixelsPerTwip = pixelsPerTwip;
     r.counts = countBoxes(mask);
     const FigureFacts facts = factsOf(figure);
-    const double piece = exactAt(figure, nivel).pieza.value(facts.l) * pixelsPerTwip;
+    const double piece = exactAt(figure, nivel).piece.value(facts.l) * pixelsPerTwip;
     const SteadyRange steady = steadiestFitRange(mask, piece);
     r.fit = fitDimension(r.counts, steady.range.smallest, steady.range.largest);
     r.spread = steady.spread;

@@ -22,7 +22,7 @@ MaskSurface::MaskSurface(BoxMask& mask, MaskFrame frame, Rgb pen) : Surface(pen)
 bool MaskSurface::draws(Ink ink, bool& on) const
 {
     on = ink.colour() == pen_;
-    return on || ink.colour() == kBlanco;
+    return on || ink.colour() == kWhite;
 }
 
 // The raster surface's device coordinates, its nudge included, so that the
@@ -136,7 +136,7 @@ private:
 
 TwipBounds penBounds(const Figure& figure, int nivel, bool frames)
 {
-    BoundsSurface bounds(kRojo, frames);
+    BoundsSurface bounds(kRed, frames);
     Int16 rumbo = 0;
     drawFigure(figure, bounds, rumbo, nivel);
     return {bounds.left, bounds.top, bounds.right, bounds.bottom};

@@ -55,7 +55,7 @@ struct MaskFrame {
 // holds the figure's pixels on a screen of that scale.
 class MaskSurface final : public Surface {
 public:
-    MaskSurface(BoxMask& mask, MaskFrame frame, Rgb pen = kRojo);
+    MaskSurface(BoxMask& mask, MaskFrame frame, Rgb pen = kRed);
 
     // Draws the run still open; call once the figure is drawn.
     void finish() { endColumnRun(); }

@@ -11,9 +11,9 @@ namespace trevanos {
 // level, through a measuring canvas: lengths in whole twips, as drawn, so the
 // rounding of every move shows against the exact values.
 struct DrawnMeasures {
-    std::int64_t trazos = 0;  // strokes in the pen's colour, every time drawn
-    std::int64_t piezas = 0;
-    double pieza = 0;         // the shortest piece
+    std::int64_t strokes = 0;  // strokes in the pen's colour, every time drawn
+    std::int64_t pieces = 0;
+    double piece = 0;         // the shortest piece
     double total = 0;
     std::optional<double> area;
 };

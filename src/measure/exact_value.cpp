@@ -18,7 +18,7 @@ double unitValue(Unit u, double l)
     switch (u) {
     case Unit::L:
         return l;
-    case Unit::LRaiz2:
+    case Unit::LRoot2:
         return l * std::sqrt(2.0);
     case Unit::A1:
         return std::sqrt(3.0) / 4.0 * l * l;
@@ -33,7 +33,7 @@ const char* unitName(Unit u)
     switch (u) {
     case Unit::L:
         return "l";
-    case Unit::LRaiz2:
+    case Unit::LRoot2:
         return "l·√2";
     case Unit::A1:
         return "A₁";

@@ -10,7 +10,7 @@ namespace trevanos {
 // What a figure's exact lengths and areas are multiples of: its starting
 // length l, l·√2 (the diagonals of the Sierpinski curve and the dragon), the
 // starting triangle's area A₁ = √3/4·l² (the snowflakes) and l².
-enum class Unit { L, LRaiz2, A1, L2 };
+enum class Unit { L, LRoot2, A1, L2 };
 
 struct Term {
     Fraction coef;

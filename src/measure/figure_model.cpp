@@ -31,9 +31,9 @@ FigureFacts factsOf(const Figure& figure)
     case FigureId::Copo:
     case FigureId::Anticopo:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del triángulo");
-        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "3·4ⁿ⁻¹";
-        f.piezaFormula = "ℓ/3ⁿ⁻¹";
+        f.piecesName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
+        f.piecesFormula = "3·4ⁿ⁻¹";
+        f.pieceFormula = "ℓ/3ⁿ⁻¹";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro");
         f.totalFormula = "3·ℓ·(4/3)ⁿ⁻¹";
         f.dimension = {4, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 4 lados, cada uno 3 veces más corto")};
@@ -54,9 +54,9 @@ FigureFacts factsOf(const Figure& figure)
         break;
     case FigureId::Sierpinski:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
-        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "4ⁿ⁺¹";
-        f.piezaFormula = QT_TRANSLATE_NOOP("Medidas", "h·√2 las diagonales y 2h las rectas, con h = ℓ/2ⁿ⁺²");
+        f.piecesName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
+        f.piecesFormula = "4ⁿ⁺¹";
+        f.pieceFormula = QT_TRANSLATE_NOOP("Medidas", "h·√2 las diagonales y 2h las rectas, con h = ℓ/2ⁿ⁺²");
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
         f.totalFormula = "h·(8·(4ⁿ − 1)/3 + √2·(8·4ⁿ + 4)/3)";
         f.areaFormula = "ℓ²·(5/12 − 7/24·(1/4)ⁿ)";
@@ -69,9 +69,9 @@ FigureFacts factsOf(const Figure& figure)
         break;
     case FigureId::Dragon:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "la distancia entre los extremos");
-        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "2ⁿ";
-        f.piezaFormula = "ℓ/(√2)ⁿ";
+        f.piecesName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
+        f.piecesFormula = "2ⁿ";
+        f.pieceFormula = "ℓ/(√2)ⁿ";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
         f.totalFormula = "ℓ·(√2)ⁿ";
         f.dimension = {2, std::sqrt(2.0), "√2", QT_TRANSLATE_NOOP("Medidas", "cada segmento se cambia por 2, cada uno √2 veces más corto")};
@@ -81,9 +81,9 @@ FigureFacts factsOf(const Figure& figure)
         break;
     case FigureId::Hilbert:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
-        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "4ⁿ − 1";
-        f.piezaFormula = "ℓ/2ⁿ";
+        f.piecesName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
+        f.piecesFormula = "4ⁿ − 1";
+        f.pieceFormula = "ℓ/2ⁿ";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
         f.totalFormula = "(4ⁿ − 1)·ℓ/2ⁿ";
         f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "la curva son 4 curvas, cada una 2 veces más pequeña")};
@@ -94,9 +94,9 @@ FigureFacts factsOf(const Figure& figure)
         break;
     case FigureId::Mandelbrot:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
-        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
-        f.piezasFormula = "4·8ⁿ⁻¹";
-        f.piezaFormula = "ℓ/4ⁿ⁻¹";
+        f.piecesName = QT_TRANSLATE_NOOP("Medidas", "segmentos");
+        f.piecesFormula = "4·8ⁿ⁻¹";
+        f.pieceFormula = "ℓ/4ⁿ⁻¹";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro");
         f.totalFormula = "4·ℓ·2ⁿ⁻¹";
         f.areaFormula = "ℓ²";
@@ -109,22 +109,22 @@ FigureFacts factsOf(const Figure& figure)
         break;
     case FigureId::Arbol:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "la rama corta de la primera horquilla");
-        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "ramas");
-        f.piezasFormula = "2ⁿ⁺¹ − 2";
-        f.piezaFormula = QT_TRANSLATE_NOOP("Medidas", "ℓ·(2/3)ⁿ⁻¹ la rama corta del último nivel; la larga, el doble");
+        f.piecesName = QT_TRANSLATE_NOOP("Medidas", "ramas");
+        f.piecesFormula = "2ⁿ⁺¹ − 2";
+        f.pieceFormula = QT_TRANSLATE_NOOP("Medidas", "ℓ·(2/3)ⁿ⁻¹ la rama corta del último nivel; la larga, el doble");
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud de todas las ramas");
         f.totalFormula = "9·ℓ·((4/3)ⁿ − 1)";
         f.dimension = {2, 1.5, "3/2", QT_TRANSLATE_NOOP("Medidas", "de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño")};
-        f.pasadas = 2;
+        f.passes = 2;
         f.note = QT_TRANSLATE_NOOP("Medidas",
             "Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de "
             "las anteriores, así que la longitud total crece sin límite.");
         break;
     case FigureId::Alfombra:
         f.lMeaning = QT_TRANSLATE_NOOP("Medidas", "el lado del cuadrado");
-        f.piezasName = QT_TRANSLATE_NOOP("Medidas", "cuadrados");
-        f.piezasFormula = "8ⁿ";
-        f.piezaFormula = "ℓ/3ⁿ";
+        f.piecesName = QT_TRANSLATE_NOOP("Medidas", "cuadrados");
+        f.piecesFormula = "8ⁿ";
+        f.pieceFormula = "ℓ/3ⁿ";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro, contando el de los agujeros");
         f.totalFormula = "4·ℓ + 4/5·ℓ·((8/3)ⁿ − 1)";
         f.areaFormula = "ℓ²·(8/9)ⁿ";
@@ -151,8 +151,8 @@ LevelExact exactAt(const Figure& figure, int nivel)
         const std::int64_t three = power(3, n - 1);
         const std::int64_t four = power(4, n - 1);
         const std::int64_t nine = power(9, n - 1);
-        e.piezas = 3 * four;
-        e.pieza = times(Fraction(1, three), Unit::L);
+        e.pieces = 3 * four;
+        e.piece = times(Fraction(1, three), Unit::L);
         e.total = times(Fraction(3 * four, three), Unit::L);
         e.area = figure.id == FigureId::Copo ? times(Fraction(8 * nine - 3 * four, 5 * nine), Unit::A1)
                            : times(Fraction(2 * nine + 3 * four, 5 * nine), Unit::A1);
@@ -161,50 +161,50 @@ LevelExact exactAt(const Figure& figure, int nivel)
     case FigureId::Sierpinski: {
         const std::int64_t four = power(4, n);
         const std::int64_t den = power(2, n + 2);  // l/h
-        e.piezas = 4 * four;
-        e.pieza = times(Fraction(1, den), Unit::LRaiz2);
-        e.otraPieza = times(Fraction(2, den), Unit::L);
-        e.total = sum({Fraction(8 * (four - 1), 3 * den), Unit::L}, {Fraction(8 * four + 4, 3 * den), Unit::LRaiz2});
+        e.pieces = 4 * four;
+        e.piece = times(Fraction(1, den), Unit::LRoot2);
+        e.otherPiece = times(Fraction(2, den), Unit::L);
+        e.total = sum({Fraction(8 * (four - 1), 3 * den), Unit::L}, {Fraction(8 * four + 4, 3 * den), Unit::LRoot2});
         e.area = times(Fraction(10 * four - 7, 24 * four), Unit::L2);
         break;
     }
     case FigureId::Dragon: {
-        e.piezas = power(2, n);
+        e.pieces = power(2, n);
         if (n % 2 == 0) {
-            e.pieza = times(Fraction(1, power(2, n / 2)), Unit::L);
+            e.piece = times(Fraction(1, power(2, n / 2)), Unit::L);
             e.total = times(Fraction(power(2, n / 2)), Unit::L);
         } else {
-            e.pieza = times(Fraction(1, power(2, (n + 1) / 2)), Unit::LRaiz2);
-            e.total = times(Fraction(power(2, (n - 1) / 2)), Unit::LRaiz2);
+            e.piece = times(Fraction(1, power(2, (n + 1) / 2)), Unit::LRoot2);
+            e.total = times(Fraction(power(2, (n - 1) / 2)), Unit::LRoot2);
         }
         break;
     }
     case FigureId::Hilbert: {
         const std::int64_t two = power(2, n);
-        e.piezas = two * two - 1;
-        e.pieza = times(Fraction(1, two), Unit::L);
+        e.pieces = two * two - 1;
+        e.piece = times(Fraction(1, two), Unit::L);
         e.total = times(Fraction(two * two - 1, two), Unit::L);
         break;
     }
     case FigureId::Mandelbrot:
-        e.piezas = 4 * power(8, n - 1);
-        e.pieza = times(Fraction(1, power(4, n - 1)), Unit::L);
+        e.pieces = 4 * power(8, n - 1);
+        e.piece = times(Fraction(1, power(4, n - 1)), Unit::L);
         e.total = times(Fraction(4 * power(2, n - 1)), Unit::L);
         e.area = times(Fraction(1), Unit::L2);
         break;
     case FigureId::Arbol: {
         const std::int64_t three = power(3, n);
-        e.piezas = power(2, n + 1) - 2;
-        e.pieza = times(Fraction(power(2, n - 1), power(3, n - 1)), Unit::L);
-        e.otraPieza = times(Fraction(power(2, n), power(3, n - 1)), Unit::L);
+        e.pieces = power(2, n + 1) - 2;
+        e.piece = times(Fraction(power(2, n - 1), power(3, n - 1)), Unit::L);
+        e.otherPiece = times(Fraction(power(2, n), power(3, n - 1)), Unit::L);
         e.total = times(Fraction(9 * (power(4, n) - three), three), Unit::L);
         break;
     }
     case FigureId::Alfombra: {
         const std::int64_t three = power(3, n);
         const std::int64_t eight = power(8, n);
-        e.piezas = eight;
-        e.pieza = times(Fraction(1, three), Unit::L);
+        e.pieces = eight;
+        e.piece = times(Fraction(1, three), Unit::L);
         e.total = times(Fraction(16 * three + 4 * eight, 5 * three), Unit::L);
         e.area = times(Fraction(eight, power(9, n)), Unit::L2);
         break;

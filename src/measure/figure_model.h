@@ -30,12 +30,12 @@ struct Similarity {
 // argument is (the island and the tree get the level minus one).
 struct LevelExact {
     int nivel = 0;
-    std::int64_t piezas = 0;
-    ExactValue pieza;   // the length of one piece (the shortest kind where they differ)
+    std::int64_t pieces = 0;
+    ExactValue piece;   // the length of one piece (the shortest kind where they differ)
     // Where the pieces come in two lengths, the other: the Sierpinski curve's
     // straight strokes beside its diagonals, the tree's long new branches
     // beside its short ones.
-    std::optional<ExactValue> otraPieza;
+    std::optional<ExactValue> otherPiece;
     ExactValue total;   // the curve's length, the perimeter, or every branch together
     std::optional<ExactValue> area;
 };
@@ -49,15 +49,15 @@ struct FigureFacts {
     const Figure* figure = nullptr;
     double l = 0;             // the starting length in twips
     std::string lMeaning;     // what l is for this figure
-    std::string piezasName;   // "segmentos", "ramas", "cuadrados"
-    std::string piezasFormula;
-    std::string piezaFormula;
+    std::string piecesName;   // "segmentos", "ramas", "cuadrados"
+    std::string piecesFormula;
+    std::string pieceFormula;
     std::string totalName;    // "perímetro", "longitud", …
     std::string totalFormula;
     std::string areaFormula;  // empty where no area is defined
     std::optional<ExactValue> areaLimit;
     Similarity dimension;
-    int pasadas = 1;          // how many times the figure draws each piece
+    int passes = 1;          // how many times the figure draws each piece
     std::string note;
 };
 

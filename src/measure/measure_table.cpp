@@ -18,21 +18,21 @@ MeasureRow levelRow(const FigureFacts& facts, int nivel, bool drawn)
     const LevelExact e = exactAt(*facts.figure, nivel);
     MeasureRow r;
     r.nivel = nivel;
-    r.piezas = static_cast<double>(e.piezas);
-    r.piezaExacta = e.pieza.text();
-    r.pieza = e.pieza.value(facts.l);
-    r.totalExacta = e.total.text();
+    r.pieces = static_cast<double>(e.pieces);
+    r.exactPiece = e.piece.text();
+    r.piece = e.piece.value(facts.l);
+    r.exactTotal = e.total.text();
     r.total = e.total.value(facts.l);
     if (e.area) {
-        r.areaExacta = e.area->text();
+        r.exactArea = e.area->text();
         r.area = e.area->value(facts.l);
     }
     if (drawn) {
         const DrawnMeasures d = measureDrawn(*facts.figure, nivel);
-        r.piezasDibujadas = static_cast<double>(d.piezas);
-        r.piezaDibujada = d.pieza;
-        r.totalDibujada = d.total;
-        r.areaDibujada = d.area;
+        r.drawnPieces = static_cast<double>(d.pieces);
+        r.drawnPiece = d.piece;
+        r.drawnTotal = d.total;
+        r.drawnArea = d.area;
     }
     return r;
 }
@@ -40,12 +40,12 @@ MeasureRow levelRow(const FigureFacts& facts, int nivel, bool drawn)
 MeasureRow limitRow(const FigureFacts& facts)
 {
     MeasureRow r;
-    r.piezas = kInf;
-    r.piezaExacta = "0";
-    r.totalExacta = "∞";
+    r.pieces = kInf;
+    r.exactPiece = "0";
+    r.exactTotal = "∞";
     r.total = kInf;
     if (facts.areaLimit) {
-        r.areaExacta = facts.areaLimit->text();
+        r.exactArea = facts.areaLimit->text();
         r.area = facts.areaLimit->value(facts.l);
     }
     return r;
@@ -94,17 +94,17 @@ std::string tableCsv(const MeasureTable& t)
     for (const MeasureRow& r : t.rows) {
         const std::string cells[] = {
             r.limit() ? "inf" : std::to_string(r.nivel),
-            pointText(r.piezas),
-            pointText(r.piezasDibujadas),
-            csvField(r.piezaExacta),
-            pointText(r.pieza),
-            pointText(r.piezaDibujada),
-            csvField(r.totalExacta),
+            pointText(r.pieces),
+            pointText(r.drawnPieces),
+            csvField(r.exactPiece),
+            pointText(r.piece),
+            pointText(r.drawnPiece),
+            csvField(r.exactTotal),
             pointText(r.total),
-            pointText(r.totalDibujada),
-            csvField(r.areaExacta),
+            pointText(r.drawnTotal),
+            csvField(r.exactArea),
             pointText(r.area),
-            pointText(r.areaDibujada),
+            pointText(r.drawnArea),
             dimension,
         };
         for (std::size_t i = 0; i < std::size(cells); ++i)
@@ -124,17 +124,17 @@ std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks, CellFo
     };
     return {
         r.limit() ? "∞" : std::to_string(r.nivel),
-        cell(r.piezas),
-        cell(r.piezasDibujadas),
-        withSideSymbol(r.piezaExacta),
-        cell(cm(r.pieza, 1)),
-        cell(cm(r.piezaDibujada, 1)),
-        withSideSymbol(r.totalExacta),
+        cell(r.pieces),
+        cell(r.drawnPieces),
+        withSideSymbol(r.exactPiece),
+        cell(cm(r.piece, 1)),
+        cell(cm(r.drawnPiece, 1)),
+        withSideSymbol(r.exactTotal),
         cell(cm(r.total, 1)),
-        cell(cm(r.totalDibujada, 1)),
-        withSideSymbol(r.areaExacta),
+        cell(cm(r.drawnTotal, 1)),
+        withSideSymbol(r.exactArea),
         cell(cm(r.area, 2)),
-        cell(cm(r.areaDibujada, 2)),
+        cell(cm(r.drawnArea, 2)),
     };
 }
 

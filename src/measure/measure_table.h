@@ -13,17 +13,17 @@ namespace trevanos {
 // (nivel 0). Each measure exact, as a number, and as drawn.
 struct MeasureRow {
     int nivel = 0;
-    double piezas = 0;
-    std::optional<double> piezasDibujadas;
-    std::string piezaExacta;
-    double pieza = 0;
-    std::optional<double> piezaDibujada;
-    std::string totalExacta;
+    double pieces = 0;
+    std::optional<double> drawnPieces;
+    std::string exactPiece;
+    double piece = 0;
+    std::optional<double> drawnPiece;
+    std::string exactTotal;
     double total = 0;
-    std::optional<double> totalDibujada;
-    std::string areaExacta;  // empty where no area is defined
+    std::optional<double> drawnTotal;
+    std::string exactArea;  // empty where no area is defined
     std::optional<double> area;
-    std::optional<double> areaDibujada;
+    std::optional<double> drawnArea;
 
     bool limit() const { return nivel == 0; }
 };
@@ -36,7 +36,7 @@ struct MeasureTable {
 // With drawn, every level is drawn on a measuring canvas too.
 MeasureTable measureTable(const Figure& figure, bool drawn = true);
 
-// The columns as a program reads them: a header row with nivel, piezas, …,
+// The columns as a program reads them: a header row with nivel, pieces, …,
 // dimension, and '.' decimals. The limit's row has "inf" as its level.
 // Lengths and areas stay in twips, as the program draws them, and the
 // header's names say so (pieza_twips, area_twips2).

@@ -63,7 +63,7 @@ void MeasuringSurface::onLine(float x1, float y1, float x2, float y2, Ink ink)
 {
     const Rgb c = ink.colour();
     const bool vertical = x1 == x2;
-    if (c == kBlanco) {
+    if (c == kWhite) {
         if (vertical)
             whiteRuns_.add(0, y1, y2);
         return;
@@ -79,7 +79,7 @@ void MeasuringSurface::onColumnRun(const ColumnRun& run)
 {
     const Rgb c = run.ink.colour();
     const double width = static_cast<double>(run.last) - run.first;
-    if (c == kBlanco) {
+    if (c == kWhite) {
         whiteRuns_.add(width, run.y1, run.y2);
         return;
     }

@@ -19,7 +19,7 @@ class MeasuringSurface final : public Surface {
 public:
     // With distinctOnly, a stroke over one already drawn (either way round) is
     // counted once: the tree walks every branch out and back.
-    explicit MeasuringSurface(Rgb pen = kRojo, bool distinctOnly = false);
+    explicit MeasuringSurface(Rgb pen = kRed, bool distinctOnly = false);
 
     std::int64_t strokes() const { return strokes_; }      // every pen stroke drawn
     std::int64_t distinct() const { return distinct_; }    // those not drawn before

@@ -23,7 +23,7 @@ namespace trevanos {
 // canvas has none, and a page writes its captions itself.
 class VectorSurface final : public Surface {
 public:
-    explicit VectorSurface(Rgb foreColor = kRojo);
+    explicit VectorSurface(Rgb foreColor = kRed);
 
     // Ends the recording and hands over the drawing, its hairline chosen.
     VectorDrawing finish();

@@ -72,7 +72,7 @@ Rgb RasterSurface::pixel(int x, int y) const
 {
     const_cast<RasterSurface*>(this)->fillWaiting();
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        return kNegro;
+        return kBlack;
     return buffer_.at(x, y);
 }
 

@@ -14,7 +14,7 @@ struct Direction {
 
 Direction exactly(int heading)
 {
-    const double theta = heading * kGrado;
+    const double theta = heading * kDegree;
     return {std::cos(theta), std::sin(theta)};
 }
 

@@ -7,7 +7,7 @@ namespace trevanos {
 
 // 3.141593/180: the program's own degree, not the exact pi/180. With the exact
 // factor some moves come out one twip different.
-inline constexpr double kGrado = 0.017453294444444444;
+inline constexpr double kDegree = 0.017453294444444444;
 
 // A heading in whole degrees over the canvas's current point. The turtle has no
 // position of its own: every move is a relative line from wherever the pen is.

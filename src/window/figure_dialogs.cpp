@@ -153,8 +153,8 @@ public:
     std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) override
     {
         const Figure& figura = figureOf(proposed.figura);
-        const int maximum = proposed.generador ? highestLevel(*proposed.generador) : figura.maximum;
-        const QString name = proposed.generador ? generatorName(*proposed.generador) : figureName(figura);
+        const int maximum = proposed.generator ? highestLevel(*proposed.generator) : figura.maximum;
+        const QString name = proposed.generator ? generatorName(*proposed.generator) : figureName(figura);
         QDialog dialog(parent);
         dialog.setWindowTitle(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Hoja de trabajo: %1")).arg(name));
         auto* from = new QSpinBox(&dialog);
@@ -165,10 +165,10 @@ public:
         from->setValue(proposed.from);
         auto* grid = new QComboBox(&dialog);
         //: The paper the pupils draw on: squared, dotted, isometric (triangles) or plain.
-        for (const auto& [name, paper] : {std::pair{QT_TRANSLATE_NOOP("FigureDialogs", "Cuadrícula"), WorksheetGrid::Cuadricula},
-                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Puntos"), WorksheetGrid::Puntos},
-                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Isométrica"), WorksheetGrid::Isometrica},
-                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Ninguna"), WorksheetGrid::Ninguna}})
+        for (const auto& [name, paper] : {std::pair{QT_TRANSLATE_NOOP("FigureDialogs", "Cuadrícula"), WorksheetGrid::Squares},
+                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Puntos"), WorksheetGrid::Dots},
+                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Isométrica"), WorksheetGrid::Isometric},
+                                          {QT_TRANSLATE_NOOP("FigureDialogs", "Ninguna"), WorksheetGrid::None}})
             grid->addItem(dialogText(name), static_cast<int>(paper));
         grid->setCurrentIndex(grid->findData(static_cast<int>(proposed.grid)));
         auto* solutions = new QCheckBox(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Con una página de &soluciones")), &dialog);

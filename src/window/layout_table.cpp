@@ -13,7 +13,7 @@ namespace trevanos {
 // is cut off there.
 const std::array<ControlPlace, 17> kLayout{{
     {"Picture1", ControlKind::FigureCanvas, "", -360, 0, kFigureCanvasWidth, kFigureCanvasHeight, 0,
-     ControlFont::Window, kGrisLienzo, kRojo},
+     ControlFont::Window, kCanvasGrey, kRed},
     {"disminuir", ControlKind::PushButton, "-", 9360, 4800, 375, 375, 1, ControlFont::Buttons},
     {"aumentar", ControlKind::PushButton, "+", 10800, 4800, 375, 375, 2, ControlFont::Buttons},
     {"ocopo", ControlKind::OptionButton, "", 9000, 600, 1695, 290, 3,
@@ -27,10 +27,10 @@ const std::array<ControlPlace, 17> kLayout{{
     {"oHilbert", ControlKind::OptionButton, "", 9000, 2160, 1695, 290, 7,
      ControlFont::Window, {}, {}, 4},
     {"caja", ControlKind::ExplanationBox, "", 120, 6240, 11400, 2020, 8,
-     ControlFont::Box, kBlanco, kNegro},
+     ControlFont::Box, kWhite, kBlack},
     //: The title over the level before any figure is chosen; the spaces in front centre it.
     {"Label1", ControlKind::TitleLabel, QT_TRANSLATE_NOOP("Ventana", "       Seleccione opción"), 8640, 4200, 2775, 255, 9,
-     ControlFont::Title, {}, kRojo},
+     ControlFont::Title, {}, kRed},
     {"Label2", ControlKind::Label, QT_TRANSLATE_NOOP("Ventana", "Nivel"), 8520, 4920, 600, 240, 10},
     {"tnivel", ControlKind::Label, "1", 10080, 4920, 255, 255, 11},
     {"Label3", ControlKind::Label, "Quendral", 8760, 5400, 2235, 420, 12,

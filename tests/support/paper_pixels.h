@@ -21,7 +21,7 @@
 // each colour of the figure canvas in the figure square.
 namespace trevanos::test {
 
-enum class Shade { Paper, Red, Celeste, Black };
+enum class Shade { Paper, Red, SkyBlue, Black };
 inline constexpr std::array<const char*, 4> kShadeNames{"paper", "red", "light blue", "black"};
 
 // The nearest colour of the canvas's palette; the screen's grey and the
@@ -32,7 +32,7 @@ inline Shade shadeOf(QRgb c)
         int r, g, b;
         Shade shade;
     } palette[] = {{255, 255, 255, Shade::Paper}, {224, 224, 224, Shade::Paper}, {255, 0, 0, Shade::Red},
-                   {192, 255, 255, Shade::Celeste}, {0, 0, 0, Shade::Black}};
+                   {192, 255, 255, Shade::SkyBlue}, {0, 0, 0, Shade::Black}};
     Shade best = Shade::Paper;
     int nearest = 1 << 30;
     for (const auto& p : palette) {

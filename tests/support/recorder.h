@@ -40,7 +40,7 @@ struct Dot {
 // Keeps every call as geometry, so tests can ask where a figure went.
 class Recorder : public Surface {
 public:
-    explicit Recorder(Rgb pen = kRojo) : Surface(pen) {}
+    explicit Recorder(Rgb pen = kRed) : Surface(pen) {}
 
     int clears = 0;
     std::vector<Stroke> strokes;

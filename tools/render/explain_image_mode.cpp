@@ -27,7 +27,7 @@ void explainInto(Surface& caja, const Figure& figure)
 
 QImage boxImage(const Figure& figure, double scale)
 {
-    RasterSurface caja(kCajaWidth, kCajaHeight, scale, kBlanco, kNegro);
+    RasterSurface caja(kCajaWidth, kCajaHeight, scale, kWhite, kBlack);
     setFont(caja, boxFont());
     explainInto(caja, figure);
     return rasterImage(caja).copy();
@@ -35,7 +35,7 @@ QImage boxImage(const Figure& figure, double scale)
 
 QByteArray boxSvg(const Figure& figure)
 {
-    return svgInTwips(QSize(kCajaWidth, kCajaHeight), explanationTitle(figure), kBlanco, kNegro,
+    return svgInTwips(QSize(kCajaWidth, kCajaHeight), explanationTitle(figure), kWhite, kBlack,
                       [&](PainterSurface& caja) {
                           caja.setFont(boxFont());
                           explainInto(caja, figure);

@@ -18,7 +18,7 @@ QString driverName(const Figure& f) { return QString::fromUtf8(f.name.data(), st
 QString figureNames()
 {
     QStringList names;
-    for (const Figure& f : kFiguras)
+    for (const Figure& f : kFigures)
         names << driverName(f);
     return names.join(QStringLiteral(", "));
 }

@@ -91,7 +91,7 @@ int printGeneratorBoxCount(const RenderRequest& r)
 int writeGeneratorWorksheet(const RenderRequest& r)
 {
     WorksheetRequest w;
-    w.generador = r.generator;
+    w.generator = r.generator;
     w.from = r.level;
     w.to = r.levelTo;
     w.grid = worksheetGrid(r.grid).value_or(generatorGrid(*r.generator));

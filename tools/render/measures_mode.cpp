@@ -100,10 +100,10 @@ int printMeasures(const RenderRequest& r)
         const auto text = [](const std::string& s) { return measureWords(s); };
         const QString pieces = f.areaFormula.empty()
             ? Render::tr("%1: %2; cada pieza: %3; %4: %5.")
-                  .arg(text(f.piezasName), text(f.piezasFormula), text(f.piezaFormula), text(f.totalName),
+                  .arg(text(f.piecesName), text(f.piecesFormula), text(f.pieceFormula), text(f.totalName),
                        text(f.totalFormula))
             : Render::tr("%1: %2; cada pieza: %3; %4: %5; área: %6.")
-                  .arg(text(f.piezasName), text(f.piezasFormula), text(f.piezaFormula), text(f.totalName),
+                  .arg(text(f.piecesName), text(f.piecesFormula), text(f.pieceFormula), text(f.totalName),
                        text(f.totalFormula), text(f.areaFormula));
         out += said(pieces) + "\n";
         out += said(Render::tr("Dimensión de semejanza: %1 ≈ %2 (%3).")

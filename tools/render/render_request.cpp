@@ -165,8 +165,8 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     if (parser.isSet(levelOpt)) {
         const QString text = parser.value(levelOpt);
         const int maximum = figure ? figure->maximum
-                            : r.allFigures ? std::ranges::max_element(kFiguras, {}, &Figure::maximum)->maximum
-                                           : kFiguras[0].maximum;
+                            : r.allFigures ? std::ranges::max_element(kFigures, {}, &Figure::maximum)->maximum
+                                           : kFigures[0].maximum;
         const QString allowed = figure ? Render::tr("se admite: 1..%1 para %2").arg(QString::number(maximum), driverName(*figure))
                                        : Render::tr("se admite: 1..%1").arg(maximum);
         if (const QString wrong = readLevel(text, maximum, allowed, r.level); !wrong.isEmpty())

@@ -32,7 +32,7 @@ int finished(TraceWriter& out)
 class MeasuredTraceSurface : public TraceSurface {
 public:
     MeasuredTraceSurface(TraceWriter& out, Rgb foreColor)
-        : TraceSurface(out, foreColor), ruler_(int(kBoxWidth), int(kBoxHeight), 1.0, kBlanco, kNegro)
+        : TraceSurface(out, foreColor), ruler_(int(kBoxWidth), int(kBoxHeight), 1.0, kWhite, kBlack)
     {
         setFont(ruler_, boxFont());
     }
@@ -51,7 +51,7 @@ private:
 int traceFigure(const RenderRequest& r)
 {
     TraceWriter out(stdout);
-    TraceSurface picture1(out, kRojo);
+    TraceSurface picture1(out, kRed);
     drawFigureAsShown(picture1, *r.figure, r.level, r.previous);
     return finished(out);
 }
@@ -64,10 +64,10 @@ int traceExplanation(const RenderRequest& r)
         const SpeakingFor language(r.language);
         TraceTitle label1(out);
         if (r.language == QLatin1String("es")) {
-            TraceSurface caja(out, kNegro);
+            TraceSurface caja(out, kBlack);
             explainFigure(caja, label1, *r.figure);
         } else {
-            MeasuredTraceSurface caja(out, kNegro);
+            MeasuredTraceSurface caja(out, kBlack);
             explainFigure(caja, label1, *r.figure);
         }
     }

@@ -41,7 +41,7 @@ struct View {
 
     std::unique_ptr<RasterSurface> surface() const
     {
-        return std::make_unique<RasterSurface>(PixelSize{width, height}, scale, ViewOrigin{x, y}, kGrisLienzo, kRojo,
+        return std::make_unique<RasterSurface>(PixelSize{width, height}, scale, ViewOrigin{x, y}, kCanvasGrey, kRed,
                                                penScale);
     }
 };
@@ -51,8 +51,8 @@ struct Page {
     // keeping no calls: a level change is far more common on the page than a
     // new view, which is drawn again from the figure.
     View view;
-    CanvasSurface picture1{view.surface(), kRojo, KeptCalls::None};
-    NullSurface caja{kNegro};
+    CanvasSurface picture1{view.surface(), kRed, KeptCalls::None};
+    NullSurface caja{kBlack};
     UnshownTitle label1;
     WindowLogic logic{picture1, caja, label1};
     std::unique_ptr<Construction> construction;
@@ -89,14 +89,14 @@ const std::uint8_t* asRgba(const RasterSurface& surface)
 const Figure& figureAt(int code)
 {
     const Figure* f = figureByCode(code);
-    return f ? *f : kFiguras.front();
+    return f ? *f : kFigures.front();
 }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int mvFigures() { return static_cast<int>(kFiguras.size()); }
+EMSCRIPTEN_KEEPALIVE int mvFigures() { return static_cast<int>(kFigures.size()); }
 EMSCRIPTEN_KEEPALIVE int mvMaximum(int code) { return figureAt(code).maximum; }
 EMSCRIPTEN_KEEPALIVE int mvCanvasWidth() { return kFigureCanvasWidth; }
 EMSCRIPTEN_KEEPALIVE int mvCanvasHeight() { return kFigureCanvasHeight; }
@@ -185,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvRender(int width, int height, double 
 // reaches the page through Module.text.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvExplain(int code, double scale, const char* title, const char* paragraph)
 {
-    RasterSurface caja(kBoxWidthTwips, kBoxHeightTwips, scale, kBlanco, kNegro);
+    RasterSurface caja(kBoxWidthTwips, kBoxHeightTwips, scale, kWhite, kBlack);
     caja.setText(std::make_unique<CanvasText>(caja.scale()));
     UnshownTitle label1;
     const Figure& figure = figureAt(code);
@@ -195,8 +195,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvExplain(int code, double scale, const
         explainParagraph(caja, label1, figure.explanation, title, paragraph);
     return asRgba(caja);
 }
-EMSCRIPTEN_KEEPALIVE int mvBoxPixelsWide(double scale) { return RasterSurface(kBoxWidthTwips, 1, scale, kBlanco, kNegro).widthPixels(); }
-EMSCRIPTEN_KEEPALIVE int mvBoxPixelsHigh(double scale) { return RasterSurface(1, kBoxHeightTwips, scale, kBlanco, kNegro).heightPixels(); }
+EMSCRIPTEN_KEEPALIVE int mvBoxPixelsWide(double scale) { return RasterSurface(kBoxWidthTwips, 1, scale, kWhite, kBlack).widthPixels(); }
+EMSCRIPTEN_KEEPALIVE int mvBoxPixelsHigh(double scale) { return RasterSurface(1, kBoxHeightTwips, scale, kWhite, kBlack).heightPixels(); }
 
 // The construction of the figure shown, on a view as mvRender's: returns how
 // many strokes it has.
@@ -206,7 +206,7 @@ EMSCRIPTEN_KEEPALIVE int mvConstructionStart(int width, int height, double scale
     p.construction = std::make_unique<Construction>(
         Construction::of(p.logic.figura(), p.logic.nivel(), p.logic.showsPrevious()));
     p.constructionView =
-        std::make_unique<RasterSurface>(PixelSize{width, height}, scale, ViewOrigin{x, y}, kGrisLienzo, kRojo, penScale);
+        std::make_unique<RasterSurface>(PixelSize{width, height}, scale, ViewOrigin{x, y}, kCanvasGrey, kRed, penScale);
     return static_cast<int>(p.construction->strokes());
 }
 // The backdrop and the first k strokes.

@@ -31,7 +31,7 @@ std::string& answer()
 const Figure& figureAt(int code)
 {
     const Figure* f = figureByCode(code);
-    return f ? *f : kFiguras.front();
+    return f ? *f : kFigures.front();
 }
 
 std::string quoted(const std::string& s)
@@ -106,9 +106,9 @@ EMSCRIPTEN_KEEPALIVE const char* mvMeasures(int code)
     const std::pair<const char*, std::string> words[] = {
         {"note", f.note},
         {"lMeaning", f.lMeaning},
-        {"piezasName", f.piezasName},
-        {"piezasFormula", f.piezasFormula},
-        {"piezaFormula", f.piezaFormula},
+        {"piezasName", f.piecesName},
+        {"piezasFormula", f.piecesFormula},
+        {"piezaFormula", f.pieceFormula},
         {"totalName", f.totalName},
         {"totalFormula", f.totalFormula},
         {"areaFormula", f.areaFormula},

@@ -123,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE const char* mvgPresets()
 {
     Json out = Json::array();
     for (const Preset& p : editing().presets)
-        out.push_back({p.file, p.generator.nombre});
+        out.push_back({p.file, p.generator.name});
     return editing().answer(out.dump());
 }
 
@@ -166,13 +166,13 @@ EMSCRIPTEN_KEEPALIVE int mvgUndo() { return editing().react(editing().model.undo
 EMSCRIPTEN_KEEPALIVE int mvgRedo() { return editing().react(editing().model.redo()); }
 EMSCRIPTEN_KEEPALIVE int mvgSetLattice(int kind, int divisions)
 {
-    if (kind < 0 || kind > static_cast<int>(LatticeKind::Libre))
+    if (kind < 0 || kind > static_cast<int>(LatticeKind::Free))
         return 0;
     return editing().react(editing().model.setLattice({static_cast<LatticeKind>(kind), divisions}));
 }
 EMSCRIPTEN_KEEPALIVE int mvgSetInitiator(int initiator)
 {
-    if (initiator < 0 || initiator > static_cast<int>(Initiator::Cuadrado))
+    if (initiator < 0 || initiator > static_cast<int>(Initiator::Square))
         return 0;
     return editing().react(editing().model.setInitiator(static_cast<Initiator>(initiator)));
 }
@@ -189,13 +189,13 @@ EMSCRIPTEN_KEEPALIVE const char* mvgScene()
     for (const Point& p : m.latticeDots())
         dots.push_back(place(m, p));
     Generator onSegment = g;
-    onSegment.iniciador = Initiator::Segmento;
+    onSegment.initiator = Initiator::Segment;
     Json next = Json::array();
     Curve(onSegment).walk(3, [&](Point a, Point b) { next.push_back({place(m, a), place(m, b)}); });
     const std::vector<Point> all = g.points();
     Json segments = Json::array();
     for (std::size_t i = 0; i + 1 < all.size(); ++i)
-        segments.push_back({place(m, all[i]), place(m, all[i + 1]), static_cast<int>(g.marcas[i])});
+        segments.push_back({place(m, all[i]), place(m, all[i + 1]), static_cast<int>(g.marks[i])});
     Json points = Json::array();
     for (const Point& p : all)
         points.push_back(place(m, p));
@@ -206,10 +206,10 @@ EMSCRIPTEN_KEEPALIVE const char* mvgScene()
                          {"selected", m.selectedPoint()},
                          {"canUndo", m.canUndo()},
                          {"canRedo", m.canRedo()},
-                         {"initiator", static_cast<int>(g.iniciador)},
-                         {"lattice", static_cast<int>(g.reticula.tipo)},
-                         {"divisions", g.reticula.divisiones},
-                         {"name", g.nombre}}
+                         {"initiator", static_cast<int>(g.initiator)},
+                         {"lattice", static_cast<int>(g.lattice.kind)},
+                         {"divisions", g.lattice.divisions},
+                         {"name", g.name}}
                         .dump());
 }
 
@@ -223,7 +223,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvgRender(int width, int height, double
                                                    double penScale)
 {
     Editing& e = editing();
-    RasterSurface picture1(PixelSize{width, height}, scale, ViewOrigin{x, y}, kGrisLienzo, kRojo, penScale);
+    RasterSurface picture1(PixelSize{width, height}, scale, ViewOrigin{x, y}, kCanvasGrey, kRed, penScale);
     picture1.cls();
     drawGenerator(e.model.generator(), e.level, placementOf(e.model.generator()), picture1);
     const PixelBuffer& buffer = picture1.pixels();
@@ -241,10 +241,10 @@ EMSCRIPTEN_KEEPALIVE const char* mvgDimension()
 {
     const GeneratorDimension d = dimensionOf(editing().model.generator());
     if (!d.value)
-        return editing().answer(Json{{"none", d.sinDimension}}.dump());
-    Json out{{"equation", d.ecuacion}, {"pieces", d.piezas}, {"value", *d.value}};
+        return editing().answer(Json{{"none", d.noDimension}}.dump());
+    Json out{{"equation", d.equation}, {"pieces", d.pieces}, {"value", *d.value}};
     if (d.oneRatio)
-        out["ratio"] = ratioText(1 / d.razon);
+        out["ratio"] = ratioText(1 / d.ratio);
     return editing().answer(out.dump());
 }
 
@@ -252,7 +252,7 @@ EMSCRIPTEN_KEEPALIVE const char* mvgDimension()
 EMSCRIPTEN_KEEPALIVE const char* mvgFile(const char* stem)
 {
     Generator g = editing().model.generator();
-    g.nombre = nameOfStem(stem);
+    g.name = nameOfStem(stem);
     return editing().answer(writeGenerator(g));
 }
 

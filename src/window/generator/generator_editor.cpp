@@ -21,11 +21,11 @@ const QColor kMirrored(220, 110, 0);
 QColor markColour(Mark m)
 {
     switch (m) {
-    case Mark::Mantener:
+    case Mark::Keep:
         return kKept;
-    case Mark::Reflejar:
+    case Mark::Mirror:
         return kMirrored;
-    case Mark::Sustituir:
+    case Mark::Replace:
         break;
     }
     return kReplaced;
@@ -108,7 +108,7 @@ void GeneratorEditor::paintLattice(QPainter& painter) const
 void GeneratorEditor::paintNextLevel(QPainter& painter) const
 {
     Generator onSegment = model_.generator();
-    onSegment.iniciador = Initiator::Segmento;
+    onSegment.initiator = Initiator::Segment;
     QPainterPath path;
     Curve(onSegment).walk(3, [&](Point a, Point b) {
         path.moveTo(placeOf(a));
@@ -129,13 +129,13 @@ void GeneratorEditor::paintEvent(QPaintEvent*)
     const Generator& g = model_.generator();
     const std::vector<Point> all = g.points();
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
-        const Mark m = g.marcas[i];
-        painter.setPen(QPen(markColour(m), 3, m == Mark::Mantener ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
+        const Mark m = g.marks[i];
+        painter.setPen(QPen(markColour(m), 3, m == Mark::Keep ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(placeOf(all[i]), placeOf(all[i + 1]));
     }
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         const QPointF middle = (placeOf(all[i]) + placeOf(all[i + 1])) / 2;
-        painter.setPen(QPen(markColour(g.marcas[i]), 2));
+        painter.setPen(QPen(markColour(g.marks[i]), 2));
         painter.setBrush(Qt::white);
         painter.drawEllipse(middle, 5, 5);
     }

@@ -39,11 +39,11 @@ public:
                              .arg(spokenNumber(table_.facts.l * kCmPerTwip, 2),
                                   measureWords(table_.facts.lMeaning));
         second += QLatin1Char(' ');
-        second += numbers_.sinArea.empty()
+        second += numbers_.noArea.empty()
                       ? QCoreApplication::translate("GeneratorMeasures",
                                                     "El área de cada nivel sale de la fórmula del área de Gauss "
                                                     "aplicada a sus puntos.")
-                      : generatorSentence(numbers_.sinArea);
+                      : generatorSentence(numbers_.noArea);
         return QStringLiteral("<p>%1</p><p>%2</p>").arg(first.toHtmlEscaped(), second.toHtmlEscaped());
     }
 
@@ -62,8 +62,8 @@ public:
     {
         const GeneratorDimension& d = numbers_.dimension;
         if (d.oneRatio)
-            return spokenFormula(logOf(std::to_string(d.piezas)) + " / " + logOf(ratioText(1 / d.razon)));
-        return spokenFormula(d.ecuacion) + QStringLiteral(", D");
+            return spokenFormula(logOf(std::to_string(d.pieces)) + " / " + logOf(ratioText(1 / d.ratio)));
+        return spokenFormula(d.equation) + QStringLiteral(", D");
     }
 
     std::optional<double> dimension() const override { return numbers_.dimension.value; }

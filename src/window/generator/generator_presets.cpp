@@ -44,8 +44,8 @@ std::vector<Preset> presets()
             const GeneratorOpened opened = openGenerator(path);
             if (!opened.generator)
                 continue;  // a broken file is no place to start from
-            out.push_back({path, opened.generator->nombre.empty() ? QFileInfo(file).completeBaseName()
-                                                                  : QString::fromStdString(opened.generator->nombre)});
+            out.push_back({path, opened.generator->name.empty() ? QFileInfo(file).completeBaseName()
+                                                                  : QString::fromStdString(opened.generator->name)});
         }
         return out;
     }

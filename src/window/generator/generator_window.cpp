@@ -130,7 +130,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     boxes_ = new QPushButton(this);
     table_ = new QPushButton(this);
     measuresButton_ = new QPushButton(this);
-    canvas_ = new CanvasWidget(nullptr, kGrisLienzo, kRojo, font(), true);
+    canvas_ = new CanvasWidget(nullptr, kCanvasGrey, kRed, font(), true);
 
     undo_ = new QAction(this);
     undo_->setShortcut(QKeySequence::Undo);
@@ -340,10 +340,10 @@ void GeneratorWindow::generatorChanged()
     const Generator& g = editor_->generator();
     {
         const QSignalBlocker blockInitiator(initiator_), blockLattice(lattice_), blockDivisions(divisions_);
-        initiator_->setCurrentIndex(static_cast<int>(g.iniciador));
-        lattice_->setCurrentIndex(static_cast<int>(g.reticula.tipo));
-        divisions_->setValue(g.reticula.divisiones);
-        divisions_->setEnabled(g.reticula.tipo != LatticeKind::Libre);
+        initiator_->setCurrentIndex(static_cast<int>(g.initiator));
+        lattice_->setCurrentIndex(static_cast<int>(g.lattice.kind));
+        divisions_->setValue(g.lattice.divisions);
+        divisions_->setEnabled(g.lattice.kind != LatticeKind::Free);
     }
     undo_->setEnabled(editor_->model().canUndo());
     redo_->setEnabled(editor_->model().canRedo());
@@ -417,7 +417,7 @@ bool GeneratorWindow::openFile(const QString& path)
 bool GeneratorWindow::saveFile(const QString& path)
 {
     Generator g = editor_->generator();
-    g.nombre = nameOfFile(path);
+    g.name = nameOfFile(path);
     const QString error = saveGenerator(g, path);
     if (!error.isEmpty()) {
         figureDialogs().showError(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), error);

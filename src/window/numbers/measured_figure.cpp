@@ -42,8 +42,8 @@ public:
         return QCoreApplication::translate("MeasuresWindow", "<p>%1</p><p>ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. "
                                                              "Dimensión de semejanza: %10 ≈ %11 (%12).</p>")
             .arg(measureWords(f.note).toHtmlEscaped(), spokenNumber(f.l * kCmPerTwip, 2),
-                 measureWords(f.lMeaning).toHtmlEscaped(), capitalised(measureWords(f.piezasName)),
-                 measureWords(f.piezasFormula), measureWords(f.piezaFormula).toHtmlEscaped(),
+                 measureWords(f.lMeaning).toHtmlEscaped(), capitalised(measureWords(f.piecesName)),
+                 measureWords(f.piecesFormula), measureWords(f.pieceFormula).toHtmlEscaped(),
                  measureWords(f.totalName).toHtmlEscaped(), measureWords(f.totalFormula),
                  f.areaFormula.empty()
                      ? QString()

@@ -57,7 +57,7 @@ void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure&
 void askAndWriteGeneratorWorksheet(QWidget* parent, FigureDialogs& dialogs, const Generator& g)
 {
     WorksheetRequest proposed;
-    proposed.generador = std::make_shared<const Generator>(g);
+    proposed.generator = std::make_shared<const Generator>(g);
     proposed.from = 1;
     proposed.to = std::min(3, highestLevel(g));
     proposed.grid = generatorGrid(g);

@@ -39,9 +39,9 @@ public:
         //: all of them as multiples of those of level 1, and the similarity dimension.
         return QCoreApplication::translate("ProjectorView",
                                            "%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5")
-            .arg(spokenNumber(static_cast<qlonglong>(now.piezas)),
-                 QCoreApplication::translate("Medidas", facts.piezasName.c_str()),
-                 spokenRatio(now.pieza.value(facts.l) / first.pieza.value(facts.l)),
+            .arg(spokenNumber(static_cast<qlonglong>(now.pieces)),
+                 QCoreApplication::translate("Medidas", facts.piecesName.c_str()),
+                 spokenRatio(now.piece.value(facts.l) / first.piece.value(facts.l)),
                  spokenRatio(now.total.value(facts.l) / first.total.value(facts.l)),
                  spokenRatio(facts.dimension.value()));
     }

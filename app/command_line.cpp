@@ -41,7 +41,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[], QString* file)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Opens the window Morvela, which draws eight classic fractals level by level\n"
-        "and explains them in Spanish. To get its pictures without a display, use\n"
+        "and explains them in five languages. To get its pictures without a display, use\n"
         "trevanos-render."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // as Qt's -platform
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},

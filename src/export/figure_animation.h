@@ -35,7 +35,8 @@ void animationFrames(const AnimationRequest& request, const std::function<void(c
 QByteArray figureGif(const AnimationRequest& request);
 
 // Writes the GIF; the file appears whole or not at all. Returns an empty string
-// when written, or else a Spanish sentence naming the path and the reason.
+// when written, or else a sentence in the language spoken naming the path and
+// the reason.
 QString saveFigureAnimation(const AnimationRequest& request, const QString& path);
 
 }  // namespace trevanos

@@ -47,7 +47,7 @@ inline constexpr int kMaxNesting = 9;
 struct GeneratorRead {
     std::optional<Generator> generator;
     FileError error = FileError::None;
-    std::string message;  // one Spanish line: what is wrong and what is allowed
+    std::string message;  // one line in the source language: what is wrong and what is allowed
     Wording why;          // the same line, for the layer that translates it
 };
 

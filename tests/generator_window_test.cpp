@@ -30,7 +30,6 @@
 #include "window/generator/generator_window.h"
 #include "window/main_window.h"
 #include "window/numbers/box_count_lab.h"
-#include "window/numbers/box_count_note.h"
 #include "window/numbers/measure_table_model.h"
 #include "window/numbers/measures_window.h"
 #include "language/language.h"
@@ -382,29 +381,6 @@ TEST(GeneratorWindow, TheLabCountsThePupilsFigure)
     lab->shiftButton()->click();
     ASSERT_TRUE(counted.wait(60000));
     EXPECT_TRUE(lab->spreadText().startsWith(QStringLiteral("Con 8 cuadrículas desplazadas"))) << lab->spreadText().toStdString();
-}
-
-// Why the slope lies far from a generator's dimension: overlapping copies
-// first where the slope falls short, then the pieces' size, then the sizes
-// that do not yet follow the figure; nothing where they agree or there is
-// no dimension.
-TEST(GeneratorWindow, TheLabsNoteOnAPupilsFigure)
-{
-    BoxCountResult r;
-    r.fit.points = 5;
-    r.fit.smallest = 8;
-    r.steadied = true;
-    r.piecePixels = 2;
-    r.fit.slope = 1.3;
-    EXPECT_TRUE(generatorBoxCountNote(1.35, false, r).isEmpty());
-    EXPECT_TRUE(generatorBoxCountNote(std::nullopt, true, r).isEmpty());
-    r.fit.slope = 1.1;
-    EXPECT_TRUE(generatorBoxCountNote(1.5, true, r).startsWith(QStringLiteral("Las piezas de esta figura se solapan")));
-    EXPECT_TRUE(generatorBoxCountNote(1.5, false, r).startsWith(QStringLiteral("Con estos tamaños de caja")));
-    r.piecePixels = 6;
-    EXPECT_TRUE(generatorBoxCountNote(1.5, false, r).startsWith(QStringLiteral("A este nivel la pieza más pequeña")));
-    r.fit.slope = 1.9;  // above the bound: overlaps do not explain it
-    EXPECT_TRUE(generatorBoxCountNote(1.5, true, r).startsWith(QStringLiteral("A este nivel la pieza más pequeña")));
 }
 
 // "Ver la construcción" on the pupil's figure: the level shown grows stroke by

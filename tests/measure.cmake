@@ -3,6 +3,13 @@ add_executable(measure_tests measure_model_test.cpp measure_boxcount_test.cpp)
 target_link_libraries(measure_tests PRIVATE trevanos_measure GTest::gtest_main)
 gtest_discover_tests(measure_tests NO_PRETTY_VALUES)
 
+# The numbers every kind of fractal gives its faces, a figure's and a pupil's
+# generator's alike: no Qt.
+add_executable(fractal_numbers_tests fractal_numbers_test.cpp)
+target_link_libraries(fractal_numbers_tests PRIVATE trevanos_fractal trevanos_test_support GTest::gtest_main)
+target_compile_definitions(fractal_numbers_tests PRIVATE TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
+gtest_discover_tests(fractal_numbers_tests NO_PRETTY_VALUES)
+
 # The command line's numbers: tables, box counts and worksheets.
 add_executable(measure_cli_tests measure_cli_test.cpp)
 target_link_libraries(measure_cli_tests PRIVATE trevanos_test_support Qt6::Core GTest::gtest_main)

@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl_ES">
 <context>
+    <name>BoxCountLab</name>
+    <message>
+        <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
+        <extracomment>%1 is the size of the figure&apos;s smallest piece on the mask, in pixels.</extracomment>
+        <translation>Neste nivel a peza máis pequena mide uns %1 píxeles na máscara: con caixas máis pequenas ca ela o reconto ve anacos lisos (segmentos, de dimensión 1, ou cadrados cheos, de dimensión 2), e entre ela e a figura enteira caben poucos tamaños de caixa. Un debuxo máis fino, con máis niveis ou unha máscara maior, deixa máis tamaños con detalle e a pendente achégase á dimensión de semellanza.</translation>
+    </message>
+    <message>
+        <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
+        <translation>Con estes tamaños de caixa o reconto aínda non segue a figura: a pendente cambia duns tamaños a outros. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños con detalle e a pendente achegaríase á dimensión de semellanza.</translation>
+    </message>
+    <message>
+        <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
+        <translation>A curva do dragón, no límite, enche unha rexión do plano: por iso a súa dimensión de semellanza é 2. Pero esa rexión ten un bordo moi engurrado (de dimensión ≈ 1,52) e, cos tamaños de caixa que caben entre os seus segmentos e a figura enteira, moitas caixas caen no bordo: a pendente queda entre 1,5 e 2. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría máis tamaños de caixa dentro da rexión e a pendente achegaríase a 2.</translation>
+    </message>
+    <message>
+        <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
+        <translation>Cada nivel da árbore fai as súas pólas só 2/3 de longas, así que as pólas máis finas aínda son longas comparadas coa árbore enteira: as caixas ven sobre todo pólas, liñas de dimensión 1, e pouco a copa, que é a que ten a dimensión de semellanza ≈ 1,71. Con moitos máis niveis nunha máscara maior a pendente subiría, pero amodo.</translation>
+    </message>
+    <message>
+        <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
+        <translation>Os dentes da antifolerpa apuntan cara a dentro e achéganse uns a outros ata tocarse: unha caixa grande recolle á vez anacos de varios lados e fan falta menos caixas que para unha curva de Koch solta; con caixas pequenas os anacos sepáranse outra vez. Por iso a recta sae máis inclinada ca log 4 / log 3 ≈ 1,26. Un debuxo máis fino, con máis niveis nunha máscara maior, deixaría axustar con caixas máis pequenas, onde conta coma a curva de Koch, e a pendente baixaría cara a 1,26.</translation>
+    </message>
+    <message>
+        <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
+        <translation>As pezas desta figura superpóñense ou crúzanse: onde unha cobre outra, as caixas contan unha soa vez o que a fórmula conta dúas. A dimensión de semellanza é entón só unha cota superior, e a pendente pode quedar por debaixo dela aínda que o debuxo sexa moi fino.</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <source>CRISTAL DE NIEVE</source>
@@ -337,6 +365,18 @@
     </message>
 </context>
 <context>
+    <name>GeneratorMeasures</name>
+    <message>
+        <source>ℓ = %1 cm, %2.</source>
+        <extracomment>ℓ is the length every other length of the table is a multiple of; %2 says what it is.</extracomment>
+        <translation>ℓ = %1 cm, %2.</translation>
+    </message>
+    <message>
+        <source>El área de cada nivel sale de la fórmula del área de Gauss aplicada a sus puntos.</source>
+        <translation>A área de cada nivel sae da fórmula da área de Gauss aplicada aos seus puntos.</translation>
+    </message>
+</context>
+<context>
     <name>Guardar</name>
     <message>
         <source>no se pudo preparar el archivo (%1)</source>
@@ -566,6 +606,69 @@
         <source>Nivel %1</source>
         <extracomment>The caption of a frame of a growing figure&apos;s animation: the level it shows.</extracomment>
         <translation>Nivel %1</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureTableModel</name>
+    <message>
+        <source>Nivel</source>
+        <extracomment>Column titles of &quot;Medidas&quot;: each measure exact, then as the program draws it.</extracomment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Piezas</source>
+        <translation>Pezas</translation>
+    </message>
+    <message>
+        <source>dibujadas</source>
+        <extracomment>The pieces as drawn (&quot;Piezas&quot; is the column before).</extracomment>
+        <translation>debuxadas</translation>
+    </message>
+    <message>
+        <source>Pieza (exacta)</source>
+        <translation>Peza (exacta)</translation>
+    </message>
+    <message>
+        <source>Pieza (cm)</source>
+        <translation>Peza (cm)</translation>
+    </message>
+    <message>
+        <source>dibujada</source>
+        <extracomment>A piece, or the area, as drawn (&quot;Pieza&quot; or &quot;Área&quot; is the column before).</extracomment>
+        <translation>debuxada</translation>
+    </message>
+    <message>
+        <source>Total (exacta)</source>
+        <translation>Total (exacta)</translation>
+    </message>
+    <message>
+        <source>Total (cm)</source>
+        <translation>Total (cm)</translation>
+    </message>
+    <message>
+        <source>dibujado</source>
+        <extracomment>The total as drawn (&quot;Total&quot; is the column before).</extracomment>
+        <translation>debuxado</translation>
+    </message>
+    <message>
+        <source>Área (exacta)</source>
+        <translation>Área (exacta)</translation>
+    </message>
+    <message>
+        <source>Área (cm²)</source>
+        <translation>Área (cm²)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuresWindow</name>
+    <message>
+        <source>; área: %1</source>
+        <translation>; área: %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
+        <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
+        <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada peza: %6; %7: %8%9. Dimensión de semellanza: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -800,6 +903,19 @@
         <source>Cerrar</source>
         <extracomment>Closes the panel with the table of measures.</extracomment>
         <translation>Pechar</translation>
+    </message>
+</context>
+<context>
+    <name>Saving</name>
+    <message>
+        <source>hoja</source>
+        <extracomment>The start of a worksheet&apos;s file name: one word, lower case, no accents.</extracomment>
+        <translation>folla</translation>
+    </message>
+    <message>
+        <source>medidas</source>
+        <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
+        <translation>medidas</translation>
     </message>
 </context>
 </TS>

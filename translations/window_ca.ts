@@ -76,34 +76,9 @@
             <translation>S’estan comptant les capses…</translation>
         </message>
         <message>
-            <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
-            <extracomment>%1 is the size of the figure's smallest piece on the mask, in pixels.</extracomment>
-            <translation>En aquest nivell la peça més petita fa uns %1 píxels a la màscara: amb capses més petites que ella el recompte veu trossos llisos (segments, de dimensió 1, o quadrats plens, de dimensió 2), i entre ella i la figura sencera hi caben poques mides de capsa. Un dibuix més fi, amb més nivells o una màscara més gran, deixa més mides amb detall i el pendent s’acosta a la dimensió de semblança.</translation>
-        </message>
-        <message>
-            <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
-            <translation>La corba del drac, en el límit, omple una regió del pla: per això la seva dimensió de semblança és 2. Però aquesta regió té una vora molt arrugada (de dimensió ≈ 1,52) i, amb les mides de capsa que caben entre els seus segments i la figura sencera, moltes capses cauen a la vora: el pendent queda entre 1,5 i 2. Un dibuix més fi, amb més nivells en una màscara més gran, deixaria més mides de capsa dins de la regió i el pendent s’acostaria a 2.</translation>
-        </message>
-        <message>
-            <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
-            <translation>Cada nivell de l’arbre fa les branques només 2/3 de llargues, així que les branques més fines encara són llargues comparades amb l’arbre sencer: les capses veuen sobretot branques, línies de dimensió 1, i poc la capçada, que és la que té la dimensió de semblança ≈ 1,71. Amb molts més nivells en una màscara més gran el pendent pujaria, però a poc a poc.</translation>
-        </message>
-        <message>
-            <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
-            <translation>Les dents de la corba antifloc de neu apunten cap endins i s’acosten les unes a les altres fins a tocar-se: una capsa gran recull alhora trossos de diversos costats i calen menys capses que per a una corba de Koch sola; amb capses petites els trossos es tornen a separar. Per això la recta surt més inclinada que log 4 / log 3 ≈ 1,26. Un dibuix més fi, amb més nivells en una màscara més gran, permetria ajustar amb capses més petites, on compta com la corba de Koch, i el pendent baixaria cap a 1,26.</translation>
-        </message>
-        <message>
-            <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
-            <translation>Amb aquestes mides de capsa el recompte encara no segueix la figura: el pendent canvia d’unes mides a altres. Un dibuix més fi, amb més nivells en una màscara més gran, deixaria més mides amb detall i el pendent s’acostaria a la dimensió de semblança.</translation>
-        </message>
-        <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
             <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
             <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Aquesta figura no té dimensió de semblança.</translation>
-        </message>
-        <message>
-            <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
-            <translation>Les peces d’aquesta figura se superposen o es creuen: on una en cobreix una altra, les capses compten una sola vegada el que la fórmula compta dues vegades. La dimensió de semblança és llavors només una fita superior, i el pendent pot quedar per sota d’ella encara que el dibuix sigui molt fi.</translation>
         </message>
     </context>
     <context>
@@ -352,18 +327,6 @@
         </message>
     </context>
     <context>
-        <name>GeneratorMeasures</name>
-        <message>
-            <source>ℓ = %1 cm, %2.</source>
-            <extracomment>ℓ is the length every other length of the table is a multiple of; %2 says what it is.</extracomment>
-            <translation>ℓ = %1 cm, %2.</translation>
-        </message>
-        <message>
-            <source>El área de cada nivel sale de la fórmula del área de Gauss aplicada a sus puntos.</source>
-            <translation>L’àrea de cada nivell surt de la fórmula de l’àrea de Gauss aplicada als seus punts.</translation>
-        </message>
-    </context>
-    <context>
         <name>GeneratorWindow</name>
         <message>
             <source>Elige uno…</source>
@@ -565,57 +528,6 @@
         </message>
     </context>
     <context>
-        <name>MeasureTableModel</name>
-        <message>
-            <source>Nivel</source>
-            <extracomment>Column titles of "Medidas": each measure exact, then as the program draws it.</extracomment>
-            <translation>Nivell</translation>
-        </message>
-        <message>
-            <source>Piezas</source>
-            <translation>Peces</translation>
-        </message>
-        <message>
-            <source>dibujadas</source>
-            <extracomment>The pieces as drawn ("Piezas" is the column before).</extracomment>
-            <translation>dibuixades</translation>
-        </message>
-        <message>
-            <source>Pieza (exacta)</source>
-            <translation>Peça (exacta)</translation>
-        </message>
-        <message>
-            <source>Pieza (cm)</source>
-            <translation>Peça (cm)</translation>
-        </message>
-        <message>
-            <source>dibujada</source>
-            <extracomment>A piece, or the area, as drawn ("Pieza" or "Área" is the column before).</extracomment>
-            <translation>dibuixada</translation>
-        </message>
-        <message>
-            <source>Total (exacta)</source>
-            <translation>Total (exacta)</translation>
-        </message>
-        <message>
-            <source>Total (cm)</source>
-            <translation>Total (cm)</translation>
-        </message>
-        <message>
-            <source>dibujado</source>
-            <extracomment>The total as drawn ("Total" is the column before).</extracomment>
-            <translation>dibuixat</translation>
-        </message>
-        <message>
-            <source>Área (exacta)</source>
-            <translation>Àrea (exacta)</translation>
-        </message>
-        <message>
-            <source>Área (cm²)</source>
-            <translation>Àrea (cm²)</translation>
-        </message>
-    </context>
-    <context>
         <name>MeasuresWindow</name>
         <message>
             <source>&amp;Copiar tabla</source>
@@ -637,15 +549,6 @@
         <message>
             <source>Medidas: %1</source>
             <translation>Mesures: %1</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
-            <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
-            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada peça: %6; %7: %8%9. Dimensió de semblança: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>; área: %1</source>
-            <translation>; àrea: %1</translation>
         </message>
         <message>
             <source>&amp;Guardar tabla…</source>
@@ -750,19 +653,6 @@
             <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
             <extracomment>The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
             <translation>%1 %2 · una peça: ×%3 · totes: ×%4 (respecte al nivell 1) · dimensió %5</translation>
-        </message>
-    </context>
-    <context>
-        <name>Saving</name>
-        <message>
-            <source>hoja</source>
-            <extracomment>The start of a worksheet's file name: one word, lower case, no accents.</extracomment>
-            <translation>full</translation>
-        </message>
-        <message>
-            <source>medidas</source>
-            <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
-            <translation>mesures</translation>
         </message>
     </context>
     <context>

@@ -76,34 +76,9 @@
             <translation>Counting boxes…</translation>
         </message>
         <message>
-            <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
-            <extracomment>%1 is the size of the figure's smallest piece on the mask, in pixels.</extracomment>
-            <translation>At this level the smallest piece is about %1 pixels long on the mask: boxes smaller than that see smooth bits (segments, of dimension 1, or filled squares, of dimension 2), and between the piece and the whole figure only a few box sizes fit. A finer drawing, with more levels or a bigger mask, leaves more sizes with detail, and the slope comes closer to the similarity dimension.</translation>
-        </message>
-        <message>
-            <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
-            <translation>In the limit, the dragon curve fills a region of the plane: that is why its similarity dimension is 2. But that region has a very crinkled edge (of dimension ≈ 1.52) and, with the box sizes that fit between its segments and the whole figure, many boxes fall on the edge: the slope stays between 1.5 and 2. A finer drawing, with more levels on a bigger mask, would leave more box sizes inside the region, and the slope would come closer to 2.</translation>
-        </message>
-        <message>
-            <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
-            <translation>Each level of the tree makes its branches only 2/3 as long, so the thinnest branches are still long compared with the whole tree: the boxes mostly see branches, lines of dimension 1, and little of the crown, which is what has the similarity dimension ≈ 1.71. With many more levels on a bigger mask the slope would rise, but slowly.</translation>
-        </message>
-        <message>
-            <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
-            <translation>The anti-snowflake’s teeth point inward and come closer to one another until they touch: a large box takes in bits of several sides at once, and fewer boxes are needed than for a Koch curve on its own; with small boxes the bits come apart again. That is why the line comes out steeper than log 4 / log 3 ≈ 1.26. A finer drawing, with more levels on a bigger mask, would let the fit use smaller boxes, where the count behaves like the Koch curve’s, and the slope would go down toward 1.26.</translation>
-        </message>
-        <message>
-            <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
-            <translation>With these box sizes the count does not follow the figure yet: the slope changes from some sizes to others. A finer drawing, with more levels on a bigger mask, would leave more sizes with detail, and the slope would come closer to the similarity dimension.</translation>
-        </message>
-        <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
             <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
             <translation>Slope of the line: %1, with boxes of %2 to %3 pixels (%4 points). This figure has no similarity dimension.</translation>
-        </message>
-        <message>
-            <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
-            <translation>The pieces of this figure overlap or cross: where one covers another, the boxes count once what the formula counts twice. The similarity dimension is then only an upper bound, and the slope may stay below it however fine the drawing is.</translation>
         </message>
     </context>
     <context>
@@ -352,18 +327,6 @@
         </message>
     </context>
     <context>
-        <name>GeneratorMeasures</name>
-        <message>
-            <source>ℓ = %1 cm, %2.</source>
-            <extracomment>ℓ is the length every other length of the table is a multiple of; %2 says what it is.</extracomment>
-            <translation>ℓ = %1 cm, %2.</translation>
-        </message>
-        <message>
-            <source>El área de cada nivel sale de la fórmula del área de Gauss aplicada a sus puntos.</source>
-            <translation>Each level’s area comes from Gauss’s area formula applied to its points.</translation>
-        </message>
-    </context>
-    <context>
         <name>GeneratorWindow</name>
         <message>
             <source>Elige uno…</source>
@@ -565,57 +528,6 @@
         </message>
     </context>
     <context>
-        <name>MeasureTableModel</name>
-        <message>
-            <source>Nivel</source>
-            <extracomment>Column titles of "Medidas": each measure exact, then as the program draws it.</extracomment>
-            <translation>Level</translation>
-        </message>
-        <message>
-            <source>Piezas</source>
-            <translation>Pieces</translation>
-        </message>
-        <message>
-            <source>dibujadas</source>
-            <extracomment>The pieces as drawn ("Piezas" is the column before).</extracomment>
-            <translation>drawn</translation>
-        </message>
-        <message>
-            <source>Pieza (exacta)</source>
-            <translation>Piece (exact)</translation>
-        </message>
-        <message>
-            <source>Pieza (cm)</source>
-            <translation>Piece (cm)</translation>
-        </message>
-        <message>
-            <source>dibujada</source>
-            <extracomment>A piece, or the area, as drawn ("Pieza" or "Área" is the column before).</extracomment>
-            <translation>drawn</translation>
-        </message>
-        <message>
-            <source>Total (exacta)</source>
-            <translation>Total (exact)</translation>
-        </message>
-        <message>
-            <source>Total (cm)</source>
-            <translation>Total (cm)</translation>
-        </message>
-        <message>
-            <source>dibujado</source>
-            <extracomment>The total as drawn ("Total" is the column before).</extracomment>
-            <translation>drawn</translation>
-        </message>
-        <message>
-            <source>Área (exacta)</source>
-            <translation>Area (exact)</translation>
-        </message>
-        <message>
-            <source>Área (cm²)</source>
-            <translation>Area (cm²)</translation>
-        </message>
-    </context>
-    <context>
         <name>MeasuresWindow</name>
         <message>
             <source>&amp;Copiar tabla</source>
@@ -637,15 +549,6 @@
         <message>
             <source>Medidas: %1</source>
             <translation>Measures: %1</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
-            <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
-            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; each piece: %6; %7: %8%9. Similarity dimension: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>; área: %1</source>
-            <translation>; area: %1</translation>
         </message>
         <message>
             <source>&amp;Guardar tabla…</source>
@@ -750,19 +653,6 @@
             <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
             <extracomment>The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
             <translation>%1 %2 · one piece: ×%3 · all: ×%4 (compared with level 1) · dimension %5</translation>
-        </message>
-    </context>
-    <context>
-        <name>Saving</name>
-        <message>
-            <source>hoja</source>
-            <extracomment>The start of a worksheet's file name: one word, lower case, no accents.</extracomment>
-            <translation>worksheet</translation>
-        </message>
-        <message>
-            <source>medidas</source>
-            <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
-            <translation>measures</translation>
         </message>
     </context>
     <context>

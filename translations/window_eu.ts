@@ -76,34 +76,9 @@
             <translation>Kutxak zenbatzen…</translation>
         </message>
         <message>
-            <source>A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de semejanza.</source>
-            <extracomment>%1 is the size of the figure's smallest piece on the mask, in pixels.</extracomment>
-            <translation>Maila honetan pieza txikienak %1 pixel inguru ditu maskaran: hura baino kutxa txikiagoekin, zenbaketak zati leunak ikusten ditu (segmentuak, 1 dimentsiokoak, edo karratu beteak, 2 dimentsiokoak), eta haren eta irudi osoaren artean kutxa-tamaina gutxi sartzen dira. Marrazki finago batek, maila gehiagorekin edo maskara handiago batekin, xehetasuna duten tamaina gehiago uzten ditu, eta malda antzekotasun-dimentsiora hurbiltzen da.</translation>
-        </message>
-        <message>
-            <source>La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y 2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la región y la pendiente se acercaría a 2.</source>
-            <translation>Dragoiaren kurbak, limitean, planoko eskualde bat betetzen du: horregatik da 2 bere antzekotasun-dimentsioa. Baina eskualde horrek ertz oso zimurra du (≈ 1,52 dimentsiokoa), eta bere segmentuen eta irudi osoaren artean sartzen diren kutxa-tamainekin, kutxa asko ertzean erortzen dira: malda 1,5 eta 2 artean geratzen da. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, kutxa-tamaina gehiago utziko lituzke eskualdearen barruan, eta malda 2ra hurbilduko litzateke.</translation>
-        </message>
-        <message>
-            <source>Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la pendiente subiría, pero despacio.</source>
-            <translation>Zuhaitzaren maila bakoitzak adarrak 2/3 luze baino ez ditu egiten; beraz, adar finenak oraindik luzeak dira zuhaitz osoarekin alderatuta: kutxek adarrak ikusten dituzte batez ere, 1 dimentsioko lerroak, eta gutxi adaburua, ≈ 1,71 antzekotasun-dimentsioa duena. Askoz maila gehiagorekin eta maskara handiago batean malda igo egingo litzateke, baina poliki.</translation>
-        </message>
-        <message>
-            <source>Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.</source>
-            <translation>Anti-elur-maluta kurbaren hortzek barrurantz egiten dute eta elkarri hurbiltzen zaizkio, ukitu arte: kutxa handi batek hainbat alderen zatiak biltzen ditu aldi berean, eta Kochen kurba bakar batentzat baino kutxa gutxiago behar dira; kutxa txikiekin zatiak berriro bereizten dira. Horregatik ateratzen da zuzena log 4 / log 3 ≈ 1,26 baino aldapatsuagoa. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, kutxa txikiagoekin doitzen utziko luke, Kochen kurba bezala zenbatzen den tokian, eta malda 1,26rantz jaitsiko litzateke.</translation>
-        </message>
-        <message>
-            <source>Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la pendiente se acercaría a la dimensión de semejanza.</source>
-            <translation>Kutxa-tamaina hauekin zenbaketak ez dio oraindik irudiari jarraitzen: malda aldatu egiten da tamaina batetik bestera. Marrazki finago batek, maila gehiagorekin eta maskara handiago batean, xehetasuna duten tamaina gehiago utziko lituzke, eta malda antzekotasun-dimentsiora hurbilduko litzateke.</translation>
-        </message>
-        <message>
             <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
             <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
             <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Irudi honek ez du antzekotasun-dimentsiorik.</translation>
-        </message>
-        <message>
-            <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
-            <translation>Irudi honen zatiak gainjarri edo gurutzatu egiten dira: batek bestea estaltzen duen lekuan, kutxek behin bakarrik zenbatzen dute formulak bi aldiz zenbatzen duena. Antzekotasun-dimentsioa goi-borne bat besterik ez da orduan, eta malda haren azpitik gera daiteke, marrazkia oso fina izan arren.</translation>
         </message>
     </context>
     <context>
@@ -352,18 +327,6 @@
         </message>
     </context>
     <context>
-        <name>GeneratorMeasures</name>
-        <message>
-            <source>ℓ = %1 cm, %2.</source>
-            <extracomment>ℓ is the length every other length of the table is a multiple of; %2 says what it is.</extracomment>
-            <translation>ℓ = %1 cm, %2.</translation>
-        </message>
-        <message>
-            <source>El área de cada nivel sale de la fórmula del área de Gauss aplicada a sus puntos.</source>
-            <translation>Maila bakoitzaren azalera Gaussen azalera-formula bere puntuei aplikatuta lortzen da.</translation>
-        </message>
-    </context>
-    <context>
         <name>GeneratorWindow</name>
         <message>
             <source>Elige uno…</source>
@@ -565,57 +528,6 @@
         </message>
     </context>
     <context>
-        <name>MeasureTableModel</name>
-        <message>
-            <source>Nivel</source>
-            <extracomment>Column titles of "Medidas": each measure exact, then as the program draws it.</extracomment>
-            <translation>Maila</translation>
-        </message>
-        <message>
-            <source>Piezas</source>
-            <translation>Piezak</translation>
-        </message>
-        <message>
-            <source>dibujadas</source>
-            <extracomment>The pieces as drawn ("Piezas" is the column before).</extracomment>
-            <translation>marraztuak</translation>
-        </message>
-        <message>
-            <source>Pieza (exacta)</source>
-            <translation>Pieza (zehatza)</translation>
-        </message>
-        <message>
-            <source>Pieza (cm)</source>
-            <translation>Pieza (cm)</translation>
-        </message>
-        <message>
-            <source>dibujada</source>
-            <extracomment>A piece, or the area, as drawn ("Pieza" or "Área" is the column before).</extracomment>
-            <translation>marraztua</translation>
-        </message>
-        <message>
-            <source>Total (exacta)</source>
-            <translation>Guztira (zehatza)</translation>
-        </message>
-        <message>
-            <source>Total (cm)</source>
-            <translation>Guztira (cm)</translation>
-        </message>
-        <message>
-            <source>dibujado</source>
-            <extracomment>The total as drawn ("Total" is the column before).</extracomment>
-            <translation>marraztua</translation>
-        </message>
-        <message>
-            <source>Área (exacta)</source>
-            <translation>Azalera (zehatza)</translation>
-        </message>
-        <message>
-            <source>Área (cm²)</source>
-            <translation>Azalera (cm²)</translation>
-        </message>
-    </context>
-    <context>
         <name>MeasuresWindow</name>
         <message>
             <source>&amp;Copiar tabla</source>
@@ -637,15 +549,6 @@
         <message>
             <source>Medidas: %1</source>
             <translation>Neurriak: %1</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).&lt;/p&gt;</source>
-            <extracomment>%4 names the pieces and %5 counts them; %7 names the total and %8 gives it; %9 is empty or the area.</extracomment>
-            <translation>&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;ℓ = %2 cm, %3. %4: %5; pieza bakoitza: %6; %7: %8%9. Antzekotasun-dimentsioa: %10 ≈ %11 (%12).&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>; área: %1</source>
-            <translation>; azalera: %1</translation>
         </message>
         <message>
             <source>&amp;Guardar tabla…</source>
@@ -750,19 +653,6 @@
             <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
             <extracomment>The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
             <translation>%1 %2 · pieza bat: ×%3 · denak: ×%4 (1. mailarekiko) · dimentsioa %5</translation>
-        </message>
-    </context>
-    <context>
-        <name>Saving</name>
-        <message>
-            <source>hoja</source>
-            <extracomment>The start of a worksheet's file name: one word, lower case, no accents.</extracomment>
-            <translation>fitxa</translation>
-        </message>
-        <message>
-            <source>medidas</source>
-            <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
-            <translation>neurriak</translation>
         </message>
     </context>
     <context>

@@ -37,6 +37,12 @@ QString figureNameForReaders(const Figure& figura)
     return books.isEmpty() ? figureName(figura) : QCoreApplication::translate("Figura", "%1 (%2)").arg(figureName(figura), books);
 }
 
+QString fractalNameForReaders(const Fractal& fractal)
+{
+    const auto* figure = dynamic_cast<const FigureFractal*>(&fractal);
+    return figure ? figureNameForReaders(figure->figure()) : fractalName(fractal);
+}
+
 QString fractalAndLevel(const Fractal& fractal, int nivel)
 {
     //: The figure's name (%1) and its level (%2), as a screen reader says it

@@ -25,6 +25,8 @@ QString figureBooksName(const Figure& figura);
 // Mandelbrot (isla cuadrática de Koch)", "Curva dragón". Where a pupil reads
 // about the figure: Medidas, the worksheet and the option's tooltip.
 QString figureNameForReaders(const Figure& figura);
+// The same for any fractal: a pupil's is called by its name alone.
+QString fractalNameForReaders(const Fractal& fractal);
 
 // "Curva dragón, nivel 10" in the language spoken: what a screen reader says
 // of the canvas, what a printed page says under the figure and a picture's title.

@@ -8,6 +8,8 @@
 #include "generator/exact_guess.h"
 #include "measure/figure_model.h"
 #include "export/measure_words.h"
+#include "export/spoken_text.h"
+#include "fractal/table_notes.h"
 #include "language/spoken_numbers.h"
 #include "fractal/generator_fractal.h"
 #include "language/escaped_text.h"
@@ -15,43 +17,14 @@
 
 namespace trevanos {
 
-QString generatorWords(const Wording& w)
-{
-    if (w.empty())
-        return {};
-    // In one pass, as QString::arg with every argument at once would: a
-    // field's name that holds "%2" stays as it is written.
-    const QString text = QCoreApplication::translate("Generador", w.text);
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype index = text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') &&
-                                        text[i + 1] <= QLatin1Char('9')
-                                    ? text[i + 1].unicode() - u'1'
-                                    : -1;
-        if (index >= 0 && index < static_cast<qsizetype>(w.args.size())) {
-            out += escapedControls(QString::fromStdString(w.args[static_cast<std::size_t>(index)]));
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+QString generatorWords(const Wording& w) { return spokenText(wordingText(w)); }
 
 QString generatorSentence(const std::string& spanish)
 {
     return spanish.empty() ? QString() : QCoreApplication::translate("Generador", spanish.c_str());
 }
 
-QString dimensionSolution(const GeneratorDimension& d)
-{
-    if (!d.value)
-        return {};
-    const QString value = spokenNumber(*d.value, 4);
-    if (!d.oneRatio)
-        return QStringLiteral("D ≈ %1").arg(value);
-    return QStringLiteral("D = %1 ≈ %2").arg(spokenFormula(logOf(std::to_string(d.pieces)) + " / " + logOf(ratioText(1 / d.ratio))), value);
-}
+QString dimensionSolution(const GeneratorDimension& d) { return spokenText(dimensionSolutionText(d)); }
 
 namespace {
 
@@ -82,14 +55,7 @@ QString measureText(const std::optional<ExactValue>& exact, double value, const 
 
 }  // namespace
 
-QString dimensionLine(const GeneratorDimension& d)
-{
-    if (!d.value)
-        return generatorSentence(d.noDimension);
-    //: The equation the similarity dimension D solves, then its solution.
-    return QCoreApplication::translate("Generador", "Dimensión de semejanza: %1, %2.")
-        .arg(spokenFormula(d.equation), dimensionSolution(d));
-}
+QString dimensionLine(const GeneratorDimension& d) { return spokenText(dimensionSentence(d)); }
 
 QStringList generatorLevelLines(const Generator& g, const GeneratorNumbers& numbers, int nivel)
 {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "fractal/saved_file.h"
 #include "language/escaped_text.h"
 
 namespace trevanos {
@@ -19,9 +20,6 @@ QString shownPath(const QString& path);
 // system's own words follow in brackets only where ours cannot say why, as
 // they are often in English whatever language the window speaks.
 QString writeFile(const QByteArray& bytes, const QString& path);
-
-// What a file holds, for the sentence that tells it could not be saved.
-enum class SavedFile { Picture, Animation, Worksheet, Table };
 
 // "No se pudo guardar la animación en «…»: no queda sitio en el disco." in the
 // language spoken, for what the file holds, its path and the reason.

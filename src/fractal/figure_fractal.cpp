@@ -1,6 +1,9 @@
 #include "fractal/figure_fractal.h"
 
 #include "animation/figure_as_shown.h"
+#include "fractal/count_notes.h"
+#include "fractal/table_notes.h"
+#include "measure/box_mask.h"
 
 namespace trevanos {
 
@@ -9,6 +12,36 @@ FractalName FigureFractal::name() const { return {"Figura", std::string(figura_.
 void FigureFractal::draw(Surface& canvas, int nivel, bool previous, const std::function<void()>& figureBegins) const
 {
     drawFigureAsShown(canvas, figura_, Int16(nivel), previous, figureBegins);
+}
+
+const MeasureTable& FigureFractal::measures() const
+{
+    std::call_once(measured_, [this] { table_ = measureTable(figura_); });
+    return *table_;
+}
+
+CoreText FigureFractal::measuresNote() const { return figureTableNote(factsOf(figura_)); }
+
+FractalDimension FigureFractal::dimension() const
+{
+    const Similarity d = factsOf(figura_).dimension;
+    return {d.value(), d.formula(), {}};
+}
+
+MaskCount FigureFractal::boxCount(int nivel, int side) const
+{
+    double pixelsPerTwip = 0;
+    auto mask = std::make_shared<const BoxMask>(drawMask(figura_, nivel, side, &pixelsPerTwip));
+    BoxCountResult result = boxCountMask(*mask, pixelsPerTwip, figura_, nivel);
+    return {std::move(mask), std::move(result)};
+}
+
+CoreText FigureFractal::countNote(const BoxCountResult& result) const { return figureCountNote(figura_, result); }
+
+bool FigureFractal::sameAs(const Fractal& other) const
+{
+    const auto* figure = dynamic_cast<const FigureFractal*>(&other);
+    return figure && &figure->figura_ == &figura_;
 }
 
 }  // namespace trevanos

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <mutex>
+#include <optional>
+
 #include "figures/figure_table.h"
 #include "fractal/fractal.h"
 
@@ -15,10 +18,21 @@ public:
     void draw(Surface& canvas, int nivel, bool previous = false,
               const std::function<void()>& figureBegins = {}) const override;
 
+    const MeasureTable& measures() const override;
+    CoreText measuresNote() const override;
+    FractalDimension dimension() const override;
+    // Every level of a figure counts in time.
+    int countableLevel(int nivel, int) const override { return nivel; }
+    MaskCount boxCount(int nivel, int side) const override;
+    CoreText countNote(const BoxCountResult& result) const override;
+    bool sameAs(const Fractal& other) const override;
+
     const Figure& figure() const { return figura_; }
 
 private:
     const Figure& figura_;
+    mutable std::once_flag measured_;
+    mutable std::optional<MeasureTable> table_;
 };
 
 }  // namespace trevanos

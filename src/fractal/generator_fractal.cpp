@@ -4,10 +4,19 @@
 
 #include "animation/faint_surface.h"
 #include "canvas/translatable.h"
+#include "fractal/count_notes.h"
+#include "fractal/table_notes.h"
+#include "generator/generator_boxcount.h"
 
 namespace trevanos {
 
 GeneratorFractal::GeneratorFractal(Generator g) : generator_(std::move(g)) {}
+
+GeneratorFractal::GeneratorFractal(Generator g, GeneratorNumbers numbers)
+    : generator_(std::move(g)), numbers_(std::move(numbers))
+{
+    std::call_once(numbered_, [] {});  // given: nothing left to work out
+}
 
 int GeneratorFractal::highest() const
 {
@@ -39,6 +48,51 @@ void GeneratorFractal::draw(Surface& canvas, int nivel, bool previous, const std
     if (figureBegins)
         figureBegins();
     drawGenerator(generator_, nivel, place(), canvas);
+}
+
+const GeneratorNumbers& GeneratorFractal::numbers() const
+{
+    std::call_once(numbered_, [this] { numbers_ = generatorNumbers(generator_); });
+    return *numbers_;
+}
+
+// l is the initiator's side as drawn, whatever the level.
+const MeasureTable& GeneratorFractal::measures() const
+{
+    std::call_once(measured_, [this] { table_ = generatorTable(generator_, numbers(), placementOf(generator_).scale); });
+    return *table_;
+}
+
+CoreText GeneratorFractal::measuresNote() const { return generatorTableNote(numbers(), measures().facts); }
+
+FractalDimension GeneratorFractal::dimension() const
+{
+    const GeneratorDimension& d = numbers().dimension;
+    return {d.value, oneRatioFormula(d), d.equation};
+}
+
+int GeneratorFractal::countableLevel(int nivel, int side) const
+{
+    return trevanos::countableLevel(generator_, nivel, side);
+}
+
+MaskCount GeneratorFractal::boxCount(int nivel, int side) const
+{
+    double pixelsPerTwip = 0;
+    auto mask = std::make_shared<const BoxMask>(generatorMask(generator_, nivel, side, &pixelsPerTwip));
+    BoxCountResult result = boxCountGeneratorMask(*mask, pixelsPerTwip, generator_, nivel);
+    return {std::move(mask), std::move(result)};
+}
+
+CoreText GeneratorFractal::countNote(const BoxCountResult& result) const
+{
+    return generatorCountNote(numbers().dimension.value, numbers().overlap.found(), result);
+}
+
+bool GeneratorFractal::sameAs(const Fractal& other) const
+{
+    const auto* pupil = dynamic_cast<const GeneratorFractal*>(&other);
+    return pupil && pupil->generator_ == generator_;
 }
 
 }  // namespace trevanos

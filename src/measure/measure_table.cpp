@@ -87,9 +87,10 @@ MeasureTable measureTable(const Figure& figure, bool drawn)
 
 std::string tableCsv(const MeasureTable& t)
 {
-    std::string out =
-        "nivel,piezas,piezas_dibujadas,pieza_exacta,pieza_twips,pieza_dibujada_twips,total_exacta,total_twips,"
-        "total_dibujada_twips,area_exacta,area_twips2,area_dibujada_twips2,dimension\n";
+    std::string out;
+    for (const MeasureColumn& c : measureColumns())
+        out += c.key + std::string(",");
+    out += "dimension\n";
     const std::string dimension = decimalPoint(t.facts.dimension.value(), 4);
     for (const MeasureRow& r : t.rows) {
         const std::string cells[] = {
@@ -138,14 +139,40 @@ std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks, CellFo
     };
 }
 
+const std::array<MeasureColumn, 12>& measureColumns()
+{
+    // The titles are short, to keep the window's columns narrow.
+    static constexpr std::array<MeasureColumn, 12> columns{{
+        {"nivel", QT_TRANSLATE_NOOP("Medidas", "Nivel"),
+         //: Column titles of "Medidas": each measure exact, then as the program draws it.
+         QT_TRANSLATE_NOOP("MeasureTableModel", "Nivel")},
+        {"piezas", QT_TRANSLATE_NOOP("Medidas", "Piezas"), QT_TRANSLATE_NOOP("MeasureTableModel", "Piezas")},
+        {"piezas_dibujadas", QT_TRANSLATE_NOOP("Medidas", "Piezas dibujadas"),
+         //: The pieces as drawn ("Piezas" is the column before).
+         QT_TRANSLATE_NOOP("MeasureTableModel", "dibujadas")},
+        {"pieza_exacta", QT_TRANSLATE_NOOP("Medidas", "Pieza (exacta)"), QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza (exacta)")},
+        {"pieza_twips", QT_TRANSLATE_NOOP("Medidas", "Pieza (cm)"), QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza (cm)")},
+        {"pieza_dibujada_twips", QT_TRANSLATE_NOOP("Medidas", "Pieza dibujada (cm)"),
+         //: A piece, or the area, as drawn ("Pieza" or "Área" is the column before).
+         QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada")},
+        {"total_exacta", QT_TRANSLATE_NOOP("Medidas", "Total (exacta)"), QT_TRANSLATE_NOOP("MeasureTableModel", "Total (exacta)")},
+        {"total_twips", QT_TRANSLATE_NOOP("Medidas", "Total (cm)"), QT_TRANSLATE_NOOP("MeasureTableModel", "Total (cm)")},
+        {"total_dibujada_twips", QT_TRANSLATE_NOOP("Medidas", "Total dibujado (cm)"),
+         //: The total as drawn ("Total" is the column before).
+         QT_TRANSLATE_NOOP("MeasureTableModel", "dibujado")},
+        {"area_exacta", QT_TRANSLATE_NOOP("Medidas", "Área (exacta)"), QT_TRANSLATE_NOOP("MeasureTableModel", "Área (exacta)")},
+        {"area_twips2", QT_TRANSLATE_NOOP("Medidas", "Área (cm²)"), QT_TRANSLATE_NOOP("MeasureTableModel", "Área (cm²)")},
+        {"area_dibujada_twips2", QT_TRANSLATE_NOOP("Medidas", "Área dibujada (cm²)"), QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada")},
+    }};
+    return columns;
+}
+
 std::vector<std::string> rowHeaders()
 {
-    return {QT_TRANSLATE_NOOP("Medidas", "Nivel"),          QT_TRANSLATE_NOOP("Medidas", "Piezas"),
-            QT_TRANSLATE_NOOP("Medidas", "Piezas dibujadas"), QT_TRANSLATE_NOOP("Medidas", "Pieza (exacta)"),
-            QT_TRANSLATE_NOOP("Medidas", "Pieza (cm)"),     QT_TRANSLATE_NOOP("Medidas", "Pieza dibujada (cm)"),
-            QT_TRANSLATE_NOOP("Medidas", "Total (exacta)"), QT_TRANSLATE_NOOP("Medidas", "Total (cm)"),
-            QT_TRANSLATE_NOOP("Medidas", "Total dibujado (cm)"), QT_TRANSLATE_NOOP("Medidas", "Área (exacta)"),
-            QT_TRANSLATE_NOOP("Medidas", "Área (cm²)"),     QT_TRANSLATE_NOOP("Medidas", "Área dibujada (cm²)")};
+    std::vector<std::string> names;
+    for (const MeasureColumn& c : measureColumns())
+        names.emplace_back(c.name);
+    return names;
 }
 
 std::vector<std::string> dimensionCells(const FigureFacts& f)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,8 +53,20 @@ using CellFormat = std::string (*)(const std::optional<double>&, NumberMarks);
 // level to the area drawn, lengths in cm and areas in cm², the exact values
 // written with ℓ; the limit's level is "∞".
 std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks = kCoreMarks, CellFormat cell = tableCell);
-// The spreadsheet's names of those columns ("Piezas dibujadas", ...), Spanish
-// and marked for translation in the context "Medidas".
+// The twelve columns' headers, every face's: the key a program reads in the
+// CSV ("piezas_dibujadas"), the spreadsheet's name ("Piezas dibujadas"),
+// Spanish and marked for translation in the context kColumnNames, and the
+// window's short title ("dibujadas", the column before saying what is
+// drawn), in the context kColumnTitles.
+struct MeasureColumn {
+    const char* key;
+    const char* name;
+    const char* title;
+};
+inline constexpr const char* kColumnNames = "Medidas";
+inline constexpr const char* kColumnTitles = "MeasureTableModel";
+const std::array<MeasureColumn, 12>& measureColumns();
+// The spreadsheet's names alone.
 std::vector<std::string> rowHeaders();
 // The spreadsheet's last row: "Dimensión", its formula and its value.
 std::vector<std::string> dimensionCells(const FigureFacts& f);

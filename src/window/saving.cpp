@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "export/figure_names.h"
+#include "export/file_stem.h"
 #include "language/settings.h"
 #include "window/busy_pointer.h"
 #include "window/figure_dialogs.h"
@@ -35,29 +35,9 @@ void rememberFolder(const QString& path)
     QSettings(kSettingsOrganisation, kSettingsApplication).setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
-QString suggestedPath(SavedFile what, const Figure& figura, Int16 nivel, const QString& ending)
+QString suggestedPath(SavedFile what, const Fractal& fractal, int nivel, const QString& ending)
 {
-    const QString stem = figureFileStem(figura, nivel);
-    const auto ofFigure = [&](const char* word) {
-        // The stem's last two words are the level's ("nivel-10").
-        return QCoreApplication::translate("Saving", word) + QLatin1Char('-') + stem.section(QLatin1Char('-'), 0, -3);
-    };
-    QString name;
-    switch (what) {
-    case SavedFile::Picture:
-    case SavedFile::Animation:
-        name = stem;
-        break;
-    case SavedFile::Worksheet:
-        //: The start of a worksheet's file name: one word, lower case, no accents.
-        name = ofFigure(QT_TRANSLATE_NOOP("Saving", "hoja"));
-        break;
-    case SavedFile::Table:
-        //: The start of the file name of the table of measures: one word, lower case, no accents.
-        name = ofFigure(QT_TRANSLATE_NOOP("Saving", "medidas"));
-        break;
-    }
-    return suggestedPath(name, ending);
+    return suggestedPath(fileStem(fractal, what, nivel), ending);
 }
 
 QString suggestedPath(const QString& stem, const QString& ending) { return QDir(lastFolder()).filePath(stem + ending); }

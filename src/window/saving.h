@@ -3,9 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "common/int16.h"
 #include "export/save_file.h"
-#include "figures/figure_table.h"
+#include "fractal/fractal.h"
 
 class QWidget;
 
@@ -22,12 +21,12 @@ QString lastFolder();
 // Remembers the folder of a file just written.
 void rememberFolder(const QString& path);
 
-// The name offered for every file the window writes, by one rule in the
-// language spoken, in the last folder: the figure and its level for what
+// The name offered for every file the window writes, of any fractal, by one
+// rule in the language spoken (export/file_stem.h), in the last folder: the figure and its level for what
 // shows one level ("…/curva-dragon-nivel-10.gif"), what the file holds and
 // the figure for what holds several ("…/hoja-curva-dragon.pdf",
 // "…/medidas-curva-dragon.csv").
-QString suggestedPath(SavedFile what, const Figure& figura, Int16 nivel, const QString& ending);
+QString suggestedPath(SavedFile what, const Fractal& fractal, int nivel, const QString& ending);
 
 // The same for a file named by a stem of its own, a pupil's generator's
 // ("…/mi-fractal.json"): in the last folder.

@@ -37,7 +37,6 @@
 #include "window/projector/construction_state.h"
 #include "window/generator/generator_editor.h"
 #include "generator/generator_name.h"
-#include "window/generator/generator_measures.h"
 #include "window/generator/generator_projected.h"
 #include "window/numbers/worksheet_dialog.h"
 #include "window/projector/projected_figure.h"
@@ -525,7 +524,7 @@ void GeneratorWindow::followMeasures()
     if (!measures_ || !measures_->isVisible())
         return;
     if (!measured_)
-        measured_ = measuredGenerator(editor_->generator(), numbers_);
+        measured_ = std::make_shared<GeneratorFractal>(editor_->generator(), numbers_);
     measures_->follow(measured_, level_);
 }
 

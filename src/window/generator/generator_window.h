@@ -23,7 +23,6 @@ class ConstructionPlayer;
 class FigureActions;
 class FigureDialogs;
 class GeneratorEditor;
-class MeasuredFigure;
 class MeasuresWindow;
 class ProjectorActions;
 
@@ -129,7 +128,7 @@ private:
     QAction worksheet_;
     std::unique_ptr<MeasuresWindow> measures_;
     // The generator as Medidas shows it, made again after each change.
-    std::shared_ptr<const MeasuredFigure> measured_;
+    std::shared_ptr<const Fractal> measured_;
     // "Ver la construcción" and "Guardar animación…", as the program's window has them.
     class Played;
     std::unique_ptr<Played> played_;

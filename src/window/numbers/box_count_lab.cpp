@@ -19,6 +19,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "export/figure_names.h"
+#include "export/spoken_text.h"
+#include "fractal/figure_fractal.h"
 #include "language/spoken_numbers.h"
 
 namespace trevanos {
@@ -26,6 +29,10 @@ namespace trevanos {
 namespace {
 
 int sizeAt(const QComboBox* box) { return box->currentData().toInt(); }
+
+// The largest mask the lab offers: a level it counts in time there, it
+// counts in time on every smaller one.
+constexpr int kLargestMask = 4096;
 
 }  // namespace
 
@@ -47,7 +54,7 @@ BoxCountLab::BoxCountLab(QWidget* parent)
       spread_(new QLabel(this)),
       note_(new QLabel(this))
 {
-    for (const int side : {512, 1024, 2048, 4096})
+    for (const int side : {512, 1024, 2048, kLargestMask})
         side_->addItem(QStringLiteral("%1 × %1").arg(side), side);
     side_->setCurrentIndex(3);
 
@@ -149,19 +156,23 @@ QString BoxCountLab::hint() const
 
 void BoxCountLab::showFigure(const Figure& figura, int nivel)
 {
-    if (figure_ && figure_->sameAs(*measuredFigure(figura)))
-        showFigure(figure_, nivel);
+    const FigureFractal figure(figura);
+    if (fractal_ && fractal_->sameAs(figure))
+        showFigure(fractal_, nivel);
     else
-        showFigure(measuredFigure(figura), nivel);
+        showFigure(std::make_shared<FigureFractal>(figura), nivel);
 }
 
-void BoxCountLab::showFigure(std::shared_ptr<const MeasuredFigure> figure, int nivel)
+void BoxCountLab::showFigure(std::shared_ptr<const Fractal> fractal, int nivel)
 {
-    if (figure_ && figure_->sameAs(*figure) && nivel == level_->value() && (mask_ || countPending_))
+    const bool same = fractal_ && fractal_->sameAs(*fractal);
+    if (same && std::min(nivel, level_->maximum()) == level_->value() && (mask_ || countPending_))
         return;
-    figure_ = std::move(figure);
+    fractal_ = std::move(fractal);
     const QSignalBlocker block(level_);
-    level_->setRange(1, figure_->highest());
+    // Walking a generator's deepest levels takes a moment: once a fractal.
+    if (!same)
+        level_->setRange(1, fractal_->countableLevel(fractal_->highest(), kLargestMask));
     level_->setValue(nivel);
     recount();
 }
@@ -170,7 +181,7 @@ void BoxCountLab::showFigure(std::shared_ptr<const MeasuredFigure> figure, int n
 // counted on a worker thread and shown when done.
 void BoxCountLab::recount()
 {
-    if (!figure_)
+    if (!fractal_)
         return;
     const int nivel = level_->value();
     const int side = sizeAt(side_);
@@ -181,7 +192,7 @@ void BoxCountLab::recount()
     note_->setText(QString());
     //: Shown while the boxes are counted.
     slope_->setText(QCoreApplication::translate("BoxCountLab", "Contando cajas…"));
-    count_.setFuture(QtConcurrent::run([figure = figure_, nivel, side] { return figure->count(nivel, side); }));
+    count_.setFuture(QtConcurrent::run([fractal = fractal_, nivel, side] { return fractal->boxCount(nivel, side); }));
 }
 
 bool BoxCountLab::counting() const { return countPending_ || spreadPending_; }
@@ -229,7 +240,7 @@ void BoxCountLab::refit()
     result_.fit = fitDimension(result_.counts, from, to);
     plot();
     slope_->setText(slopeText());
-    note_->setText(figure_->countNote(result_));
+    note_->setText(spokenText(fractal_->countNote(result_)));
     fitNote();
 }
 
@@ -274,15 +285,25 @@ void BoxCountLab::plot()
     axisX_->setRange(std::floor(xMin * 2) / 2, xMax + 0.25);
     axisY_->setRange(-0.25, std::ceil(yMax) + 0.25);
     chart_->setTitle(QCoreApplication::translate("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles")
-                         .arg(figure_->name(), QString::number(level_->value()), QString::number(sizeAt(side_))));
+                         .arg(fractalNameForReaders(*fractal_), QString::number(level_->value()), QString::number(sizeAt(side_))));
 }
+
+namespace {
+
+// What the slope is set beside: log N / log s, or the equation solved for D.
+QString formulaText(const FractalDimension& d)
+{
+    return d.formula.empty() ? spokenFormula(d.equation) + QStringLiteral(", D") : spokenFormula(d.formula);
+}
+
+}  // namespace
 
 QString BoxCountLab::slopeText() const
 {
     if (result_.fit.points < 2)
         return QCoreApplication::translate("BoxCountLab", "Elige al menos dos tamaños de caja distintos para ajustar una recta.");
-    const std::optional<double> d = figure_->dimension();
-    if (!d)
+    const FractalDimension d = fractal_->dimension();
+    if (!d.value)
         //: Said of a pupil's generator that makes no copies of itself.
         return QCoreApplication::translate("BoxCountLab", "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
                   "Esta figura no tiene dimensión de semejanza.")
@@ -296,7 +317,7 @@ QString BoxCountLab::slopeText() const
         .arg(result_.fit.smallest)
         .arg(result_.fit.largest)
         .arg(result_.fit.points)
-        .arg(figure_->dimensionFormula(), spokenNumber(*d, 4));
+        .arg(formulaText(d), spokenNumber(*d.value, 4));
 }
 
 QString BoxCountLab::spreadText() const { return spread_->text(); }

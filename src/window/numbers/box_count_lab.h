@@ -5,9 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "measure/box_count.h"
-#include "measure/box_mask.h"
-#include "window/numbers/measured_figure.h"
+#include "figures/figure_table.h"
+#include "fractal/fractal.h"
 
 class QChart;
 class QChartView;
@@ -21,7 +20,7 @@ class QValueAxis;
 
 namespace trevanos {
 
-// "Dimensión": the figure drawn into a mask, its boxes of side 1, 2, 4, …
+// "Dimensión": a fractal drawn into a mask, its boxes of side 1, 2, 4, …
 // counted, log boxes against log(1/side) (base 10) on a chart with the
 // straight line fitted over the sizes the user picks (by default where the
 // shifted grids agree best), the slope beside the similarity dimension with a
@@ -35,9 +34,10 @@ class BoxCountLab : public QWidget {
 public:
     explicit BoxCountLab(QWidget* parent = nullptr);
 
-    // Counts again only if the figure or the level is new.
+    // Counts again only if the fractal or the level is new; a level deeper
+    // than a count takes in time is lowered to the deepest that does.
     void showFigure(const Figure& figura, int nivel);
-    void showFigure(std::shared_ptr<const MeasuredFigure> figure, int nivel);
+    void showFigure(std::shared_ptr<const Fractal> fractal, int nivel);
 
     // What is shown, for checks.
     const BoxCountResult& result() const { return result_; }
@@ -74,7 +74,7 @@ private:
     void retranslate();
     QString hint() const;
 
-    std::shared_ptr<const MeasuredFigure> figure_;
+    std::shared_ptr<const Fractal> fractal_;
     BoxCountResult result_;
     std::shared_ptr<const BoxMask> mask_;
     using Counted = MaskCount;

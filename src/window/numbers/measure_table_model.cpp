@@ -10,31 +10,6 @@
 
 namespace trevanos {
 
-namespace {
-
-// Short, to keep the columns narrow: the column before says what is drawn.
-// Translated in the context "MeasureTableModel" as they are shown.
-constexpr std::array<const char*, 12> kShownHeaders{
-    //: Column titles of "Medidas": each measure exact, then as the program draws it.
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Nivel"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Piezas"),
-    //: The pieces as drawn ("Piezas" is the column before).
-    QT_TRANSLATE_NOOP("MeasureTableModel", "dibujadas"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza (exacta)"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Pieza (cm)"),
-    //: A piece, or the area, as drawn ("Pieza" or "Área" is the column before).
-    QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Total (exacta)"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Total (cm)"),
-    //: The total as drawn ("Total" is the column before).
-    QT_TRANSLATE_NOOP("MeasureTableModel", "dibujado"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Área (exacta)"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "Área (cm²)"),
-    QT_TRANSLATE_NOOP("MeasureTableModel", "dibujada"),
-};
-
-}  // namespace
-
 void MeasureTableModel::setTable(const MeasureTable* table)
 {
     beginResetModel();
@@ -61,7 +36,7 @@ int MeasureTableModel::rowCount(const QModelIndex& parent) const
 
 int MeasureTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(kShownHeaders.size());
+    return parent.isValid() ? 0 : static_cast<int>(measureColumns().size());
 }
 
 QVariant MeasureTableModel::data(const QModelIndex& index, int role) const
@@ -91,7 +66,7 @@ QVariant MeasureTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QCoreApplication::translate("MeasureTableModel", kShownHeaders[static_cast<std::size_t>(section)]);
+        return QCoreApplication::translate(kColumnTitles, measureColumns()[static_cast<std::size_t>(section)].title);
     return {};
 }
 

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
 
 #include "measure/measure_table.h"
 

@@ -13,8 +13,10 @@
 
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/measure_table_model.h"
-#include "window/numbers/measured_figure.h"
+#include "export/figure_names.h"
 #include "export/save_file.h"
+#include "export/spoken_text.h"
+#include "fractal/figure_fractal.h"
 #include "export/table_text.h"
 #include "window/figure_dialogs.h"
 #include "window/saving.h"
@@ -80,7 +82,7 @@ void MeasuresWindow::retranslate()
     //: The tab of the box-counting lab: the figure's fractal dimension.
     tabs_->setTabText(1, QCoreApplication::translate("MeasuresWindow", "&Dimensión"));
     model_->retranslate();
-    if (figure_) {
+    if (fractal_) {
         fill();
         mark(nivel_);
     }
@@ -90,14 +92,14 @@ void MeasuresWindow::follow(const Figure& figura, int nivel)
 {
     auto found = figures_.find(figura.id);
     if (found == figures_.end())
-        found = figures_.emplace(figura.id, measuredFigure(figura)).first;
+        found = figures_.emplace(figura.id, std::make_shared<FigureFractal>(figura)).first;
     follow(found->second, nivel);
 }
 
-void MeasuresWindow::follow(std::shared_ptr<const MeasuredFigure> figure, int nivel)
+void MeasuresWindow::follow(std::shared_ptr<const Fractal> fractal, int nivel)
 {
-    if (!figure_ || figure_ != figure) {
-        figure_ = std::move(figure);
+    if (fractal_ != fractal) {
+        fractal_ = std::move(fractal);
         fill();
     }
     nivel_ = nivel;
@@ -108,16 +110,16 @@ void MeasuresWindow::follow(std::shared_ptr<const MeasuredFigure> figure, int ni
 // The lab counts only when it is in view: counting costs a moment.
 void MeasuresWindow::followLab()
 {
-    if (figure_ && tabs_->currentWidget() == lab_)
-        lab_->showFigure(figure_, nivel_);
+    if (fractal_ && tabs_->currentWidget() == lab_)
+        lab_->showFigure(fractal_, nivel_);
 }
 
 void MeasuresWindow::fill()
 {
-    setWindowTitle(QCoreApplication::translate("MeasuresWindow", "Medidas: %1").arg(figure_->name()));
-    model_->setTable(&figure_->table());
+    setWindowTitle(QCoreApplication::translate("MeasuresWindow", "Medidas: %1").arg(fractalNameForReaders(*fractal_)));
+    model_->setTable(&fractal_->measures());
     table_->resizeColumnsToContents();
-    note_->setText(figure_->tableNote());
+    note_->setText(spokenRichText(fractal_->measuresNote()));
 }
 
 // The current level's row in bold on a tinted ground, scrolled into view.
@@ -138,11 +140,11 @@ void MeasuresWindow::copyTable() { QApplication::clipboard()->setText(tableText(
 
 void MeasuresWindow::saveTable()
 {
-    if (!figure_ || !dialogs_)
+    if (!fractal_ || !dialogs_)
         return;
     FigureDialogs& dialogs = dialogs_();
     QString path = dialogs.askFilePath(this, QCoreApplication::translate("MeasuresWindow", "Guardar tabla"),
-                                       figure_->tablePath(nivel_),
+                                       suggestedPath(SavedFile::Table, *fractal_, nivel_, QStringLiteral(".csv")),
                                        QCoreApplication::translate("MeasuresWindow", "Tabla para hoja de cálculo (*.csv)"));
     if (path.isEmpty())
         return;

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "measure/measure_table.h"
+#include "fractal/fractal.h"
 
 class QLabel;
 class QPushButton;
@@ -17,9 +17,8 @@ namespace trevanos {
 class BoxCountLab;
 class FigureDialogs;
 class MeasureTableModel;
-class MeasuredFigure;
 
-// "Medidas": the table of a figure's (or a pupil's generator's) levels and their limit, exact and as
+// "Medidas": the table of a fractal's levels and their limit, exact and as
 // drawn, with the current level marked and a note on how each column grows;
 // "Copiar tabla" puts it on the clipboard for a spreadsheet and "Guardar
 // tabla…" saves it as a CSV file for one, both as a spreadsheet in the
@@ -35,8 +34,8 @@ public:
     // Shows the figure's table with that level marked; the lab follows the
     // figure and level once it is looked at.
     void follow(const Figure& figura, int nivel);
-    // The same for any figure measured: a pupil's generator too.
-    void follow(std::shared_ptr<const MeasuredFigure> figure, int nivel);
+    // The same for any fractal: a pupil's generator too.
+    void follow(std::shared_ptr<const Fractal> fractal, int nivel);
 
     QTableView* table() const { return table_; }
     MeasureTableModel* model() const { return model_; }
@@ -70,8 +69,8 @@ private:
     BoxCountLab* lab_;
     std::function<FigureDialogs&()> dialogs_;
     // The built-in figures, each measured once.
-    std::map<FigureId, std::shared_ptr<const MeasuredFigure>> figures_;
-    std::shared_ptr<const MeasuredFigure> figure_;
+    std::map<FigureId, std::shared_ptr<const Fractal>> figures_;
+    std::shared_ptr<const Fractal> fractal_;
     int nivel_ = 0;
 };
 

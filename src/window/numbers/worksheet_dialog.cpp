@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "export/figure_names.h"
-#include "export/generator_words.h"
 #include "export/generator_worksheet.h"
 #include "export/worksheet.h"
+#include "fractal/figure_fractal.h"
+#include "fractal/generator_fractal.h"
 #include "generator/generator_curve.h"
 #include "window/figure_dialogs.h"
 #include "window/saving.h"
@@ -50,7 +50,7 @@ void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure&
     proposed.grid = figureGrid(figura.id);
     proposed.solutions = true;
     askAndWrite(parent, dialogs, proposed, [&](int to) {
-        return suggestedPath(SavedFile::Worksheet, figura, Int16(to), QStringLiteral(".pdf"));
+        return suggestedPath(SavedFile::Worksheet, FigureFractal(figura), to, QStringLiteral(".pdf"));
     });
 }
 
@@ -62,9 +62,8 @@ void askAndWriteGeneratorWorksheet(QWidget* parent, FigureDialogs& dialogs, cons
     proposed.to = std::min(3, highestLevel(g));
     proposed.grid = generatorGrid(g);
     proposed.solutions = true;
-    askAndWrite(parent, dialogs, proposed, [&](int) {
-        return suggestedPath(QCoreApplication::translate("Saving", "hoja") + QLatin1Char('-') + fileStemOf(generatorName(g)),
-                             QStringLiteral(".pdf"));
+    askAndWrite(parent, dialogs, proposed, [&](int to) {
+        return suggestedPath(SavedFile::Worksheet, GeneratorFractal(g), to, QStringLiteral(".pdf"));
     });
 }
 

@@ -1,14 +1,15 @@
-#include "window/numbers/box_count_note.h"
+#include "fractal/count_notes.h"
 
-#include <QCoreApplication>
 #include <cmath>
 
-#include "language/spoken_numbers.h"
+#include "canvas/translatable.h"
 #include "measure/figure_model.h"
 
 namespace trevanos {
 
 namespace {
+
+constexpr const char* kContext = "BoxCountLab";
 
 bool agrees(const BoxCountResult& result, double dimension)
 {
@@ -17,73 +18,73 @@ bool agrees(const BoxCountResult& result, double dimension)
 
 // Boxes smaller than twice the finest piece see it smooth: whatever the
 // figure, that is the first reason. Empty where it is not the reason.
-QString pieceNote(const BoxCountResult& result)
+CoreText pieceNote(const BoxCountResult& result)
 {
     if (!result.steadied || result.fit.smallest < 2 * result.piecePixels)
         //: %1 is the size of the figure's smallest piece on the mask, in pixels.
-        return QCoreApplication::translate("BoxCountLab",
+        return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
                    "A este nivel la pieza más pequeña mide unos %1 píxeles en la máscara: con cajas más pequeñas que "
                    "ella la cuenta ve trozos lisos (segmentos, de dimensión 1, o cuadrados llenos, de dimensión 2), y "
                    "entre ella y la figura entera caben pocos tamaños de caja. Un dibujo más fino, con más niveles o "
                    "una máscara mayor, deja más tamaños con detalle y la pendiente se acerca a la dimensión de "
-                   "semejanza.")
-            .arg(spokenNumber(result.piecePixels, 0));
+                   "semejanza."),
+                   {numberPart(result.piecePixels, 0)});
     return {};
 }
 
-QString stillFarNote()
+CoreText stillFarNote()
 {
-    return QCoreApplication::translate("BoxCountLab",
+    return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
         "Con estos tamaños de caja la cuenta aún no sigue a la figura: la pendiente cambia de unos tamaños a "
         "otros. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños con detalle y la "
-        "pendiente se acercaría a la dimensión de semejanza.");
+        "pendiente se acercaría a la dimensión de semejanza."));
 }
 
 }  // namespace
 
-QString boxCountNote(const Figure& figura, const BoxCountResult& result)
+CoreText figureCountNote(const Figure& figura, const BoxCountResult& result)
 {
     if (agrees(result, factsOf(figura).dimension.value()))
         return {};
-    if (QString piece = pieceNote(result); !piece.isEmpty())
+    if (CoreText piece = pieceNote(result); !piece.empty())
         return piece;
     switch (figura.id) {
     case FigureId::Dragon:
-        return QCoreApplication::translate("BoxCountLab",
+        return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
             "La curva dragón, en el límite, llena una región del plano: por eso su dimensión de semejanza es 2. "
             "Pero esa región tiene un borde muy arrugado (de dimensión ≈ 1,52) y, con los tamaños de caja que caben "
             "entre sus segmentos y la figura entera, muchas cajas caen en el borde: la pendiente queda entre 1,5 y "
             "2. Un dibujo más fino, con más niveles en una máscara mayor, dejaría más tamaños de caja dentro de la "
-            "región y la pendiente se acercaría a 2.");
+            "región y la pendiente se acercaría a 2."));
     case FigureId::Arbol:
-        return QCoreApplication::translate("BoxCountLab",
+        return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
             "Cada nivel del árbol hace sus ramas solo 2/3 de largas, así que las ramas más finas aún son largas "
             "comparadas con el árbol entero: las cajas ven sobre todo ramas, líneas de dimensión 1, y poco la copa, "
             "que es la que tiene la dimensión de semejanza ≈ 1,71. Con muchos más niveles en una máscara mayor la "
-            "pendiente subiría, pero despacio.");
+            "pendiente subiría, pero despacio."));
     case FigureId::Anticopo:
-        return QCoreApplication::translate("BoxCountLab",
+        return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
             "Los dientes del anticristal apuntan hacia dentro y se acercan unos a otros hasta tocarse: una caja "
             "grande recoge a la vez trozos de varios lados y hacen falta menos cajas que para una curva de Koch "
             "suelta; con cajas pequeñas los trozos se separan otra vez. Por eso la recta sale más empinada que "
             "log 4 / log 3 ≈ 1,26. Un dibujo más fino, con más niveles en una máscara mayor, dejaría ajustar con "
-            "cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26.");
+            "cajas más pequeñas, donde cuenta como la curva de Koch, y la pendiente bajaría hacia 1,26."));
     default:
         return stillFarNote();
     }
 }
 
-QString generatorBoxCountNote(std::optional<double> dimension, bool overlaps, const BoxCountResult& result)
+CoreText generatorCountNote(std::optional<double> dimension, bool overlaps, const BoxCountResult& result)
 {
     if (!dimension || agrees(result, *dimension))
         return {};
     // Copies that cover each other fill fewer boxes than the formula counts on.
     if (overlaps && result.fit.slope < *dimension)
-        return QCoreApplication::translate("BoxCountLab",
+        return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
             "Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola "
             "vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la "
-            "pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.");
-    if (QString piece = pieceNote(result); !piece.isEmpty())
+            "pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino."));
+    if (CoreText piece = pieceNote(result); !piece.empty())
         return piece;
     return stillFarNote();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "figures/figure_table.h"
+#include "fractal/core_text.h"
+#include "measure/box_count.h"
+
+namespace trevanos {
+
+// Why a count's fitted slope lies more than 0,1 from the similarity
+// dimension, for this figure at this level: what the boxes count there and
+// what a finer drawing would show. Empty where the two agree. Its sentences
+// are marked in the context "BoxCountLab".
+CoreText figureCountNote(const Figure& figura, const BoxCountResult& result);
+
+// The same for a pupil's generator, with the reasons any figure may have:
+// copies that overlap, pieces too coarse for the boxes, or sizes that do not
+// yet follow the figure.
+CoreText generatorCountNote(std::optional<double> dimension, bool overlaps, const BoxCountResult& result);
+
+}  // namespace trevanos

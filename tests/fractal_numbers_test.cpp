@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fractal/count_notes.h"
+#include "fractal/figure_fractal.h"
+#include "fractal/generator_fractal.h"
+#include "generator_support.h"
+#include "support/by_code.h"
+
+using namespace trevanos;
+
+// The numbers every kind of fractal gives "Medidas", its lab and the command
+// line, asked of the concept alone: the eight figures and three examples.
+
+namespace {
+
+struct NumbersCase {
+    std::string what;
+    std::shared_ptr<const Fractal> fractal;
+    double dimension;
+    bool ownEquation;  // a pupil's generator: the equation Σ rᵢᴰ = 1 it solves
+};
+
+std::vector<NumbersCase> cases()
+{
+    const double koch = std::log(4.0) / std::log(3.0);
+    const double dimensions[] = {koch, koch, 2, 2, 2, 1.5, std::log(2.0) / std::log(1.5),
+                                 std::log(8.0) / std::log(3.0)};
+    std::vector<NumbersCase> out;
+    for (const Figure& f : kFigures)
+        out.push_back({std::string(f.name), std::make_shared<FigureFractal>(f), dimensions[f.code()], false});
+    out.push_back({"copo.json", std::make_shared<GeneratorFractal>(preset("copo.json")), koch, true});
+    out.push_back({"levy.json", std::make_shared<GeneratorFractal>(preset("levy.json")), 2, true});
+    out.push_back({"minkowski.json", std::make_shared<GeneratorFractal>(preset("minkowski.json")), 1.5, true});
+    return out;
+}
+
+// Whether the text, or a text in it, puts in this number.
+bool says(const CoreText& text, double value)
+{
+    for (const TextPart& p : text.parts)
+        if ((p.kind == TextPart::Kind::Number && std::abs(p.value - value) < 1e-9) ||
+            (p.kind == TextPart::Kind::Text && says(p.text, value)))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// The table of every level and its limit, the similarity dimension beside
+// it, and the note under it that states the dimension: the same for a
+// figure and for a pupil's generator.
+TEST(FractalNumbers, TheTableTheDimensionAndTheNote)
+{
+    for (const NumbersCase& c : cases()) {
+        const Fractal& f = *c.fractal;
+        const MeasureTable& t = f.measures();
+        ASSERT_EQ(t.rows.size(), static_cast<std::size_t>(f.highest()) + 1) << c.what;
+        for (int n = 1; n <= f.highest(); ++n)
+            EXPECT_EQ(t.rows[static_cast<std::size_t>(n - 1)].nivel, n) << c.what;
+        EXPECT_TRUE(t.rows.back().limit()) << c.what;
+        EXPECT_GT(t.facts.l, 0) << c.what;
+
+        const FractalDimension d = f.dimension();
+        ASSERT_TRUE(d.value) << c.what;
+        EXPECT_NEAR(*d.value, c.dimension, 1e-9) << c.what;
+        // The CSV's dimension column and the lab's agree.
+        EXPECT_NEAR(t.facts.dimension.value(), *d.value, 1e-9) << c.what;
+        // Every one of these is N copies of one size: log N / log s.
+        EXPECT_EQ(d.formula.rfind("log ", 0), 0u) << c.what << ": " << d.formula;
+        EXPECT_EQ(!d.equation.empty(), c.ownEquation) << c.what;
+
+        const CoreText note = f.measuresNote();
+        EXPECT_FALSE(note.empty()) << c.what;
+        EXPECT_TRUE(says(note, *d.value)) << c.what;
+    }
+}
+
+// Copies of several sizes have no log N / log s: the lab sets the slope
+// beside the equation.
+TEST(FractalNumbers, SeveralRatiosGiveTheEquationAlone)
+{
+    Generator g;
+    const Point a{1.0 / 3, 0};
+    const double along = (4.0 / 9 + 1.0 / 9 - 1.0 / 4) / (4.0 / 3);
+    g.inner = {a, {a.x + along, std::sqrt(1.0 / 9 - along * along)}};
+    g.marks = {Mark::Replace, Mark::Mirror, Mark::Replace};
+    const FractalDimension d = GeneratorFractal(g).dimension();
+    ASSERT_TRUE(d.value);
+    EXPECT_TRUE(d.formula.empty()) << d.formula;
+    EXPECT_EQ(d.equation, "(1/2)ᴰ + 2·(1/3)ᴰ = 1");
+}
+
+// Whether a count need be redone: the same figure or the same generator,
+// whichever object holds it, and never a figure for a generator that draws
+// it another way.
+TEST(FractalNumbers, TheSameFractalWhateverHoldsIt)
+{
+    Generator edited = preset("copo.json");
+    edited.inner[0].y += 0.01;
+    const FigureFractal copo(byCode(0)), copoAgain(byCode(0)), anticopo(byCode(1));
+    const GeneratorFractal pupils(preset("copo.json")), pupilsAgain(preset("copo.json")), changed(edited);
+    struct Case {
+        const Fractal& a;
+        const Fractal& b;
+        bool same;
+    };
+    const Case table[] = {
+        {copo, copoAgain, true},     {copo, anticopo, false}, {copo, pupils, false},
+        {pupils, copo, false},       {pupils, pupilsAgain, true}, {pupils, changed, false},
+    };
+    for (std::size_t i = 0; i < std::size(table); ++i)
+        EXPECT_EQ(table[i].a.sameAs(table[i].b), table[i].same) << "case " << i;
+}
+
+// Why the lab's slope lies far from a figure's dimension: nothing where they
+// agree, the pieces' size first where the boxes are too small for them, then
+// the figure's own reason, or the sizes that do not follow it yet.
+TEST(FractalNumbers, TheCountNoteOnAFigure)
+{
+    struct Case {
+        int figure;
+        double slope;
+        bool steadied;
+        const char* begins;  // empty: no note
+    };
+    const Case table[] = {
+        {0, 1.30, true, ""},
+        {3, 1.70, true, "La curva dragón"},
+        {6, 1.20, true, "Cada nivel del árbol"},
+        {1, 1.50, true, "Los dientes del anticristal"},
+        {4, 1.70, true, "Con estos tamaños de caja"},
+        {3, 1.70, false, "A este nivel la pieza más pequeña"},
+    };
+    for (const Case& c : table) {
+        BoxCountResult r;
+        r.fit.points = 5;
+        r.fit.smallest = 16;
+        r.fit.slope = c.slope;
+        r.steadied = c.steadied;
+        r.piecePixels = 3;
+        const CoreText note = FigureFractal(byCode(c.figure)).countNote(r);
+        EXPECT_EQ(note.spanish.rfind(c.begins, 0), 0u) << c.figure << " " << c.slope << ": " << note.spanish;
+        EXPECT_EQ(note.empty(), *c.begins == '\0') << c.figure;
+    }
+}
+
+// The same for a pupil's generator: overlapping copies first where the
+// slope falls short, then the pieces' size, then the sizes that do not yet
+// follow the figure; nothing where they agree or there is no dimension.
+TEST(FractalNumbers, TheCountNoteOnAPupilsFigure)
+{
+    const auto begins = [](const CoreText& t, const char* words) { return t.spanish.rfind(words, 0) == 0; };
+    BoxCountResult r;
+    r.fit.points = 5;
+    r.fit.smallest = 8;
+    r.steadied = true;
+    r.piecePixels = 2;
+    r.fit.slope = 1.3;
+    EXPECT_TRUE(generatorCountNote(1.35, false, r).empty());
+    EXPECT_TRUE(generatorCountNote(std::nullopt, true, r).empty());
+    r.fit.slope = 1.1;
+    EXPECT_TRUE(begins(generatorCountNote(1.5, true, r), "Las piezas de esta figura se solapan"));
+    EXPECT_TRUE(begins(generatorCountNote(1.5, false, r), "Con estos tamaños de caja"));
+    r.piecePixels = 6;
+    EXPECT_TRUE(begins(generatorCountNote(1.5, false, r), "A este nivel la pieza más pequeña"));
+    r.fit.slope = 1.9;  // above the bound: overlaps do not explain it
+    EXPECT_TRUE(begins(generatorCountNote(1.5, true, r), "A este nivel la pieza más pequeña"));
+}
+
+// The lab's count through the concept, for both kinds: the mask at the side
+// asked for, its sizes counted from one pixel up to the whole mask.
+TEST(FractalNumbers, ABoxCountForEitherKind)
+{
+    for (const NumbersCase& c : cases()) {
+        if (c.what != "dragon" && c.what != "copo.json")
+            continue;
+        const MaskCount count = c.fractal->boxCount(4, 512);
+        ASSERT_TRUE(count.mask) << c.what;
+        EXPECT_EQ(count.mask->side(), 512) << c.what;
+        ASSERT_FALSE(count.result.counts.empty()) << c.what;
+        EXPECT_EQ(count.result.counts.front().size, 1) << c.what;
+        EXPECT_EQ(count.result.counts.back().size, 512) << c.what;
+        EXPECT_EQ(count.result.counts.back().boxes, 1) << c.what;
+        EXPECT_GT(count.result.pixelsPerTwip, 0) << c.what;
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "console.h"
 #include "export/figure_export.h"
+#include "export/figure_names.h"
 #include "export/generator_export.h"
 #include "export/generator_words.h"
 #include "export/generator_worksheet.h"
@@ -10,7 +11,6 @@
 #include "export/save_file.h"
 #include "export/worksheet.h"
 #include "fractal/generator_fractal.h"
-#include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_numbers.h"
 #include "output_file.h"
@@ -56,35 +56,23 @@ int writeGeneratorPicture(const RenderRequest& r)
 // sentences under it.
 int printGeneratorMeasures(const RenderRequest& r)
 {
-    const GeneratorNumbers numbers = generatorNumbers(*r.generator);
-    const MeasureTable t = generatorTable(*r.generator, numbers, placementOf(*r.generator).scale);
+    const GeneratorFractal fractal(*r.generator);
     if (r.csv)
-        return printOut(QByteArray::fromStdString(tableCsv(t)));
+        return printMeasuresCsv(fractal);
     QString out;
     {
         // The table in the language asked for; a failure to print it, as
         // every message, in the messages' language.
         const SpeakingFor language(r.language);
-        out = measureTabs(t);
+        out = measureTabs(fractal.measures());
         out.replace(QLatin1Char('\t'), QStringLiteral("  "));
-        out += QLatin1Char('\n') + generatorName(*r.generator) + QLatin1Char('\n');
+        out += QLatin1Char('\n') + fractalName(fractal) + QLatin1Char('\n');
+        const GeneratorNumbers& numbers = fractal.numbers();
         const QStringList lines = generatorLevelLines(*r.generator, numbers, static_cast<int>(numbers.levels.size()));
         for (const QString& line : lines)
             out += line + QLatin1Char('\n');
     }
     return printOut(out.toUtf8());
-}
-
-// As for the built-in figures, on the deepest level up to the one asked for
-// whose strokes the mask takes in about a second.
-int printGeneratorBoxCount(const RenderRequest& r)
-{
-    const int nivel = countableLevel(*r.generator, r.level, r.size);
-    if (nivel < r.level)
-        printError(Render::tr("el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se "
-                              "cuentan las del nivel %2")
-                       .arg(QString::number(r.level), QString::number(nivel)));
-    return printCounts(boxCountGenerator(*r.generator, nivel, r.size));
 }
 
 // As for the built-in figures, with the generator's own drawing and numbers.
@@ -107,7 +95,7 @@ int renderGenerator(const RenderRequest& r)
     case RenderRequest::Mode::Measures:
         return printGeneratorMeasures(r);
     case RenderRequest::Mode::BoxCount:
-        return printGeneratorBoxCount(r);
+        return printBoxCount(GeneratorFractal(*r.generator), r);
     case RenderRequest::Mode::Worksheet:
         return writeGeneratorWorksheet(r);
     default:

@@ -5,6 +5,7 @@
 #include "canvas/twips.h"
 #include "console.h"
 #include "export/measure_words.h"
+#include "fractal/figure_fractal.h"
 #include "language/language.h"
 #include "language/spoken_numbers.h"
 #include "measure/measure_table.h"
@@ -84,12 +85,13 @@ std::string said(const QString& text) { return text.toStdString(); }
 // language, or lined up in the language asked for, for people, with the formulas and the dimension under it.
 int printMeasures(const RenderRequest& r)
 {
+    const FigureFractal fractal(*r.figure);
     if (r.csv)
-        return printOut(QByteArray::fromStdString(tableCsv(measureTable(*r.figure))));
+        return printMeasuresCsv(fractal);
     std::string out;
     {
         const SpeakingFor language(r.language);
-        const MeasureTable t = measureTable(*r.figure);
+        const MeasureTable& t = fractal.measures();
         const FigureFacts& f = t.facts;
         // Spanish as it always was; another language through the window's own
         // translated table.
@@ -113,6 +115,11 @@ int printMeasures(const RenderRequest& r)
         out += said(measureWords(f.note)) + "\n";
     }
     return printOut(QByteArray::fromStdString(out));
+}
+
+int printMeasuresCsv(const Fractal& fractal)
+{
+    return printOut(QByteArray::fromStdString(tableCsv(fractal.measures())));
 }
 
 }  // namespace trevanos

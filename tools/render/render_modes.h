@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/worksheet.h"
-#include "measure/box_count.h"
+#include "fractal/fractal.h"
 #include "render_request.h"
 
 // Each kind of output of trevanos-render. They return the process's exit code
@@ -15,8 +15,12 @@ int renderExplanationImage(const RenderRequest& r);
 int renderWindowImage(const RenderRequest& r);
 int printMeasures(const RenderRequest& r);
 int printBoxCount(const RenderRequest& r);
-// A box count as --boxcount prints it, for a figure or a pupil's generator.
-int printCounts(const BoxCountResult& b);
+// The table of any fractal as CSV, for programs: the same in every language.
+int printMeasuresCsv(const Fractal& fractal);
+// Any fractal's box count as --boxcount prints it, on the deepest level up to
+// the one asked for that a count takes in time, which a line on stderr names
+// where it is not the one asked for.
+int printBoxCount(const Fractal& fractal, const RenderRequest& r);
 int writeWorksheet(const RenderRequest& r);
 // A worksheet made in the request's language and saved to its output.
 int writeWorksheetIn(const WorksheetRequest& w, const RenderRequest& r);

@@ -122,4 +122,15 @@ EMSCRIPTEN_KEEPALIVE const char* mvMeasures(int code)
     return answer().c_str();
 }
 
+// The table's short column titles as the desktop's window shows them, for
+// the page to translate: {"context": …, "titles": [Spanish, …]}.
+EMSCRIPTEN_KEEPALIVE const char* mvMeasureTitles()
+{
+    std::string out = "{\"context\":" + quoted(kColumnTitles) + ",\"titles\":[";
+    for (const MeasureColumn& c : measureColumns())
+        out += (out.back() == '[' ? "" : ",") + quoted(c.title);
+    answer() = out + "]}";
+    return answer().c_str();
+}
+
 }  // extern "C"

@@ -20,14 +20,11 @@ function measureCell(cell) {
     return Array.isArray(cell) ? coreNumber(cell[0], cell[1]) : cell;
 }
 
-// The desktop window's column titles, short: the column before says what is drawn.
+// The desktop window's column titles, short, from the core: the column
+// before says what is drawn.
 function measureHeaders() {
-    return [translate("MeasureTableModel", "Nivel"), translate("MeasureTableModel", "Piezas"),
-            translate("MeasureTableModel", "dibujadas"), translate("MeasureTableModel", "Pieza (exacta)"),
-            translate("MeasureTableModel", "Pieza (cm)"), translate("MeasureTableModel", "dibujada"),
-            translate("MeasureTableModel", "Total (exacta)"), translate("MeasureTableModel", "Total (cm)"),
-            translate("MeasureTableModel", "dibujado"), translate("MeasureTableModel", "Área (exacta)"),
-            translate("MeasureTableModel", "Área (cm²)"), translate("MeasureTableModel", "dibujada")];
+    const columns = JSON.parse(coreString(state.core._mvMeasureTitles()));
+    return columns.titles.map((title) => translate(columns.context, title));
 }
 
 function escapeHtml(s) {

@@ -13,21 +13,9 @@
 #include "language/language.h"
 #include "language/spoken_numbers.h"
 #include "support/by_code.h"
+#include "support/speaking.h"
 
 using namespace trevanos;
-
-namespace {
-
-// Tests share one process: each speaks its language and gives Spanish back.
-class Speaking {
-public:
-    explicit Speaking(const char* code) { speak(QString::fromLatin1(code)); }
-    ~Speaking() { speak(QStringLiteral("es")); }
-    Speaking(const Speaking&) = delete;
-    Speaking& operator=(const Speaking&) = delete;
-};
-
-}  // namespace
 
 // Spanish groups thousands only from five digits on, as its schools write them,
 // and every group of a million, a pupil's figure's count of segments.

@@ -5,22 +5,10 @@
 #include "export/spoken_text.h"
 #include "fractal/figure_fractal.h"
 #include "fractal/generator_fractal.h"
-#include "language/language.h"
 #include "support/by_code.h"
+#include "support/speaking.h"
 
 using namespace trevanos;
-
-namespace {
-
-class SpeakingNow {
-public:
-    explicit SpeakingNow(const char* code) { speak(QString::fromLatin1(code)); }
-    ~SpeakingNow() { speak(QStringLiteral("es")); }
-    SpeakingNow(const SpeakingNow&) = delete;
-    SpeakingNow& operator=(const SpeakingNow&) = delete;
-};
-
-}  // namespace
 
 // A text of the core in the language spoken: translated whole, its parts put
 // in in one pass, so that a pupil's "%2" stays as typed; numbers and
@@ -28,7 +16,7 @@ public:
 // letter raised where asked; and in rich text the parts alone escaped.
 TEST(SpokenText, PartsInOnePassInTheLanguagesMarks)
 {
-    const SpeakingNow english("en");
+    const Speaking english("en");
     const CoreText dimension =
         translatable("Generador", "Dimensión de semejanza: %1, %2.",
                      {formulaPart("(1,5)ᴰ = 2"), textPart(framed("D ≈ %1", {numberPart(1.70951, 4)}))});
@@ -68,7 +56,7 @@ TEST(SpokenText, FileStemsOfEitherKind)
         {"en", "measures-dragon-curve", "worksheet-dragon-curve", "measures-mi-copo"},
     };
     for (const auto& c : cases) {
-        const SpeakingNow language(c.code);
+        const Speaking language(c.code);
         EXPECT_EQ(fileStem(dragon, SavedFile::Table, 10), QString::fromUtf8(c.table)) << c.code;
         EXPECT_EQ(fileStem(dragon, SavedFile::Worksheet, 10), QString::fromUtf8(c.sheet)) << c.code;
         EXPECT_EQ(fileStem(pupils, SavedFile::Table, 3), QString::fromUtf8(c.pupilsTable)) << c.code;

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logic/view_steps.h"
+
 namespace trevanos {
 
 namespace {
 
-constexpr int kSteps = 17;  // 2, 5, 10, ... 500 000
+constexpr int kSteps = kSpeedSteps;
 
-double ladder(int step)
-{
-    constexpr double kMantissa[] = {2.0, 5.0, 10.0};
-    return kMantissa[step % 3] * std::pow(10.0, step / 3);
-}
+double ladder(int step) { return speedStep(step); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/surface.h"
+#include "logic/view_steps.h"
 
 namespace trevanos {
 
@@ -51,7 +52,7 @@ struct ProjectorFrame {
 
 // How the projector looks at a figure: zoomed about a twip point.
 struct ProjectorZoom {
-    static constexpr double kMax = 64.0;
+    static constexpr double kMax = kMaxZoom;
     double zoom = 1.0;
     // The twip point at the screen's middle; the extent's middle when not set.
     bool centred = true;

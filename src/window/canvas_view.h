@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include "logic/view_steps.h"
+
 namespace trevanos {
 
 // Which part of a canvas its widget shows, and how large: the form's factor
@@ -12,8 +14,8 @@ namespace trevanos {
 // pixels from the top left of the drawing area.
 class CanvasView {
 public:
-    static constexpr double kMaxZoom = 64.0;
-    static constexpr double kNotch = 1.25;  // one step of the wheel or of Ctrl++
+    static constexpr double kMaxZoom = trevanos::kMaxZoom;
+    static constexpr double kNotch = kZoomStep;  // one step of the wheel or of Ctrl++
 
     // The drawing area's size in logical pixels, and the form's factor. The
     // twip point at the centre of the area stays where it is.

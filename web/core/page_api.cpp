@@ -19,6 +19,7 @@
 #include "explain/texto.h"
 #include "figures/figure_table.h"
 #include "logic/page_address.h"
+#include "logic/view_steps.h"
 #include "logic/window_logic.h"
 #include "measure/number_text.h"
 #include "raster/raster_surface.h"
@@ -162,6 +163,14 @@ EMSCRIPTEN_KEEPALIVE int mvDrawn() { return page().logic.drawn() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int mvShowsPrevious() { return page().logic.showsPrevious() ? 1 : 0; }
 // The level display as the window shows it, "1" before any redraw.
 EMSCRIPTEN_KEEPALIVE const char* mvLevelCaption() { return page().logic.levelCaption().c_str(); }
+
+// The desktop's steps, so that the page zooms and plays as the program does:
+// one step of the zoom (the wheel's notch, Ctrl++), the deepest zoom, and the
+// construction's speeds in strokes a second, step 0 the slowest.
+EMSCRIPTEN_KEEPALIVE double mvZoomStep() { return kZoomStep; }
+EMSCRIPTEN_KEEPALIVE double mvMaxZoom() { return kMaxZoom; }
+EMSCRIPTEN_KEEPALIVE int mvSpeedSteps() { return kSpeedSteps; }
+EMSCRIPTEN_KEEPALIVE double mvSpeed(int step) { return speedStep(std::clamp(step, 0, kSpeedSteps - 1)); }
 
 // The figure canvas as `width` x `height` device pixels from the twip point
 // (x, y) on, at `scale` pixels per logical pixel, wide pens at penScale:

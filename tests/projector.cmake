@@ -15,3 +15,9 @@ target_compile_definitions(projector_window_tests PRIVATE TREVANOS_RENDER="$<TAR
   TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 add_dependencies(projector_window_tests trevanos-render)
 gtest_discover_tests(projector_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
+
+# The model both faces show, without widgets: the construction's states, the
+# projector's keys, the zoom's steps and the texts it hands up.
+add_executable(shown_model_tests shown_model_test.cpp)
+target_link_libraries(shown_model_tests PRIVATE trevanos_shown GTest::gtest_main)
+gtest_discover_tests(shown_model_tests NO_PRETTY_VALUES)

@@ -1,0 +1,388 @@
+#include "logic/shown_model.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "canvas/translatable.h"
+#include "fractal/fractal_drawings.h"
+#include "logic/view_steps.h"
+
+namespace trevanos {
+
+namespace {
+
+// The arrow keys move a zoomed figure by this share of the screen.
+constexpr double kArrowStep = 0.125;
+
+using K = ProjectorKey;
+using A = ProjectorAction;
+
+const std::vector<ProjectorBinding> kBindings = {
+    {K::Escape, false, A::Leave},
+    {K::F5, false, A::Leave},
+    {K::Plus, false, A::LevelUp},
+    {K::Minus, false, A::LevelDown},
+    {K::Digit1, false, A::Figure},
+    {K::Digit2, false, A::Figure},
+    {K::Digit3, false, A::Figure},
+    {K::Digit4, false, A::Figure},
+    {K::Digit5, false, A::Figure},
+    {K::Digit6, false, A::Figure},
+    {K::Digit7, false, A::Figure},
+    {K::Digit8, false, A::Figure},
+    {K::Space, false, A::PlayOrPause},
+    {K::BracketLeft, false, A::Slower},
+    {K::BracketRight, false, A::Faster},
+    {K::Right, false, A::StepOrLookRight},
+    {K::Left, false, A::LookLeft},
+    {K::Up, false, A::LookUp},
+    {K::Down, false, A::LookDown},
+    {K::P, false, A::TogglePrevious},
+    {K::N, false, A::ToggleNumbers},
+    {K::T, false, A::NextPen},
+    {K::F, false, A::NextBackdrop},
+    {K::F1, false, A::ToggleKeys},
+    {K::Plus, true, A::ZoomIn},
+    {K::Minus, true, A::ZoomOut},
+    {K::Digit0, true, A::ZoomWhole},
+    {K::S, true, A::Save},
+};
+
+std::function<double()> steadyClock()
+{
+    const auto start = std::chrono::steady_clock::now();
+    return [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+}
+
+template <typename E>
+E nextOfThree(E e)
+{
+    return static_cast<E>((static_cast<int>(e) + 1) % 3);
+}
+
+}  // namespace
+
+const std::vector<ProjectorBinding>& projectorKeys() { return kBindings; }
+
+ProjectorAction projectorAction(ProjectorKey key, bool control)
+{
+    const auto found = std::ranges::find_if(kBindings, [&](const ProjectorBinding& b) {
+        return b.key == key && b.control == control;
+    });
+    return found == kBindings.end() ? A::None : found->action;
+}
+
+ShownModel::ShownModel(ShownWindow window, Surface& canvas)
+    : window_(std::move(window)), canvas_(canvas), clock_(steadyClock())
+{
+}
+
+int ShownModel::level() const
+{
+    const ShownFractal s = shown();
+    return s ? s.nivel : 0;
+}
+
+int ShownModel::highest() const
+{
+    const ShownFractal s = shown();
+    return s ? s.fractal->highest() : 0;
+}
+
+FaceText ShownModel::caption() const
+{
+    const ShownFractal s = shown();
+    if (!s)
+        return {};
+    using As = FaceText::Argument::As;
+    //: The projector's caption: the figure's name and its level.
+    return {"ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "%1 · nivel %2"),
+            {FaceText::Argument::named(s.fractal->name()), FaceText::Argument::number(As::Whole, s.nivel)}};
+}
+
+void ShownModel::tell(ShownChange change) const
+{
+    for (const Listener& listener : listeners_)
+        listener(change);
+}
+
+void ShownModel::unzoomed()
+{
+    zoom_ = {};
+    tell(ShownChange::View);
+}
+
+void ShownModel::changeLevel(int by)
+{
+    abandon();
+    if (window_.changeLevel)
+        window_.changeLevel(by);
+    unzoomed();
+}
+
+void ShownModel::chooseFigure(int digit)
+{
+    if (!choosesFigures())
+        return;
+    abandon();
+    window_.chooseFigure(digit);
+    unzoomed();
+}
+
+// The redraw that follows stops any construction under way and shows the
+// figure whole, over the level before or not.
+void ShownModel::setShowPrevious(bool on)
+{
+    abandon();
+    previous_ = on;
+    if (window_.showPrevious)
+        window_.showPrevious(on);
+    tell(ShownChange::Previous);
+}
+
+// --- the construction
+
+double ShownModel::timesFitted() const
+{
+    ConstructionSpeed fitted;
+    fitted.fitTo(strokes());
+    return strokesPerSecond() / fitted.strokesPerSecond();
+}
+
+FaceText ShownModel::stateLine() const
+{
+    using As = FaceText::Argument::As;
+    const auto shown = FaceText::Argument::number(As::Count, static_cast<double>(strokesShown()));
+    const auto all = FaceText::Argument::number(As::Count, static_cast<double>(strokes()));
+    switch (state_) {
+    case PlayState::Idle:
+        return {};
+    case PlayState::Paused:
+        //: The construction is paused: %1 strokes drawn of %2.
+        return {"ConstructionState", QT_TRANSLATE_NOOP("ConstructionState", "⏸ %1 de %2 trazos"), {shown, all}};
+    case PlayState::Playing:
+        break;
+    }
+    //: The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.
+    return {"ConstructionState", QT_TRANSLATE_NOOP("ConstructionState", "▶ %1 de %2 trazos · ×%3"),
+            {shown, all, FaceText::Argument::number(As::Significant, timesFitted())}};
+}
+
+void ShownModel::startOrPause()
+{
+    switch (state_) {
+    case PlayState::Idle:
+        if (!drawn())
+            return;
+        construction_.emplace(constructionOf(shown()));
+        speed_.fitTo(construction_->strokes());
+        strokes_.start(now(), speed_.strokesPerSecond());
+        state_ = PlayState::Playing;
+        tell(ShownChange::Started);
+        showUpTo(0);  // the clear, and the level before when it is shown
+        break;
+    case PlayState::Playing:
+        // The screen catches up with the clock, so the steps start from what it shows.
+        strokes_.pause(now());
+        showUpTo(strokes_.strokesAt(now()));
+        if (state_ == PlayState::Idle)
+            return;
+        state_ = PlayState::Paused;
+        tell(ShownChange::Paused);
+        break;
+    case PlayState::Paused:
+        strokes_.resume(now());
+        state_ = PlayState::Playing;
+        tell(ShownChange::Resumed);
+        break;
+    }
+}
+
+void ShownModel::frame()
+{
+    if (state_ == PlayState::Playing)
+        showUpTo(strokes_.strokesAt(now()));
+}
+
+void ShownModel::step()
+{
+    if (state_ != PlayState::Paused)
+        return;
+    strokes_.step();
+    showUpTo(strokes_.strokesAt(now()));
+}
+
+void ShownModel::showUpTo(std::size_t k)
+{
+    construction_->showUpTo(canvas_, k);
+    tell(ShownChange::Strokes);
+    if (construction_->finished())
+        end();
+}
+
+void ShownModel::finish()
+{
+    if (state_ == PlayState::Idle)
+        return;
+    showUpTo(construction_->strokes());
+}
+
+void ShownModel::end()
+{
+    construction_.reset();
+    state_ = PlayState::Idle;
+    tell(ShownChange::Ended);
+}
+
+void ShownModel::abandon()
+{
+    if (state_ == PlayState::Idle)
+        return;
+    construction_.reset();
+    state_ = PlayState::Idle;
+    tell(ShownChange::Left);
+}
+
+void ShownModel::faster()
+{
+    speed_.faster();
+    if (state_ != PlayState::Idle)
+        strokes_.setSpeed(now(), speed_.strokesPerSecond());
+    tell(ShownChange::Speed);
+}
+
+void ShownModel::slower()
+{
+    speed_.slower();
+    if (state_ != PlayState::Idle)
+        strokes_.setSpeed(now(), speed_.strokesPerSecond());
+    tell(ShownChange::Speed);
+}
+
+// --- the projector
+
+void ShownModel::openProjector()
+{
+    zoom_ = {};
+    numbers_ = false;
+    keys_ = false;
+}
+
+void ShownModel::setScreen(int widthPixels, int heightPixels)
+{
+    screenWidth_ = std::max(1, widthPixels);
+    screenHeight_ = std::max(1, heightPixels);
+}
+
+void ShownModel::takeExtent()
+{
+    const ShownFractal s = shown();
+    extent_ = s ? extentOf(s) : Extent{};
+}
+
+void ShownModel::zoomTo(double z, double x, double y)
+{
+    zoomAbout(zoom_, extent_, screenWidth_, screenHeight_, z, x, y);
+    tell(ShownChange::View);
+}
+
+void ShownModel::zoomSteps(double steps, double x, double y) { zoomTo(zoom_.zoom * std::pow(kZoomStep, steps), x, y); }
+
+void ShownModel::pan(double dx, double dy)
+{
+    trevanos::pan(zoom_, extent_, screenWidth_, screenHeight_, dx, dy);
+    tell(ShownChange::View);
+}
+
+void ShownModel::setPen(PenChoice pen)
+{
+    pen_ = pen;
+    tell(ShownChange::View);
+}
+
+void ShownModel::setBackdrop(Backdrop backdrop)
+{
+    backdrop_ = backdrop;
+    tell(ShownChange::View);
+}
+
+ProjectorAction ShownModel::press(ProjectorKey key, bool control)
+{
+    const ProjectorAction action = projectorAction(key, control);
+    const double middleX = screenWidth_ / 2.0;
+    const double middleY = screenHeight_ / 2.0;
+    const auto look = [this](double dx, double dy) {
+        pan(dx * screenWidth_ * kArrowStep, dy * screenHeight_ * kArrowStep);
+    };
+    switch (action) {
+    case A::None:
+    case A::Leave:
+    case A::Save:
+        break;
+    case A::LevelUp:
+        changeLevel(1);
+        break;
+    case A::LevelDown:
+        changeLevel(-1);
+        break;
+    case A::Figure:
+        chooseFigure(static_cast<int>(key) - static_cast<int>(K::Digit0));
+        break;
+    case A::PlayOrPause:
+        startOrPause();
+        break;
+    case A::Slower:
+        slower();
+        break;
+    case A::Faster:
+        faster();
+        break;
+    case A::StepOrLookRight:
+        if (state_ == PlayState::Paused)
+            step();
+        else
+            look(-1, 0);
+        break;
+    case A::LookLeft:
+        look(1, 0);
+        break;
+    case A::LookUp:
+        look(0, 1);
+        break;
+    case A::LookDown:
+        look(0, -1);
+        break;
+    case A::TogglePrevious:
+        setShowPrevious(!previous_);
+        break;
+    case A::ToggleNumbers:
+        numbers_ = !numbers_;
+        tell(ShownChange::Overlay);
+        break;
+    case A::ToggleKeys:
+        keys_ = !keys_;
+        tell(ShownChange::Overlay);
+        break;
+    case A::NextPen:
+        setPen(nextOfThree(pen_));
+        tell(ShownChange::Look);
+        break;
+    case A::NextBackdrop:
+        setBackdrop(nextOfThree(backdrop_));
+        tell(ShownChange::Look);
+        break;
+    case A::ZoomIn:
+        zoomTo(zoom_.zoom * kZoomStep, middleX, middleY);
+        break;
+    case A::ZoomOut:
+        zoomTo(zoom_.zoom / kZoomStep, middleX, middleY);
+        break;
+    case A::ZoomWhole:
+        zoomTo(1.0, middleX, middleY);
+        break;
+    }
+    return action;
+}
+
+}  // namespace trevanos

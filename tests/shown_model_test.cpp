@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/null_surface.h"
+#include "fractal/figure_fractal.h"
+#include "logic/shown_model.h"
+#include "logic/view_steps.h"
+
+namespace trevanos {
+namespace {
+
+// A window as the model sees it: the dragon at level 6, its 65 strokes played
+// at 10 a second, and a record of what the model asked of it. A window with
+// figures to choose, unless told otherwise; nothing drawn where asked.
+struct Shown {
+    int nivel = 6;
+    bool previous = false;
+    bool drawn = true;
+    std::vector<std::string> asked;
+    double seconds = 0;
+    std::vector<ShownChange> told;
+    NullSurface canvas;
+    std::unique_ptr<ShownModel> model;
+
+    explicit Shown(bool figures = true, bool drawnAtFirst = true) : drawn(drawnAtFirst)
+    {
+        ShownWindow window;
+        window.shown = [this]() -> ShownFractal {
+            if (!drawn)
+                return {};
+            return {std::make_shared<FigureFractal>(figureOf(FigureId::Dragon)), nivel, previous};
+        };
+        window.changeLevel = [this](int by) {
+            nivel += by;
+            asked.push_back("level " + std::to_string(by));
+        };
+        if (figures)
+            window.chooseFigure = [this](int digit) { asked.push_back("figure " + std::to_string(digit)); };
+        window.showPrevious = [this](bool on) {
+            previous = on;
+            asked.push_back(on ? "previous on" : "previous off");
+        };
+        model = std::make_unique<ShownModel>(std::move(window), canvas);
+        model->setClock([this] { return seconds; });
+        model->listen([this](ShownChange c) { told.push_back(c); });
+        model->setScreen(800, 600);
+        model->takeExtent();
+    }
+    ShownModel& m() { return *model; }
+    void after(double s)
+    {
+        seconds += s;
+        model->frame();
+    }
+    bool toldOf(ShownChange c) const { return std::ranges::find(told, c) != told.end(); }
+};
+
+using Step = std::function<void(Shown&)>;
+
+// --- the construction
+
+struct PlayRow {
+    const char* name;
+    Step steps;
+    PlayState state;
+    std::size_t strokesShown;
+};
+
+const PlayRow kPlays[] = {
+    {"nothing drawn: nothing to play", [](Shown& s) { s.drawn = false, s.m().startOrPause(); }, PlayState::Idle, 0},
+    {"started: only the backdrop", [](Shown& s) { s.m().startOrPause(); }, PlayState::Playing, 0},
+    {"a second later: ten strokes", [](Shown& s) { s.m().startOrPause(), s.after(1.0); }, PlayState::Playing, 10},
+    {"paused, time stands still",
+     [](Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().startOrPause(), s.after(5.0); }, PlayState::Paused, 10},
+    {"paused, the screen catches up with the clock first",
+     [](Shown& s) { s.m().startOrPause(), s.seconds = 0.55, s.m().startOrPause(); }, PlayState::Paused, 5},
+    {"a step while paused",
+     [](Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().startOrPause(), s.m().step(), s.m().step(); },
+     PlayState::Paused, 12},
+    {"no step while playing", [](Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().step(); }, PlayState::Playing,
+     10},
+    {"resumed where it paused",
+     [](Shown& s) {
+         s.m().startOrPause(), s.after(1.0), s.m().startOrPause(), s.after(5.0);
+         s.m().startOrPause(), s.after(1.0);
+     },
+     PlayState::Playing, 20},
+    {"faster from where it is", [](Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().faster(), s.after(0.1); },
+     PlayState::Playing, 12},
+    {"slower from where it is", [](Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().slower(), s.after(1.0); },
+     PlayState::Playing, 15},
+    {"the last stroke ends it", [](Shown& s) { s.m().startOrPause(), s.after(100); }, PlayState::Idle, 0},
+    {"finished at once", [](Shown& s) { s.m().startOrPause(), s.m().finish(); }, PlayState::Idle, 0},
+    {"left unfinished", [](Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().abandon(); }, PlayState::Idle, 0},
+    {"a level change stops it", [](Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().changeLevel(1); },
+     PlayState::Idle, 0},
+    {"the level before shown stops it",
+     [](Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().setShowPrevious(true); }, PlayState::Idle, 0},
+    {"started again after the end", [](Shown& s) { s.m().startOrPause(), s.m().finish(), s.m().startOrPause(); },
+     PlayState::Playing, 0},
+};
+
+TEST(ShownModel, PlaysPausesStepsAndEndsTheConstruction)
+{
+    for (const PlayRow& row : kPlays) {
+        SCOPED_TRACE(row.name);
+        Shown s;
+        row.steps(s);
+        EXPECT_EQ(s.m().state(), row.state);
+        EXPECT_EQ(s.m().strokesShown(), row.strokesShown);
+        if (row.state != PlayState::Idle) {
+            EXPECT_EQ(s.m().strokes(), 65u);
+        }
+    }
+}
+
+// The faces learn how it ended: the screen reader says "terminada" only for an end.
+TEST(ShownModel, TellsTheFacesHowAConstructionChanges)
+{
+    struct Row {
+        const char* name;
+        Step steps;
+        std::vector<ShownChange> states;
+    };
+    using C = ShownChange;
+    const Row rows[] = {
+        {"played to its end", [](Shown& s) { s.m().startOrPause(), s.after(100); }, {C::Started, C::Ended}},
+        {"paused and resumed", [](Shown& s) { s.m().startOrPause(), s.m().startOrPause(), s.m().startOrPause(); },
+         {C::Started, C::Paused, C::Resumed}},
+        {"left", [](Shown& s) { s.m().startOrPause(), s.m().changeLevel(-1); }, {C::Started, C::Left}},
+        {"left when idle: nothing", [](Shown& s) { s.m().abandon(); }, {}},
+        {"paused on the last stroke: ended, not paused",
+         [](Shown& s) { s.m().startOrPause(), s.seconds = 100, s.m().startOrPause(); }, {C::Started, C::Ended}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Shown s;
+        row.steps(s);
+        std::vector<ShownChange> states;
+        std::ranges::copy_if(s.told, std::back_inserter(states), changesState);
+        EXPECT_EQ(states, row.states);
+    }
+}
+
+// 1, 2 and 5 times the powers of ten; the user's steps stop at the ends of the ladder.
+TEST(ShownModel, SpeedStopsAtTheEndsOfTheLadder)
+{
+    Shown s;
+    s.m().startOrPause();
+    EXPECT_EQ(s.m().strokesPerSecond(), 10);
+    s.m().faster();
+    EXPECT_EQ(s.m().strokesPerSecond(), 20);
+    EXPECT_EQ(s.m().timesFitted(), 2);
+    s.m().slower();
+    s.m().slower();
+    EXPECT_EQ(s.m().strokesPerSecond(), 5);
+    for (int k = 0; k < 30; ++k)
+        s.m().faster();
+    EXPECT_TRUE(s.m().fastest());
+    EXPECT_EQ(s.m().strokesPerSecond(), speedStep(kSpeedSteps - 1));
+    for (int k = 0; k < 30; ++k)
+        s.m().slower();
+    EXPECT_TRUE(s.m().slowest());
+    EXPECT_EQ(s.m().strokesPerSecond(), 2);
+    EXPECT_TRUE(s.toldOf(ShownChange::Speed));
+}
+
+// --- the projector's keys
+
+struct KeyRow {
+    const char* name;
+    Step before;  // may be empty
+    ProjectorKey key;
+    bool control;
+    ProjectorAction action;
+    std::function<bool(Shown&)> after;
+};
+
+bool zoomed(Shown& s) { return s.m().zoom().zoom > 1.0; }
+void zoomIn(Shown& s) { s.m().press(ProjectorKey::Plus, true); }
+void play(Shown& s) { s.m().startOrPause(); }
+void playAndPause(Shown& s) { s.m().startOrPause(), s.after(1.0), s.m().startOrPause(); }
+void numbersAndKeysShown(Shown& s)
+{
+    s.m().press(ProjectorKey::N, false);
+    s.m().press(ProjectorKey::F1, false);
+}
+
+using K = ProjectorKey;
+using A = ProjectorAction;
+
+const KeyRow kKeys[] = {
+    {"+ asks for the next level, the whole figure seen", zoomIn, K::Plus, false, A::LevelUp,
+     [](Shown& s) { return s.asked == std::vector<std::string>{"level 1"} && !zoomed(s); }},
+    {"- asks for the level before", {}, K::Minus, false, A::LevelDown,
+     [](Shown& s) { return s.asked == std::vector<std::string>{"level -1"}; }},
+    {"a digit asks for a figure down the column", zoomIn, K::Digit5, false, A::Figure,
+     [](Shown& s) { return s.asked == std::vector<std::string>{"figure 5"} && !zoomed(s); }},
+    {"0 alone does nothing", {}, K::Digit0, false, A::None, [](Shown& s) { return s.asked.empty(); }},
+    {"space starts", {}, K::Space, false, A::PlayOrPause,
+     [](Shown& s) { return s.m().state() == PlayState::Playing; }},
+    {"space pauses", play, K::Space, false, A::PlayOrPause,
+     [](Shown& s) { return s.m().state() == PlayState::Paused; }},
+    {"space resumes", playAndPause, K::Space, false, A::PlayOrPause,
+     [](Shown& s) { return s.m().state() == PlayState::Playing; }},
+    {"] plays faster", play, K::BracketRight, false, A::Faster,
+     [](Shown& s) { return s.m().strokesPerSecond() == 20; }},
+    {"[ plays slower", play, K::BracketLeft, false, A::Slower,
+     [](Shown& s) { return s.m().strokesPerSecond() == 5; }},
+    {"right adds a stroke while paused", playAndPause, K::Right, false, A::StepOrLookRight,
+     [](Shown& s) { return s.m().strokesShown() == 11 && s.m().zoom().centred; }},
+    {"right moves the zoomed figure otherwise", zoomIn, K::Right, false, A::StepOrLookRight,
+     [](Shown& s) { return !s.m().zoom().centred && s.m().state() == PlayState::Idle; }},
+    {"left moves it", zoomIn, K::Left, false, A::LookLeft, [](Shown& s) { return !s.m().zoom().centred; }},
+    {"up moves it", zoomIn, K::Up, false, A::LookUp, [](Shown& s) { return !s.m().zoom().centred; }},
+    {"down moves it", zoomIn, K::Down, false, A::LookDown, [](Shown& s) { return !s.m().zoom().centred; }},
+    {"p shows the level before and stops a construction", play, K::P, false, A::TogglePrevious,
+     [](Shown& s) {
+         return s.previous && s.m().showsPrevious() && s.m().state() == PlayState::Idle &&
+                s.toldOf(ShownChange::Previous);
+     }},
+    {"p again hides it", [](Shown& s) { s.m().press(K::P, false); }, K::P, false, A::TogglePrevious,
+     [](Shown& s) { return !s.previous && s.asked.back() == "previous off"; }},
+    {"n shows the numbers", {}, K::N, false, A::ToggleNumbers,
+     [](Shown& s) { return s.m().showsNumbers() && s.toldOf(ShownChange::Overlay); }},
+    {"f1 lists the keys", {}, K::F1, false, A::ToggleKeys, [](Shown& s) { return s.m().showsKeys(); }},
+    {"t: the next pen, remembered", {}, K::T, false, A::NextPen,
+     [](Shown& s) { return s.m().pen() == PenChoice::Medium && s.toldOf(ShownChange::Look); }},
+    {"t after the thickest: the finest", [](Shown& s) { s.m().setPen(PenChoice::Thick); }, K::T, false, A::NextPen,
+     [](Shown& s) { return s.m().pen() == PenChoice::Fine; }},
+    {"f: the next background", {}, K::F, false, A::NextBackdrop,
+     [](Shown& s) { return s.m().backdrop() == Backdrop::White && s.toldOf(ShownChange::Look); }},
+    {"f after black: grey", [](Shown& s) { s.m().setBackdrop(Backdrop::Black); }, K::F, false, A::NextBackdrop,
+     [](Shown& s) { return s.m().backdrop() == Backdrop::Grey; }},
+    {"ctrl++ zooms in one step", {}, K::Plus, true, A::ZoomIn,
+     [](Shown& s) { return s.m().zoom().zoom == kZoomStep; }},
+    {"ctrl+- zooms out one step", [](Shown& s) { zoomIn(s), zoomIn(s); }, K::Minus, true, A::ZoomOut,
+     [](Shown& s) { return s.m().zoom().zoom == kZoomStep; }},
+    {"ctrl+0 shows the whole figure", [](Shown& s) { zoomIn(s), zoomIn(s); }, K::Digit0, true, A::ZoomWhole,
+     [](Shown& s) { return !zoomed(s); }},
+    {"ctrl+s is the face's: nothing changes", {}, K::S, true, A::Save,
+     [](Shown& s) { return s.told.empty() && s.asked.empty(); }},
+    {"esc is the face's", {}, K::Escape, false, A::Leave, [](Shown& s) { return s.told.empty(); }},
+    {"f5 is the face's", {}, K::F5, false, A::Leave, [](Shown& s) { return s.told.empty(); }},
+    {"s alone does nothing", {}, K::S, false, A::None, [](Shown& s) { return s.told.empty(); }},
+    {"ctrl+t does nothing", {}, K::T, true, A::None, [](Shown& s) { return s.m().pen() == PenChoice::Fine; }},
+    {"a new projector: the whole figure, no numbers, no keys", [](Shown& s) { zoomIn(s), numbersAndKeysShown(s); },
+     K::Escape, false, A::Leave,
+     [](Shown& s) {
+         s.m().openProjector();
+         return !zoomed(s) && !s.m().showsNumbers() && !s.m().showsKeys();
+     }},
+};
+
+TEST(ShownModel, EachProjectorKeyFromAStateToTheNext)
+{
+    for (const KeyRow& row : kKeys) {
+        SCOPED_TRACE(row.name);
+        Shown s;
+        if (row.before)
+            row.before(s);
+        s.told.clear();
+        EXPECT_EQ(projectorAction(row.key, row.control), row.action);
+        EXPECT_EQ(s.m().press(row.key, row.control), row.action);
+        EXPECT_TRUE(row.after(s));
+    }
+}
+
+// A pupil's generator has no figures to choose: the digits do nothing.
+TEST(ShownModel, WithoutFiguresTheDigitsChangeNothing)
+{
+    Shown s(false);
+    zoomIn(s);
+    EXPECT_FALSE(s.m().choosesFigures());
+    s.m().press(K::Digit3, false);
+    EXPECT_TRUE(s.asked.empty());
+    EXPECT_TRUE(zoomed(s));
+}
+
+TEST(ShownModel, EveryKeyIsBoundOnceAtMost)
+{
+    const auto& keys = projectorKeys();
+    for (auto a = keys.begin(); a != keys.end(); ++a)
+        for (auto b = a + 1; b != keys.end(); ++b)
+            EXPECT_FALSE(a->key == b->key && a->control == b->control) << static_cast<int>(a->key);
+}
+
+// --- the zoom
+
+TEST(ShownModel, ZoomStepsStayWithinOneAndTheMost)
+{
+    struct Row {
+        const char* name;
+        Step steps;
+        double zoom;
+    };
+    const Row rows[] = {
+        {"two notches of the wheel", [](Shown& s) { s.m().zoomSteps(2, 400, 300); }, kZoomStep * kZoomStep},
+        {"a notch back", [](Shown& s) { s.m().zoomSteps(2, 400, 300), s.m().zoomSteps(-1, 400, 300); }, kZoomStep},
+        {"never below the whole figure", [](Shown& s) { s.m().press(K::Minus, true); }, 1.0},
+        {"never beyond the most",
+         [](Shown& s) {
+             for (int k = 0; k < 40; ++k)
+                 zoomIn(s);
+         },
+         kMaxZoom},
+        {"a new level unzoomed", [](Shown& s) { zoomIn(s), s.m().changeLevel(1); }, 1.0},
+        {"the level before keeps the zoom", [](Shown& s) { zoomIn(s), s.m().setShowPrevious(true); }, kZoomStep},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Shown s;
+        row.steps(s);
+        EXPECT_DOUBLE_EQ(s.m().zoom().zoom, row.zoom);
+    }
+}
+
+// The figure stays on the screen however far it is moved.
+TEST(ShownModel, AZoomedFigureMovesNoFurtherThanItsEdge)
+{
+    Shown s;
+    zoomIn(s);
+    for (int k = 0; k < 50; ++k)
+        s.m().press(K::Left, false);
+    const ProjectorZoom far = s.m().zoom();
+    s.m().press(K::Left, false);
+    EXPECT_EQ(s.m().zoom().centreX, far.centreX);
+    EXPECT_EQ(s.m().zoom().centreX, s.m().extent().left);
+}
+
+// --- the texts
+
+TEST(ShownModel, HandsItsTextsUpInSpanishWithTheirArguments)
+{
+    using As = FaceText::Argument::As;
+    Shown s;
+    const FaceText caption = s.m().caption();
+    EXPECT_STREQ(caption.context, "ProjectorView");
+    EXPECT_STREQ(caption.spanish, "%1 · nivel %2");
+    ASSERT_EQ(caption.args.size(), 2u);
+    EXPECT_EQ(caption.args[0].as, As::Name);
+    EXPECT_EQ(caption.args[0].name.spanish, std::string(figureOf(FigureId::Dragon).caption));
+    EXPECT_EQ(caption.args[1].value, 6);
+
+    EXPECT_TRUE(s.m().stateLine().empty()) << "no construction, no line";
+    s.m().startOrPause();
+    s.after(1.0);
+    s.m().faster();
+    FaceText line = s.m().stateLine();
+    EXPECT_STREQ(line.spanish, "▶ %1 de %2 trazos · ×%3");
+    ASSERT_EQ(line.args.size(), 3u);
+    EXPECT_EQ(line.args[0].value, 10);
+    EXPECT_EQ(line.args[1].value, 65);
+    EXPECT_EQ(line.args[2].as, As::Significant);
+    EXPECT_EQ(line.args[2].value, 2);
+    s.m().startOrPause();
+    line = s.m().stateLine();
+    EXPECT_STREQ(line.spanish, "⏸ %1 de %2 trazos");
+    EXPECT_EQ(line.args.size(), 2u);
+
+    Shown nothing(true, false);
+    EXPECT_TRUE(nothing.m().caption().empty());
+}
+
+}  // namespace
+}  // namespace trevanos

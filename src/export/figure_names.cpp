@@ -13,9 +13,10 @@ QString figureCaption(const Figure& figura)
     return QCoreApplication::translate("Figura", figura.caption.data());
 }
 
-QString fractalName(const Fractal& fractal)
+QString fractalName(const Fractal& fractal) { return fractalName(fractal.name()); }
+
+QString fractalName(const FractalName& name)
 {
-    const FractalName name = fractal.name();
     // A pupil's name comes from a file: its controls and bidi characters are
     // escaped wherever it is shown.
     QString words = escapedControls(QCoreApplication::translate(name.context, name.spanish.c_str()));

@@ -15,6 +15,7 @@ QString figureCaption(const Figure& figura);
 // What any fractal is called, in the language spoken, without an access key's
 // "&": "Curva dragón", "Mi copo".
 QString fractalName(const Fractal& fractal);
+QString fractalName(const FractalName& name);
 
 // The name that books give a figure whose own name differs from it, in the
 // language spoken ("isla cuadrática de Koch" for "Curva de Mandelbrot"), or

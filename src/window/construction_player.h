@@ -5,20 +5,14 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
-#include <memory>
-#include <optional>
 
-#include "animation/construction.h"
-#include "animation/frame_schedule.h"
+#include "logic/shown_model.h"
 
 class QWidget;
 
 namespace trevanos {
 
 class FigureDialogs;
-class PlayedFigure;
-class Surface;
-class WindowLogic;
 
 // "Ver la construcción": the figure on the canvas drawn again stroke by stroke,
 // in the order the program draws it, a few more strokes at each refresh of the
@@ -28,20 +22,21 @@ class WindowLogic;
 // other command of the canvas's menu. A click on the window's controls stops
 // it too, and the redraw that follows shows the new figure whole.
 // Also "Comparar con el nivel anterior" and "Guardar animación…".
+// The construction is the model's: this face gives it the screen's refresh,
+// the menu's commands and the screen reader's words.
 class ConstructionPlayer : public QObject {
     Q_OBJECT
 
 public:
-    enum class State { Idle, Playing, Paused };
+    using State = PlayState;
+    // Writes the GIF of the figure growing at that path, scale times the
+    // canvas's size where it can; empty, or the sentence saying why not.
+    using SaveAnimation = std::function<QString(const QString& path, double scale)>;
 
-    // picture1 is the surface the window's redraw draws on, canvas the widget
-    // that shows it; the commands go into the canvas's menu. dialogs: the
-    // window's questions, which saving the animation asks.
-    ConstructionPlayer(QWidget& canvas, Surface& picture1, WindowLogic& logic,
-                       std::function<FigureDialogs&()> dialogs);
-    // The same for any figure a canvas shows: a pupil's generator too.
-    ConstructionPlayer(QWidget& canvas, Surface& picture1, PlayedFigure& figure,
-                       std::function<FigureDialogs&()> dialogs);
+    // canvas: the widget that shows the model's canvas; the commands go into
+    // its menu. dialogs: the window's questions, which saving the animation asks.
+    ConstructionPlayer(QWidget& canvas, ShownModel& model, std::function<FigureDialogs&()> dialogs,
+                       SaveAnimation saveAnimation);
     ~ConstructionPlayer() override;
 
     QAction* watchAction() { return &watch_; }
@@ -52,10 +47,11 @@ public:
     QAction* previousAction() { return &previous_; }
     QAction* saveAnimationAction() { return &saveAnimation_; }
 
-    State state() const { return state_; }
-    std::size_t strokesShown() const { return construction_ ? construction_->shown() : 0; }
-    std::size_t strokes() const { return construction_ ? construction_->strokes() : 0; }
-    double strokesPerSecond() const { return speed_.strokesPerSecond(); }
+    const ShownModel& model() const { return model_; }
+    State state() const;
+    std::size_t strokesShown() const;
+    std::size_t strokes() const;
+    double strokesPerSecond() const;
 
     // Space: starts a construction, or pauses or resumes the one under way.
     void startOrPause();
@@ -78,33 +74,21 @@ public:
     // Milliseconds since some moment, steadily rising: the pace of the
     // construction. A steady clock unless replaced (tests move it by hand).
     using Clock = std::function<qint64()>;
-    void setClock(Clock clock) { clock_ = std::move(clock); }
+    void setClock(Clock clock);
 
 signals:
     void stateChanged();
 
 private:
-    void start();
-    void showUpTo(std::size_t strokes);
-    void end();
-    void setState(State state);
-    void changeSpeed(bool faster);
-    void togglePrevious(bool on);
+    void changed(ShownChange change);
     void saveAnimation();
     void announce(const QString& what);
-    double now() const { return static_cast<double>(clock_()) * 1e-3; }
 
     QWidget& canvas_;
-    Surface& picture1_;
-    std::unique_ptr<PlayedFigure> ownFigure_;  // the window's logic, seen as a figure played
-    PlayedFigure& figure_;
+    ShownModel& model_;
     std::function<FigureDialogs&()> dialogs_;
-    std::optional<Construction> construction_;
-    ConstructionSpeed speed_;
-    StrokeClock strokes_;
-    Clock clock_;
+    SaveAnimation saveAnimationTo_;
     QTimer frames_;
-    State state_ = State::Idle;
     QString description_;  // the canvas's description before the construction
     QAction watch_;
     QAction step_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "export/explanation_box.h"
+#include "export/figure_animation.h"
 #include "export/figure_names.h"
 #include "picture/fonts.h"
 #include "window/accessible_names.h"
@@ -28,8 +29,9 @@
 #include "window/scaled_style.h"
 #include "window/numbers/measure_actions.h"
 #include "window/projector/construction_state.h"
-#include "window/projector/projected_figure.h"
+#include "window/projector/figure_numbers_line.h"
 #include "window/projector/projector_actions.h"
+#include "logic/shown_model.h"
 #include "logic/surface_tee.h"
 
 namespace trevanos {
@@ -121,9 +123,30 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     actions_ = std::make_unique<FigureActions>(*picture1_, [this] { return shownFigure(*logic_); });
     const auto dialogs = [this]() -> FigureDialogs& { return actions_->dialogs(); };
     measures_ = std::make_unique<MeasureActions>(*picture1_, *logic_, dialogs);
-    player_ = std::make_unique<ConstructionPlayer>(*picture1_, figure, *logic_, dialogs);
+    ShownWindow hooks;
+    hooks.shown = [this] { return shownFigure(*logic_); };
+    // The keys press the window's own buttons, so that the window follows.
+    hooks.changeLevel = [this](int by) { (by > 0 ? aumentar_ : disminuir_)->click(); };
+    hooks.chooseFigure = [this](int digit) {
+        optionButton(*figureByCode(figuresDownTheColumn()[static_cast<std::size_t>(digit - 1)]))->click();
+    };
+    hooks.showPrevious = [this](bool on) {
+        logic_->setShowPrevious(on);
+        if (logic_->drawn())
+            logic_->dibujo();
+    };
+    shown_ = std::make_unique<ShownModel>(std::move(hooks), figure);
+    player_ = std::make_unique<ConstructionPlayer>(*picture1_, *shown_, dialogs, [this](const QString& path, double scale) {
+        AnimationRequest request;
+        request.figura = logic_->figura().id;
+        request.nivel = logic_->nivel();
+        request.previous = logic_->showsPrevious();
+        request.scale = scale;
+        return saveFigureAnimation(request, path);
+    });
     new ConstructionStateLine(*picture1_, *player_);
-    projector_ = std::make_unique<ProjectorActions>(projectedWindow(*this));
+    projector_ = std::make_unique<ProjectorActions>(ProjectorSource{
+        *this, *picture1_, *shown_, dialogs, [this] { return figureNumbersLine(*logic_); }});
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
     connectHandlers();

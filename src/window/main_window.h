@@ -22,6 +22,7 @@ class MeasureActions;
 class FigureTitleLabel;
 class LanguageMenu;
 class ProjectorActions;
+class ShownModel;
 class SurfaceTee;
 struct ControlPlace;
 
@@ -51,6 +52,8 @@ public:
     QLabel* levelDisplay() const { return tnivel_; }
     FigureActions& figureActions() { return *actions_; }
     MeasureActions& measureActions() { return *measures_; }
+    // What the canvas shows, for the construction player and the projector.
+    ShownModel& shownModel() { return *shown_; }
     ConstructionPlayer& constructionPlayer() { return *player_; }
     LanguageMenu& languageMenu() { return *languages_; }
     ProjectorActions& projector() { return *projector_; }
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<WindowLogic> logic_;
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<MeasureActions> measures_;
+    std::unique_ptr<ShownModel> shown_;
     std::unique_ptr<ConstructionPlayer> player_;
     std::unique_ptr<ProjectorActions> projector_;
     std::unique_ptr<GeneratorAction> generator_;

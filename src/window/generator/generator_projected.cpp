@@ -7,8 +7,6 @@
 #include "export/measure_words.h"
 #include "language/spoken_numbers.h"
 #include "language/language.h"
-#include "window/generator/generator_window.h"
-#include "window/projector/projected_figure.h"
 
 namespace trevanos {
 
@@ -39,32 +37,6 @@ QString generatorNumbersLine(const GeneratorNumbers& numbers, int nivel)
     if (numbers.dimension.value)
         parts << QCoreApplication::translate("Generador", "dimensión %1").arg(spokenRatio(*numbers.dimension.value));
     return parts.join(QStringLiteral(" · "));
-}
-
-namespace {
-
-class ProjectedGenerator final : public ProjectedFigure {
-public:
-    explicit ProjectedGenerator(GeneratorWindow& window) : window_(window) {}
-
-    QWidget& window() override { return window_; }
-    CanvasWidget& canvas() override { return window_.canvas(); }
-    ConstructionPlayer& player() override { return window_.player(); }
-    FigureDialogs& dialogs() override { return window_.figureDialogs(); }
-    ShownFractal shown() const override { return window_.shown(); }
-    QString numbersLine() const override { return generatorNumbersLine(window_.numbers(), window_.level()); }
-    void changeLevel(int by) override { window_.setLevel(window_.level() + by); }
-    bool choosesFigures() const override { return false; }
-    void chooseFigure(int) override {}
-private:
-    GeneratorWindow& window_;
-};
-
-}  // namespace
-
-std::unique_ptr<ProjectedFigure> projectedGenerator(GeneratorWindow& window)
-{
-    return std::make_unique<ProjectedGenerator>(window);
 }
 
 }  // namespace trevanos

@@ -33,13 +33,11 @@
 #include "window/construction_player.h"
 #include "window/figure_actions.h"
 #include "window/figure_dialogs.h"
-#include "window/played_figure.h"
 #include "window/projector/construction_state.h"
 #include "window/generator/generator_editor.h"
 #include "generator/generator_name.h"
 #include "window/generator/generator_projected.h"
 #include "window/numbers/worksheet_dialog.h"
-#include "window/projector/projected_figure.h"
 #include "window/projector/projector_actions.h"
 #include "window/numbers/measures_window.h"
 #include "window/saving.h"
@@ -71,29 +69,6 @@ void setAction(QAction& action, QWidget& owner, const QKeySequence& keys)
 }
 
 }  // namespace
-
-// The pupil's figure as the construction player sees it: the generator and
-// level the window shows.
-class GeneratorWindow::Played final : public PlayedFigure {
-public:
-    explicit Played(GeneratorWindow& window) : window_(window) {}
-
-    ShownFractal shown() const override { return window_.shown(); }
-    void setShowPrevious(bool on) override
-    {
-        window_.showPrevious_ = on;
-        window_.redraw();
-    }
-    // The generator's GIF is drawn at the design's size, as its other pictures.
-    QString saveAnimation(const QString& path, double) const override
-    {
-        return saveGeneratorAnimation(generator(), window_.level_, path);
-    }
-
-private:
-    const Generator& generator() const { return window_.editor_->generator(); }
-    GeneratorWindow& window_;
-};
 
 GeneratorWindow::GeneratorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -162,11 +137,22 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     canvas_->addAction(&measuresAction_);
     canvas_->addAction(&worksheet_);
     connect(&worksheet_, &QAction::triggered, this, &GeneratorWindow::makeWorksheet);
-    played_ = std::make_unique<Played>(*this);
-    player_ = std::make_unique<ConstructionPlayer>(*canvas_, canvas_->surface(), *played_,
-                                                   [this]() -> FigureDialogs& { return figureDialogs(); });
+    ShownWindow hooks;
+    hooks.shown = [this] { return shown(); };
+    hooks.changeLevel = [this](int by) { setLevel(level_ + by); };
+    hooks.showPrevious = [this](bool on) {
+        showPrevious_ = on;
+        redraw();
+    };
+    shownModel_ = std::make_unique<ShownModel>(std::move(hooks), canvas_->surface());
+    const auto dialogs = [this]() -> FigureDialogs& { return figureDialogs(); };
+    // The generator's GIF is drawn at the design's size, as its other pictures.
+    player_ = std::make_unique<ConstructionPlayer>(*canvas_, *shownModel_, dialogs, [this](const QString& path, double) {
+        return saveGeneratorAnimation(editor_->generator(), level_, path);
+    });
     new ConstructionStateLine(*canvas_, *player_);
-    projector_ = std::make_unique<ProjectorActions>(projectedGenerator(*this));
+    projector_ = std::make_unique<ProjectorActions>(ProjectorSource{
+        *this, *canvas_, *shownModel_, dialogs, [this] { return generatorNumbersLine(numbers(), level_); }});
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(presetsLabel_);

@@ -25,6 +25,7 @@ class FigureDialogs;
 class GeneratorEditor;
 class MeasuresWindow;
 class ProjectorActions;
+class ShownModel;
 
 // "Haz tu fractal": the generator's editor, its figure at a level below it
 // with "-" and "+", and its numbers beside it, all following every change at
@@ -130,8 +131,7 @@ private:
     // The generator as Medidas shows it, made again after each change.
     std::shared_ptr<const Fractal> measured_;
     // "Ver la construcción" and "Guardar animación…", as the program's window has them.
-    class Played;
-    std::unique_ptr<Played> played_;
+    std::unique_ptr<ShownModel> shownModel_;
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<ConstructionPlayer> player_;
     std::unique_ptr<ProjectorActions> projector_;

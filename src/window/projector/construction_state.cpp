@@ -1,10 +1,7 @@
 #include "window/projector/construction_state.h"
 
-#include <QCoreApplication>
-
-#include "animation/frame_schedule.h"
-#include "language/spoken_numbers.h"
 #include "window/construction_player.h"
+#include "window/face_text.h"
 
 namespace trevanos {
 
@@ -13,30 +10,9 @@ namespace {
 // The line changes with every frame; a few times a second is all eyes need.
 constexpr int kFollowMilliseconds = 100;
 
-// A construction starts at the speed fitted to its strokes.
-double timesFitted(const ConstructionPlayer& player)
-{
-    ConstructionSpeed fitted;
-    fitted.fitTo(player.strokes());
-    return player.strokesPerSecond() / fitted.strokesPerSecond();
-}
-
 }  // namespace
 
-QString constructionState(const ConstructionPlayer& player)
-{
-    using State = ConstructionPlayer::State;
-    if (player.state() == State::Idle)
-        return {};
-    const QString shown = spokenNumber(static_cast<qlonglong>(player.strokesShown()));
-    const QString all = spokenNumber(static_cast<qlonglong>(player.strokes()));
-    if (player.state() == State::Paused)
-        //: The construction is paused: %1 strokes drawn of %2.
-        return QCoreApplication::translate("ConstructionState", "⏸ %1 de %2 trazos").arg(shown, all);
-    //: The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.
-    return QCoreApplication::translate("ConstructionState", "▶ %1 de %2 trazos · ×%3")
-        .arg(shown, all, spokenSignificant(timesFitted(player), 3));
-}
+QString constructionState(const ConstructionPlayer& player) { return faceText(player.model().stateLine()); }
 
 ConstructionStateLine::ConstructionStateLine(QWidget& canvas, const ConstructionPlayer& player)
     : QLabel(&canvas), player_(player)

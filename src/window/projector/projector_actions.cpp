@@ -7,7 +7,6 @@
 
 #include "language/settings.h"
 #include "window/canvas_widget.h"
-#include "window/projector/projected_figure.h"
 #include "window/projector/projector_view.h"
 
 namespace trevanos {
@@ -45,10 +44,10 @@ void addChoices(QMenu& menu, QActionGroup& group, int count, int chosen)
 
 }  // namespace
 
-ProjectorActions::ProjectorActions(std::unique_ptr<ProjectedFigure> figure)
-    : figure_(std::move(figure)), window_(figure_->window()), pens_(this), backdrops_(this)
+ProjectorActions::ProjectorActions(ProjectorSource source)
+    : source_(std::move(source)), window_(source_.window), pens_(this), backdrops_(this)
 {
-    CanvasWidget& canvas = figure_->canvas();
+    CanvasWidget& canvas = source_.canvas;
     project_.setShortcut(QKeySequence(Qt::Key_F5));
     project_.setShortcutContext(Qt::WindowShortcut);
     auto* separator = new QAction(this);
@@ -70,6 +69,10 @@ ProjectorActions::ProjectorActions(std::unique_ptr<ProjectedFigure> figure)
     connect(&pens_, &QActionGroup::triggered, this, chosen);
     connect(&backdrops_, &QActionGroup::triggered, this, chosen);
     window_.installEventFilter(this);
+    source_.model.listen([this](ShownChange change) {
+        if (view_)
+            view_->follow(change);
+    });
     retranslate();
 }
 
@@ -122,7 +125,7 @@ void ProjectorActions::open()
     // Another window may have changed the look since.
     pens_.actions().at(remembered(kPenKey, kPenNames))->setChecked(true);
     backdrops_.actions().at(remembered(kBackdropKey, kBackdropNames))->setChecked(true);
-    view_ = new ProjectorView(*figure_);
+    view_ = new ProjectorView(source_);
     view_->setAttribute(Qt::WA_DeleteOnClose);
     view_->setPen(pen());
     view_->setBackdrop(backdrop());
@@ -147,7 +150,7 @@ void ProjectorActions::close()
         return;
     view_->close();
     window_.activateWindow();
-    figure_->canvas().setFocus();
+    source_.canvas.setFocus();
 }
 
 bool ProjectorActions::eventFilter(QObject* watched, QEvent* event)

@@ -5,15 +5,12 @@
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
-#include <memory>
 
 #include "logic/projector_frame.h"
 #include "logic/projector_look.h"
+#include "window/projector/projector_view.h"
 
 namespace trevanos {
-
-class ProjectedFigure;
-class ProjectorView;
 
 // "Proyectar" (F5) in the figure's menu, and beside it the projector's pen
 // ("Trazo: fino / medio / grueso") and background ("Fondo: gris / blanco /
@@ -24,7 +21,7 @@ class ProjectorActions : public QObject {
     Q_OBJECT
 
 public:
-    explicit ProjectorActions(std::unique_ptr<ProjectedFigure> figure);
+    explicit ProjectorActions(ProjectorSource source);
     ~ProjectorActions() override;
 
     QAction* projectAction() { return &project_; }
@@ -45,7 +42,7 @@ private:
     void retranslate();
     void remember();
 
-    std::unique_ptr<ProjectedFigure> figure_;
+    ProjectorSource source_;
     QWidget& window_;
     QAction project_;
     QMenu penMenu_;

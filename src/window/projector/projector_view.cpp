@@ -6,14 +6,13 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
+#include <optional>
 
 #include "window/canvas_widget.h"
 #include "export/figure_export.h"
-#include "window/canvas_view.h"
-#include "window/construction_player.h"
+#include "export/figure_names.h"
+#include "window/face_text.h"
 #include "window/figure_dialogs.h"
-#include "window/projector/construction_state.h"
-#include "window/projector/projected_figure.h"
 #include "window/saving.h"
 
 namespace trevanos {
@@ -22,8 +21,6 @@ namespace {
 
 // A construction's new strokes reach the projector this often.
 constexpr int kFollowMilliseconds = 16;
-// The arrow keys move a zoomed figure by this share of the screen.
-constexpr double kArrowStep = 0.125;
 constexpr double kWheelNotch = 120.0;
 // Letters readable from the back of a room: the caption is this share of
 // the screen's height, the other lines a little smaller.
@@ -47,6 +44,36 @@ QStringList keyLines(bool figures)
     };
 }
 
+// The keys the model knows, as Qt names them; "=" is Ctrl++ on keyboards
+// whose "+" needs Shift.
+std::optional<ProjectorKey> projectorKey(int key, bool control)
+{
+    using K = ProjectorKey;
+    if (key >= Qt::Key_0 && key <= Qt::Key_8)
+        return static_cast<K>(static_cast<int>(K::Digit0) + (key - Qt::Key_0));
+    switch (key) {
+    case Qt::Key_Escape: return K::Escape;
+    case Qt::Key_F1: return K::F1;
+    case Qt::Key_F5: return K::F5;
+    case Qt::Key_Plus: return K::Plus;
+    case Qt::Key_Equal: return control ? std::optional(K::Plus) : std::nullopt;
+    case Qt::Key_Minus: return K::Minus;
+    case Qt::Key_Space: return K::Space;
+    case Qt::Key_BracketLeft: return K::BracketLeft;
+    case Qt::Key_BracketRight: return K::BracketRight;
+    case Qt::Key_Left: return K::Left;
+    case Qt::Key_Right: return K::Right;
+    case Qt::Key_Up: return K::Up;
+    case Qt::Key_Down: return K::Down;
+    case Qt::Key_P: return K::P;
+    case Qt::Key_N: return K::N;
+    case Qt::Key_T: return K::T;
+    case Qt::Key_F: return K::F;
+    case Qt::Key_S: return K::S;
+    default: return std::nullopt;
+    }
+}
+
 QFont projectorFont(double pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -57,7 +84,7 @@ QFont projectorFont(double pixels, bool bold = false)
 
 }  // namespace
 
-ProjectorView::ProjectorView(ProjectedFigure& figure) : figure_(figure)
+ProjectorView::ProjectorView(ProjectorSource source) : source_(std::move(source)), model_(source_.model)
 {
     setObjectName(QStringLiteral("proyector"));
     setWindowTitle(QStringLiteral("Morvela"));
@@ -66,29 +93,38 @@ ProjectorView::ProjectorView(ProjectedFigure& figure) : figure_(figure)
     setCursor(Qt::BlankCursor);
     follow_.setInterval(kFollowMilliseconds);
     connect(&follow_, &QTimer::timeout, this, &ProjectorView::refresh);
-    ConstructionPlayer& player = figure_.player();
-    connect(&player, &ConstructionPlayer::stateChanged, this, [this, &player] {
-        if (player.state() == ConstructionPlayer::State::Idle)
-            follow_.stop();
-        else
-            follow_.start();
-        refresh();
-    });
+    model_.openProjector();
+    if (model_.state() != PlayState::Idle)
+        follow_.start();
     setAccessibleName(QCoreApplication::translate("ProjectorView", "Proyección de la figura"));
 }
 
 ProjectorView::~ProjectorView() = default;
 
-void ProjectorView::setPen(PenChoice pen)
+void ProjectorView::follow(ShownChange change)
 {
-    pen_ = pen;
-    changed();
-}
-
-void ProjectorView::setBackdrop(Backdrop backdrop)
-{
-    backdrop_ = backdrop;
-    changed();
+    if (changesState(change)) {
+        if (model_.state() == PlayState::Idle)
+            follow_.stop();
+        else
+            follow_.start();
+        refresh();
+        return;
+    }
+    switch (change) {
+    case ShownChange::Previous:
+    case ShownChange::View:
+        changed();
+        break;
+    case ShownChange::Overlay:
+        update();
+        break;
+    case ShownChange::Look:
+        emit lookChanged();
+        break;
+    default:
+        break;
+    }
 }
 
 QSize ProjectorView::devicePixels() const
@@ -108,11 +144,14 @@ void ProjectorView::changed()
 // The calls are the canvas's as they are now.
 void ProjectorView::refresh()
 {
-    const Drawing& drawing = figure_.canvas().drawing();
+    const Drawing& drawing = source_.canvas.drawing();
+    const QSize pixels = devicePixels();
+    model_.setScreen(pixels.width(), pixels.height());
     if (!picture_ || drawing.size() < drawnCalls_) {
-        extent_ = figure_.extent();
+        model_.takeExtent();
         std::unique_ptr<ProjectedPicture> previous = picture_ ? std::move(picture_) : std::move(spare_);
-        picture_ = std::make_unique<ProjectedPicture>(devicePixels(), extent_, zoom_, pen_, backdrop_, std::move(previous));
+        picture_ = std::make_unique<ProjectedPicture>(pixels, model_.extent(), model_.zoom(), model_.pen(),
+                                                      model_.backdrop(), std::move(previous));
         drawnCalls_ = 0;
     }
     if (drawing.size() > drawnCalls_ || drawnCalls_ == 0) {
@@ -122,16 +161,16 @@ void ProjectorView::refresh()
     update();
 }
 
-QString ProjectorView::caption() const { return figure_.caption(); }
+QString ProjectorView::caption() const { return faceText(model_.caption()); }
 
-QString ProjectorView::numbersLine() const { return figure_.drawn() ? figure_.numbersLine() : QString(); }
+QString ProjectorView::numbersLine() const { return model_.drawn() ? source_.numbersLine() : QString(); }
 
 // Text in a box of the backdrop's colour, a little see-through, so that it
 // reads over the figure too.
 void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
 {
-    const Rgb back = coloursOf(backdrop_).background;
-    const QColor ink = backdrop_ == Backdrop::Black ? QColor(235, 235, 235) : QColor(32, 32, 32);
+    const Rgb back = coloursOf(model_.backdrop()).background;
+    const QColor ink = model_.backdrop() == Backdrop::Black ? QColor(235, 235, 235) : QColor(32, 32, 32);
     const QColor box(back.r, back.g, back.b, 210);
     const double h = pixels.height();
     const int margin = static_cast<int>(std::lround(h * kProjectorMargin / 3));
@@ -161,16 +200,16 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
     QStringList bottom;
     if (const QString c = caption(); !c.isEmpty())
         bottom << c;
-    if (numbers_ && !bottom.isEmpty())
+    if (model_.showsNumbers() && !bottom.isEmpty())
         bottom << numbersLine();
     if (!bottom.isEmpty())
         writeLines(bottom, projectorFont(h * kCaptionShare, true), projectorFont(h * kLineShare), false);
     if (state) {
-        if (const QString s = constructionState(figure_.player()); !s.isEmpty())
+        if (const QString s = faceText(model_.stateLine()); !s.isEmpty())
             writeLines({s}, projectorFont(h * kLineShare), projectorFont(h * kLineShare), true);
     }
-    if (keys_ || !figure_.drawn()) {
-        const QStringList lines = keyLines(figure_.choosesFigures());
+    if (model_.showsKeys() || !model_.drawn()) {
+        const QStringList lines = keyLines(model_.choosesFigures());
         const QFont font = projectorFont(h * kLineShare);
         const QFontMetrics m(font);
         int widest = 0;
@@ -214,19 +253,14 @@ void ProjectorView::resizeEvent(QResizeEvent* event)
     changed();
 }
 
-void ProjectorView::zoomTo(double z, QPointF at)
-{
-    const QSize px = devicePixels();
-    zoomAbout(zoom_, extent_, px.width(), px.height(), z, at.x(), at.y());
-    changed();
-}
-
 void ProjectorView::saveShown()
 {
-    if (!figure_.drawn())
+    const ShownFractal figure = model_.shown();
+    if (!figure)
         return;
-    FigureDialogs& dialogs = figure_.dialogs();
-    const QString path = dialogs.askSavePath(this, figure_.picturePath());
+    FigureDialogs& dialogs = source_.dialogs();
+    const QString path =
+        dialogs.askSavePath(this, suggestedPath(fractalFileStem(*figure.fractal, figure.nivel), QStringLiteral(".png")));
     if (path.isEmpty())
         return;
     const QImage image = shown(false);
@@ -235,109 +269,34 @@ void ProjectorView::saveShown()
                  [&] { return saveImageAs(image, withEnding(path, QStringLiteral(".png"))); });
 }
 
+// The model answers the keys; a key it has no use for goes on to the widget.
 void ProjectorView::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const int key = event->key();
-    const QSize px = devicePixels();
-    ConstructionPlayer& player = figure_.player();
-    // A new level or figure is seen whole.
-    const auto unzoomed = [this] {
-        zoom_ = {};
-        changed();
-    };
-    const auto arrow = [&](double dx, double dy) {
-        pan(zoom_, extent_, px.width(), px.height(), dx * px.width() * kArrowStep, dy * px.height() * kArrowStep);
-        changed();
-    };
-    if (mods == Qt::ControlModifier) {
-        if (key == Qt::Key_Plus || key == Qt::Key_Equal)
-            zoomTo(zoom_.zoom * CanvasView::kNotch, QPointF(px.width() / 2.0, px.height() / 2.0));
-        else if (key == Qt::Key_Minus)
-            zoomTo(zoom_.zoom / CanvasView::kNotch, QPointF(px.width() / 2.0, px.height() / 2.0));
-        else if (key == Qt::Key_0)
-            zoomTo(1.0, QPointF(px.width() / 2.0, px.height() / 2.0));
-        else if (key == Qt::Key_S)
-            saveShown();
-        else
-            QWidget::keyPressEvent(event);
-        return;
-    }
-    if (mods != Qt::NoModifier) {
+    const bool control = mods == Qt::ControlModifier;
+    const std::optional<ProjectorKey> key = projectorKey(event->key(), control);
+    if ((mods != Qt::NoModifier && !control) || !key) {
         QWidget::keyPressEvent(event);
         return;
     }
-    switch (key) {
-    case Qt::Key_Escape:
-    case Qt::Key_F5:
+    const QSize px = devicePixels();
+    model_.setScreen(px.width(), px.height());
+    switch (model_.press(*key, control)) {
+    case ProjectorAction::None:
+        QWidget::keyPressEvent(event);
+        break;
+    case ProjectorAction::Leave:
         emit leave();
         break;
-    case Qt::Key_Plus:
-        figure_.changeLevel(1);
-        unzoomed();
+    case ProjectorAction::Save:
+        saveShown();
         break;
-    case Qt::Key_Minus:
-        figure_.changeLevel(-1);
-        unzoomed();
-        break;
-    case Qt::Key_Space:
-        player.startOrPause();
+    case ProjectorAction::PlayOrPause:
+    case ProjectorAction::StepOrLookRight:
         refresh();
         break;
-    case Qt::Key_BracketLeft:
-        player.slowerAction()->trigger();
-        break;
-    case Qt::Key_BracketRight:
-        player.fasterAction()->trigger();
-        break;
-    case Qt::Key_Right:
-        if (player.state() == ConstructionPlayer::State::Paused) {
-            player.stepOnce();
-            refresh();
-        } else {
-            arrow(-1, 0);
-        }
-        break;
-    case Qt::Key_Left:
-        arrow(1, 0);
-        break;
-    case Qt::Key_Up:
-        arrow(0, 1);
-        break;
-    case Qt::Key_Down:
-        arrow(0, -1);
-        break;
-    case Qt::Key_P:
-        player.previousAction()->toggle();
-        changed();
-        break;
-    case Qt::Key_N:
-        numbers_ = !numbers_;
-        update();
-        break;
-    case Qt::Key_T:
-        pen_ = static_cast<PenChoice>((static_cast<int>(pen_) + 1) % 3);
-        changed();
-        emit lookChanged();
-        break;
-    case Qt::Key_F:
-        backdrop_ = static_cast<Backdrop>((static_cast<int>(backdrop_) + 1) % 3);
-        changed();
-        emit lookChanged();
-        break;
-    case Qt::Key_F1:
-        keys_ = !keys_;
-        update();
-        break;
     default:
-        if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-            if (figure_.choosesFigures()) {
-                figure_.chooseFigure(key - Qt::Key_0);
-                unzoomed();
-            }
-            break;
-        }
-        QWidget::keyPressEvent(event);
+        break;
     }
 }
 
@@ -345,8 +304,10 @@ void ProjectorView::wheelEvent(QWheelEvent* event)
 {
     if (event->angleDelta().y() == 0)
         return;
-    const double notches = event->angleDelta().y() / kWheelNotch;
-    zoomTo(zoom_.zoom * std::pow(CanvasView::kNotch, notches), event->position() * devicePixelRatioF());
+    const QSize px = devicePixels();
+    model_.setScreen(px.width(), px.height());
+    const QPointF at = event->position() * devicePixelRatioF();
+    model_.zoomSteps(event->angleDelta().y() / kWheelNotch, at.x(), at.y());
 }
 
 void ProjectorView::mousePressEvent(QMouseEvent* event)
@@ -363,10 +324,10 @@ void ProjectorView::mouseMoveEvent(QMouseEvent* event)
         return;
     const QPoint at = event->position().toPoint();
     const QSize px = devicePixels();
+    model_.setScreen(px.width(), px.height());
     const QPointF by = QPointF(at - dragFrom_) * devicePixelRatioF();
     dragFrom_ = at;
-    pan(zoom_, extent_, px.width(), px.height(), by.x(), by.y());
-    changed();
+    model_.pan(by.x(), by.y());
 }
 
 }  // namespace trevanos

@@ -4,42 +4,58 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "logic/projector_frame.h"
 #include "logic/projector_look.h"
+#include "logic/shown_model.h"
 #include "window/projector/projected_picture.h"
 
 namespace trevanos {
 
-class ProjectedFigure;
+class CanvasWidget;
+class FigureDialogs;
+
+// What a window hands its projector: itself, to go back to; its canvas, whose
+// calls the projector draws again; the model of what it shows; its questions;
+// and its line of numbers, which each kind of figure writes its own way.
+struct ProjectorSource {
+    QWidget& window;
+    CanvasWidget& canvas;
+    ShownModel& model;
+    std::function<FigureDialogs&()> dialogs;
+    std::function<QString()> numbersLine;
+};
 
 // "Proyectar": the window's figure alone on a whole screen, in front of a
 // class. The figure canvas's own calls drawn again (ProjectedPicture), so the
 // figure, its level, the level before and a construction under way are the
-// window's; the keys here change them through the ProjectedFigure. A caption
+// window's; the keys here go to the model, which changes them. A caption
 // in a corner names the figure and level; N adds a line of its numbers, F1 a
 // list of the keys. Esc or F5 closes it, and the window is as it was.
 class ProjectorView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ProjectorView(ProjectedFigure& figure);
+    explicit ProjectorView(ProjectorSource source);
     ~ProjectorView() override;
 
-    PenChoice pen() const { return pen_; }
-    Backdrop backdrop() const { return backdrop_; }
-    void setPen(PenChoice pen);
-    void setBackdrop(Backdrop backdrop);
-    const ProjectorZoom& zoom() const { return zoom_; }
-    bool showsNumbers() const { return numbers_; }
-    bool showsKeys() const { return keys_; }
+    PenChoice pen() const { return model_.pen(); }
+    Backdrop backdrop() const { return model_.backdrop(); }
+    void setPen(PenChoice pen) { model_.setPen(pen); }
+    void setBackdrop(Backdrop backdrop) { model_.setBackdrop(backdrop); }
+    const ProjectorZoom& zoom() const { return model_.zoom(); }
+    bool showsNumbers() const { return model_.showsNumbers(); }
+    bool showsKeys() const { return model_.showsKeys(); }
     // What the screen shows, at its device pixels; with `state` the
     // construction's line too, which saved pictures otherwise leave out.
     QImage shown(bool state = false);
     // The caption: "Curva dragón · nivel 12".
     QString caption() const;
     QString numbersLine() const;
+    // What the model did: the picture drawn anew, the construction followed, or the lines over it.
+    void follow(ShownChange change);
 
 signals:
     // Asked to go back to the window (Esc, F5).
@@ -62,15 +78,9 @@ private:
     void changed();  // the figure, the level, the view or the look
     void paintOver(QPainter& painter, QSize pixels, bool state) const;
     void saveShown();
-    void zoomTo(double z, QPointF at);
 
-    ProjectedFigure& figure_;
-    PenChoice pen_ = PenChoice::Fine;
-    Backdrop backdrop_ = Backdrop::Grey;
-    ProjectorZoom zoom_;
-    bool numbers_ = false;
-    bool keys_ = false;
-    Extent extent_;
+    ProjectorSource source_;
+    ShownModel& model_;
     std::unique_ptr<ProjectedPicture> picture_;
     std::unique_ptr<ProjectedPicture> spare_;  // out of date; the next picture draws into its pixels
     std::size_t drawnCalls_ = 0;

@@ -30,6 +30,19 @@
     </message>
 </context>
 <context>
+    <name>ConstructionState</name>
+    <message>
+        <source>⏸ %1 de %2 trazos</source>
+        <extracomment>The construction is paused: %1 strokes drawn of %2.</extracomment>
+        <translation>⏸ %1 of %2 strokes</translation>
+    </message>
+    <message>
+        <source>▶ %1 de %2 trazos · ×%3</source>
+        <extracomment>The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.</extracomment>
+        <translation>▶ %1 of %2 strokes · ×%3</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <source>CRISTAL DE NIEVE</source>
@@ -916,6 +929,14 @@
         <source>medidas</source>
         <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
         <translation>measures</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorView</name>
+    <message>
+        <source>%1 · nivel %2</source>
+        <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
+        <translation>%1 · level %2</translation>
     </message>
 </context>
 </TS>

@@ -157,19 +157,6 @@
         </message>
     </context>
     <context>
-        <name>ConstructionState</name>
-        <message>
-            <source>⏸ %1 de %2 trazos</source>
-            <extracomment>The construction is paused: %1 strokes drawn of %2.</extracomment>
-            <translation>⏸ %2 marretatik %1</translation>
-        </message>
-        <message>
-            <source>▶ %1 de %2 trazos · ×%3</source>
-            <extracomment>The construction plays: %1 strokes drawn of %2, at %3 times its starting speed.</extracomment>
-            <translation>▶ %2 marretatik %1 · ×%3</translation>
-        </message>
-    </context>
-    <context>
         <name>FigureActions</name>
         <message>
             <source>No se pudo imprimir «%1» en «%2»: %3.</source>
@@ -643,11 +630,6 @@
         <message>
             <source>Proyección de la figura</source>
             <translation>Irudiaren proiekzioa</translation>
-        </message>
-        <message>
-            <source>%1 · nivel %2</source>
-            <extracomment>The projector's caption: the figure's name and its level.</extracomment>
-            <translation>%1 · %2. maila</translation>
         </message>
         <message>
             <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>

@@ -11,7 +11,8 @@ gtest_discover_tests(paper_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST PROPER
 
 # What the files say in each language: numbers, names, save errors and the
 # worksheet read back.
-add_executable(export_languages_tests export_languages_test.cpp outside_text_test.cpp spoken_text_test.cpp)
+add_executable(export_languages_tests export_languages_test.cpp outside_text_test.cpp spoken_text_test.cpp
+  unicode_rules_test.cpp)
 target_link_libraries(export_languages_tests PRIVATE trevanos_export trevanos_test_support Qt6::Gui GTest::gtest)
 gtest_discover_tests(export_languages_tests NO_PRETTY_VALUES)
 

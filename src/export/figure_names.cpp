@@ -1,9 +1,9 @@
 #include "export/figure_names.h"
 
 #include <QCoreApplication>
-#include <QList>
 
 #include "fractal/figure_fractal.h"
+#include "generator/file_stem.h"
 #include "language/escaped_text.h"
 
 namespace trevanos {
@@ -52,11 +52,6 @@ QString fractalAndLevel(const Fractal& fractal, int nivel)
     return QCoreApplication::translate("Figura", "%1, nivel %2").arg(fractalName(fractal), QString::number(nivel));
 }
 
-// Decomposed, "dragón" is "drago" followed by a combining accent, which is
-// dropped with every other mark on a letter a..z; so are ñ's tilde and ü's
-// diaeresis. Other letters stay, with their marks ("שלום", "雪花", "हिन्दी"):
-// file systems take them, and a name of them alone would otherwise leave no
-// name at all. An apostrophe parts words as a blank does ("corba-d-hilbert").
 QString fractalFileStem(const Fractal& fractal, int nivel) { return fileStemOf(fractalAndLevel(fractal, nivel)); }
 
 QString figureName(const Figure& figura) { return fractalName(FigureFractal(figura)); }
@@ -65,22 +60,6 @@ QString figureAndLevel(const Figure& figura, Int16 nivel) { return fractalAndLev
 
 QString figureFileStem(const Figure& figura, Int16 nivel) { return fractalFileStem(FigureFractal(figura), nivel.value()); }
 
-QString fileStemOf(const QString& words)
-{
-    QString stem;
-    bool latin = false;  // whether the last letter kept was one of a..z or 0..9
-    for (const char32_t u : words.normalized(QString::NormalizationForm_D).toLower().toUcs4()) {
-        const bool mark = QChar::isMark(u);
-        if (QChar::isLetterOrNumber(u) || (mark && !latin && !stem.isEmpty() && !stem.endsWith(QLatin1Char('-')))) {
-            if (!mark)
-                latin = u < 128;
-            stem += QString::fromUcs4(&u, 1);
-        } else if ((QChar::isSpace(u) || u == U'\'' || u == U'\u2019') && !stem.isEmpty() &&
-                   !stem.endsWith(QLatin1Char('-'))) {
-            stem += QLatin1Char('-');
-        }
-    }
-    return stem.normalized(QString::NormalizationForm_C);
-}
+QString fileStemOf(const QString& words) { return QString::fromStdString(fileStemFrom(words.toStdString())); }
 
 }  // namespace trevanos

@@ -46,7 +46,8 @@ QString figureName(const Figure& figura);
 QString figureAndLevel(const Figure& figura, Int16 nivel);
 QString figureFileStem(const Figure& figura, Int16 nivel);
 
-// The same file name from any words ("Mi copo, nivel 3" gives "mi-copo-nivel-3").
+// The same file name from any words ("Mi copo, nivel 3" gives "mi-copo-nivel-3"),
+// by fileStemFrom (generator/file_stem.h).
 QString fileStemOf(const QString& words);
 
 }  // namespace trevanos

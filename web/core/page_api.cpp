@@ -18,6 +18,7 @@
 #include "explain/paragraph.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
+#include "generator/file_stem.h"
 #include "logic/page_address.h"
 #include "logic/view_steps.h"
 #include "logic/window_logic.h"
@@ -131,6 +132,13 @@ EMSCRIPTEN_KEEPALIVE const char* mvNumber(double v, int decimals, const char* la
 EMSCRIPTEN_KEEPALIVE const char* mvSignificant(double v, int figures, const char* language)
 {
     page().text = significantNumber(v, figures, numberMarks(language));
+    return page().text.c_str();
+}
+
+// A file's name without its ending, from any words, as the desktop names its files.
+EMSCRIPTEN_KEEPALIVE const char* mvFileStem(const char* words)
+{
+    page().text = fileStemFrom(words);
     return page().text.c_str();
 }
 

@@ -19,6 +19,7 @@
 #include "generator/generator_curve.h"
 #include "generator/generator_dimension.h"
 #include "generator/generator_file.h"
+#include "generator/generator_name.h"
 #include "generator/lesson_order.h"
 #include "page_presets.h"
 #include "raster/raster_surface.h"
@@ -96,7 +97,7 @@ Json place(const EditorModel& m, Point p)
 }
 
 // "mi-copo" gives "Mi copo", as the desktop names a generator after the
-// file it is saved in; the page's names are its file stems, plain ASCII.
+// file it is saved in; a stem is lower case, of any script.
 std::string nameOfStem(std::string stem)
 {
     std::replace(stem.begin(), stem.end(), '-', ' ');
@@ -107,7 +108,7 @@ std::string nameOfStem(std::string stem)
             name += c;
     while (!name.empty() && name.back() == ' ')
         name.pop_back();
-    name = name.substr(0, 100);
+    name = firstLetters(name, kMaxNameLetters);
     if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
     return name;

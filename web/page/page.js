@@ -389,19 +389,10 @@ function figureAndLevel() {
     return translate("Figura", "%1, nivel %2").replace(/%([12])/g, (_, k) => (k === "1" ? name : String(level)));
 }
 
-// The desktop's file names from those words: lower case, accents and other
-// marks dropped, words joined by "-", an apostrophe parting words as a blank
-// does ("curva-dragon-nivel-10").
-function fileStemOf(words) {
-    let stem = "";
-    for (const c of words.normalize("NFD").toLowerCase()) {
-        if (/^[a-z0-9]$/.test(c))
-            stem += c;
-        else if (/^[\s'\u2019]$/u.test(c) && stem !== "" && !stem.endsWith("-"))
-            stem += "-";
-    }
-    return stem;
-}
+// The desktop's file names from those words, by the same code: lower case,
+// marks dropped from a..z, letters of other scripts kept, words joined by "-"
+// ("curva-dragon-nivel-10", "שלום-nivel-2").
+function fileStemOf(words) { return withString(words, (w) => coreString(state.core._mvFileStem(w))); }
 
 function download(blob, name) {
     const link = document.createElement("a");

@@ -411,6 +411,16 @@ async function generatorView() {
     check(saved.name === "curva-de-cesaro-85.json", `the file is called ${saved.name}`);
     check(Buffer.from(saved.base64, "base64").equals(readFileSync(join(fixtures, "curva-de-cesaro-85.json"))),
           "the downloaded generator is the desktop's file");
+    // A name of no letter a..z keeps its own letters in the file's name, as on the desktop.
+    const hebrew = join(dir, "hebreo.json");
+    writeFileSync(hebrew, '{"formato": "trevanos-generador", "version": 1, "nombre": "שלום עולם", ' +
+                          '"iniciador": "segmento", "puntos": [[0.5, 0.5]], "marcas": ["sustituir", "sustituir"]}');
+    await (await page.$("#g-archivo")).uploadFile(hebrew);
+    await page.waitForFunction(() => document.getElementById("g-estado").textContent === "");
+    const named = await downloaded(page, "g-guardar");
+    check(named.name === "שלום-עולם.json", `the Hebrew-named file is called ${named.name}`);
+    const nombre = JSON.parse(Buffer.from(named.base64, "base64").toString()).nombre;
+    check(nombre === "שלום עולם", `the file names the generator after itself: ${nombre}`);
     await page.close();
 }
 

@@ -30,11 +30,11 @@ struct GeneratorSheetCase {
 };
 
 const GeneratorSheetCase kGeneratorSheets[] = {
-    {"copo.json", 1, 3, false, "3·ℓ", "N = 4 segmentos que se cambian, cada uno s = 3 veces", "D = log 4 / log 3 ≈ 1,2619"},
-    {"levy.json", 1, 3, true, "1,00·ℓ", "N = 2 segmentos que se cambian, cada uno s = √2 veces", "D = log 2 / log √2"},
+    {"copo.json", 1, 3, false, "3·ℓ", "dividida entre s = 3.", "D = log 4 / log 3 ≈ 1,2619"},
+    {"levy.json", 1, 3, true, "1,00·ℓ", "dividida entre s = √2.", "D = log 2 / log √2"},
     {"dragon.json", 2, 4, true, "ℓ·√2/2", "N = 2 segmentos", "≈ 2,0000"},
     {"peano.json", 1, 2, false, "1,00·ℓ", "N = 9 segmentos", "D = log 9 / log 3 ≈ 2,0000"},
-    {"cesaro.json", 1, 3, true, "1,00·ℓ", "cada uno s = 3,3512 veces", "Dimensión de semejanza:"},
+    {"cesaro.json", 1, 3, true, "1,00·ℓ", "dividida entre s = 3,3512.", "Dimensión de semejanza:"},
     {"minkowski.json", 1, 3, false, "1,00·ℓ", "N = 8 segmentos", "D = log 8 / log 4 ≈ 1,5000"},
     // Level 8's pieces lie at 45° to squared paper: the sheet turns the one to continue, and says so.
     {"levy.json", 6, 8, false, "ℓ·√2/8", "N = 2 segmentos", "D = log 2 / log √2"},

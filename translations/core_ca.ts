@@ -594,12 +594,12 @@
         <translation>Els segments taronja es canvien per la còpia reflectida del generador.</translation>
     </message>
     <message>
-        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
-        <translation>Dimensió: el generador té N = %1 segments que es canvien, cadascun s = %2 vegades més petit que el segment que substitueix. Calcula D = log N / log s ≈ ____________</translation>
-    </message>
-    <message>
         <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
         <translation>Dimensió: els segments que es canvien no són tots igual de petits. Troba el nombre D que compleix %1: D ≈ ____________</translation>
+    </message>
+    <message>
+        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno con la longitud del segmento al que sustituye dividida entre s = %2. Calcula D = log N / log s ≈ ____________</source>
+        <translation>Dimensió: el generador té N = %1 segments que es canvien, cadascun amb la longitud del segment que substitueix dividida per s = %2. Calcula D = log N / log s ≈ ____________</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@
         <translation>perímetre</translation>
     </message>
     <message>
-        <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
-        <translation>cada costat es canvia per 4 costats, cadascun 3 vegades més curt</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
         <translation>Cada nivell multiplica per 4 els segments i en divideix la longitud entre 3: el perímetre es multiplica per 4/3 i creix sense límit, però l&apos;àrea, que guanya triangles cada vegada més petits, no passa de 8/5 del triangle inicial.</translation>
     </message>
@@ -719,10 +715,6 @@
         <translation>longitud</translation>
     </message>
     <message>
-        <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
-        <translation>cada quart de la corba són 4 quarts, cadascun 2 vegades més petit</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
         <translation>Cada nivell multiplica per 4 els segments i els fa la meitat de llargs: la longitud es duplica i creix sense límit, la corba passa cada vegada més a prop de tots els punts del quadrat i l&apos;àrea que tanca s&apos;acosta a 5/12 del quadrat.</translation>
     </message>
@@ -731,24 +723,8 @@
         <translation>la distància entre els extrems</translation>
     </message>
     <message>
-        <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
-        <translation>cada segment es canvia per 2, cadascun √2 vegades més curt</translation>
-    </message>
-    <message>
-        <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
-        <translation>Cada nivell duplica els segments i els escurça √2 vegades: la longitud es multiplica per √2 i creix sense límit mentre la corba omple una regió del pla; la seva vora té dimensió ≈ 1,5236.</translation>
-    </message>
-    <message>
-        <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
-        <translation>la corba són 4 corbes, cadascuna 2 vegades més petita</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
         <translation>Cada nivell multiplica gairebé per 4 els segments i els fa la meitat de llargs: la longitud gairebé es duplica i creix sense límit, i la corba passa cada vegada més a prop de tots els punts del quadrat.</translation>
-    </message>
-    <message>
-        <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
-        <translation>cada costat es canvia per 8 costats, cadascun 4 vegades més curt</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
@@ -767,10 +743,6 @@
         <translation>longitud de totes les branques</translation>
     </message>
     <message>
-        <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
-        <translation>de cada bifurcació surten 2 arbres, cadascun 3/2 vegades més petit</translation>
-    </message>
-    <message>
         <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
         <translation>Cada nivell duplica les branques noves i les fa 2/3 de llargues: les branques noves sumen 4/3 de les anteriors, així que la longitud total creix sense límit.</translation>
     </message>
@@ -781,10 +753,6 @@
     <message>
         <source>perímetro, contando el de los agujeros</source>
         <translation>perímetre, comptant-hi el dels forats</translation>
-    </message>
-    <message>
-        <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
-        <translation>cada quadrat es canvia per 8 quadrats, cadascun 3 vegades més petit</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>
@@ -865,6 +833,38 @@
     <message>
         <source>calculada nivel a nivel con la fórmula del área de Gauss</source>
         <translation>calculada nivell a nivell amb la fórmula de l&apos;àrea de Gauss</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 4 lados, cada uno la tercera parte de largo</source>
+        <translation>cada costat es canvia per 4 costats, cadascun la tercera part de llarg</translation>
+    </message>
+    <message>
+        <source>cada cuarto de la curva son 4 cuartos, cada uno de la mitad de tamaño</source>
+        <translation>cada quart de la corba són 4 quarts, cadascun de la meitat de mida</translation>
+    </message>
+    <message>
+        <source>cada segmento se cambia por 2, cada uno con la longitud dividida entre √2</source>
+        <translation>cada segment es canvia per 2, cadascun amb la longitud dividida per √2</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica los segmentos y divide su longitud entre √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
+        <translation>Cada nivell duplica els segments i en divideix la longitud per √2: la longitud es multiplica per √2 i creix sense límit mentre la corba omple una regió del pla; la seva vora té dimensió ≈ 1,5236.</translation>
+    </message>
+    <message>
+        <source>la curva son 4 curvas, cada una de la mitad de tamaño</source>
+        <translation>la corba són 4 corbes, cadascuna de la meitat de mida</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 8 lados, cada uno la cuarta parte de largo</source>
+        <translation>cada costat es canvia per 8 costats, cadascun la quarta part de llarg</translation>
+    </message>
+    <message>
+        <source>de cada horquilla salen 2 árboles, cada uno de 2/3 del tamaño</source>
+        <translation>de cada bifurcació surten 2 arbres, cadascun de 2/3 de la mida</translation>
+    </message>
+    <message>
+        <source>cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado</source>
+        <translation>cada quadrat es canvia per 8 quadrats, cadascun amb la tercera part de costat</translation>
     </message>
 </context>
 <context>

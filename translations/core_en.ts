@@ -594,12 +594,12 @@
         <translation>The orange segments are replaced by the mirrored copy of the generator.</translation>
     </message>
     <message>
-        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
-        <translation>Dimension: the generator has N = %1 segments that are replaced, each scaled down by a factor of s = %2 from the segment it replaces. Work out D = log N / log s ≈ ____________</translation>
-    </message>
-    <message>
         <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
         <translation>Dimension: the segments that are replaced are not all equally small. Find the number D that satisfies %1: D ≈ ____________</translation>
+    </message>
+    <message>
+        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno con la longitud del segmento al que sustituye dividida entre s = %2. Calcula D = log N / log s ≈ ____________</source>
+        <translation>Dimension: the generator has N = %1 segments that are replaced, each with the length of the segment it replaces divided by s = %2. Work out D = log N / log s ≈ ____________</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@
         <translation>perimeter</translation>
     </message>
     <message>
-        <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
-        <translation>each side is replaced by 4 sides, each a third as long</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
         <translation>Each level multiplies the number of segments by 4 and divides their length by 3: the perimeter is multiplied by 4/3 and grows without limit, but the area, which gains smaller and smaller triangles, never goes past 8/5 of the starting triangle.</translation>
     </message>
@@ -719,10 +715,6 @@
         <translation>length</translation>
     </message>
     <message>
-        <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
-        <translation>each quarter of the curve is made of 4 quarters, each half as large</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
         <translation>Each level multiplies the number of segments by 4 and makes them half as long: the length doubles and grows without limit, the curve passes closer and closer to every point of the square, and the area it encloses approaches 5/12 of it.</translation>
     </message>
@@ -731,24 +723,8 @@
         <translation>the distance between the ends</translation>
     </message>
     <message>
-        <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
-        <translation>each segment is replaced by 2, each shorter by a factor of √2</translation>
-    </message>
-    <message>
-        <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
-        <translation>Each level doubles the number of segments and divides their length by √2: the length is multiplied by √2 and grows without limit while the curve fills a region of the plane; its edge has dimension ≈ 1.5236.</translation>
-    </message>
-    <message>
-        <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
-        <translation>the curve is made of 4 curves, each half as large</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
         <translation>Each level multiplies the number of segments by almost 4 and makes them half as long: the length almost doubles and grows without limit, and the curve passes closer and closer to every point of the square.</translation>
-    </message>
-    <message>
-        <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
-        <translation>each side is replaced by 8 sides, each a quarter as long</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
@@ -767,10 +743,6 @@
         <translation>length of all the branches</translation>
     </message>
     <message>
-        <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
-        <translation>from each fork grow 2 trees, each 2/3 as large</translation>
-    </message>
-    <message>
         <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
         <translation>Each level doubles the number of new branches and makes them 2/3 as long: the new branches add up to 4/3 of the ones before, so the total length grows without limit.</translation>
     </message>
@@ -781,10 +753,6 @@
     <message>
         <source>perímetro, contando el de los agujeros</source>
         <translation>perimeter, counting that of the holes</translation>
-    </message>
-    <message>
-        <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
-        <translation>each square is replaced by 8 squares, each a third as large</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>
@@ -865,6 +833,38 @@
     <message>
         <source>calculada nivel a nivel con la fórmula del área de Gauss</source>
         <translation>worked out level by level with Gauss&apos;s area formula</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 4 lados, cada uno la tercera parte de largo</source>
+        <translation>each side is replaced by 4 sides, each a third as long</translation>
+    </message>
+    <message>
+        <source>cada cuarto de la curva son 4 cuartos, cada uno de la mitad de tamaño</source>
+        <translation>each quarter of the curve is made of 4 quarters, each half the size</translation>
+    </message>
+    <message>
+        <source>cada segmento se cambia por 2, cada uno con la longitud dividida entre √2</source>
+        <translation>each segment is replaced by 2, each with its length divided by √2</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica los segmentos y divide su longitud entre √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
+        <translation>Each level doubles the number of segments and divides their length by √2: the length is multiplied by √2 and grows without limit while the curve fills a region of the plane; its edge has dimension ≈ 1.5236.</translation>
+    </message>
+    <message>
+        <source>la curva son 4 curvas, cada una de la mitad de tamaño</source>
+        <translation>the curve is made of 4 curves, each half the size</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 8 lados, cada uno la cuarta parte de largo</source>
+        <translation>each side is replaced by 8 sides, each a quarter as long</translation>
+    </message>
+    <message>
+        <source>de cada horquilla salen 2 árboles, cada uno de 2/3 del tamaño</source>
+        <translation>from each fork grow 2 trees, each 2/3 the size</translation>
+    </message>
+    <message>
+        <source>cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado</source>
+        <translation>each square is replaced by 8 squares, each with sides a third as long</translation>
     </message>
 </context>
 <context>

@@ -594,12 +594,12 @@
         <translation>Segmentu laranjak sortzailearen kopia islatuaz ordezten dira.</translation>
     </message>
     <message>
-        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
-        <translation>Dimentsioa: sortzaileak ordezten diren N = %1 segmentu ditu, bakoitza ordezten duen segmentua baino s = %2 aldiz txikiagoa. Kalkulatu D = log N / log s ≈ ____________</translation>
-    </message>
-    <message>
         <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
         <translation>Dimentsioa: ordezten diren segmentuak ez dira denak berdin txikiak. Aurkitu %1 betetzen duen D zenbakia: D ≈ ____________</translation>
+    </message>
+    <message>
+        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno con la longitud del segmento al que sustituye dividida entre s = %2. Calcula D = log N / log s ≈ ____________</source>
+        <translation>Dimentsioa: sortzaileak ordezten diren N = %1 segmentu ditu, eta bakoitzaren luzera ordezten duen segmentuarena zati s = %2 da. Kalkulatu D = log N / log s ≈ ____________</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@
         <translation>perimetroa</translation>
     </message>
     <message>
-        <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
-        <translation>alde bakoitza 4 aldez ordezkatzen da, bakoitza 3 aldiz laburragoa</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
         <translation>Maila bakoitzak 4z biderkatzen ditu segmentuak eta haien luzera 3z zatitzen du: perimetroa 4/3z biderkatzen da eta mugarik gabe hazten da, baina azalera, gero eta triangelu txikiagoak irabazten dituena, ez da hasierako triangeluaren 8/5 baino handiagoa.</translation>
     </message>
@@ -719,10 +715,6 @@
         <translation>luzera</translation>
     </message>
     <message>
-        <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
-        <translation>kurbaren laurden bakoitza 4 laurden dira, bakoitza 2 aldiz txikiagoa</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
         <translation>Maila bakoitzak 4z biderkatzen ditu segmentuak eta erdira laburtzen ditu: luzera bikoizten da eta mugarik gabe hazten da, kurba gero eta hurbilago igarotzen da karratuaren puntu guztietatik eta barruan hartzen duen azalera karratuaren 5/12ra hurbiltzen da.</translation>
     </message>
@@ -731,24 +723,8 @@
         <translation>muturren arteko distantzia</translation>
     </message>
     <message>
-        <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
-        <translation>segmentu bakoitza 2z ordezkatzen da, bakoitza √2 aldiz laburragoa</translation>
-    </message>
-    <message>
-        <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
-        <translation>Maila bakoitzak bikoiztu egiten ditu segmentuak eta √2 aldiz laburtzen ditu: luzera √2z biderkatzen da eta mugarik gabe hazten da, kurbak planoaren eskualde bat betetzen duen bitartean; haren ertzaren dimentsioa ≈ 1,5236 da.</translation>
-    </message>
-    <message>
-        <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
-        <translation>kurba 4 kurba dira, bakoitza 2 aldiz txikiagoa</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
         <translation>Maila bakoitzak ia 4z biderkatzen ditu segmentuak eta erdira laburtzen ditu: luzera ia bikoizten da eta mugarik gabe hazten da, eta kurba gero eta hurbilago igarotzen da karratuaren puntu guztietatik.</translation>
-    </message>
-    <message>
-        <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
-        <translation>alde bakoitza 8 aldez ordezkatzen da, bakoitza 4 aldiz laburragoa</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
@@ -767,10 +743,6 @@
         <translation>adar guztien luzera</translation>
     </message>
     <message>
-        <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
-        <translation>adarkadura bakoitzetik 2 zuhaitz ateratzen dira, bakoitza 3/2 aldiz txikiagoa</translation>
-    </message>
-    <message>
         <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
         <translation>Maila bakoitzak bikoiztu egiten ditu adar berriak eta aurrekoen 2/3 luze egiten ditu: adar berriek aurrekoen 4/3 egiten dute guztira; beraz, luzera osoa mugarik gabe hazten da.</translation>
     </message>
@@ -781,10 +753,6 @@
     <message>
         <source>perímetro, contando el de los agujeros</source>
         <translation>perimetroa, zuloena barne</translation>
-    </message>
-    <message>
-        <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
-        <translation>karratu bakoitza 8 karratuz ordezkatzen da, bakoitza 3 aldiz txikiagoa</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>
@@ -865,6 +833,38 @@
     <message>
         <source>calculada nivel a nivel con la fórmula del área de Gauss</source>
         <translation>mailaz maila kalkulatua, Gaussen azalera-formularekin</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 4 lados, cada uno la tercera parte de largo</source>
+        <translation>alde bakoitza 4 aldez ordezkatzen da, bakoitza luzeraren herena</translation>
+    </message>
+    <message>
+        <source>cada cuarto de la curva son 4 cuartos, cada uno de la mitad de tamaño</source>
+        <translation>kurbaren laurden bakoitza 4 laurden dira, bakoitza tamainaz erdia</translation>
+    </message>
+    <message>
+        <source>cada segmento se cambia por 2, cada uno con la longitud dividida entre √2</source>
+        <translation>segmentu bakoitza 2z ordezkatzen da, bakoitzaren luzera √2z zatituta</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica los segmentos y divide su longitud entre √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
+        <translation>Maila bakoitzak bikoiztu egiten ditu segmentuak eta haien luzera √2z zatitzen du: luzera √2z biderkatzen da eta mugarik gabe hazten da, kurbak planoaren eskualde bat betetzen duen bitartean; haren ertzaren dimentsioa ≈ 1,5236 da.</translation>
+    </message>
+    <message>
+        <source>la curva son 4 curvas, cada una de la mitad de tamaño</source>
+        <translation>kurba 4 kurba dira, bakoitza tamainaz erdia</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 8 lados, cada uno la cuarta parte de largo</source>
+        <translation>alde bakoitza 8 aldez ordezkatzen da, bakoitza luzeraren laurdena</translation>
+    </message>
+    <message>
+        <source>de cada horquilla salen 2 árboles, cada uno de 2/3 del tamaño</source>
+        <translation>adarkadura bakoitzetik 2 zuhaitz ateratzen dira, bakoitza tamainaren 2/3</translation>
+    </message>
+    <message>
+        <source>cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado</source>
+        <translation>karratu bakoitza 8 karratuz ordezkatzen da, bakoitzaren aldea lehengoaren herena</translation>
     </message>
 </context>
 <context>

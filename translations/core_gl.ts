@@ -594,12 +594,12 @@
         <translation>Os segmentos laranxa cámbianse pola copia reflectida do xerador.</translation>
     </message>
     <message>
-        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula D = log N / log s ≈ ____________</source>
-        <translation>Dimensión: o xerador ten N = %1 segmentos que se cambian, cada un s = %2 veces máis pequeno ca o segmento ao que substitúe. Calcula D = log N / log s ≈ ____________</translation>
-    </message>
-    <message>
         <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
         <translation>Dimensión: os segmentos que se cambian non son todos igual de pequenos. Acha o número D que cumpre %1: D ≈ ____________</translation>
+    </message>
+    <message>
+        <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno con la longitud del segmento al que sustituye dividida entre s = %2. Calcula D = log N / log s ≈ ____________</source>
+        <translation>Dimensión: o xerador ten N = %1 segmentos que se cambian, cada un coa lonxitude do segmento ao que substitúe dividida entre s = %2. Calcula D = log N / log s ≈ ____________</translation>
     </message>
 </context>
 <context>
@@ -699,10 +699,6 @@
         <translation>perímetro</translation>
     </message>
     <message>
-        <source>cada lado se cambia por 4 lados, cada uno 3 veces más corto</source>
-        <translation>cada lado cámbiase por 4 lados, cada un 3 veces máis curto</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y divide su longitud entre 3: el perímetro se multiplica por 4/3 y crece sin límite, pero el área, que gana triángulos cada vez más pequeños, no pasa de 8/5 del triángulo inicial.</source>
         <translation>Cada nivel multiplica por 4 os segmentos e divide a súa lonxitude entre 3: o perímetro multiplícase por 4/3 e crece sen límite, pero a área, que gaña triángulos cada vez máis pequenos, non pasa de 8/5 do triángulo inicial.</translation>
     </message>
@@ -719,10 +715,6 @@
         <translation>lonxitude</translation>
     </message>
     <message>
-        <source>cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño</source>
-        <translation>cada cuarto da curva son 4 cuartos, cada un 2 veces máis pequeno</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del cuadrado y el área que encierra se acerca a 5/12 de él.</source>
         <translation>Cada nivel multiplica por 4 os segmentos e faios a metade de longos: a lonxitude duplícase e crece sen límite, a curva pasa cada vez máis preto de todos os puntos do cadrado e a área que encerra achégase a 5/12 del.</translation>
     </message>
@@ -731,24 +723,8 @@
         <translation>a distancia entre os extremos</translation>
     </message>
     <message>
-        <source>cada segmento se cambia por 2, cada uno √2 veces más corto</source>
-        <translation>cada segmento cámbiase por 2, cada un √2 veces máis curto</translation>
-    </message>
-    <message>
-        <source>Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
-        <translation>Cada nivel duplica os segmentos e acúrtaos √2 veces: a lonxitude multiplícase por √2 e crece sen límite mentres a curva enche unha rexión do plano; o seu bordo ten dimensión ≈ 1,5236.</translation>
-    </message>
-    <message>
-        <source>la curva son 4 curvas, cada una 2 veces más pequeña</source>
-        <translation>a curva son 4 curvas, cada unha 2 veces máis pequena</translation>
-    </message>
-    <message>
         <source>Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del cuadrado.</source>
         <translation>Cada nivel multiplica case por 4 os segmentos e faios a metade de longos: a lonxitude case se duplica e crece sen límite, e a curva pasa cada vez máis preto de todos os puntos do cadrado.</translation>
-    </message>
-    <message>
-        <source>cada lado se cambia por 8 lados, cada uno 4 veces más corto</source>
-        <translation>cada lado cámbiase por 8 lados, cada un 4 veces máis curto</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene su muesca igual hacia dentro.</source>
@@ -767,10 +743,6 @@
         <translation>lonxitude de todas as pólas</translation>
     </message>
     <message>
-        <source>de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño</source>
-        <translation>de cada bifurcación saen 2 árbores, cada unha 3/2 veces máis pequena</translation>
-    </message>
-    <message>
         <source>Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de las anteriores, así que la longitud total crece sin límite.</source>
         <translation>Cada nivel duplica as pólas novas e reduce a súa lonxitude a 2/3: as pólas novas suman 4/3 das anteriores, así que a lonxitude total crece sen límite.</translation>
     </message>
@@ -781,10 +753,6 @@
     <message>
         <source>perímetro, contando el de los agujeros</source>
         <translation>perímetro, contando o dos buratos</translation>
-    </message>
-    <message>
-        <source>cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño</source>
-        <translation>cada cadrado cámbiase por 8 cadrados, cada un 3 veces máis pequeno</translation>
     </message>
     <message>
         <source>Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.</source>
@@ -865,6 +833,38 @@
     <message>
         <source>calculada nivel a nivel con la fórmula del área de Gauss</source>
         <translation>calculada nivel a nivel coa fórmula da área de Gauss</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 4 lados, cada uno la tercera parte de largo</source>
+        <translation>cada lado cámbiase por 4 lados, cada un a terceira parte de longo</translation>
+    </message>
+    <message>
+        <source>cada cuarto de la curva son 4 cuartos, cada uno de la mitad de tamaño</source>
+        <translation>cada cuarto da curva son 4 cuartos, cada un da metade de tamaño</translation>
+    </message>
+    <message>
+        <source>cada segmento se cambia por 2, cada uno con la longitud dividida entre √2</source>
+        <translation>cada segmento cámbiase por 2, cada un coa lonxitude dividida entre √2</translation>
+    </message>
+    <message>
+        <source>Cada nivel duplica los segmentos y divide su longitud entre √2: la longitud se multiplica por √2 y crece sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.</source>
+        <translation>Cada nivel duplica os segmentos e divide a súa lonxitude entre √2: a lonxitude multiplícase por √2 e crece sen límite mentres a curva enche unha rexión do plano; o seu bordo ten dimensión ≈ 1,5236.</translation>
+    </message>
+    <message>
+        <source>la curva son 4 curvas, cada una de la mitad de tamaño</source>
+        <translation>a curva son 4 curvas, cada unha da metade de tamaño</translation>
+    </message>
+    <message>
+        <source>cada lado se cambia por 8 lados, cada uno la cuarta parte de largo</source>
+        <translation>cada lado cámbiase por 8 lados, cada un a cuarta parte de longo</translation>
+    </message>
+    <message>
+        <source>de cada horquilla salen 2 árboles, cada uno de 2/3 del tamaño</source>
+        <translation>de cada bifurcación saen 2 árbores, cada unha de 2/3 do tamaño</translation>
+    </message>
+    <message>
+        <source>cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado</source>
+        <translation>cada cadrado cámbiase por 8 cadrados, cada un coa terceira parte de lado</translation>
     </message>
 </context>
 <context>

@@ -373,11 +373,11 @@ void GeneratorSheet::firstPage()
         const Similarity s = similarityOf(d);
         paragraph(y,
                   d.oneRatio
-                      //: %1 is N, how many segments are replaced, %2 is s, how many times smaller each copy is.
+                      //: %1 is N, how many segments are replaced, %2 is s, what each one's length is divided by.
                       ? QCoreApplication::translate("HojaDelGenerador",
                                                     "Dimensión: el generador tiene N = %1 segmentos que se cambian, cada "
-                                                    "uno s = %2 veces más pequeño que el segmento al que sustituye. Calcula "
-                                                    "D = log N / log s ≈ ____________")
+                                                    "uno con la longitud del segmento al que sustituye dividida entre s = %2. "
+                                                    "Calcula D = log N / log s ≈ ____________")
                             .arg(s.n)
                             .arg(QString::fromStdString(s.sText))
                       //: %1 is the equation, "2·(1/3)ᴰ + (1/2)ᴰ = 1".

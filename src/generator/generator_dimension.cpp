@@ -113,11 +113,11 @@ Similarity similarityOf(const GeneratorDimension& d)
     s.s = d.oneRatio ? 1 / d.ratio : std::pow(static_cast<double>(d.pieces), 1 / *d.value);
     s.sText = ratioText(s.s);
     if (d.oneRatio)
-        s.how = "cada segmento se cambia por " + std::to_string(d.pieces) + ", cada uno " + s.sText +
-                " veces más corto";
+        s.how = "cada segmento se cambia por " + std::to_string(d.pieces) + ", cada uno con la longitud dividida entre " +
+                s.sText;
     else
         s.how = "las " + std::to_string(d.pieces) + " copias tienen tamaños distintos: D resuelve " + d.equation +
-                ", como " + std::to_string(d.pieces) + " copias " + s.sText + " veces más pequeñas";
+                ", como " + std::to_string(d.pieces) + " copias con el tamaño dividido entre " + s.sText;
     return s;
 }
 

@@ -36,7 +36,7 @@ FigureFacts factsOf(const Figure& figure)
         f.pieceFormula = "ℓ/3ⁿ⁻¹";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "perímetro");
         f.totalFormula = "3·ℓ·(4/3)ⁿ⁻¹";
-        f.dimension = {4, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 4 lados, cada uno 3 veces más corto")};
+        f.dimension = {4, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 4 lados, cada uno la tercera parte de largo")};
         if (figure.id == FigureId::Copo) {
             f.areaFormula = QT_TRANSLATE_NOOP("Medidas", "A₁·(8/5 − 3/5·(4/9)ⁿ⁻¹), con A₁ = √3·ℓ²/4");
             f.areaLimit = times(Fraction(8, 5), Unit::A1);
@@ -61,7 +61,7 @@ FigureFacts factsOf(const Figure& figure)
         f.totalFormula = "h·(8·(4ⁿ − 1)/3 + √2·(8·4ⁿ + 4)/3)";
         f.areaFormula = "ℓ²·(5/12 − 7/24·(1/4)ⁿ)";
         f.areaLimit = times(Fraction(5, 12), Unit::L2);
-        f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "cada cuarto de la curva son 4 cuartos, cada uno 2 veces más pequeño")};
+        f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "cada cuarto de la curva son 4 cuartos, cada uno de la mitad de tamaño")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
             "Cada nivel multiplica por 4 los segmentos y los hace la mitad de largos: la longitud se "
             "duplica y crece sin límite, la curva pasa cada vez más cerca de todos los puntos del "
@@ -74,9 +74,9 @@ FigureFacts factsOf(const Figure& figure)
         f.pieceFormula = "ℓ/(√2)ⁿ";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
         f.totalFormula = "ℓ·(√2)ⁿ";
-        f.dimension = {2, std::sqrt(2.0), "√2", QT_TRANSLATE_NOOP("Medidas", "cada segmento se cambia por 2, cada uno √2 veces más corto")};
+        f.dimension = {2, std::sqrt(2.0), "√2", QT_TRANSLATE_NOOP("Medidas", "cada segmento se cambia por 2, cada uno con la longitud dividida entre √2")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
-            "Cada nivel duplica los segmentos y los acorta en √2: la longitud se multiplica por √2 y crece "
+            "Cada nivel duplica los segmentos y divide su longitud entre √2: la longitud se multiplica por √2 y crece "
             "sin límite mientras la curva llena una región del plano; su borde tiene dimensión ≈ 1,5236.");
         break;
     case FigureId::Hilbert:
@@ -86,7 +86,7 @@ FigureFacts factsOf(const Figure& figure)
         f.pieceFormula = "ℓ/2ⁿ";
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud");
         f.totalFormula = "(4ⁿ − 1)·ℓ/2ⁿ";
-        f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "la curva son 4 curvas, cada una 2 veces más pequeña")};
+        f.dimension = {4, 2.0, "2", QT_TRANSLATE_NOOP("Medidas", "la curva son 4 curvas, cada una de la mitad de tamaño")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
             "Cada nivel multiplica casi por 4 los segmentos y los hace la mitad de largos: la longitud casi "
             "se duplica y crece sin límite, y la curva pasa cada vez más cerca de todos los puntos del "
@@ -101,7 +101,7 @@ FigureFacts factsOf(const Figure& figure)
         f.totalFormula = "4·ℓ·2ⁿ⁻¹";
         f.areaFormula = "ℓ²";
         f.areaLimit = times(Fraction(1), Unit::L2);
-        f.dimension = {8, 4.0, "4", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 8 lados, cada uno 4 veces más corto")};
+        f.dimension = {8, 4.0, "4", QT_TRANSLATE_NOOP("Medidas", "cada lado se cambia por 8 lados, cada uno la cuarta parte de largo")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
             "Cada nivel multiplica por 8 los segmentos y divide su longitud entre 4: el perímetro se "
             "duplica y crece sin límite, pero el área no cambia, porque cada diente hacia fuera tiene "
@@ -114,7 +114,7 @@ FigureFacts factsOf(const Figure& figure)
         f.pieceFormula = QT_TRANSLATE_NOOP("Medidas", "ℓ·(2/3)ⁿ⁻¹ la rama corta del último nivel; la larga, el doble");
         f.totalName = QT_TRANSLATE_NOOP("Medidas", "longitud de todas las ramas");
         f.totalFormula = "9·ℓ·((4/3)ⁿ − 1)";
-        f.dimension = {2, 1.5, "3/2", QT_TRANSLATE_NOOP("Medidas", "de cada horquilla salen 2 árboles, cada uno 3/2 veces más pequeño")};
+        f.dimension = {2, 1.5, "3/2", QT_TRANSLATE_NOOP("Medidas", "de cada horquilla salen 2 árboles, cada uno de 2/3 del tamaño")};
         f.passes = 2;
         f.note = QT_TRANSLATE_NOOP("Medidas",
             "Cada nivel duplica las ramas nuevas y las hace 2/3 de largas: las ramas nuevas suman 4/3 de "
@@ -129,7 +129,7 @@ FigureFacts factsOf(const Figure& figure)
         f.totalFormula = "4·ℓ + 4/5·ℓ·((8/3)ⁿ − 1)";
         f.areaFormula = "ℓ²·(8/9)ⁿ";
         f.areaLimit = times(Fraction(0), Unit::L2);
-        f.dimension = {8, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada cuadrado se cambia por 8 cuadrados, cada uno 3 veces más pequeño")};
+        f.dimension = {8, 3.0, "3", QT_TRANSLATE_NOOP("Medidas", "cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado")};
         f.note = QT_TRANSLATE_NOOP("Medidas",
             "Cada nivel multiplica por 8 los cuadrados y divide su lado entre 3: el área que queda se "
             "multiplica por 8/9 y tiende a 0, mientras el borde de los agujeros crece sin límite.");

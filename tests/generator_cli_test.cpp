@@ -122,6 +122,8 @@ TEST(GeneratorCommand, RefusesBadInputInOneLine)
         {{"--generator", copo, "--worksheet", "-o", out}, "x.png"},
         {{"--generator", copo, "--worksheet", "--measures", "-o", pdf}, "--worksheet"},
         {{"--generator", copo, "--worksheet", "--levels", "1-9", "-o", pdf}, "1-9"},
+        // Level 9 is drawn, but its 196,608 strokes are more than a sheet shows.
+        {{"--generator", copo, "--worksheet", "--levels", "8-9", "-o", pdf}, "1..8 for"},
         {{"--generator", copo, "--worksheet", "--grid", "hexagonal", "-o", pdf}, "hexagonal"},
         {{"--generator", copo, "--worksheet", "--level", "2", "-o", pdf}, "--level"},
         {{"--generator", copo, "--levels", "1-3", "-o", out}, "--levels"},

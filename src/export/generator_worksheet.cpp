@@ -491,6 +491,8 @@ std::vector<QLineF> pieceReplaced(const Generator& g, const GeneratorPiece& piec
     return lines;
 }
 
+int highestSheetLevel(const Generator& g) { return highestLevel(g, 50'000); }
+
 void drawGeneratorSheet(QPainter& painter, QPagedPaintDevice& pdf, const WorksheetRequest& request)
 {
     GeneratorSheet sheet(painter, request);

@@ -29,6 +29,11 @@ GeneratorPiece generatorPiece(const Generator& g, int nivel, WorksheetGrid grid)
 // What the piece becomes at the next level: the generator laid on it.
 std::vector<QLineF> pieceReplaced(const Generator& g, const GeneratorPiece& piece);
 
+// The highest level a generator's sheet shows: one of at most 50,000
+// strokes. The levels beyond are finer than the pen on paper, and took
+// minutes to draw into a PDF of hundreds of megabytes.
+int highestSheetLevel(const Generator& g);
+
 // The worksheet's pages for request.generator, as the built-in figures' sheet
 // has them: the generator and its levels, the next level (or one piece of it)
 // to draw on the paper, the table and the dimension to work out, and with

@@ -16,6 +16,7 @@
 #include "export/figure_export.h"
 #include "export/figure_names.h"
 #include "export/generator_words.h"
+#include "export/generator_worksheet.h"
 #include "generator/generator_curve.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
@@ -153,7 +154,7 @@ public:
     std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) override
     {
         const Figure& figura = figureOf(proposed.figura);
-        const int maximum = proposed.generator ? highestLevel(*proposed.generator) : figura.maximum;
+        const int maximum = proposed.generator ? highestSheetLevel(*proposed.generator) : figura.maximum;
         const QString name = proposed.generator ? generatorName(*proposed.generator) : figureName(figura);
         QDialog dialog(parent);
         dialog.setWindowTitle(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Hoja de trabajo: %1")).arg(name));

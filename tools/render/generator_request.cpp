@@ -7,6 +7,7 @@
 #include "console.h"
 #include "export/figure_export.h"
 #include "export/generator_export.h"
+#include "export/generator_worksheet.h"
 #include "generator/generator_curve.h"
 #include "option_readers.h"
 
@@ -24,7 +25,8 @@ QString parseGeneratorRequest(const QCommandLineParser& parser, RunKind kind, Re
         return opened.error;
     r.generator = std::make_shared<const Generator>(*opened.generator);
 
-    const int highest = highestLevel(*r.generator);
+    const int highest =
+        kind == RunKind::GeneratorWorksheet ? highestSheetLevel(*r.generator) : highestLevel(*r.generator);
     r.level = kind == RunKind::GeneratorBoxCount ? highest : 1;
     r.levelTo = std::min(3, highest);
     const QString allowed = Render::tr("se admite: 1..%1 para %2").arg(QString::number(highest), QFileInfo(file).fileName());

@@ -5,7 +5,6 @@ add_executable(generator_tests
   generator_drawing_test.cpp
   generator_overlap_test.cpp
   generator_file_test.cpp
-  generator_fuzz_test.cpp
   generator_edit_test.cpp
   generator_editor_model_test.cpp
   generator_shortest_number_test.cpp
@@ -14,6 +13,14 @@ add_executable(generator_tests
 target_link_libraries(generator_tests PRIVATE trevanos_generator trevanos_figures trevanos_raster GTest::gtest_main)
 target_compile_definitions(generator_tests PRIVATE TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 gtest_discover_tests(generator_tests NO_PRETTY_VALUES)
+
+# Seeded random generator files, valid and broken, through everything a
+# generator goes through, its worksheet included; scripts/check's sanitized run
+# draws many more than the few dozen of a plain run.
+add_executable(generator_fuzz_tests generator_fuzz_test.cpp)
+target_link_libraries(generator_fuzz_tests PRIVATE trevanos_export trevanos_generator trevanos_raster Qt6::Gui GTest::gtest)
+target_compile_definitions(generator_fuzz_tests PRIVATE TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
+gtest_discover_tests(generator_fuzz_tests NO_PRETTY_VALUES)
 
 # "Haz tu fractal" clicked on the offscreen platform, and trevanos-render --generator.
 find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -1,7 +1,7 @@
-// The Qt-free name and file-name rules (generator/generator_name.h,
-// generator/file_stem.h) held to Qt's text boundaries and normalization, which
-// the desktop used before the page had to follow the same rules, and to the
-// Unicode data files' own grapheme break tests.
+// The Qt-free name and file-name rules (generator/generator_name.h and
+// generator/stem_of_words.h) held to Qt's text boundaries and normalization,
+// which the desktop used before the page had to follow the same rules, and to
+// the Unicode data files' own grapheme break tests.
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/file_stem.h"
+#include "generator/stem_of_words.h"
 #include "generator/generator_name.h"
 #include "generator/unicode_text.h"
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "fractal/figure_fractal.h"
-#include "generator/file_stem.h"
+#include "generator/stem_of_words.h"
 #include "language/escaped_text.h"
 
 namespace trevanos {

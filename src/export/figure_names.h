@@ -47,7 +47,7 @@ QString figureAndLevel(const Figure& figura, Int16 nivel);
 QString figureFileStem(const Figure& figura, Int16 nivel);
 
 // The same file name from any words ("Mi copo, nivel 3" gives "mi-copo-nivel-3"),
-// by fileStemFrom (generator/file_stem.h).
+// by fileStemFrom (generator/stem_of_words.h).
 QString fileStemOf(const QString& words);
 
 }  // namespace trevanos

@@ -18,7 +18,7 @@
 #include "explain/paragraph.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
-#include "generator/file_stem.h"
+#include "generator/stem_of_words.h"
 #include "logic/page_address.h"
 #include "logic/view_steps.h"
 #include "logic/window_logic.h"

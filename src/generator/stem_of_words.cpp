@@ -1,4 +1,4 @@
-#include "generator/file_stem.h"
+#include "generator/stem_of_words.h"
 
 #include "generator/unicode_text.h"
 

@@ -24,7 +24,7 @@
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
 #include "raster/raster_surface.h"
-#include "window/canvas_surface.h"
+#include "raster/canvas_surface.h"
 #include "export/figure_animation.h"
 
 namespace {

@@ -45,7 +45,7 @@
 #include "animation/figure_as_shown.h"
 #include "canvas/drawing.h"
 #include "raster/raster_image.h"
-#include "window/canvas_surface.h"
+#include "raster/canvas_surface.h"
 #include "fractal/generator_fractal.h"
 #include "generator/generator_curve.h"
 #include "logic/projector_frame.h"

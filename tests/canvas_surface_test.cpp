@@ -6,7 +6,7 @@
 #include "animation/figure_as_shown.h"
 #include "canvas/trace_surface.h"
 #include "canvas/twips.h"
-#include "window/canvas_surface.h"
+#include "raster/canvas_surface.h"
 
 namespace trevanos {
 namespace {

@@ -5,7 +5,7 @@
 #include <QPoint>
 
 #include "canvas/drawing.h"
-#include "window/canvas_surface.h"
+#include "raster/canvas_surface.h"
 #include "window/canvas_view.h"
 
 class QLabel;

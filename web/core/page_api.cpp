@@ -24,7 +24,7 @@
 #include "logic/window_logic.h"
 #include "measure/number_text.h"
 #include "raster/raster_surface.h"
-#include "window/canvas_surface.h"
+#include "raster/canvas_surface.h"
 
 using namespace trevanos;
 

@@ -1,4 +1,4 @@
-#include "window/canvas_surface.h"
+#include "raster/canvas_surface.h"
 
 #include <utility>
 

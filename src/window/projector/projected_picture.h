@@ -8,18 +8,16 @@
 #include "common/int16.h"
 #include "figures/figure_table.h"
 #include "logic/projector_frame.h"
+#include "logic/projected_raster.h"
 #include "logic/projector_look.h"
 
 namespace trevanos {
 
-class RasterSurface;
-
 // The extent of a figure as the window's redraw draws it, the level before included.
 Extent figureExtent(const Figure& figure, Int16 nivel, bool previous);
 
-// A canvas's calls drawn again for the projector: in the frame that fits the
-// figure's extent to the screen, with its pen and backdrop, at the screen's
-// device pixels. The same calls, never a magnified picture.
+// The projector's picture as the window shows it: the calls drawn again by
+// ProjectedRaster, handed on as an image.
 class ProjectedPicture {
 public:
     // Draws into the previous picture's pixels, when given and of the same size.
@@ -28,22 +26,17 @@ public:
     ~ProjectedPicture();
 
     // Draws calls [from, to) of the drawing, after those drawn before.
-    void draw(const Drawing& drawing, std::size_t from, std::size_t to);
-    void draw(const Drawing& drawing) { draw(drawing, 0, drawing.size()); }
+    void draw(const Drawing& drawing, std::size_t from, std::size_t to) { raster_.draw(drawing, from, to); }
+    void draw(const Drawing& drawing) { raster_.draw(drawing); }
 
     // Valid while the picture lives.
     QImage image() const;
-    int penPixels() const { return pen_; }
-    const ProjectorFrame& frame() const { return frame_; }
-    Rgb background() const { return colours_.background; }
+    int penPixels() const { return raster_.penPixels(); }
+    const ProjectorFrame& frame() const { return raster_.frame(); }
+    Rgb background() const { return raster_.background(); }
 
 private:
-    ProjectorFrame frame_;
-    BackdropColours colours_;
-    double shortest_;  // the figure's shortest stroke on the screen, in device pixels
-    int pen_;
-    std::unique_ptr<RasterSurface> raster_;
-    std::unique_ptr<RestyledSurface> restyled_;
+    ProjectedRaster raster_;
 };
 
 }  // namespace trevanos

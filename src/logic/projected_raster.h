@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "canvas/drawing.h"
+#include "logic/projector_frame.h"
+#include "logic/projector_look.h"
+#include "raster/raster_surface.h"
+
+namespace trevanos {
+
+// A canvas's calls drawn again for the projector: in the frame that fits the
+// figure's extent to the screen, with its pen and backdrop, at the screen's
+// device pixels. The same calls, never a magnified picture. The window shows
+// its pixels as an image; the browser's page hands them to its canvas.
+class ProjectedRaster {
+public:
+    // Draws into the pixels of a previous picture, when given, which may be empty.
+    ProjectedRaster(PixelSize pixels, const Extent& extent, const ProjectorZoom& zoom, PenChoice pen,
+                    Backdrop backdrop, PixelBuffer recycled = PixelBuffer(0, 0, 0));
+    ~ProjectedRaster();
+
+    // Draws calls [from, to) of the drawing, after those drawn before.
+    void draw(const Drawing& drawing, std::size_t from, std::size_t to);
+    void draw(const Drawing& drawing) { draw(drawing, 0, drawing.size()); }
+    // The surface a fractal draws itself on with the projector's pen and colours.
+    Surface& surface() { return *restyled_; }
+    // Hands the run still open to the pixels, before they are read.
+    const RasterSurface& raster() const;
+    PixelBuffer giveUpPixels() &&;
+
+    int penPixels() const { return pen_; }
+    const ProjectorFrame& frame() const { return frame_; }
+    Rgb background() const { return colours_.background; }
+
+private:
+    ProjectorFrame frame_;
+    BackdropColours colours_;
+    double shortest_;  // the figure's shortest stroke on the screen, in device pixels
+    int pen_;
+    std::unique_ptr<RasterSurface> raster_;
+    std::unique_ptr<RestyledSurface> restyled_;
+};
+
+}  // namespace trevanos

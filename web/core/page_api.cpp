@@ -14,10 +14,13 @@
 #include "canvas/null_surface.h"
 #include "canvas/twips.h"
 #include "canvas_text.h"
+#include "page_shown.h"
 #include "explain/explanation_table.h"
 #include "explain/paragraph.h"
 #include "explain/texto.h"
 #include "figures/figure_table.h"
+#include "fractal/figure_fractal.h"
+#include "fractal/fractal_drawings.h"
 #include "generator/stem_of_words.h"
 #include "logic/page_address.h"
 #include "logic/view_steps.h"
@@ -95,6 +98,14 @@ const Figure& figureAt(int code)
 }
 
 }  // namespace
+
+ShownFractal trevanos::pageFigure()
+{
+    const WindowLogic& logic = page().logic;
+    if (!logic.drawn())
+        return {};
+    return {std::make_shared<FigureFractal>(logic.figura()), logic.nivel().value(), logic.showsPrevious()};
+}
 
 extern "C" {
 
@@ -215,13 +226,16 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvExplain(int code, double scale, const
 EMSCRIPTEN_KEEPALIVE int mvBoxPixelsWide(double scale) { return RasterSurface(kBoxWidthTwips, 1, scale, kWhite, kBlack).widthPixels(); }
 EMSCRIPTEN_KEEPALIVE int mvBoxPixelsHigh(double scale) { return RasterSurface(1, kBoxHeightTwips, scale, kWhite, kBlack).heightPixels(); }
 
-// The construction of the figure shown, on a view as mvRender's: returns how
-// many strokes it has.
-EMSCRIPTEN_KEEPALIVE int mvConstructionStart(int width, int height, double scale, double x, double y, double penScale)
+// The construction of the figure shown, or of the pupil's generator, on a
+// view as mvRender's: returns how many strokes it has.
+EMSCRIPTEN_KEEPALIVE int mvConstructionStart(int generator, int width, int height, double scale, double x, double y,
+                                             double penScale)
 {
     Page& p = page();
-    p.construction = std::make_unique<Construction>(
-        Construction::of(p.logic.figura(), p.logic.nivel(), p.logic.showsPrevious()));
+    const ShownFractal shown = pageShown(generator);
+    if (!shown)
+        return 0;
+    p.construction = std::make_unique<Construction>(constructionOf(shown));
     p.constructionView =
         std::make_unique<RasterSurface>(PixelSize{width, height}, scale, ViewOrigin{x, y}, kCanvasGrey, kRed, penScale);
     return static_cast<int>(p.construction->strokes());

@@ -22,6 +22,8 @@
 #include "generator/generator_name.h"
 #include "generator/lesson_order.h"
 #include "page_presets.h"
+#include "page_shown.h"
+#include "fractal/generator_fractal.h"
 #include "raster/raster_surface.h"
 
 using namespace trevanos;
@@ -115,6 +117,12 @@ std::string nameOfStem(std::string stem)
 }
 
 }  // namespace
+
+ShownFractal trevanos::pageGenerator()
+{
+    return {std::make_shared<GeneratorFractal>(editing().model.generator()), editing().level, false};
+}
+const Generator& trevanos::pageGeneratorModel() { return editing().model.generator(); }
 
 extern "C" {
 

@@ -285,10 +285,9 @@ function wholeFigure() {
 // The construction: the figure shown drawn again stroke by stroke.
 function startConstruction() {
     stopConstruction();
-    if (generator.shown)
+    const strokes = constructionStart();
+    if (strokes === 0)
         return;
-    const scale = state.fit * state.zoom;
-    const strokes = state.core._mvConstructionStart(state.width, state.height, scale, state.ox, state.oy, state.fit);
     state.construction = {strokes, shown: 0, paused: false, perSecond: Math.max(1, Math.round(strokes / 8)),
                           last: performance.now(), carry: 0};
     $("pausa").setAttribute("aria-pressed", "false");
@@ -313,17 +312,29 @@ function stepConstruction(now) {
     requestAnimationFrame(stepConstruction);
 }
 
+// The construction of what is shown, on the canvas's view or the projector's screen.
+function constructionStart() {
+    const kind = generator.shown ? 1 : 0;
+    if (projector.open)
+        return state.core._mvpConstructionStart(kind, projector.width, projector.height);
+    return state.core._mvConstructionStart(kind, state.width, state.height, state.fit * state.zoom, state.ox, state.oy,
+                                           state.fit);
+}
+
 // The construction on a new view (zoomed, moved, resized), as far as it had got.
 function viewConstruction() {
     const c = state.construction;
-    state.core._mvConstructionStart(state.width, state.height, state.fit * state.zoom, state.ox, state.oy, state.fit);
+    constructionStart();
     showConstruction();
     return c;
 }
 
 function showConstruction() {
     const c = state.construction;
-    putPixels($("picture1"), state.core._mvConstructionShow(c.shown), state.width, state.height);
+    if (projector.open)
+        putPixels($("proyeccion"), state.core._mvpConstructionShow(c.shown), projector.width, projector.height);
+    else
+        putPixels($("picture1"), state.core._mvConstructionShow(c.shown), state.width, state.height);
 }
 
 function pauseConstruction() {
@@ -359,6 +370,7 @@ function finishConstruction() {
     $("pausa").setAttribute("aria-pressed", "false");
     $("estado").textContent = translate("ConstructionPlayer", "Construcción terminada.");
     redraw();
+    projectorRedraw();
 }
 
 function stopConstruction() {
@@ -375,7 +387,7 @@ function tellConstruction() {
                       "Construcción en pausa en el trazo %L1 de %L2: Espacio sigue, la flecha derecha añade un trazo, Esc la termina.")
               .replace("%L1", coreNumber(c.shown, 0)).replace("%L2", coreNumber(c.strokes, 0))
         : translate("ConstructionPlayer", "Construcción de %1 trazo a trazo, %2: Espacio la detiene, Esc la termina.")
-              .replace("%1", figureName(state.core._mvFigure()))
+              .replace("%1", generator.shown ? generatorName() : figureName(state.core._mvFigure()))
               .replace("%2", translatePlural("ConstructionPlayer", "%Ln trazos por segundo", Math.round(c.perSecond)));
     $("estado").textContent = status;
 }
@@ -464,6 +476,8 @@ function speak(code) {
     $("svg").textContent = words.saveSvg;
     nameMeasures();
     $("completa").textContent = words.fullScreen;
+    $("proyectar").textContent = accessKey(translate("ProjectorActions", "&Proyectar")).text;
+    $("proyectar").title = "F5";
     $("acercar").setAttribute("aria-label", words.zoomIn);
     $("alejar").setAttribute("aria-label", words.zoomOut);
     $("entera").setAttribute("aria-label", words.wholeFigure);
@@ -480,9 +494,13 @@ function speak(code) {
     speakGenerator();
     showLevel();
     explain();
+    if (projector.open)
+        projectorWords();
 }
 
 function onKey(event) {
+    if (projector.open)
+        return onProjectorKey(event);
     const target = event.target;
     const typing = target instanceof HTMLSelectElement;
     const onCanvas = target === $("picture1");
@@ -517,6 +535,10 @@ function onKey(event) {
             action();
         }
         return;
+    }
+    if (event.key === "F5") {
+        event.preventDefault();
+        return openProjector();
     }
     if (event.key === "F11") {
         event.preventDefault();
@@ -626,6 +648,7 @@ function wire() {
     document.addEventListener("keydown", onKey);
     watchPointer($("picture1"));
     wireGenerator();
+    watchProjector();
     new ResizeObserver(() => layout()).observe($("lienzo"));
 }
 
@@ -664,5 +687,5 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
         navigator.serviceWorker.register("sw.js").catch(() => {});
 });
 
-self.morvela = {ready, state, show, choose, generator, enterGenerator,
+self.morvela = {ready, state, show, choose, generator, enterGenerator, projector,
                 showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};

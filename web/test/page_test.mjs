@@ -485,6 +485,139 @@ async function fullScreen() {
     await page.close();
 }
 
+// "Proyectar": F5 puts what is shown alone on the whole screen, with the
+// desktop projector's caption, numbers, pens, backgrounds and keys; Esc goes
+// back to the window as it was. "Haz tu fractal" projects and builds its figure too.
+async function projectorView() {
+    const shots = process.env.MORVELA_SHOTS;  // a folder for pictures of it to look at
+    const page = await open();
+    await page.select("#idioma", "es");
+    const look = () => page.evaluate(() => {
+        const c = document.getElementById("proyeccion");
+        const corner = Array.from(c.getContext("2d").getImageData(0, 0, 1, 1).data.slice(0, 3));
+        const visible = (id) => !document.getElementById(id).hidden;
+        return {open: morvela.projector.open, full: document.fullscreenElement?.id ?? null, corner,
+                size: [c.width, c.height], screen: [innerWidth, innerHeight],
+                caption: document.getElementById("p-leyenda").textContent,
+                numbers: document.getElementById("p-numeros").textContent,
+                keys: visible("p-teclas") ? document.getElementById("p-teclas").textContent : "",
+                level: document.getElementById("tnivel").textContent.trim()};
+    });
+    const press = async (key, modifier) => {
+        if (modifier)
+            await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        if (modifier)
+            await page.keyboard.up(modifier);
+    };
+    // Before any figure, the list of keys stands in for it.
+    await page.focus("#picture1");
+    await press("F5");
+    await page.waitForFunction(() => document.fullscreenElement?.id === "proyector");
+    let s = await look();
+    check(s.caption === "" && s.keys.includes("1 a 8"), `an empty projector lists its keys: ${s.keys}`);
+    await press("3");  // the third figure down the window's column: the anti-snowflake
+    s = await look();
+    check(s.caption === "Anticristal · nivel 1" && s.keys === "", `the key 3 chooses the anti-snowflake: ${s.caption}`);
+    await press("Escape");
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    await page.evaluate(() => morvela.show(3, 3));
+    await page.click("#proyectar");
+    await page.waitForFunction(() => document.fullscreenElement?.id === "proyector");
+    s = await look();
+    check(s.open && s.size[0] === s.screen[0] && s.size[1] === s.screen[1], `the projector fills the screen: ${s.size}`);
+    check(s.caption === "Curva dragón · nivel 3", `the caption: ${s.caption}`);
+    await press("n");
+    s = await look();
+    check(s.numbers === "8 segmentos · una pieza: ×0,5 · todas: ×2 (respecto al nivel 1) · dimensión 2",
+          `N adds the desktop's line of numbers: ${s.numbers}`);
+    // T and F: the pens and the backgrounds, round and back.
+    const backgrounds = [];
+    const figure = await canvasPixels(page, "proyeccion");
+    for (let k = 0; k < 3; ++k) {
+        await press("f");
+        backgrounds.push((await look()).corner.join(","));
+    }
+    check(backgrounds.join(" ") === "255,255,255 0,0,0 224,224,224", `F steps through white, black and grey: ${backgrounds}`);
+    await press("t");
+    check(differing(await canvasPixels(page, "proyeccion"), figure) > 0, "T draws with a thicker pen");
+    await press("t");
+    await press("t");
+    check(differing(await canvasPixels(page, "proyeccion"), figure) === 0, "T comes back to the fine pen");
+    // The level and the zoom; a new level is seen whole.
+    await press("+");
+    s = await look();
+    check(s.caption === "Curva dragón · nivel 4" && s.numbers.startsWith("16 segmentos"), `'+' raises the level: ${s.caption}`);
+    await press("+", "Control");
+    check(await page.evaluate(() => morvela.state.core._mvpZoom()) === 1.25, "Ctrl++ zooms in by a notch");
+    await press("-");
+    check(await page.evaluate(() => morvela.state.core._mvpZoom()) === 1, "'-' shows the level before whole");
+    await press("F1");
+    check((await look()).keys.includes("F1: estas teclas"), "F1 lists the keys");
+    await press("F1");
+    await page.select("#idioma", "en");
+    s = await look();
+    check(s.caption === "Dragon curve · level 3" && s.numbers === "8 segments · one piece: ×0.5 · all: ×2 (compared with level 1) · dimension 2",
+          `in English: ${s.caption} | ${s.numbers}`);
+    if (shots)
+        await page.screenshot({path: join(shots, "projector.png")});
+    await press("Escape");
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    s = await look();
+    check(!s.open && s.level === "3", `Esc goes back to the window at the level the projector left: ${s.level}`);
+
+    // A pupil's generator: its name and its own numbers, no figures to choose.
+    await page.select("#idioma", "es");
+    await page.evaluate(() => morvela.enterGenerator());
+    await page.select("#g-ejemplos", "0");
+    await page.evaluate(() => morvela.showGenerator(4));
+    await page.focus("#picture1");
+    const built = await canvasPixels(page, "picture1");
+    await page.click("#construir");
+    check(await page.evaluate(() => morvela.state.construction?.strokes > 0), "the generator's construction starts");
+    await page.click("#terminar");
+    check(differing(await canvasPixels(page, "picture1"), built) === 0, "the generator's finished construction is its figure");
+    await press("F5");
+    await page.waitForFunction(() => document.fullscreenElement?.id === "proyector");
+    await press("n");
+    s = await look();
+    check(s.caption === "Cristal de nieve · nivel 4", `the generator's caption: ${s.caption}`);
+    check(s.numbers === "segmentos: 192 · cada uno: ×0,03704 · todos: ×2,37 (respecto al nivel 1) · dimensión 1,262",
+          `the generator's numbers: ${s.numbers}`);
+    await press("F1");
+    check(!(await look()).keys.includes("1 a 8"), "a generator's list of keys leaves the figures out");
+    await press("F1");
+    await press("2");
+    check((await look()).caption === "Cristal de nieve · nivel 4", "a digit chooses no figure over a generator");
+    // Pixels of the figure's red, counted in the page.
+    const redPixels = () => page.evaluate(() => {
+        const c = document.getElementById("proyeccion");
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        let n = 0;
+        for (let k = 0; k < d.length; k += 4)
+            n += d[k] === 255 && d[k + 1] === 0 && d[k + 2] === 0 ? 1 : 0;
+        return n;
+    });
+    const whole = await redPixels();
+    await press(" ");
+    await page.evaluate(async () => {
+        while (morvela.state.construction?.shown < 5)
+            await new Promise((r) => requestAnimationFrame(r));
+    });
+    await press(" ");
+    const shownSoFar = await page.evaluate(() => morvela.state.construction.shown);
+    const partial = await redPixels();
+    check(shownSoFar < 192 && partial > 0 && partial < whole,
+          `Space builds the generator on the projector: paused at stroke ${shownSoFar} of 192, ${partial} of ${whole} red pixels`);
+    if (shots)
+        await page.screenshot({path: join(shots, "projector-generator.png")});
+    await press("F5");
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    check(await page.evaluate(() => morvela.state.construction === null && morvela.generator.shown),
+          "F5 goes back to 'Haz tu fractal', the construction ended");
+    await page.close();
+}
+
 // Once opened, the page works with the network cut.
 async function offline() {
     const page = await open();
@@ -574,7 +707,7 @@ async function address() {
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, offline, generatorView, address, pixelTable}))
+                                              fullScreen, projectorView, offline, generatorView, address, pixelTable}))
         if (!only || only === name)
             await run();
 } catch (error) {

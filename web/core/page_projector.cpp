@@ -1,0 +1,200 @@
+// The projector on the page: the figure shown, or the pupil's generator,
+// alone on the whole screen with the desktop projector's frame, pens,
+// backgrounds, zoom and numbers. The page puts the pixels on its canvas and
+// writes the caption and the numbers in the words of its language.
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "animation/construction.h"
+#include "fractal/figure_fractal.h"
+#include "fractal/fractal_drawings.h"
+#include "generator/generator_numbers.h"
+#include "logic/projected_raster.h"
+#include "measure/figure_model.h"
+#include "measure/number_text.h"
+#include "page_shown.h"
+
+using namespace trevanos;
+using Json = nlohmann::json;
+
+namespace {
+
+struct Projector {
+    PenChoice pen = PenChoice::Fine;
+    Backdrop backdrop = Backdrop::Grey;
+    ProjectorZoom zoom;
+    Extent extent;
+    std::unique_ptr<ProjectedRaster> picture;
+    std::unique_ptr<Construction> construction;
+    std::vector<std::uint32_t> rgba;
+    std::string text;
+};
+
+Projector& projector()
+{
+    static Projector p;
+    return p;
+}
+
+const std::uint8_t* asRgba(const RasterSurface& surface)
+{
+    const PixelBuffer& buffer = surface.pixels();
+    std::vector<std::uint32_t>& out = projector().rgba;
+    out.resize(buffer.pixels.size());
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        const std::uint32_t p = buffer.pixels[k];
+        out[k] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+    return reinterpret_cast<const std::uint8_t*>(out.data());
+}
+
+// A new picture in the frame of what is shown, drawing into the last one's pixels.
+ProjectedRaster& newPicture(const ShownFractal& shown, int width, int height)
+{
+    Projector& p = projector();
+    p.extent = shown ? extentOf(shown) : Extent{};
+    keepCentreInside(p.zoom, p.extent);
+    PixelBuffer recycled = p.picture ? std::move(*p.picture).giveUpPixels() : PixelBuffer(0, 0, 0);
+    p.picture = std::make_unique<ProjectedRaster>(PixelSize{std::max(1, width), std::max(1, height)}, p.extent,
+                                                  p.zoom, p.pen, p.backdrop, std::move(recycled));
+    return *p.picture;
+}
+
+// A piece of a line of words: a Spanish sentence in a context with its
+// arguments, each a number already written or a word to translate.
+Json words(const char* context, const char* text, Json args)
+{
+    return Json{{"context", context}, {"text", text}, {"args", std::move(args)}};
+}
+Json word(const char* context, const std::string& text) { return Json{{"context", context}, {"text", text}}; }
+
+// The desktop projector's line of numbers for a built-in figure.
+Json figureNumbers(const Figure& figure, int nivel, NumberMarks marks)
+{
+    const FigureFacts facts = factsOf(figure);
+    const LevelExact now = exactAt(figure, nivel);
+    const LevelExact first = exactAt(figure, 1);
+    return Json::array({words("ProjectorView", "%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5",
+                              Json::array({wholeNumber(now.pieces, marks), word("Medidas", facts.piecesName),
+                                           ratioNumber(now.piece.value(facts.l) / first.piece.value(facts.l), marks),
+                                           ratioNumber(now.total.value(facts.l) / first.total.value(facts.l), marks),
+                                           ratioNumber(facts.dimension.value(), marks)}))});
+}
+
+// The same for a pupil's generator, its parts apart.
+Json generatorLine(const Generator& g, int nivel, NumberMarks marks)
+{
+    const GeneratorNumbers numbers = generatorNumbers(g);
+    if (nivel < 1 || nivel > static_cast<int>(numbers.levels.size()))
+        return Json::array();
+    const GeneratorLevel& now = numbers.levels[static_cast<std::size_t>(nivel - 1)];
+    const GeneratorLevel& first = numbers.levels.front();
+    // Level 1 is the initiator, whose sides are all ℓ long.
+    const double side = first.lengths.empty() ? 1.0 : first.lengths.back().length;
+    Json parts = Json::array({words("Generador", "segmentos: %1", Json::array({wholeNumber(now.pieces, marks)}))});
+    if (now.lengths.size() == 1)
+        parts.push_back(words("Generador", "cada uno: ×%1",
+                              Json::array({ratioNumber(now.lengths.front().length / side, marks)})));
+    else if (!now.lengths.empty())
+        parts.push_back(words("Generador", "cada uno: de ×%1 a ×%2",
+                              Json::array({ratioNumber(now.lengths.front().length / side, marks),
+                                           ratioNumber(now.lengths.back().length / side, marks)})));
+    parts.push_back(words("Generador", "todos: ×%1 (respecto al nivel 1)",
+                          Json::array({ratioNumber(now.total / first.total, marks)})));
+    if (numbers.dimension.value)
+        parts.push_back(words("Generador", "dimensión %1", Json::array({ratioNumber(*numbers.dimension.value, marks)})));
+    return parts;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The pen (0 fine, 1 medium, 2 thick) and the backdrop (0 grey, 1 white, 2
+// black), as T and F step through them.
+EMSCRIPTEN_KEEPALIVE int mvpPen() { return static_cast<int>(projector().pen); }
+EMSCRIPTEN_KEEPALIVE int mvpBackdrop() { return static_cast<int>(projector().backdrop); }
+EMSCRIPTEN_KEEPALIVE void mvpNextPen() { projector().pen = static_cast<PenChoice>((mvpPen() + 1) % 3); }
+EMSCRIPTEN_KEEPALIVE void mvpNextBackdrop() { projector().backdrop = static_cast<Backdrop>((mvpBackdrop() + 1) % 3); }
+// The backdrop's colour as 0xRRGGBB, for the page's boxes of words over it.
+EMSCRIPTEN_KEEPALIVE int mvpBackground()
+{
+    const Rgb c = coloursOf(projector().backdrop).background;
+    return (c.r << 16) | (c.g << 8) | c.b;
+}
+
+// The zoom, about a device pixel of a screen of width x height; a drag's move.
+EMSCRIPTEN_KEEPALIVE double mvpZoom() { return projector().zoom.zoom; }
+EMSCRIPTEN_KEEPALIVE void mvpZoomAbout(double z, double x, double y, int width, int height)
+{
+    Projector& p = projector();
+    zoomAbout(p.zoom, p.extent, width, height, z, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void mvpPan(double dx, double dy, int width, int height)
+{
+    Projector& p = projector();
+    pan(p.zoom, p.extent, width, height, dx, dy);
+}
+// A new level or figure is seen whole.
+EMSCRIPTEN_KEEPALIVE void mvpUnzoom() { projector().zoom = {}; }
+
+// What is shown, filling a screen of width x height device pixels; the
+// backdrop alone before a figure is drawn.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvpRender(int generator, int width, int height)
+{
+    Projector& p = projector();
+    p.construction.reset();
+    const ShownFractal shown = pageShown(generator);
+    ProjectedRaster& picture = newPicture(shown, width, height);
+    if (shown)
+        shown.fractal->draw(picture.surface(), shown.nivel, shown.previous);
+    else
+        picture.surface().cls();
+    return asRgba(picture.raster());
+}
+
+// The construction on the screen: returns how many strokes it has; then the
+// backdrop and the first k strokes, never going back.
+EMSCRIPTEN_KEEPALIVE int mvpConstructionStart(int generator, int width, int height)
+{
+    Projector& p = projector();
+    const ShownFractal shown = pageShown(generator);
+    if (!shown)
+        return 0;
+    newPicture(shown, width, height);
+    p.construction = std::make_unique<Construction>(constructionOf(shown));
+    return static_cast<int>(p.construction->strokes());
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvpConstructionShow(int k)
+{
+    Projector& p = projector();
+    p.construction->showUpTo(p.picture->surface(), static_cast<std::size_t>(k));
+    return asRgba(p.picture->raster());
+}
+
+// The line of numbers of what is shown, in the marks of a language: a list
+// of parts, each {"context", "text", "args"}, an argument a written number or
+// {"context", "text"} to translate; joined by " · " once translated.
+EMSCRIPTEN_KEEPALIVE const char* mvpNumbers(int generator, const char* language)
+{
+    Projector& p = projector();
+    const ShownFractal shown = pageShown(generator);
+    const NumberMarks marks = numberMarks(language);
+    Json line = Json::array();
+    if (shown && generator)
+        line = generatorLine(pageGeneratorModel(), shown.nivel, marks);
+    else if (shown)
+        line = figureNumbers(static_cast<const FigureFractal&>(*shown.fractal).figure(), shown.nivel, marks);
+    p.text = line.dump();
+    return p.text.c_str();
+}
+
+}  // extern "C"

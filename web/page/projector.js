@@ -1,0 +1,234 @@
+// "Proyectar" on the page: the figure shown, or the pupil's generator, alone
+// on the whole screen in front of a class, as the desktop's projector shows
+// it. The core draws the screen (mvp… calls: the frame, pens, backgrounds,
+// zoom and numbers are its); this file passes the keys, the wheel and drags
+// on and writes the caption, the numbers and the list of keys over the picture.
+"use strict";
+
+const kProjectorNotch = 1.25;  // one step of the wheel or of Ctrl++, as in the window
+// Letters readable from the back of a room: the caption is this share of the
+// screen's height, the other lines a little smaller.
+const kCaptionShare = 1 / 26;
+const kLineShare = 1 / 36;
+const kProjectorMargin = 0.04;
+// The built-in figures down the window's option column: the keys 1 to 8.
+const kColumnOrder = [6, 0, 1, 2, 7, 4, 3, 5];
+
+const projector = {open: false, full: false, numbers: false, keys: false, width: 1, height: 1, drag: null};
+
+function projectedKind() { return generator.shown ? 1 : 0; }
+function projectedDrawn() { return generator.shown || state.core._mvDrawn() === 1; }
+
+// "Curva dragón · nivel 12", in one step so that a "%2" in a pupil's name stays.
+function projectorCaption() {
+    if (!projectedDrawn())
+        return "";
+    const core = state.core;
+    const [name, level] = generator.shown ? [generatorName(), core._mvgLevel()]
+                                          : [figureName(core._mvFigure()), core._mvLevel()];
+    return translate("ProjectorView", "%1 · nivel %2").replace(/%([12])/g, (_, k) => (k === "1" ? name : String(level)));
+}
+
+// The core's parts of the line, each translated with its numbers put in.
+function projectorNumbers() {
+    if (!projectedDrawn())
+        return "";
+    const parts = withString(language, (code) => coreJson(state.core._mvpNumbers(projectedKind(), code)));
+    return parts.map((part) => {
+        const args = part.args.map((a) => (typeof a === "string" ? a : translate(a.context, a.text)));
+        return translate(part.context, part.text).replace(/%(\d)/g, (all, k) => args[Number(k) - 1] ?? all);
+    }).join(" · ");
+}
+
+// The keys the projector answers, as the desktop's F1 lists them; a pupil's
+// generator has no figures to choose.
+function projectorKeyLines() {
+    const lines = [translate("ProjectorView", "+ y −: el nivel siguiente y el anterior")];
+    if (!generator.shown)
+        lines.push(translate("ProjectorView", "1 a 8: las figuras, en el orden de la ventana"));
+    return lines.concat([
+        translate("ProjectorView", "Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa"),
+        translate("ProjectorView", "Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera"),
+        translate("ProjectorView", "Flechas: mover la figura acercada"),
+        translate("ProjectorView", "P: comparar con el nivel anterior; N: los números del nivel"),
+        translate("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)"),
+        translate("ProjectorView", "Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana"),
+    ]);
+}
+
+// Text in a box of the backdrop's colour, a little see-through, so that it
+// reads over the figure too.
+function projectorWords() {
+    const back = state.core._mvpBackground();
+    const [r, g, b] = [back >> 16, (back >> 8) & 255, back & 255];
+    const ink = state.core._mvpBackdrop() === 2 ? "rgb(235,235,235)" : "rgb(32,32,32)";
+    const ratio = devicePixelRatio || 1;
+    const h = projector.height / ratio;
+    const margin = Math.round(h * kProjectorMargin / 3);
+    const caption = projectorCaption();
+    const foot = $("p-pie");
+    $("p-leyenda").textContent = caption;
+    $("p-numeros").textContent = projector.numbers && caption ? projectorNumbers() : "";
+    foot.hidden = !caption;
+    Object.assign(foot.style, {left: `${margin}px`, bottom: `${margin}px`, padding: `${margin / 2}px`, color: ink,
+                               background: `rgba(${r},${g},${b},${210 / 255})`});
+    $("p-leyenda").style.fontSize = `${Math.max(8, Math.round(h * kCaptionShare))}px`;
+    $("p-numeros").style.fontSize = `${Math.max(8, Math.round(h * kLineShare))}px`;
+    const keys = $("p-teclas");
+    keys.hidden = !(projector.keys || !projectedDrawn());
+    keys.replaceChildren(...projectorKeyLines().map((line) => Object.assign(document.createElement("li"), {textContent: line})));
+    Object.assign(keys.style, {padding: `${margin}px`, color: ink, background: `rgba(${r},${g},${b},${235 / 255})`,
+                               fontSize: `${Math.max(8, Math.round(h * kLineShare))}px`});
+    $("proyector").setAttribute("aria-label", translate("ProjectorView", "Proyección de la figura"));
+}
+
+// The screen drawn again: a new figure, level, view or look.
+function projectorRedraw() {
+    if (!projector.open)
+        return;
+    if (state.construction)
+        return viewConstruction();
+    const canvas = $("proyeccion");
+    putPixels(canvas, state.core._mvpRender(projectedKind(), projector.width, projector.height),
+              projector.width, projector.height);
+    projectorWords();
+}
+
+function projectorLayout() {
+    const ratio = devicePixelRatio || 1;
+    const box = $("proyector").getBoundingClientRect();
+    projector.width = Math.max(1, Math.round(box.width * ratio));
+    projector.height = Math.max(1, Math.round(box.height * ratio));
+    const canvas = $("proyeccion");
+    canvas.width = projector.width;
+    canvas.height = projector.height;
+    projectorRedraw();
+}
+
+function openProjector() {
+    if (projector.open)
+        return;
+    stopConstruction();
+    // A new view each time, as the desktop's: its pen and background kept.
+    Object.assign(projector, {open: true, numbers: false, keys: false});
+    state.core._mvpUnzoom();
+    $("proyector").hidden = false;
+    $("proyector").classList.add("sin-puntero");
+    $("proyector").requestFullscreen().catch(() => {});
+    $("proyector").focus();
+    projectorLayout();
+}
+
+// Back to the window, as it was.
+function closeProjector() {
+    if (!projector.open)
+        return;
+    stopConstruction();
+    projector.open = false;
+    $("proyector").hidden = true;
+    if (document.fullscreenElement)
+        document.exitFullscreen().catch(() => {});
+    redraw();
+    $("picture1").focus();
+}
+
+function projectorZoom(factor, x = projector.width / 2, y = projector.height / 2) {
+    const core = state.core;
+    core._mvpZoomAbout(core._mvpZoom() * factor, x, y, projector.width, projector.height);
+    projectorRedraw();
+}
+
+// The window's commands from the projector: a new level or figure is seen whole.
+function projectorCommand(run) {
+    command(run);
+    state.core._mvpUnzoom();
+    projectorRedraw();
+}
+
+function onProjectorKey(event) {
+    const core = state.core;
+    const c = state.construction;
+    const key = event.key;
+    const step = (dx, dy) => {
+        core._mvpPan(dx * projector.width * kArrowStep, dy * projector.height * kArrowStep, projector.width, projector.height);
+        projectorRedraw();
+    };
+    if (event.altKey)
+        return;
+    event.preventDefault();
+    if (event.ctrlKey) {
+        const actions = {"+": () => projectorZoom(kProjectorNotch), "=": () => projectorZoom(kProjectorNotch),
+                         "-": () => projectorZoom(1 / kProjectorNotch), "0": () => projectorZoom(1 / core._mvpZoom()),
+                         "s": saveProjected};
+        actions[key.toLowerCase()]?.();
+        return;
+    }
+    const lower = key.length === 1 ? key.toLowerCase() : key;
+    const actions = {
+        "Escape": closeProjector, "F5": closeProjector,
+        "+": () => projectorCommand(() => changeLevel(1)),
+        "-": () => projectorCommand(() => changeLevel(-1)),
+        " ": pauseConstruction,
+        "[": () => changeSpeed(0.5), "]": () => changeSpeed(2),
+        "ArrowRight": () => (c && c.paused ? oneMoreStroke() : step(-1, 0)),
+        "ArrowLeft": () => step(1, 0), "ArrowUp": () => step(0, 1), "ArrowDown": () => step(0, -1),
+        "p": () => {
+            if (!generator.shown)
+                $("anterior").click();
+            projectorRedraw();
+        },
+        "n": () => { projector.numbers = !projector.numbers; projectorWords(); },
+        "t": () => { core._mvpNextPen(); projectorRedraw(); },
+        "f": () => { core._mvpNextBackdrop(); projectorRedraw(); },
+        "F1": () => { projector.keys = !projector.keys; projectorWords(); },
+    };
+    if (actions[lower])
+        return actions[lower]();
+    const digit = Number(key);
+    if (!generator.shown && Number.isInteger(digit) && digit >= 1 && digit <= 8)
+        projectorCommand(() => choose(kColumnOrder[digit - 1]));
+}
+
+// What the screen shows, with its caption, saved under the window's name for it.
+function saveProjected() {
+    if (!projectedDrawn())
+        return;
+    const name = `${fileStemOf(figureAndLevel())}.png`;
+    $("proyeccion").toBlob((blob) => download(blob, name), "image/png");
+}
+
+function watchProjector() {
+    const screen = $("proyector");
+    const devicePoint = (event) => {
+        const r = screen.getBoundingClientRect();
+        return [(event.clientX - r.left) * projector.width / r.width, (event.clientY - r.top) * projector.height / r.height];
+    };
+    screen.addEventListener("wheel", (event) => {
+        event.preventDefault();
+        projectorZoom(Math.pow(kProjectorNotch, -event.deltaY / kWheelNotch), ...devicePoint(event));
+    }, {passive: false});
+    screen.addEventListener("pointerdown", (event) => {
+        screen.setPointerCapture(event.pointerId);
+        projector.drag = devicePoint(event);
+    });
+    screen.addEventListener("pointermove", (event) => {
+        screen.classList.remove("sin-puntero");
+        if (!projector.drag)
+            return;
+        const now = devicePoint(event);
+        state.core._mvpPan(now[0] - projector.drag[0], now[1] - projector.drag[1], projector.width, projector.height);
+        projector.drag = now;
+        projectorRedraw();
+    });
+    const up = () => { projector.drag = null; };
+    screen.addEventListener("pointerup", up);
+    screen.addEventListener("pointercancel", up);
+    // The browser's own Esc leaves full screen: the projector closes with it.
+    document.addEventListener("fullscreenchange", () => {
+        if (projector.open && projector.full && document.fullscreenElement === null)
+            closeProjector();
+        projector.full = document.fullscreenElement === screen;
+    });
+    new ResizeObserver(() => projector.open && projectorLayout()).observe(screen);
+    $("proyectar").addEventListener("click", openProjector);
+}

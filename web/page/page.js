@@ -300,7 +300,9 @@ function stepConstruction(now) {
     if (!c)
         return;
     if (!c.paused) {
-        c.carry += (now - c.last) / 1000 * c.perSecond;
+        // A frame's time may come before the moment the construction started,
+        // which must not count as a step back: the core never goes back.
+        c.carry += Math.max(0, now - c.last) / 1000 * c.perSecond;
         const more = Math.floor(c.carry);
         c.carry -= more;
         c.shown = Math.min(c.strokes, c.shown + more);

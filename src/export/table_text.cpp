@@ -1,34 +1,30 @@
 #include "export/table_text.h"
 
-#include <QLocale>
-
-#include "language/language.h"
+#include "language/spoken_numbers.h"
+#include "measure/sheet_text.h"
 
 namespace trevanos {
 
-QString tabbedText(const QList<QStringList>& rows)
+namespace {
+
+SheetRows sheet(const QList<QStringList>& rows)
 {
-    QString out;
-    for (const QStringList& cells : rows)
-        out += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    SheetRows out;
+    for (const QStringList& cells : rows) {
+        std::vector<std::string>& row = out.emplace_back();
+        for (const QString& cell : cells)
+            row.push_back(cell.toStdString());
+    }
     return out;
 }
 
+}  // namespace
+
+QString tabbedText(const QList<QStringList>& rows) { return QString::fromStdString(trevanos::tabbedText(sheet(rows))); }
+
 QByteArray spreadsheetCsv(const QList<QStringList>& rows)
 {
-    const QChar separator = spokenLocale().decimalPoint() == QStringLiteral(",") ? QLatin1Char(';') : QLatin1Char(',');
-    QString out;
-    for (const QStringList& cells : rows) {
-        QStringList fields;
-        for (const QString& cell : cells) {
-            const bool quoted = cell.contains(separator) || cell.contains(QLatin1Char('"')) ||
-                                cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'));
-            fields << (quoted ? QLatin1Char('"') + QString(cell).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"')
-                              : cell);
-        }
-        out += fields.join(separator) + QStringLiteral("\r\n");
-    }
-    return QByteArrayLiteral("\xEF\xBB\xBF") + out.toUtf8();
+    return QByteArray::fromStdString(trevanos::spreadsheetCsv(sheet(rows), spokenMarks()));
 }
 
 }  // namespace trevanos

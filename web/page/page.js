@@ -494,6 +494,7 @@ function speak(code) {
                          ...kLanguages.map(([c, name]) => new Option(name, c)));
     menu.value = remembered;
     speakGenerator();
+    speakSheet();
     showLevel();
     explain();
     if (projector.open)
@@ -651,6 +652,7 @@ function wire() {
     watchPointer($("picture1"));
     wireGenerator();
     watchProjector();
+    wireSheet();
     new ResizeObserver(() => layout()).observe($("lienzo"));
 }
 

@@ -618,6 +618,58 @@ async function projectorView() {
     await page.close();
 }
 
+// "Copiar tabla" and "Guardar tabla…": the desktop's text for the clipboard,
+// byte for byte, and its .csv file under the name it suggests, for a figure
+// and for a pupil's generator.
+async function tableFiles() {
+    const fixtures = new URL("../../tests/fixtures/", import.meta.url).pathname;
+    const page = await open();
+    await page.select("#idioma", "es");
+    // What the page hands the clipboard, taken as it is handed over.
+    const copied = (button) => page.evaluate((button) => new Promise((resolve) => {
+        navigator.clipboard.writeText = async (text) => resolve(text);
+        document.querySelector(button).click();
+    }), button);
+    const csvOf = async (button) => {
+        const file = await downloaded(page, button);
+        const bytes = Buffer.from(file.base64, "base64");
+        return {name: file.name, bom: bytes.subarray(0, 3).equals(Buffer.from([0xEF, 0xBB, 0xBF])),
+                text: bytes.subarray(3).toString("utf8")};
+    };
+    for (const [code, fixture] of [[0, "copiar-tabla-copo.txt"], [5, "copiar-tabla-mandelbrot.txt"]]) {
+        await page.evaluate((c) => morvela.show(c, 2), code);
+        await page.click("#medir");
+        const text = await copied("#medidas-copiar");
+        check(text === readFileSync(join(fixtures, fixture), "utf8"), `${fixture}: the page copies another text:\n${text}`);
+        // The same cells in the file, with the separator of a Spanish spreadsheet.
+        const csv = await csvOf("medidas-guardar");
+        check(csv.bom && csv.text === text.replaceAll("\t", ";").replaceAll("\n", "\r\n"),
+              `${fixture}: the .csv file holds other cells: ${JSON.stringify(csv.text.slice(0, 120))}`);
+        await page.click("#medidas-cerrar");
+    }
+    await page.evaluate(() => morvela.show(3, 10));
+    check((await csvOf("medidas-guardar")).name === "medidas-curva-dragon.csv", "the table's file is named as the desktop names it");
+    await page.select("#idioma", "en");
+    const english = await csvOf("medidas-guardar");
+    const headers = await page.evaluate(() => self.MORVELA_WORDS.en["Medidas\u0004Piezas dibujadas"]);
+    check(english.text.split("\r\n")[0].split(",")[2] === headers && english.text.includes("\r\n2,"),
+          `in English, a comma between the cells and the English headers: ${JSON.stringify(english.text.slice(0, 80))}`);
+    // A pupil's generator: its own table, the headers the figures' own.
+    await page.select("#idioma", "es");
+    await page.evaluate(() => morvela.enterGenerator());
+    await page.select("#g-ejemplos", "0");
+    const sheet = await copied("#g-copiar-tabla");
+    const lines = sheet.trimEnd().split("\n");
+    const highest = await page.evaluate(() => morvela.state.core._mvgHighest());
+    check(lines[0] === readFileSync(join(fixtures, "copiar-tabla-copo.txt"), "utf8").split("\n")[0] &&
+          lines.length >= highest + 2 && lines.at(-1).startsWith("Dimensión\t"),
+          `the generator's table: its headers, a row a level and the dimension: ${lines[0]} … ${lines.at(-1)}`);
+    const file = await csvOf("g-guardar-tabla");
+    check(file.name === "medidas-cristal-de-nieve.csv" && file.bom && file.text.startsWith("Nivel;"),
+          `the generator's table file: ${file.name}`);
+    await page.close();
+}
+
 // Once opened, the page works with the network cut.
 async function offline() {
     const page = await open();
@@ -707,7 +759,7 @@ async function address() {
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, projectorView, offline, generatorView, address, pixelTable}))
+                                              fullScreen, projectorView, tableFiles, offline, generatorView, address, pixelTable}))
         if (!only || only === name)
             await run();
 } catch (error) {

@@ -478,8 +478,6 @@ function speak(code) {
     $("svg").textContent = words.saveSvg;
     nameMeasures();
     $("completa").textContent = words.fullScreen;
-    $("proyectar").textContent = accessKey(translate("ProjectorActions", "&Proyectar")).text;
-    $("proyectar").title = "F5";
     $("acercar").setAttribute("aria-label", words.zoomIn);
     $("alejar").setAttribute("aria-label", words.zoomOut);
     $("entera").setAttribute("aria-label", words.wholeFigure);
@@ -497,8 +495,7 @@ function speak(code) {
     speakSheet();
     showLevel();
     explain();
-    if (projector.open)
-        projectorWords();
+    speakProjector();
 }
 
 function onKey(event) {

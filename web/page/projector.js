@@ -79,7 +79,6 @@ function projectorWords() {
     keys.replaceChildren(...projectorKeyLines().map((line) => Object.assign(document.createElement("li"), {textContent: line})));
     Object.assign(keys.style, {padding: `${margin}px`, color: ink, background: `rgba(${r},${g},${b},${235 / 255})`,
                                fontSize: `${Math.max(8, Math.round(h * kLineShare))}px`});
-    $("proyector").setAttribute("aria-label", translate("ProjectorView", "Proyección de la figura"));
 }
 
 // The screen drawn again: a new figure, level, view or look.
@@ -195,6 +194,14 @@ function saveProjected() {
         return;
     const name = `${fileStemOf(figureAndLevel())}.png`;
     $("proyeccion").toBlob((blob) => download(blob, name), "image/png");
+}
+
+function speakProjector() {
+    $("proyectar").textContent = accessKey(translate("ProjectorActions", "&Proyectar")).text;
+    $("proyectar").title = "F5";
+    $("proyeccion").setAttribute("aria-label", translate("ProjectorView", "Proyección de la figura"));
+    if (projector.open)
+        projectorWords();
 }
 
 function watchProjector() {

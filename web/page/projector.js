@@ -188,12 +188,31 @@ function onProjectorKey(event) {
         projectorCommand(() => choose(kColumnOrder[digit - 1]));
 }
 
-// What the screen shows, with its caption, saved under the window's name for it.
+// What the screen shows, its caption and numbers too, at the screen's device
+// pixels, saved under the window's name for the figure's picture.
 function saveProjected() {
     if (!projectedDrawn())
         return;
+    const screen = $("proyeccion");
+    const picture = document.createElement("canvas");
+    [picture.width, picture.height] = [screen.width, screen.height];
+    const context = picture.getContext("2d");
+    context.drawImage(screen, 0, 0);
+    const ratio = picture.height / $("proyector").getBoundingClientRect().height;
+    const foot = $("p-pie").getBoundingClientRect();
+    const place = $("proyector").getBoundingClientRect();
+    context.fillStyle = getComputedStyle($("p-pie")).backgroundColor;
+    context.fillRect((foot.left - place.left) * ratio, (foot.top - place.top) * ratio, foot.width * ratio, foot.height * ratio);
+    for (const line of [$("p-leyenda"), $("p-numeros")].filter((l) => l.textContent)) {
+        const box = line.getBoundingClientRect();
+        const style = getComputedStyle(line);
+        context.font = `${style.fontWeight} ${parseFloat(style.fontSize) * ratio}px "Liberation Sans"`;
+        context.fillStyle = style.color;
+        context.textBaseline = "middle";
+        context.fillText(line.textContent, (box.left - place.left) * ratio, (box.top - place.top + box.height / 2) * ratio);
+    }
     const name = `${fileStemOf(figureAndLevel())}.png`;
-    $("proyeccion").toBlob((blob) => download(blob, name), "image/png");
+    picture.toBlob((blob) => download(blob, name), "image/png");
 }
 
 function speakProjector() {

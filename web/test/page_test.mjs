@@ -531,6 +531,17 @@ async function projectorView() {
     s = await look();
     check(s.numbers === "8 segmentos · una pieza: ×0,5 · todas: ×2 (respecto al nivel 1) · dimensión 2",
           `N adds the desktop's line of numbers: ${s.numbers}`);
+    // Ctrl+S: what the screen shows, caption included, under the picture's name.
+    const saved = page.evaluate(() => new Promise((resolve) => {
+        HTMLAnchorElement.prototype.click = async function () {
+            const bitmap = await createImageBitmap(await (await fetch(this.href)).blob());
+            resolve([this.download, bitmap.width, bitmap.height]);
+        };
+    }));
+    await press("s", "Control");
+    const [savedName, ...savedSize] = await saved;
+    check(savedName === "curva-dragon-nivel-3.png" && savedSize.join("x") === s.size.join("x"),
+          `Ctrl+S saves the screen: ${savedName}, ${savedSize.join("x")}`);
     // T and F: the pens and the backgrounds, round and back.
     const backgrounds = [];
     const figure = await canvasPixels(page, "proyeccion");

@@ -917,6 +917,11 @@
         <extracomment>Closes the panel with the table of measures.</extracomment>
         <translation>Tanca</translation>
     </message>
+    <message>
+        <source>La animación de la construcción (GIF) solo la guarda el programa instalado.</source>
+        <extracomment>Under the page&apos;s download buttons: the desktop program saves the construction as an animated GIF, the page does not.</extracomment>
+        <translation>Només el programa instal·lat desa l&apos;animació de la construcció (GIF).</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

@@ -917,6 +917,11 @@
         <extracomment>Closes the panel with the table of measures.</extracomment>
         <translation>Itxi</translation>
     </message>
+    <message>
+        <source>La animación de la construcción (GIF) solo la guarda el programa instalado.</source>
+        <extracomment>Under the page&apos;s download buttons: the desktop program saves the construction as an animated GIF, the page does not.</extracomment>
+        <translation>Eraikuntzaren animazioa (GIF) instalatutako programak bakarrik gordetzen du.</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

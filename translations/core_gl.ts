@@ -917,6 +917,11 @@
         <extracomment>Closes the panel with the table of measures.</extracomment>
         <translation>Pechar</translation>
     </message>
+    <message>
+        <source>La animación de la construcción (GIF) solo la guarda el programa instalado.</source>
+        <extracomment>Under the page&apos;s download buttons: the desktop program saves the construction as an animated GIF, the page does not.</extracomment>
+        <translation>A animación da construción (GIF) só a garda o programa instalado.</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

@@ -486,6 +486,7 @@ function speak(code) {
     $("idioma-texto").textContent = accessKey(translate("LanguageMenu", "Idi&oma")).text + " ";
     $("caja").setAttribute("aria-label", translate("Lector", "Explicación"));
     $("label4").textContent = words.credit;
+    $("sin-animacion").textContent = words.noAnimation;
     const menu = $("idioma");
     const remembered = localStorage.getItem("idioma") || "";
     menu.replaceChildren(new Option(accessKey(translate("LanguageMenu", "Idioma del &sistema")).text, ""),

@@ -20,6 +20,8 @@ function pageWords() {
         wholeFigure: qsTranslate("Pagina", "Figura entera"),
         //: Pauses the construction that is being drawn.
         pause: qsTranslate("Pagina", "Pausa"),
+        //: Under the page's download buttons: the desktop program saves the construction as an animated GIF, the page does not.
+        noAnimation: qsTranslate("Pagina", "La animación de la construcción (GIF) solo la guarda el programa instalado."),
         //: The credit line of the page, under the collection's name: name the language the explanations are in.
         credit: qsTranslate("Pagina", "Fractales para aprender, con sus explicaciones en español. Programa libre."),
     };

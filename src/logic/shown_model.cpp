@@ -67,7 +67,8 @@ const std::vector<ProjectorBinding>& projectorKeys() { return kBindings; }
 
 ProjectorAction projectorAction(ProjectorKey key, bool control)
 {
-    const auto found = std::ranges::find_if(kBindings, [&](const ProjectorBinding& b) {
+    // Not std::ranges: the page's compiler has no ranges algorithms yet.
+    const auto found = std::find_if(kBindings.begin(), kBindings.end(), [&](const ProjectorBinding& b) {
         return b.key == key && b.control == control;
     });
     return found == kBindings.end() ? A::None : found->action;

@@ -12,6 +12,7 @@
 
 #include "animation/construction.h"
 #include "canvas/null_surface.h"
+#include "animation/frame_schedule.h"
 #include "canvas/twips.h"
 #include "canvas_text.h"
 #include "page_shown.h"
@@ -61,6 +62,7 @@ struct Page {
     UnshownTitle label1;
     WindowLogic logic{picture1, caja, label1};
     std::unique_ptr<Construction> construction;
+    ConstructionSpeed speed;
     std::unique_ptr<RasterSurface> constructionView;
     std::vector<std::uint32_t> rgba;
     std::string text;
@@ -190,6 +192,25 @@ EMSCRIPTEN_KEEPALIVE double mvZoomStep() { return kZoomStep; }
 EMSCRIPTEN_KEEPALIVE double mvMaxZoom() { return kMaxZoom; }
 EMSCRIPTEN_KEEPALIVE int mvSpeedSteps() { return kSpeedSteps; }
 EMSCRIPTEN_KEEPALIVE double mvSpeed(int step) { return speedStep(std::clamp(step, 0, kSpeedSteps - 1)); }
+
+// The page's construction speed, chosen and stepped as the desktop's player
+// does: fitted to the strokes, the pupil's steps kept from one construction to
+// the next. Each returns the strokes a second now.
+EMSCRIPTEN_KEEPALIVE double mvSpeedFit(double strokes)
+{
+    page().speed.fitTo(static_cast<std::size_t>(std::max(0.0, strokes)));
+    return page().speed.strokesPerSecond();
+}
+EMSCRIPTEN_KEEPALIVE double mvSpeedFaster()
+{
+    page().speed.faster();
+    return page().speed.strokesPerSecond();
+}
+EMSCRIPTEN_KEEPALIVE double mvSpeedSlower()
+{
+    page().speed.slower();
+    return page().speed.strokesPerSecond();
+}
 
 // The figure canvas as `width` x `height` device pixels from the twip point
 // (x, y) on, at `scale` pixels per logical pixel, wide pens at penScale:

@@ -6,7 +6,6 @@
 
 const kTwipsPerPixel = 15;
 const kLanguages = [["es", "Castellano"], ["ca", "Català"], ["gl", "Galego"], ["eu", "Euskara"], ["en", "English"]];
-const kMaxZoom = 64;
 const kWheelNotch = 120;  // a wheel's notch, in eighths of a degree (deltaY 100 in Chromium)
 const kArrowStep = 0.125;  // the arrow keys move a zoomed view by this share of it
 // Liberation Sans leaves a gap of 67/2048 em between lines, which Qt counts
@@ -260,7 +259,7 @@ function zoomAbout(factor, px, py) {
     const before = state.fit * state.zoom;
     const tx = state.ox + px * kTwipsPerPixel / before;
     const ty = state.oy + py * kTwipsPerPixel / before;
-    state.zoom = Math.min(kMaxZoom, Math.max(1, state.zoom * factor));
+    state.zoom = Math.min(state.core._mvMaxZoom(), Math.max(1, state.zoom * factor));
     const after = state.fit * state.zoom;
     state.ox = tx - px * kTwipsPerPixel / after;
     state.oy = ty - py * kTwipsPerPixel / after;
@@ -288,7 +287,7 @@ function startConstruction() {
     const strokes = constructionStart();
     if (strokes === 0)
         return;
-    state.construction = {strokes, shown: 0, paused: false, perSecond: Math.max(1, Math.round(strokes / 8)),
+    state.construction = {strokes, shown: 0, paused: false, perSecond: state.core._mvSpeedFit(strokes),
                           last: performance.now(), carry: 0};
     $("pausa").setAttribute("aria-pressed", "false");
     tellConstruction();
@@ -357,10 +356,11 @@ function oneMoreStroke() {
     }
 }
 
-function changeSpeed(factor) {
+// One step up or down the desktop's ladder of speeds.
+function changeSpeed(faster) {
     const c = state.construction;
     if (c) {
-        c.perSecond = Math.max(1, Math.round(c.perSecond * factor));
+        c.perSecond = faster ? state.core._mvSpeedFaster() : state.core._mvSpeedSlower();
         tellConstruction();
     }
 }
@@ -527,8 +527,9 @@ function onKey(event) {
     }
     if (event.ctrlKey && !event.altKey) {
         const centre = [state.width / 2, state.height / 2];
-        const actions = {"+": () => zoomAbout(2, ...centre), "=": () => zoomAbout(2, ...centre),
-                         "-": () => zoomAbout(0.5, ...centre), "0": wholeFigure, "s": savePng,
+        const step = state.core._mvZoomStep();
+        const actions = {"+": () => zoomAbout(step, ...centre), "=": () => zoomAbout(step, ...centre),
+                         "-": () => zoomAbout(1 / step, ...centre), "0": wholeFigure, "s": savePng,
                          "m": toggleMeasures};
         const action = actions[event.key.toLowerCase()];
         if (action) {
@@ -565,7 +566,7 @@ function onKey(event) {
         const [dx, dy] = arrows[event.key];
         panBy(dx * state.width * kArrowStep, dy * state.height * kArrowStep);
     } else if (event.key === "[" || event.key === "]") {
-        changeSpeed(event.key === "]" ? 2 : 0.5);
+        changeSpeed(event.key === "]");
     } else if (event.key === "Escape" && c) {
         finishConstruction();
     }
@@ -590,7 +591,7 @@ function watchPointer(canvas) {
     };
     canvas.addEventListener("wheel", (event) => {
         event.preventDefault();
-        zoomAbout(Math.pow(2, -event.deltaY / kWheelNotch / 2), ...devicePoint(event));
+        zoomAbout(Math.pow(state.core._mvZoomStep(), -event.deltaY / kWheelNotch), ...devicePoint(event));
     }, {passive: false});
     canvas.addEventListener("pointerdown", (event) => {
         canvas.setPointerCapture(event.pointerId);
@@ -628,13 +629,13 @@ function watchPointer(canvas) {
 function wire() {
     $("aumentar").addEventListener("click", () => command(() => changeLevel(1)));
     $("disminuir").addEventListener("click", () => command(() => changeLevel(-1)));
-    $("acercar").addEventListener("click", () => zoomAbout(2, state.width / 2, state.height / 2));
-    $("alejar").addEventListener("click", () => zoomAbout(0.5, state.width / 2, state.height / 2));
+    $("acercar").addEventListener("click", () => zoomAbout(state.core._mvZoomStep(), state.width / 2, state.height / 2));
+    $("alejar").addEventListener("click", () => zoomAbout(1 / state.core._mvZoomStep(), state.width / 2, state.height / 2));
     $("entera").addEventListener("click", wholeFigure);
     $("construir").addEventListener("click", startConstruction);
     $("pausa").addEventListener("click", pauseConstruction);
-    $("despacio").addEventListener("click", () => changeSpeed(0.5));
-    $("deprisa").addEventListener("click", () => changeSpeed(2));
+    $("despacio").addEventListener("click", () => changeSpeed(false));
+    $("deprisa").addEventListener("click", () => changeSpeed(true));
     $("terminar").addEventListener("click", finishConstruction);
     $("anterior").addEventListener("change", (e) => command(() => state.core._mvShowPrevious(e.target.checked ? 1 : 0)));
     $("png").addEventListener("click", savePng);

@@ -5,7 +5,6 @@
 // on and writes the caption, the numbers and the list of keys over the picture.
 "use strict";
 
-const kProjectorNotch = 1.25;  // one step of the wheel or of Ctrl++, as in the window
 // Letters readable from the back of a room: the caption is this share of the
 // screen's height, the other lines a little smaller.
 const kCaptionShare = 1 / 26;
@@ -156,8 +155,8 @@ function onProjectorKey(event) {
         return;
     event.preventDefault();
     if (event.ctrlKey) {
-        const actions = {"+": () => projectorZoom(kProjectorNotch), "=": () => projectorZoom(kProjectorNotch),
-                         "-": () => projectorZoom(1 / kProjectorNotch), "0": () => projectorZoom(1 / core._mvpZoom()),
+        const actions = {"+": () => projectorZoom(state.core._mvZoomStep()), "=": () => projectorZoom(state.core._mvZoomStep()),
+                         "-": () => projectorZoom(1 / state.core._mvZoomStep()), "0": () => projectorZoom(1 / core._mvpZoom()),
                          "s": saveProjected};
         actions[key.toLowerCase()]?.();
         return;
@@ -168,7 +167,7 @@ function onProjectorKey(event) {
         "+": () => projectorCommand(() => changeLevel(1)),
         "-": () => projectorCommand(() => changeLevel(-1)),
         " ": pauseConstruction,
-        "[": () => changeSpeed(0.5), "]": () => changeSpeed(2),
+        "[": () => changeSpeed(false), "]": () => changeSpeed(true),
         "ArrowRight": () => (c && c.paused ? oneMoreStroke() : step(-1, 0)),
         "ArrowLeft": () => step(1, 0), "ArrowUp": () => step(0, 1), "ArrowDown": () => step(0, -1),
         "p": () => {
@@ -231,7 +230,7 @@ function watchProjector() {
     };
     screen.addEventListener("wheel", (event) => {
         event.preventDefault();
-        projectorZoom(Math.pow(kProjectorNotch, -event.deltaY / kWheelNotch), ...devicePoint(event));
+        projectorZoom(Math.pow(state.core._mvZoomStep(), -event.deltaY / kWheelNotch), ...devicePoint(event));
     }, {passive: false});
     screen.addEventListener("pointerdown", (event) => {
         screen.setPointerCapture(event.pointerId);

@@ -143,7 +143,8 @@ async function controls() {
     const box = await (await page.$("#picture1")).boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.mouse.wheel({deltaY: -240});
-    check(await page.evaluate(() => morvela.state.zoom) > 1, "the wheel zooms in");
+    check(Math.abs(await page.evaluate(() => morvela.state.zoom) - 1.25 * 1.25) < 1e-9,
+          "two notches of the wheel zoom in by the window's step, 1.25 a notch");
     await page.focus("#picture1");
     await page.keyboard.down("Control");
     await page.keyboard.press("0");
@@ -177,6 +178,11 @@ async function construction() {
     });
     await page.keyboard.press(" ");
     const paused = await page.evaluate(() => morvela.state.construction.shown);
+    const slower = await page.evaluate(() => morvela.state.construction.perSecond);
+    await page.keyboard.press("]");
+    const faster = await page.evaluate(() => morvela.state.construction.perSecond);
+    check([2, 2.5].some((r) => Math.abs(faster / slower - r) < 1e-9),
+          `"]" steps up the window's 1-2-5 ladder of speeds (${slower} to ${faster} strokes a second)`);
     await page.keyboard.press("ArrowRight");
     check(await page.evaluate(() => morvela.state.construction.shown) === paused + 1, "the right arrow adds one stroke while paused");
     await page.evaluate(async () => {

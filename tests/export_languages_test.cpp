@@ -116,7 +116,7 @@ TEST(ExportLanguages, WorksheetTextInEachLanguage)
     for (const auto& c : cases) {
         const Speaking language(c.code);
         const QString pdf = dir.filePath(QString::fromLatin1(c.code) + QStringLiteral(".pdf"));
-        ASSERT_EQ(writeWorksheet(WorksheetRequest{FigureId::Copo, 1, 3, WorksheetGrid::Squares, true}, pdf),
+        ASSERT_EQ(writeWorksheet(WorksheetRequest{std::make_shared<const FigureFractal>(figureOf(FigureId::Copo)), 1, 3, WorksheetGrid::Squares, true}, pdf),
                   QString());
         QProcess tool;
         tool.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "canvas/twips.h"
-#include "export/generator_worksheet.h"
+#include "fractal/generator_fractal.h"
 #include "export/worksheet.h"
 #include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
@@ -184,10 +184,10 @@ TEST(GeneratorFuzz, AnyGeneratorFileIsDrawnMeasuredCountedAndSheeted)
         ASSERT_LE(counted, highest) << file;
         EXPECT_FALSE(boxCountGenerator(g, counted, 1024).counts.empty()) << file;
         WorksheetRequest sheet;
-        sheet.generator = std::make_shared<const Generator>(g);
-        sheet.to = highestSheetLevel(g);
+        sheet.fractal = std::make_shared<const GeneratorFractal>(g);
+        sheet.to = sheet.fractal->sheetHighest();
         sheet.from = std::max(1, sheet.to - 3);
-        sheet.grid = generatorGrid(g);
+        sheet.grid = sheet.fractal->sheetGrid();
         sheet.solutions = true;
         EXPECT_TRUE(worksheetPdf(sheet).startsWith("%PDF")) << file;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -7,8 +7,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "export/generator_worksheet.h"
 #include "export/worksheet.h"
+#include "fractal/generator_fractal.h"
+#include "fractal/generator_piece.h"
 #include "generator/generator_curve.h"
 #include "generator_support.h"
 #include "language/language.h"
@@ -56,10 +57,10 @@ TEST(GeneratorWorksheet, EachPresetIsOneAPupilCanDo)
         SCOPED_TRACE(c.file);
         const Generator g = preset(c.file);
         WorksheetRequest r;
-        r.generator = std::make_shared<const Generator>(g);
+        r.fractal = std::make_shared<const GeneratorFractal>(g);
         r.from = c.from;
         r.to = c.to;
-        r.grid = generatorGrid(g);
+        r.grid = r.fractal->sheetGrid();
         r.solutions = true;
         const QString pdf = dir.filePath(QLatin1String(c.file) + QStringLiteral(".pdf"));
         ASSERT_EQ(writeWorksheet(r, pdf), QString());
@@ -99,22 +100,22 @@ TEST(GeneratorWorksheet, ThePieceBecomesWhatTheNextLevelDraws)
 {
     for (const char* file : kPresetFiles) {
         const Generator g = preset(file);
-        const WorksheetGrid grid = generatorGrid(g);
+        const WorksheetGrid grid = GeneratorFractal(g).sheetGrid();
         for (int nivel = 1; nivel <= 3; ++nivel) {
             SCOPED_TRACE(std::string(file) + " level " + std::to_string(nivel));
             const GeneratorPiece piece = generatorPiece(g, nivel, grid);
             EXPECT_NE(piece.mark, Mark::Keep);
-            std::vector<QLineF> next;
-            Curve(g).walk(nivel + 1, [&](Point a, Point b) { next.emplace_back(a.x, a.y, b.x, b.y); });
-            const std::vector<QLineF> replaced = pieceReplaced(g, piece);
+            std::vector<PageLine> next;
+            Curve(g).walk(nivel + 1, [&](Point a, Point b) { next.push_back({{a.x, a.y}, {b.x, b.y}}); });
+            const std::vector<PageLine> replaced = pieceReplaced(g, piece);
             ASSERT_EQ(static_cast<int>(replaced.size()), g.segments());
-            EXPECT_EQ(replaced.front().p1(), piece.segment.p1());
-            EXPECT_EQ(replaced.back().p2(), piece.segment.p2());
-            for (const QLineF& l : replaced) {
-                const bool drawn = std::any_of(next.begin(), next.end(), [&](const QLineF& s) {
-                    return QLineF(s.p1(), l.p1()).length() < 1e-9 && QLineF(s.p2(), l.p2()).length() < 1e-9;
+            EXPECT_EQ(replaced.front().p1, piece.segment.p1);
+            EXPECT_EQ(replaced.back().p2, piece.segment.p2);
+            for (const PageLine& l : replaced) {
+                const bool drawn = std::any_of(next.begin(), next.end(), [&](const PageLine& s) {
+                    return PageLine{s.p1, l.p1}.length() < 1e-9 && PageLine{s.p2, l.p2}.length() < 1e-9;
                 });
-                EXPECT_TRUE(drawn) << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2();
+                EXPECT_TRUE(drawn) << l.p1.x << "," << l.p1.y << " - " << l.p2.x << "," << l.p2.y;
             }
         }
     }
@@ -128,9 +129,9 @@ TEST(GeneratorWorksheet, ThePieceBecomesWhatTheNextLevelDraws)
 
 TEST(GeneratorWorksheet, ThePaperFitsTheLattice)
 {
-    EXPECT_EQ(generatorGrid(preset("copo.json")), WorksheetGrid::Isometric);
-    EXPECT_EQ(generatorGrid(preset("peano.json")), WorksheetGrid::Squares);
-    EXPECT_EQ(generatorGrid(preset("cesaro.json")), WorksheetGrid::Squares);
+    EXPECT_EQ(GeneratorFractal(preset("copo.json")).sheetGrid(), WorksheetGrid::Isometric);
+    EXPECT_EQ(GeneratorFractal(preset("peano.json")).sheetGrid(), WorksheetGrid::Squares);
+    EXPECT_EQ(GeneratorFractal(preset("cesaro.json")).sheetGrid(), WorksheetGrid::Squares);
 }
 
 int main(int argc, char** argv)

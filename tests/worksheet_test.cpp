@@ -9,7 +9,7 @@
 #include "export/explanation_box.h"
 #include "export/worksheet.h"
 #include "export/worksheet_parts.h"
-#include "export/worksheet_piece.h"
+#include "fractal/figure_piece.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
 #include "support/pdf_text.h"
@@ -52,7 +52,8 @@ TEST(Worksheet, EveryFigureIsOneAPupilCanDo)
         const Figure& f = byCode(c.figura);
         const std::string row = std::string(f.name) + " " + std::to_string(c.from) + "-" + std::to_string(c.to);
         const QString pdf = dir.filePath(QString::number(f.code()) + QStringLiteral("-") + QString::number(c.from) + QStringLiteral(".pdf"));
-        WorksheetRequest r{f.id, c.from, c.to, figureGrid(f.id), true};
+        const auto fractal = std::make_shared<const FigureFractal>(f);
+        WorksheetRequest r{fractal, c.from, c.to, fractal->sheetGrid(), true};
         ASSERT_EQ(writeWorksheet(r, pdf), QString()) << row;
         const QString pupil = pageText(pdf, 1).simplified();
         const QString solutions = pageText(pdf, 2).simplified();
@@ -78,7 +79,7 @@ TEST(Worksheet, EveryFigureIsOneAPupilCanDo)
         else
             EXPECT_TRUE(pupil.contains(QStringLiteral("Continúa la pieza marcada: dibuja en el recuadro cómo queda en el nivel %1").arg(next)))
                 << row;
-        EXPECT_EQ(c.whole, drawableWhole(f, next)) << row;
+        EXPECT_EQ(c.whole, fractal->drawnWhole(next)) << row;
         EXPECT_TRUE(pupil.contains(QString::fromUtf8(c.firstPiece))) << row << "\n" << pupil.toStdString();
         EXPECT_TRUE(solutions.contains(QStringLiteral("El dibujo del nivel %1").arg(next))) << row;
         for (int n = c.from; n <= c.to; ++n)
@@ -98,8 +99,8 @@ TEST(Worksheet, ThePieceToContinueLiesWhereTheNextLevelReplacesIt)
             EXPECT_FALSE(piece.window.isEmpty()) << f.name << " " << n;
             EXPECT_NEAR(piece.window.width(), piece.window.height(), 1e-6);
             EXPECT_TRUE(piece.window.contains(piece.anchor)) << f.name << " " << n;
-            for (const QLineF& l : piece.strokes)
-                EXPECT_TRUE(piece.window.contains(l.p1()) && piece.window.contains(l.p2())) << f.name << " " << n;
+            for (const PageLine& l : piece.strokes)
+                EXPECT_TRUE(piece.window.contains(l.p1) && piece.window.contains(l.p2)) << f.name << " " << n;
             EXPECT_GT(piece.unit, 0);
         }
     }
@@ -109,15 +110,15 @@ TEST(Worksheet, ThePieceToContinueLiesWhereTheNextLevelReplacesIt)
         const Figure& f = byCode(code);
         const int n = 2;
         const WorksheetPiece piece = worksheetPiece(f, n);
-        const std::vector<QLineF> next = penStrokes(f, n + 1);
+        const std::vector<PageLine> next = penStrokes(f, n + 1);
         ASSERT_GE(next.size(), static_cast<std::size_t>(replaced)) << f.name;
-        const QLineF& old = piece.strokes.front();
-        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 3; };
-        const bool forward = near(next.front().p1(), old.p1()) && near(next[replaced - 1].p2(), old.p2());
-        const bool backward = near(next.front().p1(), old.p2()) && near(next[replaced - 1].p2(), old.p1());
+        const PageLine& old = piece.strokes.front();
+        const auto near = [](PagePoint a, PagePoint b) { return PageLine{a, b}.length() < 3; };
+        const bool forward = near(next.front().p1, old.p1) && near(next[replaced - 1].p2, old.p2);
+        const bool backward = near(next.front().p1, old.p2) && near(next[replaced - 1].p2, old.p1);
         EXPECT_TRUE(forward || backward) << f.name;
         for (int i = 0; i < replaced; ++i)
-            EXPECT_TRUE(piece.window.contains(next[i].p1()) && piece.window.contains(next[i].p2())) << f.name << " " << i;
+            EXPECT_TRUE(piece.window.contains(next[i].p1) && piece.window.contains(next[i].p2)) << f.name << " " << i;
     }
 }
 

@@ -4,39 +4,83 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextOption>
+#include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
-#include "export/explanation_box.h"
-#include "explain/explanation_table.h"
-#include "figures/figure_table.h"
-#include "measure/box_mask.h"
-#include "measure/figure_model.h"
-#include "picture/vector_painter.h"
 #include "export/figure_names.h"
-#include "animation/figure_as_shown.h"
-#include "export/save_file.h"
 #include "export/measure_words.h"
-#include "language/spoken_numbers.h"
-#include "export/generator_words.h"
-#include "export/generator_worksheet.h"
+#include "export/save_file.h"
+#include "export/spoken_text.h"
 #include "export/worksheet_parts.h"
-#include "export/worksheet_piece.h"
+#include "language/spoken_numbers.h"
+#include "picture/vector_painter.h"
 
 namespace trevanos {
 
 namespace {
 
-constexpr double kMargin = kSheetMargin;
-constexpr double kWidth = kSheetWidth;
+constexpr double kGap = 10;  // between the boxes
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QColor colour(Rgb c, int alpha = 255) { return {c.r, c.g, c.b, alpha}; }
+QRectF rect(const PageRect& r) { return {r.x, r.y, r.w, r.h}; }
+QPointF point(PagePoint p) { return {p.x, p.y}; }
 
-QString withSide(const std::string& s) { return text(withSideSymbol(s)); }
+const QPen kFramePen(colour(kFrameGrey), 0.5);
+const QPen kMarkPen(colour(kSheetMark), 1.2);
 
-const QColor kMark(kSheetMark);
+// The page as the PDF's painter draws it.
+class PainterPage final : public PageSurface {
+public:
+    PainterPage(QPainter& p, WorksheetGrid grid, PaperTurn turn) : p_(p), grid_(grid), turn_(turn) {}
+
+    void line(PagePoint a, PagePoint b, const PagePen& pen) override
+    {
+        p_.setPen(qPen(pen));
+        p_.drawLine(point(a), point(b));
+    }
+    void rect(const PageRect& r, const PagePen& pen) override
+    {
+        p_.setPen(qPen(pen));
+        p_.drawRect(trevanos::rect(r));
+    }
+    void dot(PagePoint at, const PagePen& pen) override
+    {
+        p_.setPen(qPen(pen));
+        p_.drawPoint(point(at));
+    }
+    void save() override { p_.save(); }
+    void restore() override { p_.restore(); }
+    void clip(const PageRect& r) override { p_.setClipRect(trevanos::rect(r)); }
+    void opacity(double o) override { p_.setOpacity(o); }
+    void drawing(const PageRect& source, const PageRect& target, const std::function<void(Surface&)>& draw) override
+    {
+        paintSurfaceCalls(p_, trevanos::rect(source), trevanos::rect(target), draw);
+    }
+    PagePoint gridPoint(const PageRect& area, PagePoint wanted) const override
+    {
+        const QPointF p = nearestGridPoint(trevanos::rect(area), grid_, turn_, point(wanted));
+        return {p.x(), p.y()};
+    }
+
+private:
+    static QPen qPen(const PagePen& pen)
+    {
+        const QColor c = colour(pen.colour, pen.alpha);
+        return pen.round ? QPen(c, pen.width, Qt::SolidLine, Qt::RoundCap) : QPen(c, pen.width);
+    }
+
+    QPainter& p_;
+    WorksheetGrid grid_;
+    PaperTurn turn_;
+};
+
+QString joined(const std::vector<CoreText>& words, const QString& between)
+{
+    QStringList parts;
+    for (const CoreText& w : words)
+        parts << spokenText(w);
+    return parts.join(between);
+}
 
 class Sheet {
 public:
@@ -46,292 +90,228 @@ public:
     void solutionsPage();
 
 private:
-    double paragraph(double y, const QString& s, const QFont& f);
-    double figures(double y);
+    double paragraph(double y, const QString& s, const QFont& f) { return sheetParagraph(p_, y, s, f); }
+    void frame(const QRectF& box);
+    void label(const QRectF& frame, const QString& label);
+    double levels(double y);
     double drawingSheet(double y, double height);
-    void drawPiece(const QRectF& area);
-    void enlarged(int nivel, const QRectF& target);
-    double answer(double y);
     double table(double y, bool filled);
-    QString valueLine(const ExactValue& v, int decimals) const;
-    QStringList rowCells(int nivel, bool filled, int decimals) const;
-    bool inA1() const;
+    QStringList rowCells(const SheetRow& row, int decimals) const;
+    QString exact(const SheetValue& v) const;
+    QString measured(const SheetValue& v, int decimals) const;
+    QString readersName() const;
+    QString sideInCm() const { return spokenNumber(f_.sheetSide() * cmPerUnit_, 1); }
+    void answer(double y);
 
     QPainter& p_;
     const WorksheetRequest& r_;
-    const Figure& figure_;
-    FigureFacts facts_;
-    int next_;                 // the level the pupil draws
-    bool whole_;               // the whole level, or one piece of it
-    QRectF source_;            // the square of the drawing every level's box shows
-    double cmPerTwip_;         // as the levels are printed in their boxes
-    WorksheetPiece piece_;
-    QRectF pieceWindow_;       // where the piece's window lies on the drawing sheet
+    const Fractal& f_;
+    PainterPage page_;
+    std::optional<CoreText> lead_;
+    double box_;       // the side of every box in the row of levels
+    int next_;         // the level the pupil draws
+    bool whole_;       // the whole level, or one piece of it
+    PageRect shown_;   // the square of the fractal every level's box shows
+    double cmPerUnit_;  // as the levels are printed in their boxes
 };
 
 Sheet::Sheet(QPainter& p, const WorksheetRequest& r)
-    : p_(p), r_(r), figure_(figureOf(r.figura)), facts_(factsOf(figure_)),
-      next_(std::min(r.to + 1, figure_.maximum)), whole_(drawableWhole(figure_, next_))
+    : p_(p), r_(r), f_(*r.fractal), page_(p, r.grid, f_.sheetPaperTurn()), lead_(f_.sheetLead()),
+      next_(std::min(r.to + 1, f_.highest())), whole_(f_.drawnWhole(next_))
 {
-    TwipBounds all{1e9, 1e9, -1e9, -1e9};
-    for (int n = r_.from; n <= r_.to; ++n) {
-        const TwipBounds b = penBounds(figure_, n, true);
-        all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
-               std::max(all.bottom, b.bottom)};
-    }
-    const double extent = std::max(all.right - all.left, all.bottom - all.top) * 1.08;
+    const int count = r_.to - r_.from + 1 + (lead_ ? 1 : 0);
+    // A row that starts with a pupil's generator has smaller boxes, and the
+    // page keeps room under the table to ask for its dimension.
+    box_ = std::min((kSheetWidth - kGap * (count - 1)) / count, lead_ ? 170.0 : 200.0);
+    PageRect bounds;
+    for (int n = r_.from; n <= r_.to; ++n)
+        bounds = bounds.united(f_.sheetBounds(n));
     // One square of the drawing for every box: the same scale in all of them.
-    source_ = QRectF((all.left + all.right - extent) / 2, (all.top + all.bottom - extent) / 2, extent, extent);
-    const int count = r_.to - r_.from + 1;
-    cmPerTwip_ = std::min((kWidth - 10.0 * (count - 1)) / count, 200.0) / extent * kCmPerPoint;
-    if (!whole_)
-        piece_ = worksheetPiece(figure_, r_.to);
+    shown_ = PageRect::squareAt(bounds.center(), std::max({bounds.width(), bounds.height(), 1e-9}) * 1.08);
+    cmPerUnit_ = box_ / shown_.width() * kCmPerPoint;
 }
 
-double Sheet::paragraph(double y, const QString& s, const QFont& f) { return sheetParagraph(p_, y, s, f); }
-
-// The levels side by side in boxes of one size, the figure at one scale in all;
-// the piece to continue framed in the last.
-double Sheet::figures(double y)
+void Sheet::frame(const QRectF& box)
 {
-    const int count = r_.to - r_.from + 1;
-    const double gap = 10;
-    const double box = std::min((kWidth - gap * (count - 1)) / count, 200.0);
-    const double x0 = kMargin + (kWidth - (box * count + gap * (count - 1))) / 2;
-    for (int i = 0; i < count; ++i) {
-        const int nivel = r_.from + i;
-        const QRectF frame(x0 + i * (box + gap), y, box, box);
-        paintSurfaceCalls(p_, source_, frame, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(nivel)); });
-        p_.setPen(QPen(QColor(150, 150, 150), 0.5));
-        p_.drawRect(frame);
-        if (!whole_ && nivel == r_.to) {
-            const double scale = box / source_.width();
-            const QRectF w = piece_.window;
-            p_.setPen(QPen(kMark, 1.2));
-            p_.drawRect(QRectF(frame.left() + (w.left() - source_.left()) * scale,
-                               frame.top() + (w.top() - source_.top()) * scale, w.width() * scale,
-                               w.height() * scale)
-                            .adjusted(-1.5, -1.5, 1.5, 1.5));
+    p_.setPen(kFramePen);
+    p_.drawRect(box);
+}
+
+void Sheet::label(const QRectF& frame, const QString& label)
+{
+    p_.setFont(sheetFont(10, true));
+    p_.setPen(Qt::black);
+    p_.drawText(QRectF(frame.left(), frame.bottom() + 2, frame.width(), 14), Qt::AlignHCenter, label);
+}
+
+// The boxes side by side, the levels at one scale in all; the piece to
+// continue framed in the last.
+double Sheet::levels(double y)
+{
+    const int count = r_.to - r_.from + 1 + (lead_ ? 1 : 0);
+    const double x0 = kSheetMargin + (kSheetWidth - (box_ * count + kGap * (count - 1))) / 2;
+    int i = 0;
+    const auto nextFrame = [&] { return PageRect{x0 + i++ * (box_ + kGap), y, box_, box_}; };
+    if (lead_) {
+        const PageRect box = nextFrame();
+        f_.drawSheetLead(page_, box);
+        frame(rect(box));
+        label(rect(box), spokenText(*lead_));
+    }
+    for (int n = r_.from; n <= r_.to; ++n) {
+        const PageRect box = nextFrame();
+        f_.drawSheetLevel(page_, n, shown_, box);
+        frame(rect(box));
+        if (!whole_ && n == r_.to) {
+            p_.setPen(kMarkPen);
+            p_.drawRect(rect(f_.sheetPieceInBox(r_.to, r_.grid, shown_, box).adjusted(-1.5, -1.5, 1.5, 1.5)));
         }
-        p_.setFont(sheetFont(10, true));
-        p_.setPen(Qt::black);
-        p_.drawText(QRectF(frame.left(), frame.bottom() + 2, box, 14), Qt::AlignHCenter,
-                    QCoreApplication::translate("HojaDeTrabajo", "Nivel %1").arg(nivel));
+        label(rect(box), QCoreApplication::translate("HojaDeTrabajo", "Nivel %1").arg(n));
     }
-    return y + box + 18;
-}
-
-// The piece enlarged on the paper, a corner of it on a grid point and a length
-// of it a whole number of cells; the rest of the level faint around it.
-void Sheet::drawPiece(const QRectF& area)
-{
-    const double scale = piece_.cells * kCellSide / piece_.unit;  // points per twip
-    const QPointF wanted = area.center() + (piece_.anchor - piece_.window.center()) * scale;
-    const QPointF anchor = nearestGridPoint(area, r_.grid, PaperTurn::Standing, wanted);
-    const auto place = [&](QPointF twips) { return anchor + (twips - piece_.anchor) * scale; };
-    pieceWindow_ = QRectF(place(piece_.window.topLeft()), place(piece_.window.bottomRight()));
-    p_.save();
-    p_.setOpacity(0.3);
-    enlarged(r_.to, pieceWindow_);
-    p_.setOpacity(1);
-    p_.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::RoundCap));
-    for (const QLineF& l : piece_.strokes)
-        p_.drawLine(place(l.p1()), place(l.p2()));
-    if (!piece_.square.isEmpty())
-        p_.drawRect(QRectF(place(piece_.square.topLeft()), place(piece_.square.bottomRight())));
-    p_.setPen(QPen(kMark, 1.2));
-    p_.drawRect(pieceWindow_);
-    p_.restore();
-}
-
-// A level inside the piece's window, enlarged into target. The strokes keep
-// the pen of the levels' boxes: the drawing's own widths would grow with the
-// enlargement.
-void Sheet::enlarged(int nivel, const QRectF& target)
-{
-    if (!piece_.square.isEmpty()) {  // the carpet's squares are filled, not stroked
-        paintSurfaceCalls(p_, piece_.window, target, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(nivel)); });
-        return;
-    }
-    const double scale = target.width() / piece_.window.width();
-    const auto place = [&](QPointF twips) { return target.topLeft() + (twips - piece_.window.topLeft()) * scale; };
-    p_.save();
-    p_.setClipRect(target);
-    p_.setPen(QPen(QColor(255, 0, 0), 1.2, Qt::SolidLine, Qt::RoundCap));
-    for (const QLineF& l : penStrokes(figure_, nivel))
-        p_.drawLine(place(l.p1()), place(l.p2()));
-    p_.restore();
+    return y + box_ + 18;
 }
 
 double Sheet::drawingSheet(double y, double height)
 {
-    const QString task = drawingTask(next_, r_.to, whole_);
+    QString task = drawingTask(next_, r_.to, whole_);
+    if (!whole_ && f_.sheetPieceTurned(r_.to, r_.grid))
+        //: After the task: the piece on the paper is turned from where it lies in the level.
+        task += QLatin1Char(' ') +
+                QCoreApplication::translate("HojaDelGenerador", "La pieza está girada para que quede sobre las líneas del papel.");
     const double top = paragraph(y, task, sheetFont(10, true)) + 6;
-    const QRectF area = wholeCells(r_.grid, PaperTurn::Standing, kMargin, top, kWidth, y + height - top);
-    drawPaper(p_, area, r_.grid);
+    const PaperTurn turn = f_.sheetPaperTurn();
+    const QRectF area = wholeCells(r_.grid, turn, kSheetMargin, top, kSheetWidth, y + height - top);
+    drawPaper(p_, area, r_.grid, turn);
     if (!whole_)
-        drawPiece(area);
-    p_.setPen(QPen(QColor(150, 150, 150), 0.5));
+        f_.drawSheetPiece(page_, r_.to, r_.grid, {area.x(), area.y(), area.width(), area.height()});
+    p_.setPen(kFramePen);
     p_.drawRect(area);
     return area.bottom() + 12;
 }
 
-// The drawing the pupil was asked for: the next level whole, or the piece's
-// window at the next level, the piece's place framed.
-double Sheet::answer(double y)
+// "ℓ/3", or the decimal where the value has no exact form.
+QString Sheet::exact(const SheetValue& v) const
 {
-    const double side = 190;
-    //: Over the drawing the pupil was asked to make, on the solutions page.
-    paragraph(y, QCoreApplication::translate("HojaDeTrabajo", "El dibujo del nivel %1:").arg(next_), sheetFont(10, true));
-    const QRectF frame(kMargin, y + 16, side, side);
-    QRectF source = piece_.window;
-    if (whole_) {
-        const TwipBounds b = penBounds(figure_, next_, true);
-        const double extent = std::max(b.right - b.left, b.bottom - b.top) * 1.08;
-        source = QRectF((b.left + b.right - extent) / 2, (b.top + b.bottom - extent) / 2, extent, extent);
-    }
-    if (whole_)
-        paintSurfaceCalls(p_, source, frame, [&](Surface& s) { drawFigureAsShown(s, figure_, Int16(next_)); });
-    else
-        enlarged(next_, frame);
-    p_.setPen(QPen(whole_ ? QColor(150, 150, 150) : kMark, whole_ ? 0.5 : 1.2));
-    p_.drawRect(frame);
-    return frame.bottom() + 8;
+    if (v.exact)
+        return QString::fromStdString(*v.exact);
+    return spokenNumber(v.multiple, 4) + QStringLiteral("·") + QString::fromStdString(v.unit);
 }
 
-bool Sheet::inA1() const { return facts_.areaLimit && facts_.areaLimit->terms[0].unit == Unit::A1; }
-
-// A value as a multiple of ℓ (or A₁) and in centimetres as the levels are
+// A value as a multiple of its unit and in centimetres as the levels are
 // printed: "0,3333·ℓ ≈ 1,05 cm" for the teacher, "0,33·ℓ ≈ 1,05 cm" beside
 // what a pupil measures with a ruler.
-QString Sheet::valueLine(const ExactValue& v, int decimals) const
+QString Sheet::measured(const SheetValue& v, int decimals) const
 {
-    double multiple = 0;
-    bool area = false;
-    for (const Term& t : v.terms) {
-        multiple += t.coef.value() * (t.unit == Unit::LRoot2 ? std::sqrt(2.0) : 1.0);
-        area = t.unit == Unit::A1 || t.unit == Unit::L2;
-    }
-    const double cm = v.value(facts_.l) * (area ? cmPerTwip_ * cmPerTwip_ : cmPerTwip_);
-    const QString unit = v.terms.empty() ? QStringLiteral("ℓ") : withSide(unitName(v.terms.back().unit == Unit::LRoot2 ? Unit::L : v.terms.back().unit));
+    const double cm = v.drawn * (v.area ? cmPerUnit_ * cmPerUnit_ : cmPerUnit_);
+    const QString unit = QString::fromStdString(v.unit);
     //: A length or area as a multiple of ℓ (or of A₁) and in centimetres on the page.
-    return area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(spokenNumber(multiple, decimals), unit, spokenNumber(cm, 2))
-                : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(spokenNumber(multiple, decimals), unit, spokenNumber(cm, 2));
+    return v.area ? QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm²").arg(spokenNumber(v.multiple, decimals), unit, spokenNumber(cm, 2))
+                  : QCoreApplication::translate("HojaDeTrabajo", "%1·%2 ≈ %3 cm").arg(spokenNumber(v.multiple, decimals), unit, spokenNumber(cm, 2));
 }
 
-QStringList Sheet::rowCells(int nivel, bool filled, int decimals) const
+QStringList Sheet::rowCells(const SheetRow& row, int decimals) const
 {
-    QStringList cells{QString::number(nivel)};
-    if (!filled)
-        return cells;
-    const LevelExact e = exactAt(figure_, nivel);
-    cells << spokenNumber(static_cast<double>(e.pieces), 0);
-    if (e.otherPiece)
+    const QString newline(QLatin1Char('\n'));
+    QStringList cells{QString::number(row.nivel), spokenNumber(row.pieces, 0)};
+    if (row.lengths.size() == 1) {
+        cells << exact(row.lengths[0]) + newline + measured(row.lengths[0], decimals);
+    } else if (row.lengthsTogether) {
         //: The two lengths of the pieces: "ℓ y 2·ℓ".
-        cells << QCoreApplication::translate("HojaDeTrabajo", "%1 y %2").arg(withSide(e.piece.text()), withSide(e.otherPiece->text())) +
-                     QStringLiteral("\n") + valueLine(e.piece, decimals) + QStringLiteral("\n") + valueLine(*e.otherPiece, decimals);
-    else
-        cells << withSide(e.piece.text()) + QStringLiteral("\n") + valueLine(e.piece, decimals);
-    cells << withSide(e.total.text()) + QStringLiteral("\n") + valueLine(e.total, decimals);
-    if (facts_.areaLimit)
-        cells << (e.area ? withSide(e.area->text()) + QStringLiteral("\n") + valueLine(*e.area, decimals) : QString());
+        cells << QCoreApplication::translate("HojaDeTrabajo", "%1 y %2").arg(exact(row.lengths[0]), exact(row.lengths[1])) + newline +
+                     measured(row.lengths[0], decimals) + newline + measured(row.lengths[1], decimals);
+    } else {
+        QStringList lengths;
+        for (const SheetValue& v : row.lengths)
+            lengths << exact(v);
+        cells << lengths.join(newline);
+    }
+    cells << exact(row.total) + newline + measured(row.total, decimals);
+    if (f_.sheetHasArea())
+        cells << (row.area ? exact(*row.area) + newline + measured(*row.area, decimals) : QString());
     return cells;
 }
 
 // The pupils' table: the first row given, the others to fill; or all filled.
 double Sheet::table(double y, bool filled)
 {
-    QString piece = QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada pieza");
-    if (figure_.id == FigureId::Sierpinski)
-        piece = QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada pieza: diagonal y recta");
-    else if (figure_.id == FigureId::Arbol)
-        piece = QCoreApplication::translate("HojaDeTrabajo", "Longitud de cada rama nueva: corta y larga");
-    QStringList headers{QCoreApplication::translate("HojaDeTrabajo", "Nivel"),
-                        QCoreApplication::translate("HojaDeTrabajo", "Piezas"), piece,
-                        QCoreApplication::translate("HojaDeTrabajo", "Longitud total")};
-    if (facts_.areaLimit)
+    QStringList headers{QCoreApplication::translate("HojaDeTrabajo", "Nivel"), QCoreApplication::translate("HojaDeTrabajo", "Piezas"), spokenText(f_.sheetPieceHeader()), QCoreApplication::translate("HojaDeTrabajo", "Longitud total")};
+    if (f_.sheetHasArea())
         headers << QCoreApplication::translate("HojaDeTrabajo", "Área");
-    const int lines = 2 + (exactAt(figure_, 1).otherPiece ? 1 : 0);
+    int lines = 2;
     std::vector<QStringList> rows;
-    for (int n = r_.from; n <= next_; ++n)
-        rows.push_back(rowCells(n, filled || n == r_.from, filled ? 4 : 2));
+    for (int n = r_.from; n <= next_; ++n) {
+        const SheetRow row = f_.sheetRow(n);
+        lines = std::max(lines, row.lines());
+        rows.push_back(filled || n == r_.from ? rowCells(row, filled ? 4 : 2) : QStringList{QString::number(n)});
+    }
     return sheetTable(p_, y, headers, rows, lines * 11 + 8);
+}
+
+QString Sheet::readersName() const
+{
+    const char* books = f_.sheetBooksName();
+    //: A figure's name (%1) and, beside it, the name books give it (%2).
+    return books ? QCoreApplication::translate("Figura", "%1 (%2)").arg(fractalName(f_), QCoreApplication::translate("Figura", books))
+                 : fractalName(f_);
 }
 
 void Sheet::firstPage()
 {
-    sheetHeading(p_, explanationTitle(figure_));
-    double y = kMargin + 24;
-    y = paragraph(y, withSideEll(explanationText(figure_)), sheetFont(9)) + 10;
-    y = figures(y);
-    y = drawingSheet(y, 250);
-    const QString side = spokenNumber(facts_.l * cmPerTwip_, 1);
+    const std::optional<CoreText> title = f_.sheetTitle();
+    sheetHeading(p_, title ? spokenText(*title) : fractalName(f_));
+    static const QRegularExpression marks(QStringLiteral("</?em>"));
+    double y = kSheetMargin + 24;
+    y = paragraph(y, withSideEll(joined(f_.sheetExplanation(), QStringLiteral(" ")).remove(marks)), sheetFont(9)) + 10;
+    y = levels(y);
+    y = drawingSheet(y, lead_ ? 230 : 250);
+    const QString side = measureWords(f_.sheetSideMeaning());
     y = paragraph(y,
-                  inA1()
+                  f_.sheetInA1()
                       //: %1 says what the length ℓ is for this figure ("el lado del triángulo"), %2 is
                       //: how long it is in the drawings on the page, in centimetres.
-                      ? QCoreApplication::translate("HojaDeTrabajo",
-                                                    "Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba; "
-                                                    "A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.")
-                            .arg(measureWords(facts_.lMeaning), side)
-                      : QCoreApplication::translate("HojaDeTrabajo",
-                                                    "Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba. "
-                                                    "La primera fila está hecha.")
-                            .arg(measureWords(facts_.lMeaning), side),
+                      ? QCoreApplication::translate("HojaDeTrabajo", "Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba; "
+                           "A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.")
+                            .arg(side, sideInCm())
+                      : QCoreApplication::translate("HojaDeTrabajo", "Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba. "
+                           "La primera fila está hecha.")
+                            .arg(side, sideInCm()),
                   sheetFont(9, true)) + 4;
-    table(y, false);
-    sheetFooter(p_, figureNameForReaders(figure_));
+    y = table(y, false);
+    if (const std::optional<CoreText> task = f_.sheetDimensionTask())
+        paragraph(y, spokenText(*task), sheetFont(9, true));
+    sheetFooter(p_, readersName());
+}
+
+// The drawing the pupil was asked for, framed as the piece was marked.
+void Sheet::answer(double y)
+{
+    //: Over the drawing the pupil was asked to make, on the solutions page.
+    paragraph(y, QCoreApplication::translate("HojaDeTrabajo", "El dibujo del nivel %1:").arg(next_), sheetFont(10, true));
+    const PageRect frame{kSheetMargin, y + 16, 190, 190};
+    f_.drawSheetAnswer(page_, r_.to, next_, r_.grid, frame);
+    p_.setPen(whole_ ? kFramePen : kMarkPen);
+    p_.drawRect(rect(frame));
 }
 
 void Sheet::solutionsPage()
 {
-    solutionsHeading(p_, figureNameForReaders(figure_));
-    double y = kMargin + 28;
-    const QString side = spokenNumber(facts_.l * cmPerTwip_, 1);
+    solutionsHeading(p_, readersName());
+    double y = kSheetMargin + 28;
     y = paragraph(y,
-                  inA1() ? QCoreApplication::translate("HojaDeTrabajo",
-                                                       "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
-                                                       "y en centímetros como están dibujados los niveles (ℓ = %1 cm); "
-                                                       "A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1.")
-                               .arg(side)
-                         : QCoreApplication::translate("HojaDeTrabajo",
-                                                       "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
-                                                       "y en centímetros como están dibujados los niveles (ℓ = %1 cm).")
-                               .arg(side),
+                  f_.sheetInA1() ? QCoreApplication::translate("HojaDeTrabajo", "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
+                                      "y en centímetros como están dibujados los niveles (ℓ = %1 cm); "
+                                      "A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1.")
+                                       .arg(sideInCm())
+                                 : QCoreApplication::translate("HojaDeTrabajo", "Cada casilla da el valor exacto y, debajo, el decimal en múltiplos de ℓ "
+                                      "y en centímetros como están dibujados los niveles (ℓ = %1 cm).")
+                                       .arg(sideInCm()),
                   sheetFont(9)) + 6;
     y = table(y, true) + 6;
-    const Similarity& d = facts_.dimension;
-    const double logN = std::log10(static_cast<double>(d.n));
-    const double logS = std::log10(d.s);
-    //: %1 names the pieces ("segmentos"), %2 their number, %3 the length of
-    //: one, %4 names the total ("perímetro") and %5 is its formula.
-    QString work = facts_.areaFormula.empty()
-                       ? QCoreApplication::translate("HojaDeTrabajo", "Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5.")
-                       //: As without the area, and %6 is the area's formula.
-                       : QCoreApplication::translate("HojaDeTrabajo",
-                                                     "Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.");
-    work = work.arg(measureWords(facts_.piecesName), text(facts_.piecesFormula), measureWords(facts_.pieceFormula),
-                    measureWords(facts_.totalName), text(facts_.totalFormula));
-    if (!facts_.areaFormula.empty())
-        work = work.arg(measureWords(facts_.areaFormula));
-    //: %1 says what N and s are for this figure, %2 is N and %3 is s; then the
-    //: formula with its logarithms and the dimension worked out.
-    work += QStringLiteral("\n\n") +
-            QCoreApplication::translate("HojaDeTrabajo",
-                                        "Dimensión: %1, es decir N = %2 y s = %3. D = log N / log s = %4 = %5 / %6 ≈ %7.")
-                .arg(measureWords(d.how), QString::number(d.n), text(d.sText), text(d.formula()), spokenNumber(logN, 4),
-                     spokenNumber(logS, 4), spokenNumber(d.value(), 4));
-    work += QStringLiteral("\n\n") + measureWords(facts_.note);
-    y = paragraph(y, work, sheetFont(9.5)) + 12;
+    y = paragraph(y, joined(f_.sheetDimensionWorked(), QStringLiteral("\n\n")), sheetFont(9.5)) + 12;
     answer(y);
 }
 
 }  // namespace
-
-WorksheetGrid figureGrid(FigureId figura)
-{
-    return figura == FigureId::Copo || figura == FigureId::Anticopo ? WorksheetGrid::Isometric : WorksheetGrid::Squares;
-}
 
 std::optional<WorksheetGrid> worksheetGrid(const QString& name)
 {
@@ -356,21 +336,16 @@ QByteArray worksheetPdf(const WorksheetRequest& request)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(72);
-        const QString name = request.generator ? generatorName(*request.generator) : figureName(figureOf(request.figura));
-        pdf.setTitle(QCoreApplication::translate("HojaDeTrabajo", "Hoja de trabajo: %1").arg(name));
+        pdf.setTitle(QCoreApplication::translate("HojaDeTrabajo", "Hoja de trabajo: %1").arg(fractalName(*request.fractal)));
         pdf.setCreator(QStringLiteral("Morvela"));
         QPainter painter;
         if (!painter.begin(&pdf))
             return {};
-        if (request.generator) {
-            drawGeneratorSheet(painter, pdf, request);
-        } else {
-            Sheet sheet(painter, request);
-            sheet.firstPage();
-            if (request.solutions) {
-                pdf.newPage();
-                sheet.solutionsPage();
-            }
+        Sheet sheet(painter, request);
+        sheet.firstPage();
+        if (request.solutions) {
+            pdf.newPage();
+            sheet.solutionsPage();
         }
         painter.end();
     }

@@ -7,34 +7,16 @@
 #include <QStringList>
 #include <vector>
 
-#include "export/worksheet.h"
+#include "fractal/sheet_page.h"
 
 class QPainter;
 
 namespace trevanos {
 
-// What the worksheets of the built-in figures and of a pupil's generator share:
-// the page, its paper, its words and its table.
-
-// Page units are points: A4 is 595 × 842.
-inline constexpr double kSheetMargin = 42;
-inline constexpr double kSheetWidth = 595 - 2 * kSheetMargin;
-inline constexpr double kCellSide = 72 / 2.54 / 2;  // half a centimetre
-inline constexpr double kCmPerPoint = 2.54 / 72;
-
-// The most strokes or squares a pupil draws whole; a larger next level is
-// continued from one marked piece.
-inline constexpr int kMostDrawnWhole = 64;
-// The pen that marks that piece, and the lines that grow from it.
-inline constexpr QRgb kSheetMark = 0xff005ac8;
+// The worksheet's page drawn with Qt: its paper, its words and its table.
 
 // DejaVu has ℓ, √, the subscript ₁ and every superscript the formulas use.
 QFont sheetFont(double points, bool bold = false, bool italic = false);
-
-// The isometric paper stands (columns of points, triangles with an upright
-// side, as the built-in snowflakes have) or lies (rows of points, triangles
-// with a level side, as a pupil's triangular lattice has).
-enum class PaperTurn { Standing, Lying };
 
 // The grid points: lines of points a cell apart, the lines this far apart,
 // every other line shifted by oddShift along it.

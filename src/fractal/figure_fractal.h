@@ -27,6 +27,25 @@ public:
     CoreText countNote(const BoxCountResult& result) const override;
     bool sameAs(const Fractal& other) const override;
 
+    WorksheetGrid sheetGrid() const override;
+    PaperTurn sheetPaperTurn() const override { return PaperTurn::Standing; }
+    long long drawnPieces(int nivel) const override;
+    std::optional<CoreText> sheetTitle() const override;
+    const char* sheetBooksName() const override;
+    std::vector<CoreText> sheetExplanation() const override;
+    PageRect sheetBounds(int nivel) const override;
+    void drawSheetLevel(PageSurface& page, int nivel, const PageRect& shown, const PageRect& frame) const override;
+    PageRect sheetPieceInBox(int to, WorksheetGrid grid, const PageRect& shown, const PageRect& frame) const override;
+    void drawSheetPiece(PageSurface& page, int to, WorksheetGrid grid, const PageRect& area) const override;
+    void drawSheetAnswer(PageSurface& page, int to, int next, WorksheetGrid grid, const PageRect& frame) const override;
+    double sheetSide() const override;
+    std::string sheetSideMeaning() const override;
+    bool sheetInA1() const override;
+    CoreText sheetPieceHeader() const override;
+    bool sheetHasArea() const override;
+    SheetRow sheetRow(int nivel) const override;
+    std::vector<CoreText> sheetDimensionWorked() const override;
+
     const Figure& figure() const { return figura_; }
 
 private:

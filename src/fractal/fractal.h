@@ -4,12 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "canvas/surface.h"
 #include "fractal/core_text.h"
 #include "fractal/saved_file.h"
 #include "measure/box_count.h"
 #include "measure/measure_table.h"
+#include "fractal/sheet_page.h"
+#include "fractal/sheet_row.h"
 
 namespace trevanos {
 
@@ -83,6 +86,62 @@ public:
     virtual bool sameAs(const Fractal& other) const = 0;
     // What a file of it is named by, the level shown being nivel.
     FileStemWords fileStem(SavedFile what, int nivel) const;
+
+    // ---- What its worksheet shows: export/worksheet.h lays the page out ----
+
+    // The highest level its worksheet offers.
+    virtual int sheetHighest() const { return highest(); }
+
+    // The paper its worksheet proposes, and which way that paper is turned.
+    virtual WorksheetGrid sheetGrid() const = 0;
+    virtual PaperTurn sheetPaperTurn() const = 0;
+    // The strokes, or squares, a pupil draws to make the level.
+    virtual long long drawnPieces(int nivel) const = 0;
+    // Whether a pupil draws the level whole; a larger one is continued from
+    // one marked piece of the level before.
+    bool drawnWhole(int nivel) const { return drawnPieces(nivel) <= kMostDrawnWhole; }
+
+    // The page's title (none: the fractal's name), the name books give it
+    // beside its own (Spanish, in the context "Figura"), and the explanation
+    // over the levels, its sentences one after the other.
+    virtual std::optional<CoreText> sheetTitle() const = 0;
+    virtual const char* sheetBooksName() const { return nullptr; }
+    virtual std::vector<CoreText> sheetExplanation() const = 0;
+
+    // A box before the levels, with its label under it, where it has one.
+    virtual std::optional<CoreText> sheetLead() const { return std::nullopt; }
+    virtual void drawSheetLead(PageSurface&, const PageRect& /*frame*/) const {}
+    // A level's extent in the fractal's own units, and the level drawn in a
+    // box of the page, shown a square of those units, every level at one scale.
+    virtual PageRect sheetBounds(int nivel) const = 0;
+    virtual void drawSheetLevel(PageSurface& page, int nivel, const PageRect& shown, const PageRect& frame) const = 0;
+
+    // The piece of level `to` a pupil continues where the next level is too
+    // big to draw whole: the square around it in the box that shows the level
+    // (as drawSheetLevel places it), whether it is shown turned to lie along
+    // the paper's lines, and the piece enlarged on the paper, with the rest of
+    // the level faint around it and its square marked.
+    virtual PageRect sheetPieceInBox(int to, WorksheetGrid grid, const PageRect& shown, const PageRect& frame) const = 0;
+    virtual bool sheetPieceTurned(int /*to*/, WorksheetGrid /*grid*/) const { return false; }
+    virtual void drawSheetPiece(PageSurface& page, int to, WorksheetGrid grid, const PageRect& area) const = 0;
+    // The drawing the pupil was asked for, level next whole, or what the
+    // piece of level to becomes.
+    virtual void drawSheetAnswer(PageSurface& page, int to, int next, WorksheetGrid grid, const PageRect& frame) const = 0;
+
+    // The table: ℓ in the fractal's own units and what it is (Spanish, in the
+    // context "Medidas"), whether areas are given in A₁, the triangle's, the
+    // header of the pieces' lengths, whether there is an area column, a row.
+    virtual double sheetSide() const = 0;
+    virtual std::string sheetSideMeaning() const = 0;
+    virtual bool sheetInA1() const = 0;
+    virtual CoreText sheetPieceHeader() const = 0;
+    virtual bool sheetHasArea() const = 0;
+    virtual SheetRow sheetRow(int nivel) const = 0;
+
+    // The dimension a pupil is asked to work out under the table, where the
+    // page asks for it, and the solutions' paragraphs that work it out.
+    virtual std::optional<CoreText> sheetDimensionTask() const { return std::nullopt; }
+    virtual std::vector<CoreText> sheetDimensionWorked() const = 0;
 };
 
 // A fractal at the level a face shows it, with or without the level before;

@@ -6,9 +6,15 @@
 #include "fractal/fractal.h"
 #include "generator/generator.h"
 #include "generator/generator_curve.h"
+#include "generator/generator_dimension.h"
 #include "generator/generator_numbers.h"
 
 namespace trevanos {
+
+// The highest level a generator's sheet shows: one of at most 50,000
+// strokes. The levels beyond are finer than the pen on paper, and took
+// minutes to draw into a PDF of hundreds of megabytes.
+inline int highestSheetLevel(const Generator& g) { return highestLevel(g, 50'000); }
 
 // A pupil's generator, at the one placement every level of it shares, so
 // that the figure stays put while the level changes. It keeps its own copy:
@@ -35,6 +41,29 @@ public:
     MaskCount boxCount(int nivel, int side) const override;
     CoreText countNote(const BoxCountResult& result) const override;
     bool sameAs(const Fractal& other) const override;
+
+    int sheetHighest() const override { return highestSheetLevel(generator_); }
+    WorksheetGrid sheetGrid() const override;
+    PaperTurn sheetPaperTurn() const override { return PaperTurn::Lying; }
+    long long drawnPieces(int nivel) const override;
+    std::optional<CoreText> sheetTitle() const override { return std::nullopt; }
+    std::vector<CoreText> sheetExplanation() const override;
+    std::optional<CoreText> sheetLead() const override;
+    void drawSheetLead(PageSurface& page, const PageRect& frame) const override;
+    PageRect sheetBounds(int nivel) const override;
+    void drawSheetLevel(PageSurface& page, int nivel, const PageRect& shown, const PageRect& frame) const override;
+    PageRect sheetPieceInBox(int to, WorksheetGrid grid, const PageRect& shown, const PageRect& frame) const override;
+    bool sheetPieceTurned(int to, WorksheetGrid grid) const override;
+    void drawSheetPiece(PageSurface& page, int to, WorksheetGrid grid, const PageRect& area) const override;
+    void drawSheetAnswer(PageSurface& page, int to, int next, WorksheetGrid grid, const PageRect& frame) const override;
+    double sheetSide() const override { return 1; }  // the initiator's side is the unit
+    std::string sheetSideMeaning() const override;
+    bool sheetInA1() const override;
+    CoreText sheetPieceHeader() const override;
+    bool sheetHasArea() const override;
+    SheetRow sheetRow(int nivel) const override;
+    std::optional<CoreText> sheetDimensionTask() const override;
+    std::vector<CoreText> sheetDimensionWorked() const override;
 
     const Generator& generator() const { return generator_; }
     // Worked out when first needed.

@@ -16,7 +16,6 @@
 #include "export/figure_export.h"
 #include "export/figure_names.h"
 #include "export/generator_words.h"
-#include "export/generator_worksheet.h"
 #include "generator/generator_curve.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
@@ -153,9 +152,8 @@ public:
 
     std::optional<WorksheetRequest> askWorksheet(QWidget* parent, const WorksheetRequest& proposed) override
     {
-        const Figure& figura = figureOf(proposed.figura);
-        const int maximum = proposed.generator ? highestSheetLevel(*proposed.generator) : figura.maximum;
-        const QString name = proposed.generator ? generatorName(*proposed.generator) : figureName(figura);
+        const int maximum = proposed.fractal->sheetHighest();
+        const QString name = fractalName(*proposed.fractal);
         QDialog dialog(parent);
         dialog.setWindowTitle(dialogText(QT_TRANSLATE_NOOP("FigureDialogs", "Hoja de trabajo: %1")).arg(name));
         auto* from = new QSpinBox(&dialog);

@@ -6,7 +6,6 @@
 #include "export/figure_names.h"
 #include "export/generator_export.h"
 #include "export/generator_words.h"
-#include "export/generator_worksheet.h"
 #include "export/measure_words.h"
 #include "export/save_file.h"
 #include "export/worksheet.h"
@@ -79,10 +78,10 @@ int printGeneratorMeasures(const RenderRequest& r)
 int writeGeneratorWorksheet(const RenderRequest& r)
 {
     WorksheetRequest w;
-    w.generator = r.generator;
+    w.fractal = std::make_shared<const GeneratorFractal>(*r.generator);
     w.from = r.level;
     w.to = r.levelTo;
-    w.grid = worksheetGrid(r.grid).value_or(generatorGrid(*r.generator));
+    w.grid = worksheetGrid(r.grid).value_or(w.fractal->sheetGrid());
     w.solutions = r.solutions;
     return writeWorksheetIn(w, r);
 }

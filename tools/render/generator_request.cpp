@@ -7,7 +7,7 @@
 #include "console.h"
 #include "export/figure_export.h"
 #include "export/generator_export.h"
-#include "export/generator_worksheet.h"
+#include "fractal/generator_fractal.h"
 #include "generator/generator_curve.h"
 #include "option_readers.h"
 

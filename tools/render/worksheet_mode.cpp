@@ -9,10 +9,10 @@ namespace trevanos {
 int writeWorksheet(const RenderRequest& r)
 {
     WorksheetRequest w;
-    w.figura = r.figure->id;
+    w.fractal = std::make_shared<const FigureFractal>(*r.figure);
     w.from = r.level;
     w.to = r.levelTo;
-    w.grid = worksheetGrid(r.grid).value_or(figureGrid(w.figura));
+    w.grid = worksheetGrid(r.grid).value_or(w.fractal->sheetGrid());
     w.solutions = r.solutions;
     return writeWorksheetIn(w, r);
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "export/generator_worksheet.h"
 #include "export/worksheet.h"
 #include "fractal/figure_fractal.h"
 #include "fractal/generator_fractal.h"
@@ -42,12 +41,12 @@ void askAndWrite(QWidget* parent, FigureDialogs& dialogs, const WorksheetRequest
 void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure& figura, int /*nivel*/)
 {
     WorksheetRequest proposed;
-    proposed.figura = figura.id;
+    proposed.fractal = std::make_shared<const FigureFractal>(figura);
     // The first levels whatever level the window shows: a pupil draws the
     // next one by hand.
     proposed.from = 1;
     proposed.to = std::min(3, static_cast<int>(figura.maximum));
-    proposed.grid = figureGrid(figura.id);
+    proposed.grid = proposed.fractal->sheetGrid();
     proposed.solutions = true;
     askAndWrite(parent, dialogs, proposed, [&](int to) {
         return suggestedPath(SavedFile::Worksheet, FigureFractal(figura), to, QStringLiteral(".pdf"));
@@ -57,10 +56,10 @@ void askAndWriteWorksheet(QWidget* parent, FigureDialogs& dialogs, const Figure&
 void askAndWriteGeneratorWorksheet(QWidget* parent, FigureDialogs& dialogs, const Generator& g)
 {
     WorksheetRequest proposed;
-    proposed.generator = std::make_shared<const Generator>(g);
+    proposed.fractal = std::make_shared<const GeneratorFractal>(g);
     proposed.from = 1;
     proposed.to = std::min(3, highestLevel(g));
-    proposed.grid = generatorGrid(g);
+    proposed.grid = proposed.fractal->sheetGrid();
     proposed.solutions = true;
     askAndWrite(parent, dialogs, proposed, [&](int to) {
         return suggestedPath(SavedFile::Worksheet, GeneratorFractal(g), to, QStringLiteral(".pdf"));

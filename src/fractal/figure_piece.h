@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QLineF>
-#include <QRectF>
 #include <vector>
 
 #include "figures/figure_table.h"
+#include "fractal/sheet_page.h"
 
 namespace trevanos {
 
 // The strokes a figure draws in the pen's colour at a level, in twips, in the
 // order drawn.
-std::vector<QLineF> penStrokes(const Figure& figure, int nivel);
+std::vector<PageLine> penStrokes(const Figure& figure, int nivel);
 
-// Whether a pupil can draw the level whole: at most 64 strokes or squares.
-bool drawableWhole(const Figure& figure, int nivel);
 
 // What a pupil continues when the next level is too big to draw whole: one
 // piece of a level, and the square around it where the next level puts what
@@ -21,10 +18,10 @@ bool drawableWhole(const Figure& figure, int nivel);
 // U of a Hilbert or Sierpinski curve (three strokes, a copy of level 1); a
 // branch at the tree's tip; a square of the carpet.
 struct WorksheetPiece {
-    std::vector<QLineF> strokes;  // the piece's strokes (none for the carpet)
-    QRectF square;                // the carpet's square (empty for the others)
-    QRectF window;                // a square around the piece, in twips
-    QPointF anchor;               // a corner of the piece, put on a grid point
+    std::vector<PageLine> strokes;  // the piece's strokes (none for the carpet)
+    PageRect square;                // the carpet's square (empty for the others)
+    PageRect window;                // a square around the piece, in twips
+    PagePoint anchor;               // a corner of the piece, put on a grid point
     double unit = 1;              // a length of the piece in twips …
     int cells = 1;                // … that is this many cells of the paper
 };

@@ -1,11 +1,10 @@
-#include "export/worksheet_piece.h"
+#include "fractal/figure_piece.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "animation/figure_as_shown.h"
 #include "canvas/surface.h"
-#include "export/worksheet_parts.h"
 #include "measure/box_mask.h"
 #include "measure/figure_model.h"
 
@@ -17,7 +16,7 @@ namespace {
 class StrokeRecorder final : public Surface {
 public:
     StrokeRecorder() : Surface(kRed) {}
-    std::vector<QLineF> strokes;
+    std::vector<PageLine> strokes;
 
 protected:
     void onClear() override { strokes.clear(); }
@@ -25,44 +24,42 @@ protected:
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override
     {
         if (ink.colour() == kRed)
-            strokes.emplace_back(x1, y1, x2, y2);
+            strokes.push_back({{x1, y1}, {x2, y2}});
     }
     void onPrint(std::string_view, PrintMode) override {}
 };
 
 // The square with the same centre around a rectangle, a margin added all round.
-QRectF squareAround(const QRectF& r, double margin)
+PageRect squareAround(const PageRect& r, double margin)
 {
     const double side = std::max(r.width(), r.height()) + 2 * margin;
-    return {r.center().x() - side / 2, r.center().y() - side / 2, side, side};
+    return {r.center().x - side / 2, r.center().y - side / 2, side, side};
 }
 
-QRectF boundsOf(const std::vector<QLineF>& lines)
+PageRect boundsOf(const std::vector<PageLine>& lines)
 {
-    QRectF r;
-    for (const QLineF& l : lines)
-        r = r.united(QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5));
+    PageRect r;
+    for (const PageLine& l : lines)
+        r = r.united(l.bounds().adjusted(-0.5, -0.5, 0.5, 0.5));
     return r;
 }
 
-double longest(const std::vector<QLineF>& lines)
+double longest(const std::vector<PageLine>& lines)
 {
     double most = 0;
-    for (const QLineF& l : lines)
+    for (const PageLine& l : lines)
         most = std::max(most, l.length());
     return most;
 }
 
 }  // namespace
 
-std::vector<QLineF> penStrokes(const Figure& figure, int nivel)
+std::vector<PageLine> penStrokes(const Figure& figure, int nivel)
 {
     StrokeRecorder recorder;
     drawFigureAsShown(recorder, figure, Int16(nivel));
     return recorder.strokes;
 }
-
-bool drawableWhole(const Figure& figure, int nivel) { return exactAt(figure, nivel).pieces <= kMostDrawnWhole; }
 
 WorksheetPiece worksheetPiece(const Figure& figure, int nivel)
 {
@@ -71,14 +68,14 @@ WorksheetPiece worksheetPiece(const Figure& figure, int nivel)
         // The square in the bottom left corner, where the carpet's squares are anchored.
         const TwipBounds b = penBounds(figure, nivel);
         const double side = (b.right - b.left) / std::pow(3.0, nivel);
-        piece.square = QRectF(b.left, b.bottom - side, side, side);
+        piece.square = PageRect{b.left, b.bottom - side, side, side};
         piece.window = squareAround(piece.square, side / 6);
         piece.anchor = piece.square.bottomLeft();
         piece.unit = side;
         piece.cells = 9;  // thirds and ninths fall on the paper's lines
         return piece;
     }
-    const std::vector<QLineF> all = penStrokes(figure, nivel);
+    const std::vector<PageLine> all = penStrokes(figure, nivel);
     switch (figure.id) {
     case FigureId::Hilbert:
     case FigureId::Sierpinski:
@@ -92,11 +89,11 @@ WorksheetPiece worksheetPiece(const Figure& figure, int nivel)
     case FigureId::Arbol: {
         // The tree walks up its left edge first: stroke n is the first tip,
         // where the next level forks again, into branches 2/3 and 1/3 as long.
-        const QLineF tip = all.at(static_cast<std::size_t>(nivel - 1));
+        const PageLine tip = all.at(static_cast<std::size_t>(nivel - 1));
         piece.strokes = {tip};
         piece.unit = tip.length();
         const double reach = 0.75 * piece.unit;
-        const QRectF around(tip.p2().x() - reach, tip.p2().y() - reach, 2 * reach, 2 * reach);
+        const PageRect around{tip.p2.x - reach, tip.p2.y - reach, 2 * reach, 2 * reach};
         piece.window = squareAround(boundsOf(piece.strokes).united(around), 0);
         piece.cells = 6;
         break;
@@ -110,7 +107,7 @@ WorksheetPiece worksheetPiece(const Figure& figure, int nivel)
         break;
     }
     }
-    piece.anchor = piece.strokes.front().p1();
+    piece.anchor = piece.strokes.front().p1;
     return piece;
 }
 

@@ -502,6 +502,7 @@
     </message>
     <message>
         <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <extracomment>As without the area, and %6 is the area&apos;s formula.</extracomment>
         <translation>Fórmules per al nivell n: %1: %2; cada peça: %3; %4: %5; àrea: %6.</translation>
     </message>
     <message>
@@ -595,10 +596,12 @@
     </message>
     <message>
         <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
+        <extracomment>%1 is the equation, &quot;2·(1/3)ᴰ + (1/2)ᴰ = 1&quot;.</extracomment>
         <translation>Dimensió: els segments que es canvien no són tots igual de petits. Troba el nombre D que compleix %1: D ≈ ____________</translation>
     </message>
     <message>
         <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno con la longitud del segmento al que sustituye dividida entre s = %2. Calcula D = log N / log s ≈ ____________</source>
+        <extracomment>%1 is N, how many segments are replaced, %2 is s, what each one&apos;s length is divided by.</extracomment>
         <translation>Dimensió: el generador té N = %1 segments que es canvien, cadascun amb la longitud del segment que substitueix dividida per s = %2. Calcula D = log N / log s ≈ ____________</translation>
     </message>
 </context>

@@ -502,6 +502,7 @@
     </message>
     <message>
         <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <extracomment>As without the area, and %6 is the area&apos;s formula.</extracomment>
         <translation>Formulas for level n: %1: %2; each piece: %3; %4: %5; area: %6.</translation>
     </message>
     <message>
@@ -595,10 +596,12 @@
     </message>
     <message>
         <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
+        <extracomment>%1 is the equation, &quot;2·(1/3)ᴰ + (1/2)ᴰ = 1&quot;.</extracomment>
         <translation>Dimension: the segments that are replaced are not all equally small. Find the number D that satisfies %1: D ≈ ____________</translation>
     </message>
     <message>
         <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno con la longitud del segmento al que sustituye dividida entre s = %2. Calcula D = log N / log s ≈ ____________</source>
+        <extracomment>%1 is N, how many segments are replaced, %2 is s, what each one&apos;s length is divided by.</extracomment>
         <translation>Dimension: the generator has N = %1 segments that are replaced, each with the length of the segment it replaces divided by s = %2. Work out D = log N / log s ≈ ____________</translation>
     </message>
 </context>

@@ -502,6 +502,7 @@
     </message>
     <message>
         <source>Fórmulas para el nivel n: %1: %2; cada pieza: %3; %4: %5; área: %6.</source>
+        <extracomment>As without the area, and %6 is the area&apos;s formula.</extracomment>
         <translation>Fórmulas para o nivel n: %1: %2; cada peza: %3; %4: %5; área: %6.</translation>
     </message>
     <message>
@@ -595,10 +596,12 @@
     </message>
     <message>
         <source>Dimensión: los segmentos que se cambian no son todos igual de pequeños. Halla el número D que cumple %1: D ≈ ____________</source>
+        <extracomment>%1 is the equation, &quot;2·(1/3)ᴰ + (1/2)ᴰ = 1&quot;.</extracomment>
         <translation>Dimensión: os segmentos que se cambian non son todos igual de pequenos. Acha o número D que cumpre %1: D ≈ ____________</translation>
     </message>
     <message>
         <source>Dimensión: el generador tiene N = %1 segmentos que se cambian, cada uno con la longitud del segmento al que sustituye dividida entre s = %2. Calcula D = log N / log s ≈ ____________</source>
+        <extracomment>%1 is N, how many segments are replaced, %2 is s, what each one&apos;s length is divided by.</extracomment>
         <translation>Dimensión: o xerador ten N = %1 segmentos que se cambian, cada un coa lonxitude do segmento ao que substitúe dividida entre s = %2. Calcula D = log N / log s ≈ ____________</translation>
     </message>
 </context>

@@ -49,7 +49,8 @@ void enlarged(PageSurface& page, const Figure& figura, const WorksheetPiece& pie
 // A value as a multiple of ℓ (or A₁), as the table gives it.
 SheetValue sheetValue(const ExactValue& v, double l)
 {
-    SheetValue out{withSideSymbol(v.text())};
+    SheetValue out;
+    out.exact = withSideSymbol(v.text());
     for (const Term& t : v.terms) {
         out.multiple += t.coef.value() * (t.unit == Unit::LRoot2 ? std::sqrt(2.0) : 1.0);
         out.area = t.unit == Unit::A1 || t.unit == Unit::L2;
@@ -164,7 +165,10 @@ SheetRow FigureFractal::sheetRow(int nivel) const
 {
     const double l = factsOf(figura_).l;
     const LevelExact e = exactAt(figura_, nivel);
-    SheetRow row{nivel, static_cast<double>(e.pieces), {sheetValue(e.piece, l)}};
+    SheetRow row;
+    row.nivel = nivel;
+    row.pieces = static_cast<double>(e.pieces);
+    row.lengths = {sheetValue(e.piece, l)};
     if (e.otherPiece) {
         row.lengths.push_back(sheetValue(*e.otherPiece, l));
         row.lengthsTogether = true;

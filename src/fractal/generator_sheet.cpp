@@ -271,7 +271,9 @@ bool GeneratorFractal::sheetHasArea() const { return closed(generator_.initiator
 SheetRow GeneratorFractal::sheetRow(int nivel) const
 {
     const GeneratorLevel& l = numbers().levels[static_cast<std::size_t>(nivel - 1)];
-    SheetRow row{nivel, static_cast<double>(l.pieces)};
+    SheetRow row;
+    row.nivel = nivel;
+    row.pieces = static_cast<double>(l.pieces);
     for (const PieceLength& p : l.lengths)
         row.lengths.push_back(sheetValue(p.exact, p.length, false));
     row.total = sheetValue(l.exactTotal, l.total, false);

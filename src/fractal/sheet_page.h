@@ -27,8 +27,8 @@ inline constexpr double kCmPerPoint = 2.54 / 72;
 // continued from one marked piece.
 inline constexpr long long kMostDrawnWhole = 64;
 
-// The pen that marks that piece, and the lines that grow from it; the pen of
-// the figures' strokes; the frames' grey.
+// The pen that marks that piece, and the lines that grow from it; the grey
+// of the boxes' frames.
 inline constexpr Rgb kSheetMark{0, 90, 200};
 inline constexpr Rgb kFrameGrey{150, 150, 150};
 

@@ -15,6 +15,7 @@
 #include "animation/frame_schedule.h"
 #include "canvas/twips.h"
 #include "canvas_text.h"
+#include "page_rgba.h"
 #include "page_shown.h"
 #include "explain/explanation_table.h"
 #include "explain/paragraph.h"
@@ -78,19 +79,6 @@ Page& page()
 {
     static Page p;
     return p;
-}
-
-// The buffer's 0xFFRRGGBB as the bytes R, G, B, A.
-const std::uint8_t* asRgba(const RasterSurface& surface)
-{
-    const PixelBuffer& buffer = surface.pixels();
-    std::vector<std::uint32_t>& out = page().rgba;
-    out.resize(buffer.pixels.size());
-    for (std::size_t k = 0; k < out.size(); ++k) {
-        const std::uint32_t p = buffer.pixels[k];
-        out[k] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    }
-    return reinterpret_cast<const std::uint8_t*>(out.data());
 }
 
 const Figure& figureAt(int code)
@@ -226,7 +214,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvRender(int width, int height, double 
         if (p.logic.drawn())
             p.logic.dibujo();
     }
-    return asRgba(p.picture1.view());
+    return asRgba(p.picture1.view(), page().rgba);
 }
 
 // The explanation box of a figure at a scale, its size mvBoxWidth() x
@@ -242,7 +230,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvExplain(int code, double scale, const
         texto(caja, label1, figure.explanation);
     else
         explainParagraph(caja, label1, figure.explanation, title, paragraph);
-    return asRgba(caja);
+    return asRgba(caja, page().rgba);
 }
 EMSCRIPTEN_KEEPALIVE int mvBoxPixelsWide(double scale) { return RasterSurface(kBoxWidthTwips, 1, scale, kWhite, kBlack).widthPixels(); }
 EMSCRIPTEN_KEEPALIVE int mvBoxPixelsHigh(double scale) { return RasterSurface(1, kBoxHeightTwips, scale, kWhite, kBlack).heightPixels(); }
@@ -266,7 +254,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvConstructionShow(int k)
 {
     Page& p = page();
     p.construction->showUpTo(*p.constructionView, static_cast<std::size_t>(k));
-    return asRgba(*p.constructionView);
+    return asRgba(*p.constructionView, page().rgba);
 }
 
 }  // extern "C"

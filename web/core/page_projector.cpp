@@ -20,6 +20,7 @@
 #include "logic/projected_raster.h"
 #include "measure/figure_model.h"
 #include "measure/number_text.h"
+#include "page_rgba.h"
 #include "page_shown.h"
 
 using namespace trevanos;
@@ -42,18 +43,6 @@ Projector& projector()
 {
     static Projector p;
     return p;
-}
-
-const std::uint8_t* asRgba(const RasterSurface& surface)
-{
-    const PixelBuffer& buffer = surface.pixels();
-    std::vector<std::uint32_t>& out = projector().rgba;
-    out.resize(buffer.pixels.size());
-    for (std::size_t k = 0; k < out.size(); ++k) {
-        const std::uint32_t p = buffer.pixels[k];
-        out[k] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    }
-    return reinterpret_cast<const std::uint8_t*>(out.data());
 }
 
 // A new picture in the frame of what is shown, drawing into the last one's pixels.
@@ -158,7 +147,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvpRender(int generator, int width, int
         shown.fractal->draw(picture.surface(), shown.nivel, shown.previous);
     else
         picture.surface().cls();
-    return asRgba(picture.raster());
+    return asRgba(picture.raster(), projector().rgba);
 }
 
 // The construction on the screen: returns how many strokes it has; then the
@@ -177,7 +166,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvpConstructionShow(int k)
 {
     Projector& p = projector();
     p.construction->showUpTo(p.picture->surface(), static_cast<std::size_t>(k));
-    return asRgba(p.picture->raster());
+    return asRgba(p.picture->raster(), projector().rgba);
 }
 
 // The line of numbers of what is shown, in the marks of a language: a list

@@ -3,7 +3,9 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -141,6 +143,22 @@ int generatorCount()
     return many && std::atoi(many) > 0 ? std::atoi(many) : 4;
 }
 
+// TREVANOS_FUZZ_SHARD "i/n" draws only every n-th generator from the i-th, so
+// that n processes share a long run and together draw the same ones as one.
+struct Shard {
+    int index = 0, count = 1;
+};
+
+Shard fuzzShard()
+{
+    Shard shard;
+    const char* text = std::getenv("TREVANOS_FUZZ_SHARD");
+    if (text && std::sscanf(text, "%d/%d", &shard.index, &shard.count) == 2 && shard.count > 0 && shard.index >= 0
+        && shard.index < shard.count)
+        return shard;
+    return {};
+}
+
 }  // namespace
 
 // Seeded random generator files, valid and broken: a broken one is refused in
@@ -160,12 +178,14 @@ TEST(GeneratorFuzz, AnyGeneratorFileIsDrawnMeasuredCountedAndSheeted)
         R"({"formato":"trevanos-generador","version":1,"iniciador":"segmento","puntos":[[0.5,1e999]],)"
         R"("marcas":["sustituir","sustituir"]})"};
     std::mt19937 random(20261214);
-    int generators = 0, refused = 0;
-    double slowest = 0;
+    const Shard shard = fuzzShard();
+    int generators = 0, refused = 0, drawn = 0;
+    double slowest = 0, slowestCpu = 0;
     std::string slowestFile;
     for (std::size_t k = 0; generators < generatorCount(); ++k) {
         const std::string file = k < known.size() ? known[k] : randomFile(random);
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t startCpu = std::clock();
         const GeneratorRead read = readGenerator(file);
         if (!read.generator) {
             ++refused;
@@ -173,7 +193,9 @@ TEST(GeneratorFuzz, AnyGeneratorFileIsDrawnMeasuredCountedAndSheeted)
             ASSERT_EQ(read.message.find('\n'), std::string::npos) << read.message;
             continue;
         }
-        ++generators;
+        if (generators++ % shard.count != shard.index)
+            continue;
+        ++drawn;
         const Generator& g = *read.generator;
         const int highest = highestLevel(g);
         RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
@@ -190,14 +212,20 @@ TEST(GeneratorFuzz, AnyGeneratorFileIsDrawnMeasuredCountedAndSheeted)
         sheet.grid = sheet.fractal->sheetGrid();
         sheet.solutions = true;
         EXPECT_TRUE(worksheetPdf(sheet).startsWith("%PDF")) << file;
+        // The processor's time as well as the clock's: on a busy machine the
+        // clock tells more of the neighbours than of the case.
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (seconds > slowest) {
+        const double cpu = double(std::clock() - startCpu) / CLOCKS_PER_SEC;
+        if (cpu > 10)
+            std::cout << "generator " << generators - 1 << " took " << cpu << " s of processor time:\n" << file << "\n";
+        if (cpu > slowestCpu) {
             slowest = seconds;
+            slowestCpu = cpu;
             slowestFile = file;
         }
     }
-    std::cout << generators << " generators drawn, " << refused << " files refused; the slowest took " << slowest
-              << " s:\n" << slowestFile << "\n";
+    std::cout << drawn << " generators drawn, " << refused << " files refused; the slowest took " << slowestCpu
+              << " s of processor time (" << slowest << " s by the clock):\n" << slowestFile << "\n";
     EXPECT_GT(refused, generators / 10);  // the broken files were reached too
 }
 

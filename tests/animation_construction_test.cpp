@@ -28,10 +28,8 @@ std::vector<std::string> lines(const std::string& text)
     return out;
 }
 
-bool isStrokeLine(const std::string& line)
-{
-    return line.starts_with("pset ") || line.starts_with("line ") || line.starts_with("rline ");
-}
+// A dot only marks where the pen starts: it goes with the stroke after it.
+bool isStrokeLine(const std::string& line) { return line.starts_with("line ") || line.starts_with("rline "); }
 
 // The trace of what the window's redraw draws, one call a line, and how many
 // of them come before the figure's own strokes.

@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "canvas/null_surface.h"
+#include "figures/figure_table.h"
 #include "fractal/figure_fractal.h"
+#include "fractal/fractal_drawings.h"
+#include "fractal/generator_fractal.h"
 #include "logic/shown_model.h"
 #include "logic/view_steps.h"
 
 namespace trevanos {
 namespace {
 
-// A window as the model sees it: the dragon at level 6, its 65 strokes played
+// A window as the model sees it: the dragon at level 6, its 64 strokes played
 // at 10 a second, and a record of what the model asked of it. A window with
 // figures to choose, unless told otherwise; nothing drawn where asked.
 struct Shown {
@@ -115,7 +118,7 @@ TEST(ShownModel, PlaysPausesStepsAndEndsTheConstruction)
         EXPECT_EQ(s.m().state(), row.state);
         EXPECT_EQ(s.m().strokesShown(), row.strokesShown);
         if (row.state != PlayState::Idle) {
-            EXPECT_EQ(s.m().strokes(), 65u);
+            EXPECT_EQ(s.m().strokes(), 64u);
         }
     }
 }
@@ -169,6 +172,34 @@ TEST(ShownModel, SpeedStopsAtTheEndsOfTheLadder)
     EXPECT_TRUE(s.m().slowest());
     EXPECT_EQ(s.m().strokesPerSecond(), 2);
     EXPECT_TRUE(s.toldOf(ShownChange::Speed));
+}
+
+// The construction counts the strokes the numbers count as segments, the
+// built-in figures' and a pupil's alike: the dot that marks where the pen
+// starts is no stroke of its own. (The tree's numbers count branches, each
+// walked out and back; the frames and grids of the others are no segments.)
+TEST(ShownModel, TheConstructionCountsWhatTheNumbersCount)
+{
+    std::vector<std::shared_ptr<const Fractal>> fractals;
+    for (const FigureId id : {FigureId::Copo, FigureId::Anticopo, FigureId::Dragon, FigureId::Mandelbrot})
+        fractals.push_back(std::make_shared<FigureFractal>(figureOf(id)));
+    Generator dragon;
+    dragon.inner = {{0.5, -0.5}};
+    dragon.marks = {Mark::Replace, Mark::Mirror};
+    Generator snowflake;
+    snowflake.initiator = Initiator::Triangle;
+    snowflake.inner = {{1.0 / 3, 0}, {0.5, 0.288675134594813}, {2.0 / 3, 0}};
+    snowflake.marks = std::vector<Mark>(4, Mark::Replace);
+    for (const Generator& g : {dragon, snowflake})
+        fractals.push_back(std::make_shared<GeneratorFractal>(g));
+    for (const auto& fractal : fractals) {
+        const MeasureTable& numbers = fractal->measures();
+        for (int nivel = 1; nivel <= std::min(fractal->highest(), 7); ++nivel) {
+            SCOPED_TRACE(fractal->name().spanish + " level " + std::to_string(nivel));
+            const Construction c = constructionOf({fractal, nivel, false});
+            EXPECT_EQ(static_cast<double>(c.strokes()), numbers.rows[static_cast<std::size_t>(nivel - 1)].pieces);
+        }
+    }
 }
 
 // --- the projector's keys
@@ -356,7 +387,7 @@ TEST(ShownModel, HandsItsTextsUpInSpanishWithTheirArguments)
     EXPECT_STREQ(line.spanish, "▶ %1 de %2 trazos · ×%3");
     ASSERT_EQ(line.args.size(), 3u);
     EXPECT_EQ(line.args[0].value, 10);
-    EXPECT_EQ(line.args[1].value, 65);
+    EXPECT_EQ(line.args[1].value, 64);
     EXPECT_EQ(line.args[2].as, As::Significant);
     EXPECT_EQ(line.args[2].value, 2);
     s.m().startOrPause();

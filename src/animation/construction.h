@@ -12,8 +12,9 @@ namespace trevanos {
 // A figure's drawing shown stroke by stroke, in the order the program draws
 // it. The calls before its first stroke of its own (the clear and, when asked,
 // the faint level before) are the backdrop, shown at once; then each stroke
-// (a dot or a line) is one step, and any call that only sets the pen goes with
-// the stroke after it. The calls reach the surface once each and in order,
+// (a line) is one step, and any call that only sets the pen or marks where it
+// starts with a dot goes with the stroke after it, so that a level counts as
+// many strokes as its numbers count segments. The calls reach the surface once each and in order,
 // so when the last stroke is shown the surface holds exactly what it would
 // hold had it been given the whole drawing at once.
 class Construction {

@@ -13,7 +13,7 @@ void Drawing::clear()
 bool Drawing::isStroke(std::size_t k) const
 {
     const Op op = calls_[k].op;
-    return op == Op::Dot || op == Op::Line || op == Op::RelativeLine || op == Op::ColumnRun;
+    return op == Op::Line || op == Op::RelativeLine || op == Op::ColumnRun;
 }
 
 void Drawing::replay(Surface& s, std::size_t from, std::size_t to) const

@@ -28,8 +28,9 @@ public:
     void replay(Surface& target, std::size_t from, std::size_t to) const;
     void replay(Surface& target) const { replay(target, 0, size()); }
 
-    // Whether call k draws something (a dot, a line or a run of lines), as
-    // opposed to setting the pen, clearing or printing.
+    // Whether call k draws a stroke (a line or a run of lines), as opposed to
+    // setting the pen, marking where it starts with a dot, clearing or
+    // printing: what a construction counts and the numbers call a segment.
     bool isStroke(std::size_t k) const;
 
 private:

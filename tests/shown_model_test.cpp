@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -22,6 +23,7 @@ namespace {
 // at 10 a second, and a record of what the model asked of it. A window with
 // figures to choose, unless told otherwise; nothing drawn where asked.
 struct Shown {
+    FigureId figure = FigureId::Dragon;
     int nivel = 6;
     bool previous = false;
     bool drawn = true;
@@ -37,7 +39,7 @@ struct Shown {
         window.shown = [this]() -> ShownFractal {
             if (!drawn)
                 return {};
-            return {std::make_shared<FigureFractal>(figureOf(FigureId::Dragon)), nivel, previous};
+            return {std::make_shared<FigureFractal>(figureOf(figure)), nivel, previous};
         };
         window.changeLevel = [this](int by) {
             nivel += by;
@@ -172,6 +174,47 @@ TEST(ShownModel, SpeedStopsAtTheEndsOfTheLadder)
     EXPECT_TRUE(s.m().slowest());
     EXPECT_EQ(s.m().strokesPerSecond(), 2);
     EXPECT_TRUE(s.toldOf(ShownChange::Speed));
+}
+
+// The user's steps are kept for the figure they were taken on, over its
+// levels too, and a new figure starts at the speed that fits it.
+TEST(ShownModel, ANewFigureStartsAtItsFittedSpeed)
+{
+    struct Row {
+        const char* name;
+        Step steps;
+        int stepsFromFitted;
+    };
+    const auto fasterThenEnd = [](Shown& s) { s.m().startOrPause(), s.m().faster(), s.m().finish(); };
+    const Row rows[] = {
+        {"the next construction of the figure", [&](Shown& s) { fasterThenEnd(s), s.m().startOrPause(); }, 1},
+        {"another level of the figure",
+         [&](Shown& s) { fasterThenEnd(s), s.m().changeLevel(1), s.m().startOrPause(); }, 1},
+        {"another figure", [&](Shown& s) { fasterThenEnd(s), s.figure = FigureId::Hilbert, s.m().startOrPause(); }, 0},
+        {"another figure, a step asked before it plays",
+         [&](Shown& s) {
+             fasterThenEnd(s), s.figure = FigureId::Hilbert;
+             s.m().slower(), s.m().startOrPause();
+         },
+         -1},
+        {"back to the first figure: its steps forgotten too",
+         [&](Shown& s) {
+             fasterThenEnd(s), s.figure = FigureId::Hilbert, s.m().startOrPause(), s.m().finish();
+             s.figure = FigureId::Dragon, s.m().startOrPause();
+         },
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Shown s;
+        row.steps(s);
+        ASSERT_EQ(s.m().state(), PlayState::Playing);
+        ConstructionSpeed expected;
+        expected.fitTo(s.m().strokes());
+        for (int k = 0; k < std::abs(row.stepsFromFitted); ++k)
+            row.stepsFromFitted > 0 ? expected.faster() : expected.slower();
+        EXPECT_EQ(s.m().strokesPerSecond(), expected.strokesPerSecond());
+    }
 }
 
 // The construction counts the strokes the numbers count as segments, the

@@ -30,13 +30,15 @@ private:
 // 1, 2 and 5 times the powers of ten: from a couple of strokes a second to the
 // carpet's top level in a few seconds. Each construction starts at the speed
 // that shows the whole figure in about ten seconds, moved by as many steps as
-// the user has asked for faster or slower since the program started.
+// the user has asked for faster or slower since the figure was chosen.
 class ConstructionSpeed {
 public:
     static constexpr double kFittedSeconds = 10.0;
 
     // Chooses the speed for a construction of that many strokes.
     void fitTo(std::size_t strokes);
+    // Drops the user's steps: a new figure starts at its fitted speed.
+    void forgetSteps() { offset_ = 0; }
     void faster();
     void slower();
     double strokesPerSecond() const;
@@ -47,7 +49,7 @@ private:
     int step() const;
 
     int fitted_ = 0;
-    int offset_ = 0;  // the user's steps, kept from one construction to the next
+    int offset_ = 0;  // the user's steps, kept from one construction of a figure to the next
 };
 
 // Where a construction on screen has got to: strokes advance with the time at

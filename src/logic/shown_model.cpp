@@ -170,12 +170,22 @@ FaceText ShownModel::stateLine() const
             {shown, all, FaceText::Argument::number(As::Significant, timesFitted())}};
 }
 
+void ShownModel::followFigure()
+{
+    const ShownFractal s = shown();
+    if (!s || (speedOf_ && s.fractal->sameAs(*speedOf_)))
+        return;
+    speed_.forgetSteps();
+    speedOf_ = s.fractal;
+}
+
 void ShownModel::startOrPause()
 {
     switch (state_) {
     case PlayState::Idle:
         if (!drawn())
             return;
+        followFigure();
         construction_.emplace(constructionOf(shown()));
         speed_.fitTo(construction_->strokes());
         strokes_.start(now(), speed_.strokesPerSecond());
@@ -247,6 +257,7 @@ void ShownModel::abandon()
 
 void ShownModel::faster()
 {
+    followFigure();
     speed_.faster();
     if (state_ != PlayState::Idle)
         strokes_.setSpeed(now(), speed_.strokesPerSecond());
@@ -255,6 +266,7 @@ void ShownModel::faster()
 
 void ShownModel::slower()
 {
+    followFigure();
     speed_.slower();
     if (state_ != PlayState::Idle)
         strokes_.setSpeed(now(), speed_.strokesPerSecond());

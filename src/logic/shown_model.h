@@ -190,6 +190,8 @@ public:
 
 private:
     void tell(ShownChange change) const;
+    // The user's speed belongs to one figure: another starts at its fitted speed.
+    void followFigure();
     void showUpTo(std::size_t strokes);
     void end();
     void unzoomed();
@@ -202,6 +204,7 @@ private:
 
     std::optional<Construction> construction_;
     ConstructionSpeed speed_;
+    std::shared_ptr<const Fractal> speedOf_;  // the fractal the user's speed steps were taken on
     StrokeClock strokes_;
     PlayState state_ = PlayState::Idle;
     bool previous_ = false;

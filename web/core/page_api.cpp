@@ -64,6 +64,7 @@ struct Page {
     WindowLogic logic{picture1, caja, label1};
     std::unique_ptr<Construction> construction;
     ConstructionSpeed speed;
+    std::shared_ptr<const Fractal> speedOf;  // the fractal the pupil's speed steps were taken on
     std::unique_ptr<RasterSurface> constructionView;
     std::vector<std::uint32_t> rgba;
     std::string text;
@@ -182,11 +183,18 @@ EMSCRIPTEN_KEEPALIVE int mvSpeedSteps() { return kSpeedSteps; }
 EMSCRIPTEN_KEEPALIVE double mvSpeed(int step) { return speedStep(std::clamp(step, 0, kSpeedSteps - 1)); }
 
 // The page's construction speed, chosen and stepped as the desktop's player
-// does: fitted to the strokes, the pupil's steps kept from one construction to
-// the next. Each returns the strokes a second now.
-EMSCRIPTEN_KEEPALIVE double mvSpeedFit(double strokes)
+// does: fitted to the strokes, the pupil's steps kept from one construction of
+// the figure shown (a generator where `generator`) to the next, dropped on
+// another. Each returns the strokes a second now.
+EMSCRIPTEN_KEEPALIVE double mvSpeedFit(double strokes, int generator)
 {
-    page().speed.fitTo(static_cast<std::size_t>(std::max(0.0, strokes)));
+    Page& p = page();
+    const ShownFractal shown = pageShown(generator);
+    if (shown && !(p.speedOf && shown.fractal->sameAs(*p.speedOf))) {
+        p.speed.forgetSteps();
+        p.speedOf = shown.fractal;
+    }
+    p.speed.fitTo(static_cast<std::size_t>(std::max(0.0, strokes)));
     return page().speed.strokesPerSecond();
 }
 EMSCRIPTEN_KEEPALIVE double mvSpeedFaster()

@@ -287,7 +287,7 @@ function startConstruction() {
     const strokes = constructionStart();
     if (strokes === 0)
         return;
-    state.construction = {strokes, shown: 0, paused: false, perSecond: state.core._mvSpeedFit(strokes),
+    state.construction = {strokes, shown: 0, paused: false, perSecond: state.core._mvSpeedFit(strokes, generator.shown ? 1 : 0),
                           last: performance.now(), carry: 0};
     $("pausa").setAttribute("aria-pressed", "false");
     tellConstruction();

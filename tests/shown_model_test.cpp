@@ -325,7 +325,7 @@ const KeyRow kKeys[] = {
     {"s alone does nothing", {}, K::S, false, A::None, [](Shown& s) { return s.told.empty(); }},
     {"ctrl+t does nothing", {}, K::T, true, A::None, [](Shown& s) { return s.m().pen() == PenChoice::Fine; }},
     {"a new projector: the whole figure, no numbers, no keys", [](Shown& s) { zoomIn(s), numbersAndKeysShown(s); },
-     K::Escape, false, A::Leave,
+     K::F5, false, A::Leave,
      [](Shown& s) {
          s.m().openProjector();
          return !zoomed(s) && !s.m().showsNumbers() && !s.m().showsKeys();
@@ -344,6 +344,35 @@ TEST(ShownModel, EachProjectorKeyFromAStateToTheNext)
         EXPECT_EQ(s.m().press(row.key, row.control), row.action);
         EXPECT_TRUE(row.after(s));
     }
+}
+
+// Esc over the list of keys closes the list alone; the next Esc leaves.
+TEST(ShownModel, EscClosesTheListOfKeysBeforeTheProjector)
+{
+    struct Row {
+        const char* name;
+        std::vector<ProjectorKey> before;
+        ProjectorAction action;
+        bool keysAfter;
+    };
+    const Row rows[] = {
+        {"keys listed: the list closes", {K::F1}, A::ToggleKeys, false},
+        {"the list closed by Esc: Esc leaves", {K::F1, K::Escape}, A::Leave, false},
+        {"the list closed by F1: Esc leaves", {K::F1, K::F1}, A::Leave, false},
+        {"the numbers shown: Esc leaves", {K::N}, A::Leave, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Shown s;
+        for (const ProjectorKey key : row.before)
+            s.m().press(key, false);
+        EXPECT_EQ(s.m().press(K::Escape, false), row.action);
+        EXPECT_EQ(s.m().showsKeys(), row.keysAfter);
+        EXPECT_TRUE(s.asked.empty());
+    }
+    Shown s;
+    s.m().press(K::F1, false);
+    EXPECT_EQ(s.m().press(K::F5, false), A::Leave) << "F5 leaves over the list too";
 }
 
 // A pupil's generator has no figures to choose: the digits do nothing.

@@ -322,7 +322,10 @@ void ShownModel::setBackdrop(Backdrop backdrop)
 
 ProjectorAction ShownModel::press(ProjectorKey key, bool control)
 {
-    const ProjectorAction action = projectorAction(key, control);
+    ProjectorAction action = projectorAction(key, control);
+    // Esc closes the list of keys first: a teacher who opened it should not lose the projector.
+    if (key == K::Escape && !control && keys_)
+        action = A::ToggleKeys;
     const double middleX = screenWidth_ / 2.0;
     const double middleY = screenHeight_ / 2.0;
     const auto look = [this](double dx, double dy) {

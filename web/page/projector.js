@@ -163,7 +163,9 @@ function onProjectorKey(event) {
     }
     const lower = key.length === 1 ? key.toLowerCase() : key;
     const actions = {
-        "Escape": closeProjector, "F5": closeProjector,
+        // Esc closes the list of keys first, as on the desktop, and the projector after.
+        "Escape": () => (projector.keys ? (projector.keys = false, projectorWords()) : closeProjector()),
+        "F5": closeProjector,
         "+": () => projectorCommand(() => changeLevel(1)),
         "-": () => projectorCommand(() => changeLevel(-1)),
         " ": pauseConstruction,

@@ -571,7 +571,9 @@ async function projectorView() {
     check(await page.evaluate(() => morvela.state.core._mvpZoom()) === 1, "'-' shows the level before whole");
     await press("F1");
     check((await look()).keys.includes("F1: estas teclas"), "F1 lists the keys");
-    await press("F1");
+    await press("Escape");
+    s = await look();
+    check(s.open && s.keys === "", "Esc closes the list of keys and leaves the projector open");
     await page.select("#idioma", "en");
     s = await look();
     check(s.caption === "Dragon curve · level 3" && s.numbers === "8 segments · one piece: ×0.5 · all: ×2 (compared with level 1) · dimension 2",

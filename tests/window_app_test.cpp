@@ -133,7 +133,7 @@ TEST(WindowApp, RenderTheWindowAtStartAndAtAScale)
 
     const Rendered twice = renderWindow({"--scale", "2"}, file);
     ASSERT_EQ(twice.exitCode, 0) << twice.err.constData();
-    EXPECT_EQ(twice.image.size(), QSize(1550, 1146));
+    EXPECT_EQ(twice.image.size(), w.window.size() * 2) << "the form and its menu bar, twice as large";
 }
 
 TEST(WindowApp, RenderTheWindowRefusesWhatItCannotWrite)

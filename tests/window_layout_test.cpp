@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QMenu>
 #include <QRadioButton>
+#include <algorithm>
+#include <vector>
 
 #include "explain/texto.h"
 #include "picture/fonts.h"
 #include "export/figure_export.h"
 #include "window/layout_table.h"
+#include "window/window_menu_bar.h"
 #include "window_fixture.h"
 #include "support/by_code.h"
 #include "raster/qt_text.h"
@@ -35,13 +39,42 @@ const Placed kPlaces[] = {
     {"oalfombra", {600, 112, 129, 25}},
 };
 
+int barHeight(MainWindow& window) { return window.menuBar().height(); }
+
+// The commands a menu holds, a submenu's own commands in its place.
+void commandsOf(const QList<QAction*>& actions, std::vector<QAction*>& out)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator())
+            continue;
+        if (a->menu())
+            commandsOf(a->menu()->actions(), out);
+        else
+            out.push_back(a);
+    }
+}
+
+std::vector<QAction*> sortedCommands(const QList<QAction*>& actions)
+{
+    std::vector<QAction*> out;
+    commandsOf(actions, out);
+    std::ranges::sort(out);
+    return out;
+}
+
 }  // namespace
 
+// The form keeps its design size and places under the menu bar, which adds
+// its own height to the window.
 TEST(WindowLayout, TheWindowAndEveryControlInPlace)
 {
     ShownWindow w;
     EXPECT_EQ(w.window.windowTitle(), QStringLiteral("Morvela"));
-    EXPECT_EQ(w.window.size(), QSize(775, 573));
+    const int bar = barHeight(w.window);
+    EXPECT_GT(bar, 10);
+    EXPECT_EQ(w.window.size(), QSize(775, 573 + bar));
+    EXPECT_EQ(w.window.form().geometry(), QRect(0, bar, 775, 573));
+    EXPECT_EQ(w.window.menuBar().geometry(), QRect(0, 0, 775, bar));
     for (const Placed& p : kPlaces) {
         const auto* c = w.window.findChild<QWidget*>(QString::fromLatin1(p.name));
         ASSERT_NE(c, nullptr) << p.name;
@@ -77,14 +110,17 @@ TEST(WindowLayout, AtFactorTwoEveryPlaceAndFontIsTwiceTheTables)
     const int buttonFont = w.window.plusButton()->font().pixelSize();
     const int titleFont = w.window.findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize();
 
-    for (const QSize size : {QSize(1550, 1146), QSize(1700, 1146), QSize(1550, 1300)}) {
+    const int bar = barHeight(w.window);
+    for (const QSize room : {QSize(1550, 1146), QSize(1700, 1146), QSize(1550, 1300)}) {
+        const QSize size = room + QSize(0, bar);
         w.window.resize(size);
         QApplication::processEvents();
         const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
         EXPECT_EQ(w.window.formFactor(), 2.0) << at;
         EXPECT_EQ(w.window.form().geometry(),
-                  QRect(QPoint((size.width() - 1550) / 2, (size.height() - 1146) / 2), QSize(1550, 1146)))
-            << at << ": the form stands in the middle";
+                  QRect(QPoint((room.width() - 1550) / 2, bar + (room.height() - 1146) / 2), QSize(1550, 1146)))
+            << at << ": the form stands in the middle of the room under the bar";
+        EXPECT_EQ(w.window.menuBar().geometry(), QRect(0, 0, size.width(), bar)) << at;
         for (const Placed& p : kPlaces) {
             const auto* c = w.window.findChild<QWidget*>(QString::fromLatin1(p.name));
             EXPECT_EQ(c->geometry(), times(p.pixels, 2)) << p.name << " at " << at;
@@ -103,7 +139,7 @@ TEST(WindowLayout, AtFactorTwoEveryPlaceAndFontIsTwiceTheTables)
         EXPECT_EQ(rgb(box.image()), rgb(boxDrawnAt(2.0, box.image().size(), 7))) << "the text printed again";
     }
 
-    w.window.resize(775, 573);
+    w.window.resize(775, 573 + bar);
     QApplication::processEvents();
     EXPECT_EQ(w.window.formFactor(), 1.0);
     for (const Placed& p : kPlaces)
@@ -114,8 +150,9 @@ TEST(WindowLayout, AtFactorTwoEveryPlaceAndFontIsTwiceTheTables)
 TEST(WindowLayout, TheDesignSizeIsTheSmallest)
 {
     ShownWindow w;
-    EXPECT_EQ(w.window.minimumSize(), QSize(775, 573));
-    w.window.resize(1000, 600);
+    const int bar = barHeight(w.window);
+    EXPECT_EQ(w.window.minimumSize(), QSize(775, 573 + bar));
+    w.window.resize(1000, 600 + bar);
     QApplication::processEvents();
     EXPECT_NEAR(w.window.formFactor(), 600.0 / 573.0, 1e-9) << "the height decides";
     EXPECT_EQ(w.window.form().width(), std::lround(775 * 600.0 / 573.0));
@@ -274,3 +311,19 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WindowAtAPixelRatio, testing::Values(
     RatioCase{"Hilbert level 9 at ratio 1.5", 4, 9, 1.5, 0.30, 0.90},
     RatioCase{"Hilbert level 9 at ratio 2", 4, 9, 2.0, 0.30, 0.90}),
     [](const testing::TestParamInfo<RatioCase>& info) { return wordsAsName(info.param.what); });
+
+// Whoever does not know the right button finds every command of the figure's
+// menu in the menu bar: the same actions, so the same shortcuts and states.
+// No title there takes the letter that Alt chooses a figure with.
+TEST(WindowLayout, TheMenuBarHoldsEveryCommandOfTheFiguresMenu)
+{
+    ShownWindow w;
+    const std::vector<QAction*> menu = sortedCommands(w.window.figureCanvas().actions());
+    const std::vector<QAction*> bar = sortedCommands(w.window.menuBar().actions());
+    EXPECT_GT(menu.size(), 15u);
+    EXPECT_EQ(bar, menu);
+    for (QAction* a : bar)
+        EXPECT_FALSE(a->text().isEmpty());
+    for (QAction* title : w.window.menuBar().actions())
+        EXPECT_FALSE(title->text().contains(QLatin1Char('&'))) << title->text().toStdString();
+}

@@ -43,13 +43,16 @@ client() {
   Y=$(xwininfo -id "$wid" | sed -n 's/.*Absolute upper-left Y: *//p')
 }
 client
-[ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq 573 ] || fail "client area ${WIDTH}x$HEIGHT, not 775x573"
+# The menu bar stands above the form, which keeps its 775 x 573.
+bar=$((HEIGHT - 573))
+[ "$WIDTH" -eq 775 ] && [ "$bar" -ge 10 ] && [ "$bar" -le 60 ] ||
+  fail "client area ${WIDTH}x$HEIGHT, not 775x573 under a menu bar"
 
-# Places in logical pixels inside the client area: ocopo at (600, 40) 113 x 19,
+# Places in logical pixels inside the form: ocopo at (600, 40) 113 x 19,
 # aumentar at (720, 320) 25 x 25. The option is clicked on its caption.
-xdotool mousemove --window "$wid" 650 49 click 1
+xdotool mousemove --window "$wid" 650 $((bar + 49)) click 1
 sleep 0.3
-xdotool mousemove --window "$wid" 732 332 click 1
+xdotool mousemove --window "$wid" 732 $((bar + 332)) click 1
 
 # Red pixels in a part of the screen: width x height + left + top.
 red_at() {
@@ -57,8 +60,8 @@ red_at() {
     -fuzz 25% -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
     -format '%[fx:round(mean*w*h)]' info:
 }
-# The same inside the client area.
-red_in() { red_at "$1" "$2" $((X + $3)) $((Y + $4)); }
+# The same inside the form.
+red_in() { red_at "$1" "$2" $((X + $3)) $((Y + bar + $4)); }
 # The snowflake at level 2 has a tooth at the far left of the canvas, where the
 # triangle of level 1 has nothing; the choice prints a red heading in the box.
 ok=no
@@ -148,9 +151,9 @@ back=no
 for _ in $(seq 50); do
   sleep 0.2
   client
-  if [ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq 573 ]; then back=yes; break; fi
+  if [ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq $((573 + bar)) ]; then back=yes; break; fi
 done
-[ "$back" = yes ] || fail "after Esc the window is ${WIDTH}x$HEIGHT, not 775x573 again"
+[ "$back" = yes ] || fail "after Esc the window is ${WIDTH}x$HEIGHT, not 775x$((573 + bar)) again"
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 
 # F5 projects the figure alone on the whole screen: many more red pixels than
@@ -183,7 +186,7 @@ for _ in $(seq 50); do
 done
 [ "$closed" = yes ] || fail "after Esc the projector still shows $right red pixels on the screen's right"
 client
-[ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq 573 ] || fail "after the projector the window is ${WIDTH}x$HEIGHT"
+[ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq $((573 + bar)) ] || fail "after the projector the window is ${WIDTH}x$HEIGHT"
 echo "window smoke test: Esc closed the projector"
 
 # Another client destroys the window: the program ends with it, not living on

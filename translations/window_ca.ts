@@ -655,6 +655,24 @@
         </message>
     </context>
     <context>
+        <name>WindowMenuBar</name>
+        <message>
+            <source>Figura</source>
+            <extracomment>A menu of the window's menu bar: saving, copying, printing the figure, its numbers, a pupil's own.</extracomment>
+            <translation>Figura</translation>
+        </message>
+        <message>
+            <source>Construcción</source>
+            <extracomment>A menu of the window's menu bar: the figure drawn again stroke by stroke.</extracomment>
+            <translation>Construcció</translation>
+        </message>
+        <message>
+            <source>Proyector</source>
+            <extracomment>A menu of the window's menu bar: the figure alone on the whole screen, for the class.</extracomment>
+            <translation>Projector</translation>
+        </message>
+    </context>
+    <context>
         <name>WorksheetDialog</name>
         <message>
             <source>Guardar la hoja de trabajo</source>

@@ -27,6 +27,7 @@
 #include "window/language_menu.h"
 #include "window/layout_table.h"
 #include "window/scaled_style.h"
+#include "window/window_menu_bar.h"
 #include "window/numbers/measure_actions.h"
 #include "window/projector/construction_state.h"
 #include "window/projector/figure_numbers_line.h"
@@ -149,6 +150,11 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
         *this, *picture1_, *shown_, dialogs, [this] { return figureNumbersLine(*logic_); }});
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
+    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *languages_});
+    // The form keeps its design size under the menu bar: the window grows by the bar.
+    setMinimumSize(design + QSize(0, menuBarHeight()));
+    resize(minimumSize());
+    placeControls();
     connectHandlers();
     addWindowKeys();
     nameControls(*this);
@@ -208,15 +214,22 @@ QWidget* MainWindow::build(const ControlPlace& c)
     return w;
 }
 
+int MainWindow::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
 // Each edge is the design's edge times the factor, so neighbours stay neighbours.
+// The form takes the room under the menu bar.
 void MainWindow::placeControls()
 {
     const QSize design(toPixels(kClientWidthTwips), toPixels(kClientHeightTwips));
+    const int top = menuBarHeight();
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), top);
+    const int room = height() - top;
     factor_ = std::max(1.0, std::min(static_cast<double>(width()) / design.width(),
-                                     static_cast<double>(height()) / design.height()));
+                                     static_cast<double>(room) / design.height()));
     const auto times = [this](int pixels) { return static_cast<int>(std::lround(pixels * factor_)); };
     const QSize size(times(design.width()), times(design.height()));
-    form_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    form_->setGeometry(QRect(QPoint((width() - size.width()) / 2, top + (room - size.height()) / 2), size));
     form_->setFont(qtFont(ControlFont::Window, factor_));
     setProperty(ScaledStyle::kFactorProperty, factor_);
     for (const auto& [w, c] : placed_) {
@@ -358,6 +371,7 @@ void MainWindow::retranslate()
     player_->retranslate();
     generator_->retranslate();
     languages_->retranslate();
+    menuBar_->retranslate();
     nameControls(*this);
     followState();
 }

@@ -24,16 +24,18 @@ class LanguageMenu;
 class ProjectorActions;
 class ShownModel;
 class SurfaceTee;
+class WindowMenuBar;
 struct ControlPlace;
 
 // The window "Morvela", built from the layout table. The widgets only pass
 // their clicks to WindowLogic, which keeps the state and does the drawing, and
 // show what it leaves on the two canvases and the labels.
 //
-// The window can take any size from its design size up. The form, its places
-// and its fonts, grows by one factor, the largest at which it still fits, and
-// stands in the middle of the window on the window's background; the canvases
-// are drawn again at the new resolution, never enlarged.
+// A menu bar above the form holds the figure's menu again. The window can take
+// any size from the design size and the bar up. The form, its places and its
+// fonts, grows by one factor, the largest at which it still fits under the
+// bar, and stands in the middle of that room on the window's background; the
+// canvases are drawn again at the new resolution, never enlarged.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -60,6 +62,8 @@ public:
     GeneratorAction& generatorAction() { return *generator_; }
     // The area that holds the controls, as large as the factor makes it.
     QWidget& form() { return *form_; }
+    // The figure's menu again, above the form.
+    WindowMenuBar& menuBar() { return *menuBar_; }
     // Logical pixels of the window per pixel of the design: 1 at the design size.
     double formFactor() const { return factor_; }
 
@@ -79,6 +83,7 @@ private:
     void handle(Handler handler);
     void followState();
     void placeControls();
+    int menuBarHeight() const;
     void addWindowKeys();
     void followFullScreen();
     void retranslate();
@@ -89,6 +94,7 @@ private:
     };
 
     QWidget* form_ = nullptr;
+    WindowMenuBar* menuBar_ = nullptr;
     std::vector<Placed> placed_;
     double factor_ = 1.0;
     QButtonGroup options_;

@@ -25,6 +25,9 @@ public:
     ~ProjectorActions() override;
 
     QAction* projectAction() { return &project_; }
+    // "Trazo" and "Fondo", the pen's and the background's choices.
+    QMenu& penMenu() { return penMenu_; }
+    QMenu& backdropMenu() { return backdropMenu_; }
     // The projector while it is open, or nullptr.
     ProjectorView* view() const;
     PenChoice pen() const;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "generator/editor_model.h"
+#include "generator/generator_name.h"
 
 using namespace trevanos;
 
@@ -235,4 +238,72 @@ TEST(EditorModel, DeleteTakesTheSelectedPoint)
     EXPECT_EQ(m.generator().inner.size(), 2u);
     EXPECT_EQ(m.selectedPoint(), -1);
     EXPECT_FALSE(m.deleteSelected().changed);
+}
+
+// An example changed in its shape is the pupil's own: "Mi fractal" until the
+// pupil names it. Its lattice is the editor's grid, not its shape; a name of
+// the pupil's stays through every change; undoing goes back to the example.
+TEST(EditorModel, AChangedExampleTakesThePupilsName)
+{
+    Generator example = snowflake();
+    example.name = "Cristal de nieve";
+    using Steps = std::function<void(EditorModel&)>;
+    struct Row {
+        const char* name;
+        Generator start;
+        Steps steps;
+        std::string named;
+    };
+    const auto markCycled = [](EditorModel& m) { m.cycleMark(1); };
+    const Row rows[] = {
+        {"an example's mark changed", example, markCycled, kOwnFractalName},
+        {"an example's initiator changed", example, [](EditorModel& m) { m.setInitiator(Initiator::Square); },
+         kOwnFractalName},
+        {"an example's point dragged, named while it moves",
+         example,
+         [](EditorModel& m) {
+             m.press(m.placeOf({0.5, kTip}), Button::Primary);
+             m.move(m.placeOf({0.5, 3 * kTip}));
+         },
+         kOwnFractalName},
+        {"an example's lattice changed: still the example", example,
+         [](EditorModel& m) { m.setLattice({LatticeKind::Square, 6}); }, "Cristal de nieve"},
+        {"a pupil's own name kept", snowflake(), markCycled, "Copo"},
+        {"undone: the example again", example, [&](EditorModel& m) { markCycled(m), m.undo(); }, "Cristal de nieve"},
+        {"named by the pupil, then changed", example, [&](EditorModel& m) { m.rename("Copo de Ana"), markCycled(m); },
+         "Copo de Ana"},
+        {"the name emptied: no name", snowflake(), [](EditorModel& m) { m.rename(""); }, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditorModel m = editing(row.start);
+        row.steps(m);
+        EXPECT_EQ(m.generator().name, row.named);
+    }
+}
+
+// A name typed letter by letter is one change; a change between two names splits them.
+TEST(EditorModel, RenamingIsOneChangeAndRefusesWhatIsNoName)
+{
+    EditorModel m = editing();
+    for (const char* typed : {"M", "Mi", "Mi c", "Mi copo"})
+        EXPECT_TRUE(m.rename(typed).changed);
+    EXPECT_EQ(m.changes(), 1);
+    m.undo();
+    EXPECT_EQ(m.generator().name, "Copo");
+    m.redo();
+    EXPECT_EQ(m.generator().name, "Mi copo");
+    m.cycleMark(0);
+    m.rename("Mi copo 2");
+    EXPECT_EQ(m.changes(), 3);
+    m.undo();
+    EXPECT_EQ(m.generator().name, "Mi copo");
+
+    EXPECT_FALSE(m.rename("Mi copo").changed) << "the same name: no change";
+    for (const std::string& bad : {std::string("dos\nlíneas"), std::string(kMaxNameLetters + 1, 'a')}) {
+        const Reaction r = m.rename(bad);
+        EXPECT_FALSE(r.changed);
+        EXPECT_FALSE(r.refused.empty());
+        EXPECT_EQ(m.generator().name, "Mi copo");
+    }
 }

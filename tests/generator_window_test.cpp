@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QSpinBox>
@@ -24,6 +25,8 @@
 #include "window/canvas_widget.h"
 #include "window/construction_player.h"
 #include "window/projector/construction_state.h"
+#include "window/projector/projector_actions.h"
+#include "window/projector/projector_view.h"
 #include "window/figure_dialogs.h"
 #include "window/generator/generator_editor.h"
 #include "window/generator/generator_action.h"
@@ -211,6 +214,42 @@ TEST(GeneratorWindow, SaveAndOpenAgain)
     EXPECT_EQ(e.g(), expected);
 }
 
+// A changed example is the pupil's "Mi fractal" until the pupil types a name
+// in "Nombre": then the window's title, the projector's caption, the file the
+// window suggests and the name the file holds are that name.
+TEST(GeneratorWindow, ThePupilsNameInTheCaptionAndTheSavedFile)
+{
+    QTemporaryDir dir;
+    Editing e;
+    QLineEdit* name = e.window.nameBox();
+    EXPECT_EQ(name->text(), QStringLiteral("Cristal de nieve"));
+    e.drag({0.5, kTip}, {0.5, 2 * kTip});
+    EXPECT_EQ(name->text(), QStringLiteral("Mi fractal"));
+    EXPECT_EQ(e.window.windowTitle(), QStringLiteral("Haz tu fractal: Mi fractal"));
+
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Copo de Ana - 2"));
+    EXPECT_EQ(e.g().name, "Copo de Ana - 2");
+    EXPECT_EQ(e.window.level(), 4) << "the \"-\" typed is the name's, not the level's";
+    EXPECT_EQ(e.editor.model().changes(), 2) << "the drag, and the name typed as one change";
+    EXPECT_EQ(e.window.windowTitle(), QStringLiteral("Haz tu fractal: Copo de Ana - 2"));
+
+    e.window.projector().open();
+    ASSERT_NE(e.window.projector().view(), nullptr);
+    EXPECT_EQ(e.window.projector().view()->caption(), QStringLiteral("Copo de Ana - 2 · nivel 4"));
+    e.window.projector().close();
+
+    e.window.askSave();
+    EXPECT_EQ(QFileInfo(e.answers->suggested).fileName(), QStringLiteral("copo-de-ana-2.json"));
+    e.answers->savePath = dir.filePath(QStringLiteral("copo-de-ana-2.json"));
+    e.window.askSave();
+    QFile saved(e.answers->savePath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\"nombre\": \"Copo de Ana - 2\"")) << "the name as typed";
+    EXPECT_EQ(e.g().name, "Copo de Ana - 2");
+}
+
 // Saved where the window suggests, a preset is the file the page downloads
 // for it: the browser's test compares its download with the same fixture.
 TEST(GeneratorWindow, SavedWhereSuggestedAsThePageDownloadsIt)
@@ -316,6 +355,7 @@ TEST(GeneratorWindow, SpeaksTheLanguageChosen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const QString english = e.window.numbersText();
     const QString title = e.window.windowTitle();
+    const QString name = e.window.nameBox()->text();
     QStringList examples;
     for (int i = 0; i < e.window.presetBox()->count(); ++i)
         examples << e.window.presetBox()->itemText(i);
@@ -324,6 +364,8 @@ TEST(GeneratorWindow, SpeaksTheLanguageChosen)
     EXPECT_TRUE(english.contains(QStringLiteral("Level 4. Segments: 192."))) << english.toStdString();
     EXPECT_TRUE(english.contains(QStringLiteral("D = log 4 / log 3 ≈ 1.2619"))) << english.toStdString();
     EXPECT_EQ(title, QStringLiteral("Make your own fractal: Koch snowflake"));
+    EXPECT_EQ(name, QStringLiteral("Koch snowflake")) << "an example's name in the language spoken";
+    EXPECT_EQ(e.window.nameBox()->text(), QStringLiteral("Cristal de nieve"));
     EXPECT_TRUE(e.window.numbersText().contains(QStringLiteral("Nivel 4. Segmentos: 192.")));
     // The examples, read before the change, take the built-in figures' names in the new language.
     EXPECT_TRUE(examples.contains(QStringLiteral("Koch snowflake"))) << examples.join(QStringLiteral(", ")).toStdString();

@@ -376,6 +376,16 @@
         <source>Curva de Mandelbrot</source>
         <translation>Corba de Mandelbrot</translation>
     </message>
+    <message>
+        <source>Mi fractal</source>
+        <extracomment>The name a pupil&apos;s fractal takes once an example is changed.</extracomment>
+        <translation>El meu fractal</translation>
+    </message>
+    <message>
+        <source>El nombre es una sola línea de %1 letras como mucho.</source>
+        <extracomment>%1 is the most letters a name may have.</extracomment>
+        <translation>El nom és una sola línia de %1 lletres com a màxim.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>

@@ -376,6 +376,16 @@
         <source>Curva de Mandelbrot</source>
         <translation>Mandelbrot curve</translation>
     </message>
+    <message>
+        <source>Mi fractal</source>
+        <extracomment>The name a pupil&apos;s fractal takes once an example is changed.</extracomment>
+        <translation>My fractal</translation>
+    </message>
+    <message>
+        <source>El nombre es una sola línea de %1 letras como mucho.</source>
+        <extracomment>%1 is the most letters a name may have.</extracomment>
+        <translation>The name is one line of at most %1 letters.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>

@@ -376,6 +376,16 @@
         <source>Curva de Mandelbrot</source>
         <translation>Mandelbroten kurba</translation>
     </message>
+    <message>
+        <source>Mi fractal</source>
+        <extracomment>The name a pupil&apos;s fractal takes once an example is changed.</extracomment>
+        <translation>Nire fraktala</translation>
+    </message>
+    <message>
+        <source>El nombre es una sola línea de %1 letras como mucho.</source>
+        <extracomment>%1 is the most letters a name may have.</extracomment>
+        <translation>Izena lerro bakarra da, eta gehienez %1 letra ditu.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>

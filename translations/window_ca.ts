@@ -448,6 +448,11 @@
             <extracomment>Follows the box count when it was made on a level below the deepest.</extracomment>
             <translation>El nivell %1 té massa traços llargs per comptar-los en poc temps.</translation>
         </message>
+        <message>
+            <source>&amp;Nombre:</source>
+            <extracomment>The pupil&apos;s name for the fractal, used by the caption, the files and the worksheet.</extracomment>
+            <translation>&amp;Nom:</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

@@ -448,6 +448,11 @@
             <extracomment>Follows the box count when it was made on a level below the deepest.</extracomment>
             <translation>Level %1 has too many long strokes to count them quickly.</translation>
         </message>
+        <message>
+            <source>&amp;Nombre:</source>
+            <extracomment>The pupil&apos;s name for the fractal, used by the caption, the files and the worksheet.</extracomment>
+            <translation>&amp;Name:</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

@@ -448,6 +448,11 @@
             <extracomment>Follows the box count when it was made on a level below the deepest.</extracomment>
             <translation>%1. mailak marra luze gehiegi ditu denbora gutxian zenbatzeko.</translation>
         </message>
+        <message>
+            <source>&amp;Nombre:</source>
+            <extracomment>The pupil&apos;s name for the fractal, used by the caption, the files and the worksheet.</extracomment>
+            <translation>Iz&amp;ena:</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

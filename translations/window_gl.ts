@@ -448,6 +448,11 @@
             <extracomment>Follows the box count when it was made on a level below the deepest.</extracomment>
             <translation>O nivel %1 ten demasiados trazos longos para contalos en pouco tempo.</translation>
         </message>
+        <message>
+            <source>&amp;Nombre:</source>
+            <extracomment>The pupil&apos;s name for the fractal, used by the caption, the files and the worksheet.</extracomment>
+            <translation>&amp;Nome:</translation>
+        </message>
     </context>
     <context>
         <name>LanguageMenu</name>

@@ -26,22 +26,6 @@ QString generatorSentence(const std::string& spanish)
 
 QString dimensionSolution(const GeneratorDimension& d) { return spokenText(dimensionSolutionText(d)); }
 
-namespace {
-
-// The examples' names as their files write them, for the translators.
-[[maybe_unused]] constexpr const char* kExampleNames[] = {
-    QT_TRANSLATE_NOOP("Generador", "Cristal de nieve"),
-    QT_TRANSLATE_NOOP("Generador", "Curva de Mandelbrot"),
-    QT_TRANSLATE_NOOP("Generador", "Curva dragón"),
-    QT_TRANSLATE_NOOP("Generador", "Curva C de Lévy"),
-    QT_TRANSLATE_NOOP("Generador", "Curva de Cesàro (85°)"),
-    QT_TRANSLATE_NOOP("Generador", "Salchicha de Minkowski"),
-    QT_TRANSLATE_NOOP("Generador", "Curva de Peano"),
-    QT_TRANSLATE_NOOP("Generador", "Curva de Koch cuadrada (tipo 1)"),
-};
-
-}  // namespace
-
 QString generatorName(const Generator& g) { return fractalName(GeneratorFractal(g)); }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "generator/generator_file.h"
+#include "generator/generator_name.h"
 
 namespace trevanos {
 
@@ -25,6 +26,15 @@ double distanceToSegment(Place p, Place a, Place b)
 }
 
 Place middle(Place a, Place b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// An example changed in its shape is the pupil's own, and no longer the
+// example it was: it takes the pupil's default name.
+Generator owned(const Generator& before, Generator after)
+{
+    if (isExampleName(before.name) && after.name == before.name)
+        after.name = kOwnFractalName;
+    return after;
+}
 
 }  // namespace
 
@@ -120,6 +130,7 @@ void EditorModel::display(const Generator& g)
 {
     const bool framing = !(g.inner == generator_.inner && g.initiator == generator_.initiator);
     generator_ = g;
+    renaming_ = false;
     if (selected_ >= static_cast<int>(generator_.inner.size()))
         selected_ = -1;
     if (framing && dragged_ < 0)
@@ -140,7 +151,29 @@ Reaction EditorModel::commit(const Edited& edit)
 {
     if (!edit.generator)
         return {false, edit.why};
-    return replace(*edit.generator);
+    return change(*edit.generator);
+}
+
+Reaction EditorModel::change(Generator g) { return replace(owned(generator_, std::move(g))); }
+
+Reaction EditorModel::rename(const std::string& name)
+{
+    if (name == generator_.name)
+        return {};
+    if (!fitsAsName(name))
+        //: %1 is the most letters a name may have.
+        return {false, {QT_TRANSLATE_NOOP("Generador", "El nombre es una sola línea de %1 letras como mucho."),
+                        {std::to_string(kMaxNameLetters)}}};
+    if (renaming_ && !undone_.empty()) {
+        generator_.name = name;
+        redone_.clear();
+        return {true, {}};
+    }
+    Generator g = generator_;
+    g.name = name;
+    const Reaction r = replace(g);
+    renaming_ = true;
+    return r;
 }
 
 Reaction EditorModel::addPoint(Place place)
@@ -158,7 +191,7 @@ Reaction EditorModel::cycleMark(int segment)
 {
     if (segment < 0 || segment >= generator_.segments())
         return {};
-    return replace(withMark(generator_, segment, nextMark(generator_.marks[static_cast<std::size_t>(segment)])));
+    return change(withMark(generator_, segment, nextMark(generator_.marks[static_cast<std::size_t>(segment)])));
 }
 
 Reaction EditorModel::deleteSelected()
@@ -203,7 +236,7 @@ Reaction EditorModel::move(Place place)
     const Edited edit = movePoint(generator_, dragged_, to);
     if (!edit.generator)
         return {};
-    display(*edit.generator);
+    display(owned(generator_, *edit.generator));
     return {true, {}};
 }
 
@@ -237,7 +270,7 @@ Reaction EditorModel::setInitiator(Initiator initiator)
 {
     Generator g = generator_;
     g.initiator = initiator;
-    return replace(g);
+    return change(g);
 }
 
 Reaction EditorModel::undo()

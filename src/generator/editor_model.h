@@ -29,8 +29,9 @@ struct Reaction {
 // before the right end), a pressed point is dragged to move it, a secondary
 // press on a point takes it away, and a press on the circle in the middle of a
 // segment changes its mark. Every change can be undone and redone; a drag is
-// one change, made when the point is let go. The desktop's widget and the
-// page both hand their input to it and draw what it holds.
+// one change, made when the point is let go. An example changed in its shape
+// takes the name "Mi fractal", until the pupil names it. The desktop's widget
+// and the page both hand their input to it and draw what it holds.
 class EditorModel {
 public:
     EditorModel();
@@ -72,6 +73,9 @@ public:
     Reaction replace(const Generator& g);
     Reaction setLattice(Lattice lattice);
     Reaction setInitiator(Initiator initiator);
+    // The pupil's name for it: one change however many letters are typed in
+    // a row; a name of more than one line or too long is refused.
+    Reaction rename(const std::string& name);
 
     Reaction undo();
     Reaction redo();
@@ -83,6 +87,8 @@ public:
 
 private:
     Reaction commit(const Edited& edit);
+    // A change of the shape, the example's name giving way to the pupil's.
+    Reaction change(Generator g);
     void display(const Generator& g);
     void frame();
 
@@ -96,6 +102,7 @@ private:
     int selected_ = -1;
     int dragged_ = -1;
     std::optional<Generator> dragStart_;
+    bool renaming_ = false;  // the last change was a rename, and the next one joins it
 };
 
 }  // namespace trevanos

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "canvas/translatable.h"
 #include "generator/unicode_text.h"
 
 namespace trevanos {
@@ -102,6 +103,33 @@ bool oneLine(std::string_view utf8)
         if (d.c < 0x20 || (d.c >= 0x7F && d.c <= 0x9F) || d.c == 0x2028 || d.c == 0x2029)
             return false;
     return true;
+}
+
+namespace {
+
+// The examples' names as their files write them, for the translators too.
+constexpr const char* kExampleNames[] = {
+    QT_TRANSLATE_NOOP("Generador", "Cristal de nieve"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Mandelbrot"),
+    QT_TRANSLATE_NOOP("Generador", "Curva dragón"),
+    QT_TRANSLATE_NOOP("Generador", "Curva C de Lévy"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Cesàro (85°)"),
+    QT_TRANSLATE_NOOP("Generador", "Salchicha de Minkowski"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Peano"),
+    QT_TRANSLATE_NOOP("Generador", "Curva de Koch cuadrada (tipo 1)"),
+};
+
+//: The name a pupil's fractal takes once an example is changed.
+[[maybe_unused]] constexpr const char* kOwnName = QT_TRANSLATE_NOOP("Generador", "Mi fractal");
+
+}  // namespace
+
+bool isExampleName(std::string_view name)
+{
+    for (const char* example : kExampleNames)
+        if (name == example)
+            return true;
+    return false;
 }
 
 bool fitsAsName(std::string_view utf8) { return oneLine(utf8) && lettersAsRead(utf8) <= kMaxNameLetters; }

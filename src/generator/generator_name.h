@@ -24,4 +24,12 @@ bool fitsAsName(std::string_view utf8);
 // Its first `count` letters as a reader counts them, never a half letter.
 std::string firstLetters(std::string_view utf8, std::size_t count);
 
+// The name a pupil's fractal takes once an example is changed, until the
+// pupil gives it one: Spanish, shown in the language spoken (context "Generador").
+inline constexpr const char* kOwnFractalName = "Mi fractal";
+
+// Whether the name is one of the examples' as their files write it; every
+// face shows these, and kOwnFractalName, in the language spoken.
+bool isExampleName(std::string_view name);
+
 }  // namespace trevanos

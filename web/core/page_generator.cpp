@@ -19,7 +19,6 @@
 #include "generator/generator_curve.h"
 #include "generator/generator_dimension.h"
 #include "generator/generator_file.h"
-#include "generator/generator_name.h"
 #include "generator/lesson_order.h"
 #include "page_presets.h"
 #include "page_shown.h"
@@ -98,24 +97,6 @@ Json place(const EditorModel& m, Point p)
     return Json::array({at.x, at.y});
 }
 
-// "mi-copo" gives "Mi copo", as the desktop names a generator after the
-// file it is saved in; a stem is lower case, of any script.
-std::string nameOfStem(std::string stem)
-{
-    std::replace(stem.begin(), stem.end(), '-', ' ');
-    std::replace(stem.begin(), stem.end(), '_', ' ');
-    std::string name;
-    for (const char c : stem)
-        if (c != ' ' || (!name.empty() && name.back() != ' '))
-            name += c;
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
-    name = firstLetters(name, kMaxNameLetters);
-    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
-        name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    return name;
-}
-
 }  // namespace
 
 ShownFractal trevanos::pageGenerator()
@@ -171,6 +152,8 @@ EMSCRIPTEN_KEEPALIVE int mvgPress(double x, double y, int secondary)
 EMSCRIPTEN_KEEPALIVE int mvgMove(double x, double y) { return editing().react(editing().model.move({x, y})); }
 EMSCRIPTEN_KEEPALIVE int mvgRelease() { return editing().react(editing().model.release()); }
 EMSCRIPTEN_KEEPALIVE int mvgDelete() { return editing().react(editing().model.deleteSelected()); }
+// The pupil's name for the fractal, UTF-8, as the desktop's "Nombre" takes it.
+EMSCRIPTEN_KEEPALIVE int mvgRename(const char* name) { return editing().react(editing().model.rename(name)); }
 EMSCRIPTEN_KEEPALIVE int mvgUndo() { return editing().react(editing().model.undo()); }
 EMSCRIPTEN_KEEPALIVE int mvgRedo() { return editing().react(editing().model.redo()); }
 EMSCRIPTEN_KEEPALIVE int mvgSetLattice(int kind, int divisions)
@@ -257,12 +240,8 @@ EMSCRIPTEN_KEEPALIVE const char* mvgDimension()
     return editing().answer(out.dump());
 }
 
-// The file the desktop saves at stem.json: the generator named after it.
-EMSCRIPTEN_KEEPALIVE const char* mvgFile(const char* stem)
-{
-    Generator g = editing().model.generator();
-    g.name = nameOfStem(stem);
-    return editing().answer(writeGenerator(g));
-}
+// The file the desktop saves under the name it suggests, which is the
+// generator's: the generator keeps its name.
+EMSCRIPTEN_KEEPALIVE const char* mvgFile() { return editing().answer(writeGenerator(editing().model.generator())); }
 
 }  // extern "C"

@@ -56,6 +56,10 @@ function showGenerator() {
     const core = state.core;
     generator.scene = coreJson(core._mvgScene());
     const scene = generator.scene;
+    // The name as the desktop's field shows it; the text being typed is the name already.
+    const name = scene.name ? translate("Generador", scene.name) : "";
+    if ($("g-nombre").value !== name)
+        $("g-nombre").value = name;
     $("g-iniciador").value = String(scene.initiator);
     $("g-reticula").value = String(scene.lattice);
     $("g-divisiones").value = String(scene.divisions);
@@ -206,7 +210,7 @@ function openGeneratorFile(file) {
 // The file the desktop saves under the name it suggests.
 function downloadGenerator() {
     const stem = fileStemOf(generatorName());
-    const bytes = withString(stem, (s) => coreString(state.core._mvgFile(s)));
+    const bytes = coreString(state.core._mvgFile());
     download(new Blob([bytes], {type: "application/json"}), `${stem}.json`);
 }
 
@@ -214,6 +218,8 @@ function speakGenerator() {
     const t = (text) => accessKey(translate("GeneratorWindow", text)).text;
     $("haz-tu-fractal").textContent = accessKey(translate("GeneratorAction", "Ha&z tu fractal…")).text.replace("…", "");
     $("g-ejemplos-texto").textContent = t("&Ejemplos:");
+    $("g-nombre-texto").textContent = t("&Nombre:");
+    $("g-nombre").placeholder = translate("Generador", "Tu fractal");
     $("g-iniciador-texto").textContent = t("&Iniciador:");
     $("g-reticula-texto").textContent = t("&Retícula:");
     $("g-divisiones").title = t("Divisiones entre los extremos");
@@ -315,6 +321,7 @@ function wireGenerator() {
             generatorReacted(state.core._mvgChoosePreset(Number(event.target.value)));
         event.target.value = "";
     });
+    $("g-nombre").addEventListener("input", (e) => generatorReacted(withString(e.target.value, (s) => state.core._mvgRename(s))));
     $("g-iniciador").addEventListener("change", (e) => generatorReacted(state.core._mvgSetInitiator(Number(e.target.value))));
     const latticeChosen = () => generatorReacted(state.core._mvgSetLattice(Number($("g-reticula").value),
                                                                           Number($("g-divisiones").value)));

@@ -503,7 +503,8 @@ function onKey(event) {
     if (projector.open)
         return onProjectorKey(event);
     const target = event.target;
-    const typing = target instanceof HTMLSelectElement;
+    // A list, or a line of text such as the pupil's name, takes the letters, "+" and "-" too.
+    const typing = target instanceof HTMLSelectElement || (target instanceof HTMLInputElement && target.type === "text");
     const onCanvas = target === $("picture1");
     const c = state.construction;
     if (event.key === "Escape" && $("medidas").open) {

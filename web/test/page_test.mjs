@@ -634,6 +634,16 @@ async function projectorView() {
     await page.waitForFunction(() => document.fullscreenElement === null);
     check(await page.evaluate(() => morvela.state.construction === null && morvela.generator.shown),
           "F5 goes back to 'Haz tu fractal', the construction ended");
+    // The pupil's name, typed in "Nombre", is the projector's caption.
+    await page.click("#g-nombre", {clickCount: 3});
+    await page.keyboard.type("Copo de Ana-2");
+    await page.focus("#picture1");
+    await press("F5");
+    await page.waitForFunction(() => document.fullscreenElement?.id === "proyector");
+    check((await look()).caption === "Copo de Ana-2 · nivel 4",
+          `the pupil's name, its "-" a letter, in the caption: ${(await look()).caption}`);
+    await press("Escape");
+    await page.waitForFunction(() => document.fullscreenElement === null);
     await page.close();
 }
 

@@ -56,6 +56,7 @@ void GeneratorEditor::react(const Reaction& r)
 void GeneratorEditor::replace(const Generator& g) { react(model_.replace(g)); }
 void GeneratorEditor::setLattice(Lattice lattice) { react(model_.setLattice(lattice)); }
 void GeneratorEditor::setInitiator(Initiator initiator) { react(model_.setInitiator(initiator)); }
+void GeneratorEditor::rename(const QString& name) { react(model_.rename(name.toStdString())); }
 void GeneratorEditor::undo() { react(model_.undo()); }
 void GeneratorEditor::redo() { react(model_.redo()); }
 

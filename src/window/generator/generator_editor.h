@@ -27,6 +27,8 @@ public:
     void replace(const Generator& g);
     void setLattice(Lattice lattice);
     void setInitiator(Initiator initiator);
+    // The pupil's name for the fractal.
+    void rename(const QString& name);
     void undo();
     void redo();
     void forgetChanges() { model_.forgetChanges(); }

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -83,6 +84,9 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     open_ = new QPushButton(this);
     save_ = new QPushButton(this);
     presetsLabel_ = new QLabel(this);
+    nameLabel_ = new QLabel(this);
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("nombre"));
     initiatorLabel_ = new QLabel(this);
     latticeLabel_ = new QLabel(this);
     legend_ = new QLabel(this);
@@ -161,6 +165,9 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     choices->addWidget(save_);
     choices->addWidget(undoButton);
     choices->addWidget(redoButton);
+    auto* naming = new QHBoxLayout;
+    naming->addWidget(nameLabel_);
+    naming->addWidget(name_, 1);
     auto* shape = new QHBoxLayout;
     shape->addWidget(initiatorLabel_);
     shape->addWidget(initiator_);
@@ -184,16 +191,18 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->addLayout(choices, 0, 0, 1, 2);
-    grid->addLayout(shape, 1, 0, 1, 2);
-    grid->addWidget(editor_, 2, 0);
-    grid->addWidget(legend_, 3, 0);
-    grid->addWidget(holder, 2, 1, 2, 1);
-    grid->addLayout(right, 4, 0, 1, 2);
+    grid->addLayout(naming, 1, 0, 1, 2);
+    grid->addLayout(shape, 2, 0, 1, 2);
+    grid->addWidget(editor_, 3, 0);
+    grid->addWidget(legend_, 4, 0);
+    grid->addWidget(holder, 3, 1, 2, 1);
+    grid->addLayout(right, 5, 0, 1, 2);
     grid->setColumnStretch(0, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(3, 1);
 
     connect(editor_, &GeneratorEditor::changed, this, &GeneratorWindow::generatorChanged);
     connect(editor_, &GeneratorEditor::refused, status_, &QLabel::setText);
+    connect(name_, &QLineEdit::textEdited, editor_, &GeneratorEditor::rename);
     connect(minus_, &QPushButton::clicked, this, [this] { setLevel(level_ - 1); });
     connect(plus_, &QPushButton::clicked, this, [this] { setLevel(level_ + 1); });
     connect(open_, &QPushButton::clicked, this, &GeneratorWindow::askOpen);
@@ -279,6 +288,10 @@ void GeneratorWindow::retranslate()
     fillChoices();
     presetsLabel_->setText(QCoreApplication::translate("GeneratorWindow", "&Ejemplos:"));
     presetsLabel_->setBuddy(presets_);
+    //: The pupil's name for the fractal, used by the caption, the files and the worksheet.
+    nameLabel_->setText(QCoreApplication::translate("GeneratorWindow", "&Nombre:"));
+    nameLabel_->setBuddy(name_);
+    name_->setPlaceholderText(generatorName(Generator{}));
     initiatorLabel_->setText(QCoreApplication::translate("GeneratorWindow", "&Iniciador:"));
     initiatorLabel_->setBuddy(initiator_);
     latticeLabel_->setText(QCoreApplication::translate("GeneratorWindow", "&Retícula:"));
@@ -340,7 +353,19 @@ void GeneratorWindow::generatorChanged()
     measured_.reset();
     status_->clear();
     setWindowTitle(QCoreApplication::translate("GeneratorWindow", "Haz tu fractal: %1").arg(generatorName(g)));
+    showName();
     redraw();
+}
+
+// The name as every face says it: an example's, and the default one, in the
+// language spoken, a pupil's as written, so that the text being typed, which
+// is the name already, keeps its cursor.
+void GeneratorWindow::showName()
+{
+    const Generator& g = editor_->generator();
+    const QString shown = g.name.empty() ? QString() : generatorName(g);
+    if (name_->text() != shown)
+        name_->setText(shown);
 }
 
 void GeneratorWindow::setLevel(int level)
@@ -399,10 +424,13 @@ bool GeneratorWindow::openFile(const QString& path)
     return true;
 }
 
+// A file named after the generator keeps its name as the pupil wrote it; one
+// named otherwise in the dialog names the generator ("mi-copo.json", "Mi copo").
 bool GeneratorWindow::saveFile(const QString& path)
 {
     Generator g = editor_->generator();
-    g.name = nameOfFile(path);
+    if (QFileInfo(path).completeBaseName() != fileStemOf(generatorName(g)))
+        g.name = nameOfFile(path);
     const QString error = saveGenerator(g, path);
     if (!error.isEmpty()) {
         figureDialogs().showError(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), error);

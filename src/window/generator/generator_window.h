@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -56,6 +57,8 @@ public:
     // Whether "Contar cajas" is still counting, on a worker thread.
     bool countingBoxes() const { return boxCounting_.isRunning(); }
     QComboBox* presetBox() const { return presets_; }
+    // "Nombre": the pupil's name for the fractal, the examples' own translated.
+    QLineEdit* nameBox() const { return name_; }
     QComboBox* initiatorBox() const { return initiator_; }
     QComboBox* latticeBox() const { return lattice_; }
     QSpinBox* divisionsBox() const { return divisions_; }
@@ -98,6 +101,7 @@ private:
     void retranslate();
     void fillChoices();
     void followMeasures();
+    void showName();
     void showBoxCount();
 
     std::vector<Preset> presetList_;
@@ -109,6 +113,8 @@ private:
     QPushButton* open_;
     QPushButton* save_;
     QLabel* presetsLabel_;
+    QLabel* nameLabel_;
+    QLineEdit* name_;
     QLabel* initiatorLabel_;
     QLabel* latticeLabel_;
     QLabel* legend_;

@@ -10,6 +10,7 @@
 #include "export/worksheet.h"
 #include "export/worksheet_parts.h"
 #include "fractal/figure_piece.h"
+#include "fractal/sheet_layout.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
 #include "support/pdf_text.h"
@@ -146,6 +147,22 @@ TEST(Worksheet, TheExplanationWritesTheSideAsEllOnlyWhereItStandsAlone)
     speak(QStringLiteral("es"));
     EXPECT_EQ(withSideEll(QStringLiteral("como límite, ¿cuál es l? él mismo, l/4; l’àrea")),
               QStringLiteral("como límite, ¿cuál es ℓ? él mismo, ℓ/4; l’àrea"));
+}
+
+// The levels a sheet shows, whichever face asks: in either order, four at
+// most from the lower, and within the levels the fractal's sheet offers.
+TEST(Worksheet, TheLevelsAskedForBecomeOnesTheSheetCanShow)
+{
+    const FigureFractal copo(byCode(0));
+    const int top = copo.sheetHighest();
+    const struct {
+        int a, b, from, to;
+    } cases[] = {{1, 3, 1, 3}, {3, 1, 1, 3}, {2, 9, 2, 5}, {9, 2, 2, 5}, {0, -4, 1, 1}, {top + 5, top - 1, top - 1, top}};
+    for (const auto& c : cases) {
+        const SheetLevels l = sheetLevels(copo, c.a, c.b);
+        EXPECT_EQ(l.from, c.from) << c.a << "-" << c.b;
+        EXPECT_EQ(l.to, c.to) << c.a << "-" << c.b;
+    }
 }
 
 int main(int argc, char** argv)

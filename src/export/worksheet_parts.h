@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
@@ -18,41 +17,21 @@ namespace trevanos {
 // DejaVu has ℓ, √, the subscript ₁ and every superscript the formulas use.
 QFont sheetFont(double points, bool bold = false, bool italic = false);
 
-// The grid points: lines of points a cell apart, the lines this far apart,
-// every other line shifted by oddShift along it.
-struct PaperLattice {
-    double across;
-    double oddShift;
-};
-PaperLattice paperLattice(WorksheetGrid grid);
-
 // The paper's grid over the whole area, which is whole cells across and down.
-void drawPaper(QPainter& p, const QRectF& area, WorksheetGrid grid, PaperTurn turn = PaperTurn::Standing);
-
-// The largest area of whole cells of the paper in a width and a height, centred across.
-QRectF wholeCells(WorksheetGrid grid, PaperTurn turn, double left, double top, double width, double height);
-
-// The grid point nearest to a point of the page, in an area drawn by drawPaper.
-QPointF nearestGridPoint(const QRectF& area, WorksheetGrid grid, PaperTurn turn, QPointF wanted);
+void drawPaper(QPainter& p, const PageRect& area, WorksheetGrid grid, PaperTurn turn);
 
 // A paragraph across the page from y, wrapped; returns where it ends.
 double sheetParagraph(QPainter& p, double y, const QString& text, const QFont& font);
 
-// The page's title in red with the lines for the pupil's name and the date.
-void sheetHeading(QPainter& p, const QString& title);
-// The solutions page's title.
-void solutionsHeading(QPainter& p, const QString& name);
-// "Morvela · name" at the foot of the page.
-void sheetFooter(QPainter& p, const QString& name);
+// The page's title in red, with the lines for the pupil's name and the date
+// where they are given.
+void sheetHeading(QPainter& p, const QString& title, const QString& nameAndDate = {});
+// The words at the foot of the page, "Morvela · name".
+void sheetFooter(QPainter& p, const QString& words);
 
-// An explanation's side l written ℓ, as the table writes it: an l standing
-// alone, not the Catalan article before an apostrophe nor a letter of a word,
-// accented words ("límite", "él") included.
+// An explanation's side l written ℓ where it stands alone, as the core's
+// withSideEll in fractal/sheet_layout.h writes it.
 QString withSideEll(const QString& explanation);
-
-// What the pupil draws: the next level whole, larger where it is the last
-// level shown, or what the marked piece of the last level shown becomes.
-QString drawingTask(int next, int to, bool whole);
 
 // The table: a narrow first column for the level, the others of one width,
 // the headers in a taller row. Returns where it ends.

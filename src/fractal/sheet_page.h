@@ -113,6 +113,10 @@ struct PagePen {
     int alpha = 255;
 };
 
+// The pens of the boxes' frames and of the mark around the piece to continue.
+inline constexpr PagePen kSheetFramePen{kFrameGrey, 0.5};
+inline constexpr PagePen kSheetMarkPen{kSheetMark, 1.2};
+
 // Where a worksheet is drawn: an A4 page in points, y down. The PDF writer is
 // one; a page that draws no Qt can be another.
 class PageSurface {

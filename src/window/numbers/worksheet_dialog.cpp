@@ -7,6 +7,7 @@
 #include "export/worksheet.h"
 #include "fractal/figure_fractal.h"
 #include "fractal/generator_fractal.h"
+#include "fractal/sheet_layout.h"
 #include "generator/generator_curve.h"
 #include "window/figure_dialogs.h"
 #include "window/saving.h"
@@ -24,8 +25,9 @@ void askAndWrite(QWidget* parent, FigureDialogs& dialogs, const WorksheetRequest
     if (!answer)
         return;
     WorksheetRequest r = *answer;
-    r.from = std::min(answer->from, answer->to);
-    r.to = std::min(std::max(answer->from, answer->to), r.from + 3);  // four fit side by side
+    const SheetLevels levels = sheetLevels(*r.fractal, answer->from, answer->to);
+    r.from = levels.from;
+    r.to = levels.to;
 
     QString path = dialogs.askFilePath(parent, QCoreApplication::translate("WorksheetDialog", "Guardar la hoja de trabajo"),
                                        offered(r.to), QCoreApplication::translate("WorksheetDialog", "Documento PDF (*.pdf)"));

@@ -13,7 +13,7 @@ using namespace trevanos;
 // A text of the core in the language spoken: translated whole, its parts put
 // in in one pass, so that a pupil's "%2" stays as typed; numbers and
 // formulas in the language's marks; a pupil's controls escaped; the first
-// letter raised where asked; and in rich text the parts alone escaped.
+// letter raised where asked; an option's access key dropped; and in rich text the parts alone escaped.
 TEST(SpokenText, PartsInOnePassInTheLanguagesMarks)
 {
     const Speaking english("en");
@@ -31,6 +31,9 @@ TEST(SpokenText, PartsInOnePassInTheLanguagesMarks)
     CoreText raised = framed("%1 and %3", {wordsPart("one")});
     raised.capitalised = true;
     EXPECT_EQ(spokenText(raised), QStringLiteral("One and %3"));
+    CoreText caption = translatable("Figura", "&Cristal de nieve");
+    caption.accessKey = true;
+    EXPECT_EQ(spokenText(caption), QStringLiteral("Koch snowflake"));
     EXPECT_EQ(spokenText({}), QString());
 }
 

@@ -35,8 +35,10 @@ QString filled(const CoreText& text, bool rich)
 {
     if (text.empty())
         return {};
-    const QString frame = text.context ? QCoreApplication::translate(text.context, text.spanish.c_str())
-                                       : QString::fromStdString(text.spanish);
+    QString frame = text.context ? QCoreApplication::translate(text.context, text.spanish.c_str())
+                                 : QString::fromStdString(text.spanish);
+    if (text.accessKey)
+        frame.remove(QLatin1Char('&'));
     QStringList parts;
     for (const TextPart& p : text.parts)
         parts << (rich ? partText(p).toHtmlEscaped() : partText(p));

@@ -18,6 +18,7 @@ struct CoreText {
     std::string spanish;
     std::vector<TextPart> parts;
     bool capitalised = false;  // its first letter upper case once translated
+    bool accessKey = false;    // an option's caption: its "&" dropped once translated
 
     bool empty() const { return spanish.empty(); }
 };

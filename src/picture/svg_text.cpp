@@ -154,13 +154,20 @@ std::string svgText(const VectorDrawing& drawing, int w, int h, std::string_view
            std::to_string(h) + "\">\n";
     out += "<title>" + escaped(title) + "</title>\n";
     out += "<rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"#ffffff\"/>\n";
+    out += svgPaths(drawing);
+    out += "</svg>\n";
+    return out;
+}
+
+std::string svgPaths(const VectorDrawing& drawing)
+{
+    std::string out;
     for (const VectorGroup& g : drawing.groups) {
         if (g.filled)
             fills(out, g);
         else
             strokes(out, drawing, g);
     }
-    out += "</svg>\n";
     return out;
 }
 

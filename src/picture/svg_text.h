@@ -16,4 +16,7 @@ namespace trevanos {
 // the same document.
 std::string svgText(const VectorDrawing& drawing, int w, int h, std::string_view title);
 
+// The document's paths alone, in twips, for a drawing placed inside another.
+std::string svgPaths(const VectorDrawing& drawing);
+
 }  // namespace trevanos

@@ -558,6 +558,7 @@
     </message>
     <message>
         <source>Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba; A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.</source>
+        <extracomment>%1 says what the length ℓ is for this figure (&quot;el lado del triángulo&quot;), %2 is how long it is in the drawings on the page, in centimetres.</extracomment>
         <translation>Completa la taula. ℓ és %1 i fa %2 cm als dibuixos de dalt; A₁ = √3·ℓ²/4 és l&apos;àrea del triangle del nivell 1. La primera fila ja està feta.</translation>
     </message>
     <message>
@@ -935,6 +936,19 @@
         <extracomment>Under the page&apos;s download buttons: the desktop program saves the construction as an animated GIF, the page does not.</extracomment>
         <translation>Només el programa instal·lat desa l&apos;animació de la construcció (GIF).</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <extracomment>Closes the worksheet&apos;s dialog without printing.</extracomment>
+        <translation>Cancel·la</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorView</name>
+    <message>
+        <source>%1 · nivel %2</source>
+        <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
+        <translation>%1 · nivell %2</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>
@@ -947,14 +961,6 @@
         <source>medidas</source>
         <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
         <translation>mesures</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectorView</name>
-    <message>
-        <source>%1 · nivel %2</source>
-        <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
-        <translation>%1 · nivell %2</translation>
     </message>
 </context>
 </TS>

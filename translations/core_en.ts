@@ -558,6 +558,7 @@
     </message>
     <message>
         <source>Completa la tabla. ℓ es %1 y mide %2 cm en los dibujos de arriba; A₁ = √3·ℓ²/4 es el área del triángulo del nivel 1. La primera fila está hecha.</source>
+        <extracomment>%1 says what the length ℓ is for this figure (&quot;el lado del triángulo&quot;), %2 is how long it is in the drawings on the page, in centimetres.</extracomment>
         <translation>Fill in the table. ℓ is %1 and measures %2 cm in the drawings above; A₁ = √3·ℓ²/4 is the area of the triangle at level 1. The first row is done for you.</translation>
     </message>
     <message>
@@ -935,6 +936,19 @@
         <extracomment>Under the page&apos;s download buttons: the desktop program saves the construction as an animated GIF, the page does not.</extracomment>
         <translation>The animation of the construction (GIF) is saved only by the installed program.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <extracomment>Closes the worksheet&apos;s dialog without printing.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectorView</name>
+    <message>
+        <source>%1 · nivel %2</source>
+        <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
+        <translation>%1 · level %2</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>
@@ -947,14 +961,6 @@
         <source>medidas</source>
         <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
         <translation>measures</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectorView</name>
-    <message>
-        <source>%1 · nivel %2</source>
-        <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
-        <translation>%1 · level %2</translation>
     </message>
 </context>
 </TS>

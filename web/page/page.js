@@ -167,6 +167,7 @@ function redraw(start = performance.now()) {
 }
 
 function showLevel() {
+    followWorksheet();
     if (generator.shown)
         return showGeneratorLevel();
     const core = state.core;
@@ -494,6 +495,7 @@ function speak(code) {
     menu.value = remembered;
     speakGenerator();
     speakSheet();
+    speakWorksheet();
     showLevel();
     explain();
     speakProjector();
@@ -502,6 +504,9 @@ function speak(code) {
 function onKey(event) {
     if (projector.open)
         return onProjectorKey(event);
+    // The worksheet's dialog keeps its keys: "-" in a level box is no level change.
+    if ($("hoja-dialogo").open)
+        return;
     const target = event.target;
     // A list, or a line of text such as the pupil's name, takes the letters, "+" and "-" too.
     const typing = target instanceof HTMLSelectElement || (target instanceof HTMLInputElement && target.type === "text");
@@ -653,6 +658,7 @@ function wire() {
     wireGenerator();
     watchProjector();
     wireSheet();
+    wireWorksheet();
     new ResizeObserver(() => layout()).observe($("lienzo"));
 }
 

@@ -22,6 +22,8 @@ function pageWords() {
         pause: qsTranslate("Pagina", "Pausa"),
         //: Under the page's download buttons: the desktop program saves the construction as an animated GIF, the page does not.
         noAnimation: qsTranslate("Pagina", "La animación de la construcción (GIF) solo la guarda el programa instalado."),
+        //: Closes the worksheet's dialog without printing.
+        cancel: qsTranslate("Pagina", "Cancelar"),
         //: The credit line of the page, under the collection's name: name the language the explanations are in.
         credit: qsTranslate("Pagina", "Fractales para aprender, con sus explicaciones en español. Programa libre."),
     };

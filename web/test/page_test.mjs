@@ -785,10 +785,85 @@ async function address() {
     await page.close();
 }
 
+// The words of each page of a PDF, sorted, blanks aside: what a pupil reads,
+// wherever each face's layout puts it; a ligature ("ﬁ", which Qt's PDF
+// writes) read as its letters.
+function pdfWords(file) {
+    const pages = Number(/Pages:\s+(\d+)/.exec(spawnSync("pdfinfo", [file]).stdout.toString())[1]);
+    const words = [];
+    for (let k = 1; k <= pages; ++k)
+        words.push(spawnSync("pdftotext", ["-f", String(k), "-l", String(k), file, "-"]).stdout.toString()
+            .replace(/[\uFB00-\uFB06]/g, (c) => c.normalize("NFKC")).split(/\s+/).filter((w) => w !== "").sort());
+    return words;
+}
+
+// "Hoja de trabajo…": for built-in figures and presets, in more than one
+// language, the print view printed by Chromium holds on each page the words of
+// the desktop's PDF (the same texts, rows and numbers), has as many pages, and
+// its pages are A4; the dialog proposes the desktop's levels and paper.
+async function worksheetPrint() {
+    const examples = new URL("../../examples/generators/", import.meta.url).pathname;
+    const dir = mkdtempSync(join(tmpdir(), "morvela-hoja-"));
+    const page = await open();
+    await page.evaluate(() => { window.print = () => { window.printed = (window.printed || 0) + 1; }; });
+    const cases = [
+        // [language, figure code or preset, levels typed, paper (0 squares .. 3 none), solutions, the desktop's arguments]
+        ["es", 0, [1, 3], null, true, ["--worksheet", "0", "--levels", "1-3", "--solutions"]],
+        ["ca", 3, [10, 8], 1, true, ["--worksheet", "3", "--levels", "8-10", "--grid", "puntos", "--solutions"]],
+        ["es", "minkowski.json", [1, 3], null, true, ["--worksheet", "--levels", "1-3", "--solutions"]],
+        ["en", "levy.json", [2, 9], 3, false, ["--worksheet", "--levels", "2-5", "--grid", "ninguna"]],
+    ];
+    const presets = await page.evaluate(() => JSON.parse(morvela.state.core.UTF8ToString(morvela.state.core._mvgPresets())));
+    for (const [language, shown, [from, to], paper, solutions, desktop] of cases) {
+        const row = `${language} ${shown} ${from}-${to}`;
+        await page.select("#idioma", language);
+        if (typeof shown === "number") {
+            await page.evaluate((code) => morvela.choose(code), shown);
+        } else {
+            await page.evaluate(() => morvela.enterGenerator());
+            await page.select("#g-ejemplos", String(presets.findIndex((p) => p[0] === shown)));
+        }
+        await page.click("#hoja");
+        const proposed = await page.evaluate(() => [document.getElementById("hoja-desde").value,
+                                                    document.getElementById("hoja-hasta").value,
+                                                    document.getElementById("hoja-papel").value]);
+        if (paper === null)
+            check(proposed.join() === (shown === 0 ? "1,3,2" : "1,3,0"), `${row}: the dialog proposes ${proposed}`);
+        await page.evaluate((from, to, paper, solutions) => {
+            document.getElementById("hoja-desde").value = from;
+            document.getElementById("hoja-hasta").value = to;
+            if (paper !== null)
+                document.getElementById("hoja-papel").value = String(paper);
+            document.getElementById("hoja-soluciones").checked = solutions;
+        }, from, to, paper, solutions);
+        const printed = await page.evaluate(() => window.printed || 0);
+        await page.click("#hoja-imprimir");
+        check(await page.evaluate((before) => window.printed === before + 1, printed), `${row}: the print dialog opens`);
+
+        const theirs = join(dir, `desktop-${language}-${shown}.pdf`);
+        runRender([...(typeof shown === "number" ? [] : ["--generator", join(examples, shown)]), ...desktop,
+                   "--lang", language, "-o", theirs]);
+        const ours = join(dir, `page-${language}-${shown}.pdf`);
+        writeFileSync(ours, await page.pdf({preferCSSPageSize: true, printBackground: true}));
+        const size = /Page size:\s+(\S+) x (\S+) pts/.exec(spawnSync("pdfinfo", [ours]).stdout.toString());
+        check(Math.abs(size[1] - 595.28) < 1 && Math.abs(size[2] - 841.89) < 1, `${row}: the page is ${size[1]} x ${size[2]} points, not A4`);
+        const [a, b] = [pdfWords(ours), pdfWords(theirs)];
+        check(a.length === b.length, `${row}: ${a.length} pages printed, the desktop's PDF has ${b.length}`);
+        for (let k = 0; k < Math.min(a.length, b.length); ++k) {
+            const missing = b[k].filter((w) => !a[k].includes(w));
+            const extra = a[k].filter((w) => !b[k].includes(w));
+            check(a[k].join(" ") === b[k].join(" "), `${row}, page ${k + 1}: the desktop's words missing ${missing.join(" ")}; ` +
+                                                   `words of the page alone ${extra.join(" ")}`);
+        }
+        console.log(`worksheet ${row}: ${ours}`);
+    }
+    await page.close();
+}
+
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, projectorView, tableFiles, offline, generatorView, address, pixelTable}))
+                                              fullScreen, projectorView, tableFiles, offline, generatorView, address, pixelTable, worksheetPrint}))
         if (!only || only === name)
             await run();
 } catch (error) {

@@ -13,7 +13,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "projector.js", "sheet.js", "words.js", "manifest.webmanifest", "icon.svg"]
+PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "projector.js", "sheet.js", "worksheet.js", "words.js", "manifest.webmanifest", "icon.svg"]
 FONTS = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
          "LiberationSerif-Italic.ttf"]
 FONT_DIRS = [Path("/usr/share/fonts/truetype/liberation"), Path("/usr/share/fonts/truetype/liberation2")]
@@ -21,7 +21,8 @@ FONT_DIRS = [Path("/usr/share/fonts/truetype/liberation"), Path("/usr/share/font
 PARTS = ["core", "window"]
 CONTEXTS = ["Figura", "Explicacion", "Pagina", "Ventana", "Lector", "ConstructionPlayer", "LanguageMenu",
             "CanvasWidget", "MainWindow", "Medidas", "MeasureActions", "MeasuresWindow", "MeasureTableModel",
-            "Generador", "GeneratorWindow", "GeneratorAction", "ProjectorActions", "ProjectorView", "Saving"]
+            "Generador", "GeneratorWindow", "GeneratorAction", "ProjectorActions", "ProjectorView", "Saving", "FigureActions", "FigureDialogs",
+            "HojaDeTrabajo", "HojaDelGenerador"]
 
 
 def main(source, out):

@@ -5,12 +5,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sstream>
 
 #include "export/explanation_box.h"
 #include "export/worksheet.h"
 #include "export/worksheet_parts.h"
 #include "fractal/figure_piece.h"
 #include "fractal/sheet_layout.h"
+#include "fractal/sheet_svg.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
 #include "support/pdf_text.h"
@@ -163,6 +165,32 @@ TEST(Worksheet, TheLevelsAskedForBecomeOnesTheSheetCanShow)
         EXPECT_EQ(l.from, c.from) << c.a << "-" << c.b;
         EXPECT_EQ(l.to, c.to) << c.a << "-" << c.b;
     }
+}
+
+// The print view's drawings keep the PDF painter's state: an opacity set
+// anew replaces the last, a clip holds until restore, and restore brings back
+// what save kept.
+TEST(Worksheet, TheSvgOfAPageKeepsThePaintersState)
+{
+    SheetSvg svg({0, 0, 100, 100}, WorksheetGrid::Squares, PaperTurn::Standing, "t");
+    const auto line = [&] { svg.line({0, 0}, {5, 5}, kSheetFramePen); };
+    svg.save();
+    svg.opacity(0.3);
+    svg.clip({10, 10, 20, 20});
+    line();
+    svg.opacity(1);
+    line();
+    svg.restore();
+    line();
+    std::vector<std::string> lines;
+    std::istringstream document(svg.document());
+    for (std::string l; std::getline(document, l);)
+        if (l.starts_with("<line"))
+            lines.push_back(l);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].find("opacity=\"0.3\"") != std::string::npos && lines[0].find("clip-path") != std::string::npos) << lines[0];
+    EXPECT_TRUE(lines[1].find(" opacity=") == std::string::npos && lines[1].find("clip-path") != std::string::npos) << lines[1];
+    EXPECT_TRUE(lines[2].find(" opacity=") == std::string::npos && lines[2].find("clip-path") == std::string::npos) << lines[2];
 }
 
 int main(int argc, char** argv)

@@ -13,7 +13,7 @@
 #include "startup.h"
 #include "language/escaped_text.h"
 #include "window/main_window.h"
-#include "window/plain_message.h"
+#include "window/files/plain_message.h"
 
 namespace {
 

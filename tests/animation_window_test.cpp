@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/construction_player.h"
+#include "window/canvas/construction_player.h"
 #include "export/figure_export.h"
 #include "window_classroom_support.h"
 #include "support/by_code.h"

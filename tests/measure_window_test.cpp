@@ -15,14 +15,14 @@
 
 #include "measure/figure_model.h"
 #include "window/numbers/box_count_lab.h"
-#include "window/canvas_widget.h"
+#include "window/canvas/canvas_widget.h"
 #include "window/main_window.h"
 #include "window/numbers/measure_actions.h"
 #include "window/numbers/measure_table_model.h"
 #include "window/numbers/measures_window.h"
 #include "support/by_code.h"
-#include "window/figure_actions.h"
-#include "window/figure_dialogs.h"
+#include "window/canvas/figure_actions.h"
+#include "window/files/figure_dialogs.h"
 
 using namespace trevanos;
 

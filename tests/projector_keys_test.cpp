@@ -5,7 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "window/construction_player.h"
+#include "window/canvas/construction_player.h"
 #include "window/projector/projector_actions.h"
 #include "window/projector/projector_view.h"
 #include "window_classroom_support.h"

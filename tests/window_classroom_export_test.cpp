@@ -17,10 +17,10 @@
 #include "language/language.h"
 #include "measure/measure_table.h"
 #include "measure/number_text.h"
-#include "window/construction_player.h"
+#include "window/canvas/construction_player.h"
 #include "window/numbers/measure_actions.h"
 #include "window/numbers/measures_window.h"
-#include "window/saving.h"
+#include "window/files/saving.h"
 #include "window_classroom_support.h"
 #include "support/by_code.h"
 

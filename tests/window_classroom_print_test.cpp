@@ -9,7 +9,7 @@
 #include <functional>
 #include <QTemporaryDir>
 
-#include "window/figure_dialogs.h"
+#include "window/files/figure_dialogs.h"
 #include "export/figure_export.h"
 #include "export/figure_page.h"
 #include "fractal/figure_fractal.h"

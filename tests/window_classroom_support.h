@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "window/figure_actions.h"
-#include "window/figure_dialogs.h"
+#include "window/canvas/figure_actions.h"
+#include "window/files/figure_dialogs.h"
 #include "window_fixture.h"
 
 namespace trevanos::test {

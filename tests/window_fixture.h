@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "figures/figure_table.h"
-#include "window/canvas_widget.h"
+#include "window/canvas/canvas_widget.h"
 #include "window/main_window.h"
 #include "support/row_name.h"
 #include "support/by_code.h"

@@ -29,8 +29,8 @@
 
 #include "export/figure_names.h"
 #include "language/language.h"
-#include "window/figure_actions.h"
-#include "window/figure_dialogs.h"
+#include "window/canvas/figure_actions.h"
+#include "window/files/figure_dialogs.h"
 #include "window/generator/generator_action.h"
 #include "window/generator/generator_window.h"
 #include "window/language_menu.h"

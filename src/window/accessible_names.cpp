@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "explain/explanation_table.h"
-#include "window/canvas_widget.h"
+#include "window/canvas/canvas_widget.h"
 #include "export/explanation_box.h"
 #include "export/figure_names.h"
 #include "canvas/translatable.h"

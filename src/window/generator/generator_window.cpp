@@ -27,13 +27,13 @@
 #include "generator/generator_curve.h"
 #include "generator/generator_dimension.h"
 #include "fractal/generator_fractal.h"
-#include "window/busy_pointer.h"
+#include "window/files/busy_pointer.h"
 #include "animation/construction.h"
 #include "canvas/drawing.h"
-#include "window/canvas_widget.h"
-#include "window/construction_player.h"
-#include "window/figure_actions.h"
-#include "window/figure_dialogs.h"
+#include "window/canvas/canvas_widget.h"
+#include "window/canvas/construction_player.h"
+#include "window/canvas/figure_actions.h"
+#include "window/files/figure_dialogs.h"
 #include "window/projector/construction_state.h"
 #include "window/generator/generator_editor.h"
 #include "generator/generator_name.h"
@@ -41,7 +41,7 @@
 #include "window/numbers/worksheet_dialog.h"
 #include "window/projector/projector_actions.h"
 #include "window/numbers/measures_window.h"
-#include "window/saving.h"
+#include "window/files/saving.h"
 
 namespace trevanos {
 

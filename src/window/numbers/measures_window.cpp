@@ -18,8 +18,8 @@
 #include "export/spoken_text.h"
 #include "fractal/figure_fractal.h"
 #include "export/table_text.h"
-#include "window/figure_dialogs.h"
-#include "window/saving.h"
+#include "window/files/figure_dialogs.h"
+#include "window/files/saving.h"
 
 namespace trevanos {
 

@@ -9,8 +9,8 @@
 #include "fractal/generator_fractal.h"
 #include "fractal/sheet_layout.h"
 #include "generator/generator_curve.h"
-#include "window/figure_dialogs.h"
-#include "window/saving.h"
+#include "window/files/figure_dialogs.h"
+#include "window/files/saving.h"
 
 namespace trevanos {
 

@@ -1,7 +1,7 @@
 #include "window/projector/construction_state.h"
 
-#include "window/construction_player.h"
-#include "window/face_text.h"
+#include "window/canvas/construction_player.h"
+#include "window/canvas/face_text.h"
 
 namespace trevanos {
 

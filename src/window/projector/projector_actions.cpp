@@ -6,7 +6,7 @@
 #include <QSettings>
 
 #include "language/settings.h"
-#include "window/canvas_widget.h"
+#include "window/canvas/canvas_widget.h"
 #include "window/projector/projector_view.h"
 
 namespace trevanos {

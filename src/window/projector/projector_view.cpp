@@ -8,12 +8,12 @@
 #include <cmath>
 #include <optional>
 
-#include "window/canvas_widget.h"
+#include "window/canvas/canvas_widget.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
-#include "window/face_text.h"
-#include "window/figure_dialogs.h"
-#include "window/saving.h"
+#include "window/canvas/face_text.h"
+#include "window/files/figure_dialogs.h"
+#include "window/files/saving.h"
 
 namespace trevanos {
 

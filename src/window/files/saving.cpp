@@ -1,4 +1,4 @@
-#include "window/saving.h"
+#include "window/files/saving.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +8,8 @@
 
 #include "export/file_stem.h"
 #include "language/settings.h"
-#include "window/busy_pointer.h"
-#include "window/figure_dialogs.h"
+#include "window/files/busy_pointer.h"
+#include "window/files/figure_dialogs.h"
 
 namespace trevanos {
 

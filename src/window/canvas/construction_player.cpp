@@ -1,4 +1,4 @@
-#include "window/construction_player.h"
+#include "window/canvas/construction_player.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -12,9 +12,9 @@
 
 #include "export/figure_names.h"
 #include "language/spoken_numbers.h"
-#include "window/canvas_widget.h"
-#include "window/figure_dialogs.h"
-#include "window/saving.h"
+#include "window/canvas/canvas_widget.h"
+#include "window/files/figure_dialogs.h"
+#include "window/files/saving.h"
 
 namespace trevanos {
 

@@ -1,4 +1,4 @@
-#include "window/plain_message.h"
+#include "window/files/plain_message.h"
 
 #include <QMessageBox>
 #include <QStringList>

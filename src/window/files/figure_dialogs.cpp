@@ -1,4 +1,4 @@
-#include "window/figure_dialogs.h"
+#include "window/files/figure_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 #include "generator/generator_curve.h"
 #include "figures/figure_table.h"
 #include "language/language.h"
-#include "window/plain_message.h"
+#include "window/files/plain_message.h"
 
 namespace trevanos {
 

@@ -1,4 +1,4 @@
-#include "window/canvas_view.h"
+#include "window/canvas/canvas_view.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "window/face_text.h"
+#include "window/canvas/face_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "fractal/fractal.h"
-#include "window/figure_dialogs.h"
+#include "window/files/figure_dialogs.h"
 
 namespace trevanos {
 

@@ -1,4 +1,4 @@
-#include "window/canvas_widget.h"
+#include "window/canvas/canvas_widget.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

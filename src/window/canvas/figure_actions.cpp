@@ -1,4 +1,4 @@
-#include "window/figure_actions.h"
+#include "window/canvas/figure_actions.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,9 +13,9 @@
 #include "export/figure_names.h"
 #include "export/figure_page.h"
 #include "export/save_file.h"
-#include "window/canvas_widget.h"
-#include "window/busy_pointer.h"
-#include "window/saving.h"
+#include "window/canvas/canvas_widget.h"
+#include "window/files/busy_pointer.h"
+#include "window/files/saving.h"
 
 namespace trevanos {
 

@@ -13,7 +13,7 @@
 #include "fractal/figure_fractal.h"
 #include "fractal/fractal_drawings.h"
 #include "fractal/generator_fractal.h"
-#include "logic/shown_model.h"
+#include "shown/shown_model.h"
 #include "logic/view_steps.h"
 
 namespace trevanos {

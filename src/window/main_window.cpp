@@ -32,7 +32,7 @@
 #include "window/projector/construction_state.h"
 #include "window/projector/figure_numbers_line.h"
 #include "window/projector/projector_actions.h"
-#include "logic/shown_model.h"
+#include "shown/shown_model.h"
 #include "logic/surface_tee.h"
 
 namespace trevanos {

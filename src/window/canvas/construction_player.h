@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "logic/shown_model.h"
+#include "shown/shown_model.h"
 
 class QWidget;
 

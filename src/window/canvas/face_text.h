@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "logic/shown_model.h"
+#include "shown/shown_model.h"
 
 namespace trevanos {
 

@@ -9,7 +9,7 @@
 
 #include "logic/projector_frame.h"
 #include "logic/projector_look.h"
-#include "logic/shown_model.h"
+#include "shown/shown_model.h"
 #include "window/projector/projected_picture.h"
 
 namespace trevanos {

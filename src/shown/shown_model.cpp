@@ -1,4 +1,4 @@
-#include "logic/shown_model.h"
+#include "shown/shown_model.h"
 
 #include <algorithm>
 #include <chrono>

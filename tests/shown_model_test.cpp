@@ -14,6 +14,7 @@
 #include "fractal/fractal_drawings.h"
 #include "fractal/generator_fractal.h"
 #include "shown/shown_model.h"
+#include "animation/speed_ladder.h"
 #include "logic/view_steps.h"
 
 namespace trevanos {

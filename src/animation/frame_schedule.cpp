@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "logic/view_steps.h"
+#include "animation/speed_ladder.h"
 
 namespace trevanos {
 

@@ -3,15 +3,10 @@
 #include "export/figure_export.h"
 #include "console.h"
 #include "canvas/twips.h"
+#include "logic/view_steps.h"
 #include "output_file.h"
 
 namespace trevanos {
-
-namespace {
-
-constexpr double kMaxZoom = 64.0;
-
-}  // namespace
 
 void addViewOptions(QCommandLineParser& parser)
 {

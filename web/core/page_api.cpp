@@ -25,6 +25,7 @@
 #include "fractal/fractal_drawings.h"
 #include "generator/stem_of_words.h"
 #include "logic/page_address.h"
+#include "animation/speed_ladder.h"
 #include "logic/view_steps.h"
 #include "logic/window_logic.h"
 #include "measure/number_text.h"

@@ -11,7 +11,7 @@
 #include "language/language.h"
 #include "render_language.h"
 #include "render_modes.h"
-#include "render_request.h"
+#include "render_arguments.h"
 
 using namespace trevanos;
 

@@ -3,7 +3,6 @@
 #include <QPointF>
 #include <memory>
 #include <QString>
-#include <QStringList>
 
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
@@ -41,15 +40,5 @@ struct RenderRequest {
     // says what is made of it (Figure for its picture).
     std::shared_ptr<const Generator> generator;
 };
-
-struct ParsedArguments {
-    RenderRequest request;
-    QString error;  // one line naming what is wrong and what is allowed; empty when fine
-    bool exitNow = false;  // --help or --version: print message and stop
-    QString message;
-};
-
-// Reads the command line (program name first). Never exits the process.
-ParsedArguments parseRenderArguments(const QStringList& arguments);
 
 }  // namespace trevanos

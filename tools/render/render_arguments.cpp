@@ -1,4 +1,4 @@
-#include "render_request.h"
+#include "render_arguments.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

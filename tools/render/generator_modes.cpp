@@ -8,7 +8,6 @@
 #include "export/generator_words.h"
 #include "export/measure_words.h"
 #include "export/save_file.h"
-#include "export/worksheet.h"
 #include "fractal/generator_fractal.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_numbers.h"
@@ -74,18 +73,6 @@ int printGeneratorMeasures(const RenderRequest& r)
     return printOut(out.toUtf8());
 }
 
-// As for the built-in figures, with the generator's own drawing and numbers.
-int writeGeneratorWorksheet(const RenderRequest& r)
-{
-    WorksheetRequest w;
-    w.fractal = std::make_shared<const GeneratorFractal>(*r.generator);
-    w.from = r.level;
-    w.to = r.levelTo;
-    w.grid = worksheetGrid(r.grid).value_or(w.fractal->sheetGrid());
-    w.solutions = r.solutions;
-    return writeWorksheetIn(w, r);
-}
-
 }  // namespace
 
 int renderGenerator(const RenderRequest& r)
@@ -96,7 +83,7 @@ int renderGenerator(const RenderRequest& r)
     case RenderRequest::Mode::BoxCount:
         return printBoxCount(GeneratorFractal(*r.generator), r);
     case RenderRequest::Mode::Worksheet:
-        return writeGeneratorWorksheet(r);
+        return writeWorksheet(std::make_shared<const GeneratorFractal>(*r.generator), r);
     default:
         return writeGeneratorPicture(r);
     }

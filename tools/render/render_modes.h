@@ -1,6 +1,7 @@
 #pragma once
 
-#include "export/worksheet.h"
+#include <memory>
+
 #include "fractal/fractal.h"
 #include "render_request.h"
 
@@ -22,8 +23,9 @@ int printMeasuresCsv(const Fractal& fractal);
 // where it is not the one asked for.
 int printBoxCount(const Fractal& fractal, const RenderRequest& r);
 int writeWorksheet(const RenderRequest& r);
-// A worksheet made in the request's language and saved to its output.
-int writeWorksheetIn(const WorksheetRequest& w, const RenderRequest& r);
+// Any fractal's worksheet as --worksheet asks for it, made in the request's
+// language and saved to its output.
+int writeWorksheet(std::shared_ptr<const Fractal> fractal, const RenderRequest& r);
 // A pupil's generator, for any mode (generator_modes.cpp).
 int renderGenerator(const RenderRequest& r);
 int renderAnimation(const RenderRequest& r);

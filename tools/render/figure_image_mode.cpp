@@ -11,25 +11,31 @@ namespace trevanos {
 // or as a PDF page with the figure and its caption; or the eight in one PNG.
 int renderFigureImage(const RenderRequest& r)
 {
+    if (r.allFigures)
+        return writePicture(r.output, [&] {
+            const SpeakingFor language(r.language);
+            return figuresImage(r.level, r.scale, r.previous);
+        }, {});
+    return renderFractalImage(FigureFractal(*r.figure), r);
+}
+
+int renderFractalImage(const Fractal& fractal, const RenderRequest& r)
+{
+    const auto speaking = [&](auto make) {
+        const SpeakingFor language(r.language);
+        return make();
+    };
+    const bool whole = r.zoom == 1.0 && r.center == RenderRequest().center;
     return writePicture(
         r.output,
         [&] {
-            const SpeakingFor language(r.language);
-            if (r.allFigures)
-                return figuresImage(r.level, r.scale, r.previous);
-            return r.zoom == 1.0 && r.center == RenderRequest().center
-                       ? figureImage(*r.figure, r.level, r.scale, r.previous)
-                       : fractalViewImage(FigureFractal(*r.figure), r.level, r.scale, r.zoom, r.center,
-                                          r.previous);
+            return speaking([&] {
+                return whole ? fractalImage(fractal, r.level, r.scale, r.previous)
+                             : fractalViewImage(fractal, r.level, r.scale, r.zoom, r.center, r.previous);
+            });
         },
-        [&] {
-            const SpeakingFor language(r.language);
-            return figureSvg(*r.figure, r.level, r.previous);
-        },
-        [&] {
-            const SpeakingFor language(r.language);
-            return figurePdf(*r.figure, r.level, r.previous);
-        });
+        [&] { return speaking([&] { return fractalSvg(fractal, r.level, r.previous); }); },
+        [&] { return speaking([&] { return fractalPdf(fractal, r.level, r.previous); }); });
 }
 
 }  // namespace trevanos

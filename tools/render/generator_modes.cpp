@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "console.h"
-#include "export/figure_export.h"
 #include "export/figure_names.h"
 #include "export/generator_export.h"
 #include "export/generator_words.h"
@@ -38,15 +37,7 @@ int writeGeneratorPicture(const RenderRequest& r)
         QString error;
         return saveBytes(gif, r.output, error) ? 0 : failed(error);
     }
-    const auto speaking = [&](auto make) {
-        const SpeakingFor language(r.language);
-        return make();
-    };
-    const GeneratorFractal fractal(*r.generator);
-    return writePicture(
-        r.output, [&] { return speaking([&] { return fractalImage(fractal, r.level, r.scale, r.previous); }); },
-        [&] { return speaking([&] { return fractalSvg(fractal, r.level, r.previous); }); },
-        [&] { return speaking([&] { return fractalPdf(fractal, r.level, r.previous); }); });
+    return renderFractalImage(GeneratorFractal(*r.generator), r);
 }
 
 // The table the editor's numbers come from: CSV for programs, with the

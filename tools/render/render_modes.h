@@ -12,6 +12,9 @@ namespace trevanos {
 int traceFigure(const RenderRequest& r);
 int traceExplanation(const RenderRequest& r);
 int renderFigureImage(const RenderRequest& r);
+// Any fractal's picture as -o asks for it: a PNG (of the part --zoom and
+// --center choose), an SVG or a PDF page, in the request's language.
+int renderFractalImage(const Fractal& fractal, const RenderRequest& r);
 int renderExplanationImage(const RenderRequest& r);
 int renderWindowImage(const RenderRequest& r);
 int printMeasures(const RenderRequest& r);

@@ -9,11 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "figures/figure_table.h"
-#include "fractal/figure_fractal.h"
-#include "generator/generator_curve.h"
-#include "generator/generator_numbers.h"
+#include "fractal/fractal.h"
 #include "measure/measure_table.h"
+#include "measure/number_text.h"
 #include "measure/sheet_text.h"
 #include "page_shown.h"
 
@@ -53,13 +51,7 @@ EMSCRIPTEN_KEEPALIVE const char* mvSheet(int generator, const char* language)
     if (!shown)
         return answered("[]");
     const NumberMarks marks = numberMarks(language);
-    MeasureTable t;
-    if (generator) {
-        const Generator& g = pageGeneratorModel();
-        t = generatorTable(g, generatorNumbers(g), placementOf(g).scale);
-    } else {
-        t = measureTable(static_cast<const FigureFractal&>(*shown.fractal).figure());
-    }
+    const MeasureTable& t = shown.fractal->measures();
     SheetRows rows{rowHeaders()};
     for (const MeasureRow& r : t.rows)
         rows.push_back(rowCells(r, marks, spreadsheetCell));

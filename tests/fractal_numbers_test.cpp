@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,5 +188,45 @@ TEST(FractalNumbers, ABoxCountForEitherKind)
         EXPECT_EQ(count.result.counts.back().size, 512) << c.what;
         EXPECT_EQ(count.result.counts.back().boxes, 1) << c.what;
         EXPECT_GT(count.result.pixelsPerTwip, 0) << c.what;
+    }
+}
+
+// The counts themselves, pinned for the eight figures at their top levels and
+// two examples (the dragon's pieces mirrored): every box size's count, the
+// range fitted and the finest piece on the mask. One count serves every kind;
+// a change to the mask's frame, its drawing or the range's choice shows here.
+TEST(FractalNumbers, TheCountsOfEveryFigureAndTwoExamples)
+{
+    struct Case {
+        std::shared_ptr<const Fractal> fractal;
+        int level;
+        std::vector<std::int64_t> boxes;  // of side 1, 2, 4, … 1024
+        int smallest, largest;
+        double piecePixels;
+    };
+    const auto figure = [](int code) { return std::make_shared<FigureFractal>(byCode(code)); };
+    const auto pupils = [](const char* file) { return std::make_shared<GeneratorFractal>(preset(file)); };
+    const Case table[] = {
+        {figure(0), 7, {11465, 6378, 2987, 1238, 555, 226, 96, 34, 15, 4, 1}, 4, 128, 1.3715},
+        {figure(1), 7, {13995, 7870, 3591, 1523, 608, 255, 89, 36, 12, 4, 1}, 4, 64, 1.6458},
+        {figure(2), 8, {358593, 202390, 65536, 16384, 4096, 1024, 256, 64, 16, 4, 1}, 4, 32, 1.3824},
+        {figure(3), 14, {81005, 37153, 15201, 4717, 1387, 407, 120, 39, 12, 4, 1}, 16, 128, 5.3992},
+        {figure(4), 9, {524970, 262144, 65536, 16384, 4096, 1024, 256, 64, 16, 4, 1}, 4, 32, 1.9550},
+        {figure(5), 5, {39388, 19652, 7993, 3140, 1095, 405, 133, 48, 16, 4, 1}, 8, 32, 2.4534},
+        {figure(6), 9, {14605, 8366, 4276, 1970, 784, 279, 99, 32, 10, 3, 1}, 16, 64, 5.7941},
+        {figure(7), 7, {344852, 135984, 43051, 11960, 3287, 864, 236, 60, 16, 4, 1}, 4, 16, 0.4678},
+        {pupils("copo.json"), 6, {9692, 5594, 2854, 1219, 551, 214, 94, 34, 15, 4, 1}, 8, 128, 3.6459},
+        {pupils("dragon.json"), 12, {21959, 15643, 8417, 3772, 1258, 393, 119, 39, 12, 4, 1}, 32, 128, 15.2288},
+    };
+    for (const Case& c : table) {
+        const std::string what = std::string(c.fractal->name().spanish) + " " + std::to_string(c.level);
+        const BoxCountResult r = c.fractal->boxCount(c.level, 1024).result;
+        std::vector<std::int64_t> boxes;
+        for (const BoxCount& b : r.counts)
+            boxes.push_back(b.boxes);
+        EXPECT_EQ(boxes, c.boxes) << what;
+        EXPECT_EQ(r.fit.smallest, c.smallest) << what;
+        EXPECT_EQ(r.fit.largest, c.largest) << what;
+        EXPECT_NEAR(r.piecePixels, c.piecePixels, 1e-3) << what;
     }
 }

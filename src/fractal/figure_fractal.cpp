@@ -3,7 +3,6 @@
 #include "animation/figure_as_shown.h"
 #include "fractal/count_notes.h"
 #include "fractal/table_notes.h"
-#include "measure/box_mask.h"
 
 namespace trevanos {
 
@@ -28,13 +27,7 @@ FractalDimension FigureFractal::dimension() const
     return {d.value(), d.formula(), {}};
 }
 
-MaskCount FigureFractal::boxCount(int nivel, int side) const
-{
-    double pixelsPerTwip = 0;
-    auto mask = std::make_shared<const BoxMask>(drawMask(figura_, nivel, side, &pixelsPerTwip));
-    BoxCountResult result = boxCountMask(*mask, pixelsPerTwip, figura_, nivel);
-    return {std::move(mask), std::move(result)};
-}
+double FigureFractal::finestPiece(int nivel) const { return exactAt(figura_, nivel).piece.value(factsOf(figura_).l); }
 
 CoreText FigureFractal::countNote(const BoxCountResult& result) const { return figureCountNote(figura_, result); }
 

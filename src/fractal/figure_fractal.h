@@ -23,7 +23,7 @@ public:
     FractalDimension dimension() const override;
     // Every level of a figure counts in time.
     int countableLevel(int nivel, int) const override { return nivel; }
-    MaskCount boxCount(int nivel, int side) const override;
+    double finestPiece(int nivel) const override;
     CoreText countNote(const BoxCountResult& result) const override;
     bool sameAs(const Fractal& other) const override;
 

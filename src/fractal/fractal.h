@@ -77,8 +77,12 @@ public:
     // takes about a second.
     virtual int countableLevel(int nivel, int side) const = 0;
     // Its drawing at a level in a mask of that side, counted over the sizes
-    // where shifted grids agree best. Safe on a worker thread.
-    virtual MaskCount boxCount(int nivel, int side) const = 0;
+    // where shifted grids agree best. One count for every kind, written
+    // against draw and finestPiece. Safe on a worker thread.
+    MaskCount boxCount(int nivel, int side) const;
+    // The length of its finest piece at a level, in twips as drawn: boxes
+    // smaller than about twice it see the drawing smooth.
+    virtual double finestPiece(int nivel) const = 0;
     // Why a count's slope lies far from the similarity dimension; empty where
     // it does not.
     virtual CoreText countNote(const BoxCountResult& result) const = 0;

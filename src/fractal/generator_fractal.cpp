@@ -76,13 +76,7 @@ int GeneratorFractal::countableLevel(int nivel, int side) const
     return trevanos::countableLevel(generator_, nivel, side);
 }
 
-MaskCount GeneratorFractal::boxCount(int nivel, int side) const
-{
-    double pixelsPerTwip = 0;
-    auto mask = std::make_shared<const BoxMask>(generatorMask(generator_, nivel, side, &pixelsPerTwip));
-    BoxCountResult result = boxCountGeneratorMask(*mask, pixelsPerTwip, generator_, nivel);
-    return {std::move(mask), std::move(result)};
-}
+double GeneratorFractal::finestPiece(int nivel) const { return trevanos::finestPiece(generator_, nivel); }
 
 CoreText GeneratorFractal::countNote(const BoxCountResult& result) const
 {

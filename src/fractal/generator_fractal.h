@@ -38,7 +38,7 @@ public:
     // A generator whose pieces fold back over each other may have levels
     // whose strokes are far too long to walk on a mask in time.
     int countableLevel(int nivel, int side) const override;
-    MaskCount boxCount(int nivel, int side) const override;
+    double finestPiece(int nivel) const override;
     CoreText countNote(const BoxCountResult& result) const override;
     bool sameAs(const Fractal& other) const override;
 

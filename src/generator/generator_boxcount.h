@@ -28,4 +28,8 @@ BoxCountResult boxCountGeneratorMask(const BoxMask& mask, double pixelsPerTwip, 
 // receives its scale.
 BoxMask generatorMask(const Generator& g, int nivel, int side, double* pixelsPerTwip = nullptr);
 
+// The shortest replaced piece of the level in twips as drawn: the
+// generator's shortest ratio to the power of the replacements above it.
+double finestPiece(const Generator& g, int nivel);
+
 }  // namespace trevanos

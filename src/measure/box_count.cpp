@@ -191,21 +191,19 @@ BoxCountResult boxCountFigure(const Figure& figure, int nivel, int side)
 {
     double pixelsPerTwip = 0;
     const BoxMask mask = drawMask(figure, nivel, side, &pixelsPerTwip);
-    return boxCountMask(mask, pixelsPerTwip, figure, nivel);
+    return countMask(mask, pixelsPerTwip, exactAt(figure, nivel).piece.value(factsOf(figure).l) * pixelsPerTwip);
 }
 
-BoxCountResult boxCountMask(const BoxMask& mask, double pixelsPerTwip, const Figure& figure, int nivel)
+BoxCountResult countMask(const BoxMask& mask, double pixelsPerTwip, double piecePixels)
 {
     BoxCountResult r;
     r.pixelsPerTwip = pixelsPerTwip;
     r.counts = countBoxes(mask);
-    const FigureFacts facts = factsOf(figure);
-    const double piece = exactAt(figure, nivel).piece.value(facts.l) * pixelsPerTwip;
-    const SteadyRange steady = steadiestFitRange(mask, piece);
+    const SteadyRange steady = steadiestFitRange(mask, piecePixels);
     r.fit = fitDimension(r.counts, steady.range.smallest, steady.range.largest);
     r.spread = steady.spread;
     r.steadied = steady.steadied;
-    r.piecePixels = piece;
+    r.piecePixels = piecePixels;
     return r;
 }
 

@@ -71,8 +71,9 @@ struct BoxCountResult {
     double piecePixels = 0;  // the figure's finest piece on the mask
 };
 BoxCountResult boxCountFigure(const Figure& figure, int nivel, int side);
-// The same on a mask the caller keeps, drawn by drawMask at pixelsPerTwip.
-BoxCountResult boxCountMask(const BoxMask& mask, double pixelsPerTwip, const Figure& figure, int nivel);
+// The same on a mask of any drawing, at pixelsPerTwip, whose finest piece
+// is piecePixels long on it.
+BoxCountResult countMask(const BoxMask& mask, double pixelsPerTwip, double piecePixels);
 
 // The grids the shifted experiment tries, the unshifted one first.
 std::vector<GridShift> experimentShifts();

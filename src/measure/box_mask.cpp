@@ -142,10 +142,10 @@ TwipBounds penBounds(const Figure& figure, int nivel, bool frames)
     return {bounds.left, bounds.top, bounds.right, bounds.bottom};
 }
 
-BoxMask drawMask(const Figure& figure, int nivel, int side, double* scale)
+BoxMask maskOf(const std::function<void(Surface&)>& draw, int side, double* scale)
 {
-    const TwipBounds bounds = penBounds(figure, nivel);
-    Int16 rumbo = 0;
+    BoundsSurface bounds(kRed, false);
+    draw(bounds);
     const double extent = std::max({bounds.right - bounds.left, bounds.bottom - bounds.top, 1.0});
     // The far edge lands in the last pixel, not beyond it.
     const MaskFrame frame{bounds.left, bounds.top, (side - 1) / extent};
@@ -154,10 +154,19 @@ BoxMask drawMask(const Figure& figure, int nivel, int side, double* scale)
 
     BoxMask mask(side);
     MaskSurface canvas(mask, frame);
-    rumbo = 0;
-    drawFigure(figure, canvas, rumbo, nivel);
+    draw(canvas);
     canvas.finish();
     return mask;
+}
+
+BoxMask drawMask(const Figure& figure, int nivel, int side, double* scale)
+{
+    return maskOf(
+        [&](Surface& s) {
+            Int16 rumbo = 0;
+            drawFigure(figure, s, rumbo, nivel);
+        },
+        side, scale);
 }
 
 }  // namespace trevanos

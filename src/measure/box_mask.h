@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "canvas/surface.h"
@@ -92,8 +93,13 @@ struct TwipBounds {
 };
 TwipBounds penBounds(const Figure& figure, int nivel, bool frames = false);
 
+// A drawing in a mask of side × side, whatever draws it: the square around
+// the strokes it draws in the pen's colour across the whole mask, drawn
+// twice, once to find that square. scale, if given, receives the mask's
+// pixels per twip.
+BoxMask maskOf(const std::function<void(Surface&)>& draw, int side, double* scale = nullptr);
+
 // The figure as the window draws it at that level, in a mask of side × side.
-// scale, if given, receives the mask's pixels per twip.
 BoxMask drawMask(const Figure& figure, int nivel, int side, double* scale = nullptr);
 
 }  // namespace trevanos

@@ -23,7 +23,6 @@
 #include "export/measure_words.h"
 #include "language/spoken_numbers.h"
 #include "export/table_text.h"
-#include "generator/generator_boxcount.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_dimension.h"
 #include "fractal/generator_fractal.h"
@@ -467,16 +466,13 @@ void GeneratorWindow::askSave()
 }
 
 // The table of every level, as "Medidas" copies a built-in figure's.
-void GeneratorWindow::copyTable()
-{
-    const MeasureTable t = generatorTable(editor_->generator(), numbers_, placementOf(editor_->generator()).scale);
-    QApplication::clipboard()->setText(tabbedText(sheetRows(t)));
-}
+void GeneratorWindow::copyTable() { QApplication::clipboard()->setText(tabbedText(sheetRows(fractal()->measures()))); }
 
 // The lab's count, beside the similarity dimension, on the deepest level:
 // the shallow ones have too few pieces for the boxes to see the fractal. It
-// runs on a worker thread, as Medidas' lab counts, and on the deepest level
-// whose strokes the mask takes in about a second.
+// is Medidas' lab's own count, fitted where the shifted grids agree best, on
+// a worker thread as there, and on the deepest level whose strokes the mask
+// takes in about a second.
 void GeneratorWindow::countBoxes()
 {
     if (boxCounting_.isRunning())
@@ -485,9 +481,9 @@ void GeneratorWindow::countBoxes()
     boxCount_ = QCoreApplication::translate("GeneratorWindow", "Contando cajas…");
     boxes_->setEnabled(false);
     showNumbers();
-    boxCounting_.setFuture(QtConcurrent::run([g = editor_->generator(), highest = highest_] {
-        const int nivel = countableLevel(g, highest, kBoxMask);
-        return BoxCounted{boxCountGenerator(g, nivel, kBoxMask), nivel, g};
+    boxCounting_.setFuture(QtConcurrent::run([f = fractal(), highest = highest_] {
+        const int nivel = f->countableLevel(highest, kBoxMask);
+        return BoxCounted{f->boxCount(nivel, kBoxMask).result, nivel, f};
     }));
 }
 
@@ -497,9 +493,9 @@ void GeneratorWindow::showBoxCount()
     if (boxCounting_.isCanceled() || boxCounting_.future().resultCount() == 0)
         return;
     const BoxCounted counted = boxCounting_.result();
-    if (!(counted.generator == editor_->generator()))
+    if (counted.fractal != fractal())
         return;  // changed while it was counted
-    const GeneratorDimension& d = numbers_.dimension;
+    const FractalDimension d = counted.fractal->dimension();
     const QString level = QString::number(counted.nivel);
     const QString slope = spokenNumber(counted.result.fit.slope, 2);
     boxCount_ = d.value ? QCoreApplication::translate("GeneratorWindow",
@@ -537,9 +533,14 @@ void GeneratorWindow::followMeasures()
 {
     if (!measures_ || !measures_->isVisible())
         return;
+    measures_->follow(fractal(), level_);
+}
+
+const std::shared_ptr<const Fractal>& GeneratorWindow::fractal()
+{
     if (!measured_)
         measured_ = std::make_shared<GeneratorFractal>(editor_->generator(), numbers_);
-    measures_->follow(measured_, level_);
+    return measured_;
 }
 
 }  // namespace trevanos

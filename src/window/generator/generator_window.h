@@ -102,6 +102,9 @@ private:
     void fillChoices();
     void followMeasures();
     void showName();
+    // The generator shown as a fractal: what Medidas, its lab, "Contar
+    // cajas" and "Copiar tabla" ask, by the same code as for the figures.
+    const std::shared_ptr<const Fractal>& fractal();
     void showBoxCount();
 
     std::vector<Preset> presetList_;
@@ -134,7 +137,8 @@ private:
     QAction measuresAction_;
     QAction worksheet_;
     std::unique_ptr<MeasuresWindow> measures_;
-    // The generator as Medidas shows it, made again after each change.
+    // The generator as Medidas shows it, counts and copies it, made again
+    // after each change.
     std::shared_ptr<const Fractal> measured_;
     // "Ver la construcción" and "Guardar animación…", as the program's window has them.
     std::unique_ptr<ShownModel> shownModel_;
@@ -149,7 +153,7 @@ private:
     struct BoxCounted {
         BoxCountResult result;
         int nivel = 1;
-        Generator generator;
+        std::shared_ptr<const Fractal> fractal;
     };
     QFutureWatcher<BoxCounted> boxCounting_;
     int level_ = 1;

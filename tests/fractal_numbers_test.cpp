@@ -230,3 +230,48 @@ TEST(FractalNumbers, TheCountsOfEveryFigureAndTwoExamples)
         EXPECT_NEAR(r.piecePixels, c.piecePixels, 1e-3) << what;
     }
 }
+
+// The lab's sentence under its chart, the window's and the page's: what to
+// do with fewer than two sizes, the slope alone where the fractal has no
+// similarity dimension, and beside it log N / log s, or the equation solved
+// for D where the copies differ in size.
+TEST(FractalNumbers, TheLabsSentenceUnderItsChart)
+{
+    struct Case {
+        int points;
+        FractalDimension dimension;
+        const char* ends;        // the Spanish sentence's end
+        const char* besideSlope;  // the formula put in as %5, or "" for none
+    };
+    const Case table[] = {
+        {1, {1.2619, "log 4 / log 3", ""}, "para ajustar una recta.", ""},
+        {5, {std::nullopt, "", ""}, "no tiene dimensión de semejanza.", ""},
+        {5, {1.2619, "log 4 / log 3", ""}, "%5 ≈ %6.", "log 4 / log 3"},
+        {5, {1.5, "", "(1/2)ᴰ + 2·(1/3)ᴰ = 1"}, "%5 ≈ %6.", "%1, D"},
+    };
+    for (const Case& c : table) {
+        BoxCountResult r;
+        r.fit = {1.234, 0, 4, 64, c.points};
+        const CoreText t = countSlopeText(r, c.dimension);
+        const std::string ends = c.ends;
+        ASSERT_GE(t.spanish.size(), ends.size());
+        EXPECT_EQ(t.spanish.substr(t.spanish.size() - ends.size()), ends) << t.spanish;
+        if (c.points < 2) {
+            EXPECT_TRUE(t.parts.empty());
+            continue;
+        }
+        ASSERT_GE(t.parts.size(), 4u);
+        EXPECT_TRUE(says(t, 1.234)) << "the slope";
+        EXPECT_EQ(t.parts[1].words, "4");
+        EXPECT_EQ(t.parts[2].words, "64");
+        EXPECT_EQ(t.parts[3].words, std::to_string(c.points));
+        if (*c.besideSlope == '\0') {
+            EXPECT_EQ(t.parts.size(), 4u);
+            continue;
+        }
+        ASSERT_EQ(t.parts.size(), 6u);
+        const TextPart& formula = t.parts[4];
+        EXPECT_EQ(formula.kind == TextPart::Kind::Text ? formula.text.spanish : formula.words, c.besideSlope);
+        EXPECT_TRUE(says(t, *c.dimension.value)) << "the dimension";
+    }
+}

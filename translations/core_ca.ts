@@ -28,6 +28,19 @@
         <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
         <translation>Les peces d’aquesta figura se superposen o es creuen: on una en cobreix una altra, les capses compten una sola vegada el que la fórmula compta dues vegades. La dimensió de semblança és llavors només una fita superior, i el pendent pot quedar per sota d’ella encara que el dibuix sigui molt fi.</translation>
     </message>
+    <message>
+        <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
+        <translation>Tria almenys dues mides de capsa diferents per ajustar una recta.</translation>
+    </message>
+    <message>
+        <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
+        <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+        <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Aquesta figura no té dimensió de semblança.</translation>
+    </message>
+    <message>
+        <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
+        <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Dimensió de semblança: %5 ≈ %6.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionState</name>

@@ -28,6 +28,19 @@
         <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
         <translation>The pieces of this figure overlap or cross: where one covers another, the boxes count once what the formula counts twice. The similarity dimension is then only an upper bound, and the slope may stay below it however fine the drawing is.</translation>
     </message>
+    <message>
+        <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
+        <translation>Choose at least two different box sizes to fit a line.</translation>
+    </message>
+    <message>
+        <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
+        <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+        <translation>Slope of the line: %1, with boxes of %2 to %3 pixels (%4 points). This figure has no similarity dimension.</translation>
+    </message>
+    <message>
+        <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
+        <translation>Slope of the line: %1, with boxes of %2 to %3 pixels (%4 points). Similarity dimension: %5 ≈ %6.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionState</name>

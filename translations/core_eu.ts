@@ -28,6 +28,19 @@
         <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
         <translation>Irudi honen zatiak gainjarri edo gurutzatu egiten dira: batek bestea estaltzen duen lekuan, kutxek behin bakarrik zenbatzen dute formulak bi aldiz zenbatzen duena. Antzekotasun-dimentsioa goi-borne bat besterik ez da orduan, eta malda haren azpitik gera daiteke, marrazkia oso fina izan arren.</translation>
     </message>
+    <message>
+        <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
+        <translation>Aukeratu gutxienez bi kutxa tamaina desberdin zuzen bat doitzeko.</translation>
+    </message>
+    <message>
+        <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
+        <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+        <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Irudi honek ez du antzekotasun-dimentsiorik.</translation>
+    </message>
+    <message>
+        <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
+        <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Antzekotasun-dimentsioa: %5 ≈ %6.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionState</name>

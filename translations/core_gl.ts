@@ -28,6 +28,19 @@
         <source>Las piezas de esta figura se solapan o se cruzan: donde una cubre a otra, las cajas cuentan una sola vez lo que la fórmula cuenta dos. La dimensión de semejanza es entonces solo una cota superior, y la pendiente puede quedar por debajo de ella aunque el dibujo sea muy fino.</source>
         <translation>As pezas desta figura superpóñense ou crúzanse: onde unha cobre outra, as caixas contan unha soa vez o que a fórmula conta dúas. A dimensión de semellanza é entón só unha cota superior, e a pendente pode quedar por debaixo dela aínda que o debuxo sexa moi fino.</translation>
     </message>
+    <message>
+        <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
+        <translation>Escolle polo menos dous tamaños de caixa distintos para axustar unha recta.</translation>
+    </message>
+    <message>
+        <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
+        <extracomment>Said of a pupil&apos;s generator that makes no copies of itself.</extracomment>
+        <translation>Pendente da recta: %1, con caixas de %2 a %3 píxeles (%4 puntos). Esta figura non ten dimensión de semellanza.</translation>
+    </message>
+    <message>
+        <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
+        <translation>Pendente da recta: %1, con caixas de %2 a %3 píxeles (%4 puntos). Dimensión de semellanza: %5 ≈ %6.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionState</name>

@@ -55,14 +55,6 @@
             <translation>%1, nivell %2: capses de costat 1 a %3 píxels</translation>
         </message>
         <message>
-            <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
-            <translation>Tria almenys dues mides de capsa diferents per ajustar una recta.</translation>
-        </message>
-        <message>
-            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
-            <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Dimensió de semblança: %5 ≈ %6.</translation>
-        </message>
-        <message>
             <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
             <translation>Amb capses de menys de 4 píxels no es pot desplaçar la quadrícula.</translation>
         </message>
@@ -74,11 +66,6 @@
             <source>Contando cajas…</source>
             <extracomment>Shown while the boxes are counted.</extracomment>
             <translation>S’estan comptant les capses…</translation>
-        </message>
-        <message>
-            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
-            <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
-            <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Aquesta figura no té dimensió de semblança.</translation>
         </message>
     </context>
     <context>

@@ -55,14 +55,6 @@
             <translation>%1, level %2: boxes of side 1 to %3 pixels</translation>
         </message>
         <message>
-            <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
-            <translation>Choose at least two different box sizes to fit a line.</translation>
-        </message>
-        <message>
-            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
-            <translation>Slope of the line: %1, with boxes of %2 to %3 pixels (%4 points). Similarity dimension: %5 ≈ %6.</translation>
-        </message>
-        <message>
             <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
             <translation>With boxes under 4 pixels the grid cannot be shifted.</translation>
         </message>
@@ -74,11 +66,6 @@
             <source>Contando cajas…</source>
             <extracomment>Shown while the boxes are counted.</extracomment>
             <translation>Counting boxes…</translation>
-        </message>
-        <message>
-            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
-            <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
-            <translation>Slope of the line: %1, with boxes of %2 to %3 pixels (%4 points). This figure has no similarity dimension.</translation>
         </message>
     </context>
     <context>

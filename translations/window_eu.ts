@@ -55,14 +55,6 @@
             <translation>%1, %2. maila: 1 eta %3 pixel arteko aldeko kutxak</translation>
         </message>
         <message>
-            <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
-            <translation>Aukeratu gutxienez bi kutxa tamaina desberdin zuzen bat doitzeko.</translation>
-        </message>
-        <message>
-            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
-            <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Antzekotasun-dimentsioa: %5 ≈ %6.</translation>
-        </message>
-        <message>
             <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
             <translation>4 pixel baino txikiagoak diren kutxekin ezin da sareta lekuz aldatu.</translation>
         </message>
@@ -74,11 +66,6 @@
             <source>Contando cajas…</source>
             <extracomment>Shown while the boxes are counted.</extracomment>
             <translation>Kutxak zenbatzen…</translation>
-        </message>
-        <message>
-            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
-            <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
-            <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Irudi honek ez du antzekotasun-dimentsiorik.</translation>
         </message>
     </context>
     <context>

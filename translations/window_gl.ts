@@ -55,14 +55,6 @@
             <translation>%1, nivel %2: caixas de lado 1 a %3 píxeles</translation>
         </message>
         <message>
-            <source>Elige al menos dos tamaños de caja distintos para ajustar una recta.</source>
-            <translation>Escolle polo menos dous tamaños de caixa distintos para axustar unha recta.</translation>
-        </message>
-        <message>
-            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
-            <translation>Pendente da recta: %1, con caixas de %2 a %3 píxeles (%4 puntos). Dimensión de semellanza: %5 ≈ %6.</translation>
-        </message>
-        <message>
             <source>Con cajas de menos de 4 píxeles no se puede desplazar la cuadrícula.</source>
             <translation>Con caixas de menos de 4 píxeles non se pode desprazar a cuadrícula.</translation>
         </message>
@@ -74,11 +66,6 @@
             <source>Contando cajas…</source>
             <extracomment>Shown while the boxes are counted.</extracomment>
             <translation>Contando caixas…</translation>
-        </message>
-        <message>
-            <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Esta figura no tiene dimensión de semejanza.</source>
-            <extracomment>Said of a pupil's generator that makes no copies of itself.</extracomment>
-            <translation>Pendente da recta: %1, con caixas de %2 a %3 píxeles (%4 puntos). Esta figura non ten dimensión de semellanza.</translation>
         </message>
     </context>
     <context>

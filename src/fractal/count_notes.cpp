@@ -1,6 +1,7 @@
 #include "fractal/count_notes.h"
 
 #include <cmath>
+#include <string>
 
 #include "canvas/translatable.h"
 #include "measure/figure_model.h"
@@ -87,6 +88,29 @@ CoreText generatorCountNote(std::optional<double> dimension, bool overlaps, cons
     if (CoreText piece = pieceNote(result); !piece.empty())
         return piece;
     return stillFarNote();
+}
+
+CoreText countSlopeText(const BoxCountResult& result, const FractalDimension& dimension)
+{
+    const DimensionFit& fit = result.fit;
+    if (fit.points < 2)
+        return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
+            "Elige al menos dos tamaños de caja distintos para ajustar una recta."));
+    // Box sizes and points are counts of pixels and sizes, not grouped.
+    std::vector<TextPart> parts{numberPart(fit.slope, 2), wordsPart(std::to_string(fit.smallest)),
+                                wordsPart(std::to_string(fit.largest)), wordsPart(std::to_string(fit.points))};
+    if (!dimension.value)
+        //: Said of a pupil's generator that makes no copies of itself.
+        return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
+            "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
+            "Esta figura no tiene dimensión de semejanza."), std::move(parts));
+    // log N / log s, or the equation solved for D.
+    parts.push_back(dimension.formula.empty() ? textPart(framed("%1, D", {formulaPart(dimension.equation)}))
+                                              : formulaPart(dimension.formula));
+    parts.push_back(numberPart(*dimension.value, 4));
+    return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
+        "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6."),
+        std::move(parts));
 }
 
 }  // namespace trevanos

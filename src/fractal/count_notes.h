@@ -4,6 +4,7 @@
 
 #include "figures/figure_table.h"
 #include "fractal/core_text.h"
+#include "fractal/fractal.h"
 #include "measure/box_count.h"
 
 namespace trevanos {
@@ -18,5 +19,10 @@ CoreText figureCountNote(const Figure& figura, const BoxCountResult& result);
 // copies that overlap, pieces too coarse for the boxes, or sizes that do not
 // yet follow the figure.
 CoreText generatorCountNote(std::optional<double> dimension, bool overlaps, const BoxCountResult& result);
+
+// The lab's line under its chart: the fitted slope, the sizes and points it
+// was fitted over, and the similarity dimension beside it, its formula or
+// equation; or what to do where fewer than two sizes are fitted.
+CoreText countSlopeText(const BoxCountResult& result, const FractalDimension& dimension);
 
 }  // namespace trevanos

@@ -47,6 +47,7 @@ function generatorReacted(code) {
     } else if (code === 1) {
         generator.refusal = "";
         redraw();
+        followLab();
     }
     showGenerator();
     return code;
@@ -178,6 +179,7 @@ function enterGenerator() {
     $("haz-tu-fractal").setAttribute("aria-pressed", "true");
     layout();
     showGenerator();
+    followLab();
     $("g-editor").focus();
 }
 

@@ -242,6 +242,7 @@ function command(run) {
     run();
     redraw(start);
     followMeasures();
+    followLab();
 }
 
 // Another figure goes back to the whole canvas, as on the desktop.
@@ -478,6 +479,7 @@ function speak(code) {
     $("png").textContent = words.savePng;
     $("svg").textContent = words.saveSvg;
     nameMeasures();
+    nameLab();
     $("completa").textContent = words.fullScreen;
     $("acercar").setAttribute("aria-label", words.zoomIn);
     $("alejar").setAttribute("aria-label", words.zoomOut);
@@ -515,6 +517,10 @@ function onKey(event) {
     if (event.key === "Escape" && $("medidas").open) {
         event.preventDefault();
         return closeMeasures();
+    }
+    if (event.key === "Escape" && $("laboratorio").open) {
+        event.preventDefault();
+        return closeLab();
     }
     // Esc leaves full screen, as it leaves the desktop's projector view, also
     // where the browser does not do it itself.
@@ -659,6 +665,7 @@ function wire() {
     watchProjector();
     wireSheet();
     wireWorksheet();
+    wireLab();
     new ResizeObserver(() => layout()).observe($("lienzo"));
 }
 
@@ -697,5 +704,5 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
         navigator.serviceWorker.register("sw.js").catch(() => {});
 });
 
-self.morvela = {ready, state, show, choose, generator, enterGenerator, projector,
+self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab,
                 showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};

@@ -647,6 +647,59 @@ async function projectorView() {
     await page.close();
 }
 
+// The lab: a figure and a preset counted by the core at the level shown,
+// their slopes those trevanos-render --boxcount prints, the sentence under
+// the chart the window's, following the level and the language.
+async function labPanel() {
+    const page = await open();
+    const shots = process.env.MORVELA_SHOTS;
+    await page.select("#idioma", "es");
+    const rendered = (args) => Number(/\ndimension (\S+)\n/.exec(runRender(args).toString())[1]);
+    const counted = async () => {
+        await page.waitForFunction(() => document.getElementById("laboratorio").getAttribute("aria-busy") === "false",
+                                   {timeout: 120000});
+        return page.evaluate(() => ({value: morvela.lab.shown.value, level: morvela.lab.shown.level,
+                                     points: morvela.lab.shown.points.length,
+                                     slope: document.getElementById("lab-pendiente").textContent,
+                                     note: document.getElementById("lab-nota").textContent}));
+    };
+    check(await page.$eval("#dimension", (e) => e.disabled), "the lab waits for a figure");
+    await page.evaluate(() => morvela.show(7, 5));
+    const start = Date.now();
+    await page.click("#dimension");
+    let lab = await counted();
+    console.log(`the lab's count of the carpet at level 5 on its 4096-pixel mask: ${Date.now() - start} ms`);
+    const carpet = rendered(["--boxcount", "alfombra", "--level", "5"]);
+    check(lab.level === 5 && Math.abs(lab.value - carpet) < 5e-4, `the carpet's slope at level 5: ${lab.value}, the desktop's ${carpet}`);
+    check(lab.points === 13, `a point for each box size, 1 to 4096 pixels: ${lab.points}`);
+    const comma = (v, n) => v.toFixed(n).replace(".", ",");
+    check(lab.slope.startsWith(`Pendiente de la recta: ${comma(lab.value, 2)}, con cajas de `) &&
+          lab.slope.endsWith("Dimensión de semejanza: log 8 / log 3 ≈ 1,8928."), `the carpet's sentence: ${lab.slope}`);
+    if (shots)
+        await page.screenshot({path: join(shots, "lab-figure.png")});
+    await page.click("#aumentar");
+    lab = await counted();
+    check(lab.level === 6, `the lab follows the level: ${lab.level}`);
+    await page.select("#idioma", "en");
+    lab = await counted();
+    check(lab.slope.startsWith("Slope of the line: "), `the sentence in English: ${lab.slope}`);
+    await page.select("#idioma", "es");
+
+    await page.evaluate(() => morvela.enterGenerator());
+    await page.select("#g-ejemplos", "0");
+    await page.evaluate(() => morvela.showGenerator(4));
+    lab = await counted();
+    const examples = new URL("../../examples/generators/", import.meta.url).pathname;
+    const copo = rendered(["--generator", join(examples, "copo.json"), "--boxcount", "--level", "4"]);
+    check(lab.level === 4 && Math.abs(lab.value - copo) < 5e-4, `the snowflake preset's slope at level 4: ${lab.value}, the desktop's ${copo}`);
+    check(lab.slope.endsWith("Dimensión de semejanza: log 4 / log 3 ≈ 1,2619."), `the preset's sentence: ${lab.slope}`);
+    if (shots)
+        await page.screenshot({path: join(shots, "lab-generator.png")});
+    await page.keyboard.press("Escape");
+    check(!(await page.$eval("#laboratorio", (e) => e.open)), "Esc closes the lab");
+    await page.close();
+}
+
 // "Copiar tabla" and "Guardar tabla…": the desktop's text for the clipboard,
 // byte for byte, and its .csv file under the name it suggests, for a figure
 // and for a pupil's generator.
@@ -863,7 +916,7 @@ async function worksheetPrint() {
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, projectorView, tableFiles, offline, generatorView, address, pixelTable, worksheetPrint}))
+                                              fullScreen, projectorView, labPanel, tableFiles, offline, generatorView, address, pixelTable, worksheetPrint}))
         if (!only || only === name)
             await run();
 } catch (error) {

@@ -17,12 +17,13 @@
 #include <QValueAxis>
 #include <QtConcurrent>
 #include <algorithm>
-#include <cmath>
 
 #include "export/figure_names.h"
 #include "export/spoken_text.h"
+#include "fractal/count_notes.h"
 #include "fractal/figure_fractal.h"
 #include "language/spoken_numbers.h"
+#include "measure/box_chart.h"
 
 namespace trevanos {
 
@@ -87,9 +88,11 @@ BoxCountLab::BoxCountLab(QWidget* parent)
         axis->setTickAnchor(0);
         axis->setLabelFormat(QStringLiteral("%.0f"));
     }
-    axisX_->setTickInterval(0.5);
     axisX_->setLabelFormat(QStringLiteral("%.1f"));
-    axisY_->setTickInterval(1);
+    // The ticks from the start, before any count: a dynamic axis needs a step.
+    const BoxChart empty = boxChart({});
+    axisX_->setTickInterval(empty.x.step);
+    axisY_->setTickInterval(empty.y.step);
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     view_->setRenderHint(QPainter::Antialiasing);
@@ -265,60 +268,22 @@ void BoxCountLab::plot()
     used_->clear();
     unused_->clear();
     line_->clear();
-    double xMin = 0, xMax = 0, yMax = 1;
-    for (const BoxCount& c : result_.counts) {
-        if (c.boxes <= 0)
-            continue;
-        const double x = std::log10(1.0 / c.size);
-        const double y = std::log10(static_cast<double>(c.boxes));
-        const bool used = c.size >= result_.fit.smallest && c.size <= result_.fit.largest;
-        (used ? used_ : unused_)->append(x, y);
-        xMin = std::min(xMin, x);
-        yMax = std::max(yMax, y);
+    const BoxChart chart = boxChart(result_);
+    for (const ChartPoint& p : chart.points)
+        (p.fitted ? used_ : unused_)->append(p.x, p.y);
+    if (chart.line) {
+        line_->append(chart.line->x1, chart.line->y1);
+        line_->append(chart.line->x2, chart.line->y2);
     }
-    if (result_.fit.points >= 2) {
-        const double a = std::log10(1.0 / result_.fit.largest);
-        const double b = std::log10(1.0 / result_.fit.smallest);
-        line_->append(a, result_.fit.intercept + result_.fit.slope * a);
-        line_->append(b, result_.fit.intercept + result_.fit.slope * b);
-    }
-    axisX_->setRange(std::floor(xMin * 2) / 2, xMax + 0.25);
-    axisY_->setRange(-0.25, std::ceil(yMax) + 0.25);
+    axisX_->setRange(chart.x.from, chart.x.to);
+    axisY_->setRange(chart.y.from, chart.y.to);
+    axisX_->setTickInterval(chart.x.step);
+    axisY_->setTickInterval(chart.y.step);
     chart_->setTitle(QCoreApplication::translate("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles")
                          .arg(fractalNameForReaders(*fractal_), QString::number(level_->value()), QString::number(sizeAt(side_))));
 }
 
-namespace {
-
-// What the slope is set beside: log N / log s, or the equation solved for D.
-QString formulaText(const FractalDimension& d)
-{
-    return d.formula.empty() ? spokenFormula(d.equation) + QStringLiteral(", D") : spokenFormula(d.formula);
-}
-
-}  // namespace
-
-QString BoxCountLab::slopeText() const
-{
-    if (result_.fit.points < 2)
-        return QCoreApplication::translate("BoxCountLab", "Elige al menos dos tamaños de caja distintos para ajustar una recta.");
-    const FractalDimension d = fractal_->dimension();
-    if (!d.value)
-        //: Said of a pupil's generator that makes no copies of itself.
-        return QCoreApplication::translate("BoxCountLab", "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
-                  "Esta figura no tiene dimensión de semejanza.")
-            .arg(spokenNumber(result_.fit.slope, 2))
-            .arg(result_.fit.smallest)
-            .arg(result_.fit.largest)
-            .arg(result_.fit.points);
-    return QCoreApplication::translate("BoxCountLab", "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). "
-              "Dimensión de semejanza: %5 ≈ %6.")
-        .arg(spokenNumber(result_.fit.slope, 2))
-        .arg(result_.fit.smallest)
-        .arg(result_.fit.largest)
-        .arg(result_.fit.points)
-        .arg(formulaText(d), spokenNumber(*d.value, 4));
-}
+QString BoxCountLab::slopeText() const { return spokenText(countSlopeText(result_, fractal_->dimension())); }
 
 QString BoxCountLab::spreadText() const { return spread_->text(); }
 

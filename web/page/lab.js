@@ -1,0 +1,176 @@
+// The box-counting lab on the page, as the desktop's "Dimensión" shows it:
+// the figure shown, or the pupil's generator, counted by the core with the
+// desktop's own code at the level shown on the window lab's mask, the
+// log-log points, the fitted line, its slope beside the similarity dimension
+// and the note on why they differ. The core gives every number and sentence;
+// this file draws the chart on a canvas and translates the words.
+"use strict";
+
+const lab = {opener: null, pending: 0, shown: null};
+
+// A core text in the page's language: translated whole, then each part put
+// in its place in one pass, as the desktop's spokenText does.
+function coreText(t) {
+    if (!t || !t.text)
+        return "";
+    const frame = t.context ? translate(t.context, t.text) : t.text;
+    const parts = t.args.map((a) => (typeof a === "string" ? a : coreText(a)));
+    const out = withArgs(frame, ...parts);
+    return t.capitalised ? out.charAt(0).toUpperCase() + out.slice(1) : out;
+}
+
+function labKind() { return generator.shown ? 1 : 0; }
+
+// The chart from the core's numbers: its axes, the sizes fitted in red, the
+// others in grey, the fitted line in blue, the window's colours.
+function drawLabChart(count) {
+    const canvas = $("lab-grafica");
+    const ratio = devicePixelRatio || 1;
+    const box = canvas.getBoundingClientRect();
+    canvas.width = Math.round(box.width * ratio);
+    canvas.height = Math.round(box.height * ratio);
+    const c = canvas.getContext("2d");
+    c.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const [w, h] = [box.width, box.height];
+    c.fillStyle = "#fff";
+    c.fillRect(0, 0, w, h);
+    c.font = '11px "Liberation Sans", sans-serif';
+    const say = (context, text) => translate(context, text);
+    const [x0, x1, xStep] = count.axes.x;
+    const [y0, y1, yStep] = count.axes.y;
+    const area = {left: 56, right: w - 16, top: 28, bottom: h - 64};
+    const px = (x) => area.left + (x - x0) / (x1 - x0) * (area.right - area.left);
+    const py = (y) => area.bottom - (y - y0) / (y1 - y0) * (area.bottom - area.top);
+    c.fillStyle = "#000";
+    c.textAlign = "center";
+    c.fillText(withArgs(say("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles"),
+                        generator.shown ? generatorName() : figureName(state.core._mvFigure()),
+                        String(count.level), String(count.side)), w / 2, 16);
+    c.strokeStyle = "#d0d0d0";
+    c.lineWidth = 1;
+    for (const [from, to, step, vertical] of [[x0, x1, xStep, true], [y0, y1, yStep, false]]) {
+        for (let v = Math.ceil(from / step - 1e-9) * step; v <= to + 1e-9; v += step) {
+            c.beginPath();
+            if (vertical) {
+                c.moveTo(px(v), area.top);
+                c.lineTo(px(v), area.bottom);
+            } else {
+                c.moveTo(area.left, py(v));
+                c.lineTo(area.right, py(v));
+            }
+            c.stroke();
+            c.fillText(coreNumber(v, vertical ? 1 : 0), vertical ? px(v) : area.left - 14, vertical ? area.bottom + 14 : py(v) + 4);
+        }
+    }
+    c.strokeStyle = "#000";
+    c.strokeRect(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    c.fillText(say("BoxCountLab", "log(1/lado de la caja), en base 10"), (area.left + area.right) / 2, area.bottom + 30);
+    c.save();
+    c.translate(14, (area.top + area.bottom) / 2);
+    c.rotate(-Math.PI / 2);
+    c.fillText(say("BoxCountLab", "log(cajas con figura), en base 10"), 0, 0);
+    c.restore();
+    const dot = (x, y, size, colour) => {
+        c.fillStyle = colour;
+        c.beginPath();
+        c.arc(x, y, size / 2, 0, 2 * Math.PI);
+        c.fill();
+    };
+    for (const [x, y, used] of count.points)
+        dot(px(x), py(y), used ? 9 : 7, used ? "rgb(200,0,0)" : "rgb(160,160,160)");
+    const line = "rgb(0,0,160)";
+    if (count.line.length === 2) {
+        c.strokeStyle = line;
+        c.lineWidth = 2;
+        c.beginPath();
+        c.moveTo(px(count.line[0][0]), py(count.line[0][1]));
+        c.lineTo(px(count.line[1][0]), py(count.line[1][1]));
+        c.stroke();
+    }
+    // The legend under the chart, in the window's order.
+    const legend = [["rgb(160,160,160)", say("BoxCountLab", "otros tamaños"), false],
+                    ["rgb(200,0,0)", say("BoxCountLab", "tamaños usados en el ajuste"), false],
+                    [line, say("BoxCountLab", "recta ajustada"), true]];
+    c.textAlign = "left";
+    let x = area.left;
+    for (const [colour, words, isLine] of legend) {
+        if (isLine) {
+            c.fillStyle = colour;
+            c.fillRect(x, h - 15, 14, 2);
+        } else {
+            dot(x + 7, h - 14, 8, colour);
+        }
+        c.fillStyle = "#000";
+        c.fillText(words, x + 18, h - 10);
+        x += 18 + c.measureText(words).width + 16;
+    }
+    canvas.setAttribute("aria-label", $("lab-pendiente").textContent);
+}
+
+// The count of what is shown, made after the page has said it is counting:
+// a count on the desktop's mask takes a moment.
+function fillLab() {
+    const asked = ++lab.pending;
+    lab.shown = null;
+    $("lab-pendiente").textContent = translate("BoxCountLab", "Contando cajas…");
+    $("lab-nota").textContent = "";
+    $("laboratorio").setAttribute("aria-busy", "true");
+    setTimeout(() => {
+        if (asked === lab.pending && $("laboratorio").open && state.core._mvLabCount(labKind()) > 0)
+            speakLab();
+    }, 30);
+}
+
+// The count last made, in the language spoken.
+function speakLab() {
+    const count = withString(language, (code) => coreJson(state.core._mvLab(code)));
+    lab.shown = count;
+    $("lab-pendiente").textContent = coreText(count.slope);
+    $("lab-nota").textContent = coreText(count.note);
+    $("laboratorio").setAttribute("aria-busy", "false");
+    drawLabChart(count);
+}
+
+function toggleLab() {
+    const panel = $("laboratorio");
+    if (panel.open)
+        return closeLab();
+    if (!projectedDrawn())
+        return;
+    lab.opener = document.activeElement;
+    panel.show();
+    fillLab();
+    $("lab-cerrar").focus();
+}
+
+function closeLab() {
+    ++lab.pending;
+    lab.shown = null;
+    $("laboratorio").close();
+    (lab.opener && document.contains(lab.opener) ? lab.opener : $("picture1")).focus();
+    lab.opener = null;
+}
+
+// After every command: the lab follows the figure and level while it is open.
+function followLab() {
+    $("dimension").disabled = !projectedDrawn();
+    if ($("laboratorio").open)
+        fillLab();
+}
+
+function nameLab() {
+    const tab = accessKey(translate("MeasuresWindow", "&Dimensión")).text;
+    $("dimension").textContent = tab;
+    $("lab-titulo").textContent = tab;
+    // Named before a count too; once counted, by the sentence under it.
+    if (!lab.shown)
+        $("lab-grafica").setAttribute("aria-label", tab);
+    $("lab-cerrar").textContent = pageWords().close;
+    if (lab.shown && $("laboratorio").open)
+        speakLab();
+}
+
+function wireLab() {
+    $("dimension").addEventListener("click", toggleLab);
+    $("lab-cerrar").addEventListener("click", closeLab);
+}

@@ -13,6 +13,7 @@
 #include "animation/figure_as_shown.h"
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
+#include "page_shown.h"
 #include "measure/measure_table.h"
 #include "measure/number_text.h"
 #include "picture/svg_text.h"
@@ -131,6 +132,18 @@ EMSCRIPTEN_KEEPALIVE const char* mvMeasureTitles()
         out += (out.back() == '[' ? "" : ",") + quoted(c.title);
     answer() = out + "]}";
     return answer().c_str();
+}
+
+// What a file of what is shown holds, as the desktop names it (Fractal::
+// fileStem): Spanish, in the context "Saving" ("medidas" for the table,
+// what=3), or empty where the file shows one level and is named by it.
+EMSCRIPTEN_KEEPALIVE const char* mvFileHolds(int generator, int what)
+{
+    const ShownFractal shown = pageShown(generator);
+    if (!shown || what < 0 || what > static_cast<int>(SavedFile::Table))
+        return "";
+    const FileStemWords words = shown.fractal->fileStem(static_cast<SavedFile>(what), shown.nivel);
+    return words.holds ? words.holds : "";
 }
 
 }  // extern "C"

@@ -42,6 +42,7 @@ struct Editing {
     std::vector<Preset> presets;
     int level = kFirstLevel;
     int highest = 1;
+    bool previous = false;  // the level before shown faint under the level
     Wording refused;
     std::string text;
     std::vector<std::uint32_t> rgba;
@@ -101,7 +102,7 @@ Json place(const EditorModel& m, Point p)
 
 ShownFractal trevanos::pageGenerator()
 {
-    return {std::make_shared<GeneratorFractal>(editing().model.generator()), editing().level, false};
+    return {std::make_shared<GeneratorFractal>(editing().model.generator()), editing().level, editing().previous};
 }
 const Generator& trevanos::pageGeneratorModel() { return editing().model.generator(); }
 
@@ -209,6 +210,10 @@ EMSCRIPTEN_KEEPALIVE const char* mvgScene()
 EMSCRIPTEN_KEEPALIVE int mvgLevel() { return editing().level; }
 EMSCRIPTEN_KEEPALIVE int mvgHighest() { return editing().highest; }
 EMSCRIPTEN_KEEPALIVE void mvgSetLevel(int level) { editing().level = std::clamp(level, 1, editing().highest); }
+// "Comparar con el nivel anterior" for the pupil's figure, as P in the
+// projector turns it on and off for a built-in one.
+EMSCRIPTEN_KEEPALIVE void mvgShowPrevious(int on) { editing().previous = on != 0; }
+EMSCRIPTEN_KEEPALIVE int mvgShowsPrevious() { return editing().previous ? 1 : 0; }
 
 // The figure at its level on the figure canvas's view, as mvRender's.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvgRender(int width, int height, double scale, double x, double y,
@@ -216,8 +221,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvgRender(int width, int height, double
 {
     Editing& e = editing();
     RasterSurface picture1(PixelSize{width, height}, scale, ViewOrigin{x, y}, kCanvasGrey, kRed, penScale);
-    picture1.cls();
-    drawGenerator(e.model.generator(), e.level, placementOf(e.model.generator()), picture1);
+    const ShownFractal shown = trevanos::pageGenerator();
+    shown.fractal->draw(picture1, shown.nivel, shown.previous);
     const PixelBuffer& buffer = picture1.pixels();
     e.rgba.resize(buffer.pixels.size());
     for (std::size_t k = 0; k < e.rgba.size(); ++k) {

@@ -173,7 +173,9 @@ function onProjectorKey(event) {
         "ArrowRight": () => (c && c.paused ? oneMoreStroke() : step(-1, 0)),
         "ArrowLeft": () => step(1, 0), "ArrowUp": () => step(0, 1), "ArrowDown": () => step(0, -1),
         "p": () => {
-            if (!generator.shown)
+            if (generator.shown)
+                command(() => core._mvgShowPrevious(1 - core._mvgShowsPrevious()));
+            else
                 $("anterior").click();
             projectorRedraw();
         },

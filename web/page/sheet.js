@@ -20,11 +20,11 @@ function copyTable(kind) {
     return navigator.clipboard.writeText(text).catch(() => {});
 }
 
-// "medidas-curva-dragon.csv", the name the desktop suggests: the figure's
-// picture's name without its level, or the generator's.
+// "medidas-curva-dragon.csv", the name the desktop suggests: what the core
+// says the file holds, then the name of the figure or the generator.
 function tableName(kind) {
-    const stem = kind ? fileStemOf(generatorName()) : fileStemOf(figureAndLevel()).split("-").slice(0, -2).join("-");
-    return `${translate("Saving", "medidas")}-${stem}.csv`;
+    const holds = coreString(state.core._mvFileHolds(kind, 3));
+    return `${translate("Saving", holds)}-${fileStemOf(kind ? generatorName() : figureName(state.core._mvFigure()))}.csv`;
 }
 
 // The core's bytes as they are: a decoded string would lose the file's byte

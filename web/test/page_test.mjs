@@ -608,6 +608,13 @@ async function projectorView() {
     await press("F1");
     await press("2");
     check((await look()).caption === "Cristal de nieve · nivel 4", "a digit chooses no figure over a generator");
+    // P shows the level before faint under the generator, as under a figure; P again takes it away.
+    const alone = await canvasPixels(page, "proyeccion");
+    await press("p");
+    check(differing(await canvasPixels(page, "proyeccion"), alone) > 0 &&
+          await page.evaluate(() => morvela.state.core._mvgShowsPrevious() === 1), "P shows the generator's level before");
+    await press("p");
+    check(differing(await canvasPixels(page, "proyeccion"), alone) === 0, "P again shows the generator alone");
     // Pixels of the figure's red, counted in the page.
     const redPixels = () => page.evaluate(() => {
         const c = document.getElementById("proyeccion");

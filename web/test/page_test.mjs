@@ -422,7 +422,8 @@ async function generatorView() {
     writeFileSync(hebrew, '{"formato": "trevanos-generador", "version": 1, "nombre": "שלום עולם", ' +
                           '"iniciador": "segmento", "puntos": [[0.5, 0.5]], "marcas": ["sustituir", "sustituir"]}');
     await (await page.$("#g-archivo")).uploadFile(hebrew);
-    await page.waitForFunction(() => document.getElementById("g-estado").textContent === "");
+    // The file is read apart from the upload: the status line is empty before and after.
+    await page.waitForFunction(() => morvela.generator.scene?.name === "שלום עולם");
     const named = await downloaded(page, "g-guardar");
     check(named.name === "שלום-עולם.json", `the Hebrew-named file is called ${named.name}`);
     const nombre = JSON.parse(Buffer.from(named.base64, "base64").toString()).nombre;

@@ -10,6 +10,7 @@
 
 #include "canvas/drawing.h"
 #include "export/figure_export.h"
+#include "export/spoken_text.h"
 #include "fractal/fractal_drawings.h"
 #include "fractal/generator_fractal.h"
 #include "picture/picture_file.h"
@@ -21,7 +22,6 @@
 #include "window/canvas/canvas_widget.h"
 #include "window/canvas/construction_player.h"
 #include "window/generator/generator_editor.h"
-#include "window/generator/generator_projected.h"
 #include "window/generator/generator_window.h"
 #include "window/projector/projector_actions.h"
 #include "window/projector/projector_view.h"
@@ -133,14 +133,14 @@ TEST(GeneratorClassroom, CaptionAndNumbers)
     p.key(Qt::Key_N);
     EXPECT_EQ(p.view()->numbersLine().toStdString(),
               "segmentos: 192 · cada uno: ×0,03704 · todos: ×2,37 (respecto al nivel 1) · dimensión 1,262");
+    const auto line = [](const Generator& g, int nivel) { return spokenText(GeneratorFractal(g).projectorNumbers(nivel)); };
     // Pieces of two lengths give the shortest and the longest.
     Generator g = preset("koch-cuadrada.json");
     g.inner.front().x /= 2;
-    EXPECT_NE(generatorNumbersLine(generatorNumbers(g), 2).indexOf(QStringLiteral("cada uno: de ×")), -1)
-        << generatorNumbersLine(generatorNumbers(g), 2).toStdString();
+    EXPECT_NE(line(g, 2).indexOf(QStringLiteral("cada uno: de ×")), -1) << line(g, 2).toStdString();
     // The deepest level of a million segments: the count grouped in full, and a
     // segment a few millionths long neither zero nor in e-notation.
-    EXPECT_EQ(generatorNumbersLine(generatorNumbers(preset("cesaro.json")), 11).toStdString(),
+    EXPECT_EQ(line(preset("cesaro.json"), 11).toStdString(),
               "segmentos: 1.048.576 · cada uno: ×5,598·10⁻⁶ · todos: ×5,87 (respecto al nivel 1) · dimensión 1,146");
     p.view()->close();
 }

@@ -395,6 +395,22 @@ TEST(ShownModel, EveryKeyIsBoundOnceAtMost)
             EXPECT_FALSE(a->key == b->key && a->control == b->control) << static_cast<int>(a->key);
 }
 
+// F1's list tells of every key bound; a window without figures to choose
+// loses the digits' line alone.
+TEST(ShownModel, TheListOfKeysTellsOfEveryKey)
+{
+    for (const ProjectorBinding& b : projectorKeys())
+        EXPECT_TRUE(std::ranges::any_of(projectorKeyList(), [&](const ProjectorKeyRow& row) {
+            return std::ranges::find(row.actions, b.action) != row.actions.end();
+        })) << "no line for the action of key " << static_cast<int>(b.key);
+    const std::vector<CoreText> all = Shown().m().keyLines();
+    const std::vector<CoreText> without = Shown(false).m().keyLines();
+    ASSERT_EQ(all.size(), projectorKeyList().size());
+    ASSERT_EQ(without.size() + 1, all.size());
+    EXPECT_EQ(std::ranges::count_if(all, [](const CoreText& t) { return t.spanish.starts_with("1 a 8"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(without, [](const CoreText& t) { return t.spanish.starts_with("1 a 8"); }), 0);
+}
+
 // --- the zoom
 
 TEST(ShownModel, ZoomStepsStayWithinOneAndTheMost)
@@ -468,8 +484,14 @@ TEST(ShownModel, HandsItsTextsUpInSpanishWithTheirArguments)
     EXPECT_STREQ(line.spanish, "⏸ %1 de %2 trazos");
     EXPECT_EQ(line.args.size(), 2u);
 
+    // N's line: the figure's own numbers at the level shown, nothing before a figure.
+    EXPECT_STREQ(s.m().numbersLine().context, "ProjectorView");
+    ASSERT_EQ(s.m().numbersLine().parts.size(), 5u);
+    EXPECT_EQ(s.m().numbersLine().parts[0].value, 64);
+
     Shown nothing(true, false);
     EXPECT_TRUE(nothing.m().caption().empty());
+    EXPECT_TRUE(nothing.m().numbersLine().empty());
 }
 
 }  // namespace

@@ -399,6 +399,30 @@
         <extracomment>%1 is the most letters a name may have.</extracomment>
         <translation>El nom és una sola línia de %1 lletres com a màxim.</translation>
     </message>
+    <message>
+        <source>segmentos: %1</source>
+        <extracomment>The projector&apos;s line of numbers for a pupil&apos;s fractal, its parts apart: how many segments the level has.</extracomment>
+        <translation>segments: %1</translation>
+    </message>
+    <message>
+        <source>cada uno: ×%1</source>
+        <extracomment>The length of each segment as a multiple of level 1&apos;s.</extracomment>
+        <translation>cadascun: ×%1</translation>
+    </message>
+    <message>
+        <source>cada uno: de ×%1 a ×%2</source>
+        <extracomment>The segments have several lengths: the shortest and the longest as multiples of level 1&apos;s.</extracomment>
+        <translation>cadascun: de ×%1 a ×%2</translation>
+    </message>
+    <message>
+        <source>todos: ×%1 (respecto al nivel 1)</source>
+        <extracomment>The length of all the segments as a multiple of level 1&apos;s.</extracomment>
+        <translation>tots: ×%1 (respecte al nivell 1)</translation>
+    </message>
+    <message>
+        <source>dimensión %1</source>
+        <translation>dimensió %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>
@@ -961,6 +985,43 @@
         <source>%1 · nivel %2</source>
         <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
         <translation>%1 · nivell %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
+        <extracomment>The projector&apos;s line of numbers: %1 pieces (%2 names them, &quot;segmentos&quot;), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
+        <translation>%1 %2 · una peça: ×%3 · totes: ×%4 (respecte al nivell 1) · dimensió %5</translation>
+    </message>
+    <message>
+        <source>+ y −: el nivel siguiente y el anterior</source>
+        <translation>+ i −: el nivell següent i l&apos;anterior</translation>
+    </message>
+    <message>
+        <source>1 a 8: las figuras, en el orden de la ventana</source>
+        <translation>1 a 8: les figures, en l&apos;ordre de la finestra</translation>
+    </message>
+    <message>
+        <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
+        <translation>Espai: mostra la construcció, pausa i continua; → un traç més; [ i ]: més a poc a poc, més de pressa</translation>
+    </message>
+    <message>
+        <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
+        <translation>Roda, Ctrl++, Ctrl+− i Ctrl+0: apropa, allunya, mostra la figura sencera</translation>
+    </message>
+    <message>
+        <source>Flechas: mover la figura acercada</source>
+        <translation>Fletxes: mou la figura apropada</translation>
+    </message>
+    <message>
+        <source>P: comparar con el nivel anterior; N: los números del nivel</source>
+        <translation>P: compara amb el nivell anterior; N: els nombres del nivell</translation>
+    </message>
+    <message>
+        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
+        <translation>T: el traç (fi, mitjà, gruixut); F: el fons (gris, blanc, negre)</translation>
+    </message>
+    <message>
+        <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
+        <translation>Ctrl+S: desa el que es veu; F1: aquestes tecles; Esc o F5: torna a la finestra</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,30 @@
         <extracomment>%1 is the most letters a name may have.</extracomment>
         <translation>Izena lerro bakarra da, eta gehienez %1 letra ditu.</translation>
     </message>
+    <message>
+        <source>segmentos: %1</source>
+        <extracomment>The projector&apos;s line of numbers for a pupil&apos;s fractal, its parts apart: how many segments the level has.</extracomment>
+        <translation>segmentuak: %1</translation>
+    </message>
+    <message>
+        <source>cada uno: ×%1</source>
+        <extracomment>The length of each segment as a multiple of level 1&apos;s.</extracomment>
+        <translation>bakoitza: ×%1</translation>
+    </message>
+    <message>
+        <source>cada uno: de ×%1 a ×%2</source>
+        <extracomment>The segments have several lengths: the shortest and the longest as multiples of level 1&apos;s.</extracomment>
+        <translation>bakoitza: ×%1 eta ×%2 artean</translation>
+    </message>
+    <message>
+        <source>todos: ×%1 (respecto al nivel 1)</source>
+        <extracomment>The length of all the segments as a multiple of level 1&apos;s.</extracomment>
+        <translation>guztiak: ×%1 (1. mailarekiko)</translation>
+    </message>
+    <message>
+        <source>dimensión %1</source>
+        <translation>dimentsioa %1</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>
@@ -961,6 +985,43 @@
         <source>%1 · nivel %2</source>
         <extracomment>The projector&apos;s caption: the figure&apos;s name and its level.</extracomment>
         <translation>%1 · %2. maila</translation>
+    </message>
+    <message>
+        <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
+        <extracomment>The projector&apos;s line of numbers: %1 pieces (%2 names them, &quot;segmentos&quot;), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
+        <translation>%1 %2 · pieza bat: ×%3 · denak: ×%4 (1. mailarekiko) · dimentsioa %5</translation>
+    </message>
+    <message>
+        <source>+ y −: el nivel siguiente y el anterior</source>
+        <translation>+ eta −: hurrengo maila eta aurrekoa</translation>
+    </message>
+    <message>
+        <source>1 a 8: las figuras, en el orden de la ventana</source>
+        <translation>1etik 8ra: irudiak, leihoko ordenan</translation>
+    </message>
+    <message>
+        <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
+        <translation>Zuriunea: ikusi eraikuntza, gelditu eta jarraitu; → marra bat gehiago; [ eta ]: motelago, azkarrago</translation>
+    </message>
+    <message>
+        <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
+        <translation>Gurpila, Ctrl++, Ctrl+− eta Ctrl+0: hurbildu, urrundu, ikusi irudi osoa</translation>
+    </message>
+    <message>
+        <source>Flechas: mover la figura acercada</source>
+        <translation>Geziak: mugitu hurbildutako irudia</translation>
+    </message>
+    <message>
+        <source>P: comparar con el nivel anterior; N: los números del nivel</source>
+        <translation>P: alderatu aurreko mailarekin; N: mailaren zenbakiak</translation>
+    </message>
+    <message>
+        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
+        <translation>T: marra (mehea, ertaina, lodia); F: atzealdea (grisa, zuria, beltza)</translation>
+    </message>
+    <message>
+        <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
+        <translation>Ctrl+S: gorde ikusten dena; F1: tekla hauek; Esc edo F5: itzuli leihora</translation>
     </message>
 </context>
 <context>

@@ -257,30 +257,6 @@
     </context>
     <context>
         <name>Generador</name>
-        <message>
-            <source>segmentos: %1</source>
-            <extracomment>The projector's line of numbers for a pupil's fractal, its parts apart: how many segments the level has.</extracomment>
-            <translation>segments: %1</translation>
-        </message>
-        <message>
-            <source>cada uno: ×%1</source>
-            <extracomment>The length of each segment as a multiple of level 1's.</extracomment>
-            <translation>cadascun: ×%1</translation>
-        </message>
-        <message>
-            <source>cada uno: de ×%1 a ×%2</source>
-            <extracomment>The segments have several lengths: the shortest and the longest as multiples of level 1's.</extracomment>
-            <translation>cadascun: de ×%1 a ×%2</translation>
-        </message>
-        <message>
-            <source>todos: ×%1 (respecto al nivel 1)</source>
-            <extracomment>The length of all the segments as a multiple of level 1's.</extracomment>
-            <translation>tots: ×%1 (respecte al nivell 1)</translation>
-        </message>
-        <message>
-            <source>dimensión %1</source>
-            <translation>dimensió %1</translation>
-        </message>
     </context>
     <context>
         <name>GeneratorAction</name>
@@ -588,45 +564,8 @@
     <context>
         <name>ProjectorView</name>
         <message>
-            <source>+ y −: el nivel siguiente y el anterior</source>
-            <translation>+ i −: el nivell següent i l&apos;anterior</translation>
-        </message>
-        <message>
-            <source>1 a 8: las figuras, en el orden de la ventana</source>
-            <translation>1 a 8: les figures, en l&apos;ordre de la finestra</translation>
-        </message>
-        <message>
-            <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
-            <translation>Espai: mostra la construcció, pausa i continua; → un traç més; [ i ]: més a poc a poc, més de pressa</translation>
-        </message>
-        <message>
-            <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
-            <translation>Roda, Ctrl++, Ctrl+− i Ctrl+0: apropa, allunya, mostra la figura sencera</translation>
-        </message>
-        <message>
-            <source>Flechas: mover la figura acercada</source>
-            <translation>Fletxes: mou la figura apropada</translation>
-        </message>
-        <message>
-            <source>P: comparar con el nivel anterior; N: los números del nivel</source>
-            <translation>P: compara amb el nivell anterior; N: els nombres del nivell</translation>
-        </message>
-        <message>
-            <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
-            <translation>T: el traç (fi, mitjà, gruixut); F: el fons (gris, blanc, negre)</translation>
-        </message>
-        <message>
-            <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
-            <translation>Ctrl+S: desa el que es veu; F1: aquestes tecles; Esc o F5: torna a la finestra</translation>
-        </message>
-        <message>
             <source>Proyección de la figura</source>
             <translation>Projecció de la figura</translation>
-        </message>
-        <message>
-            <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
-            <extracomment>The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
-            <translation>%1 %2 · una peça: ×%3 · totes: ×%4 (respecte al nivell 1) · dimensió %5</translation>
         </message>
     </context>
     <context>

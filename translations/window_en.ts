@@ -257,30 +257,6 @@
     </context>
     <context>
         <name>Generador</name>
-        <message>
-            <source>segmentos: %1</source>
-            <extracomment>The projector's line of numbers for a pupil's fractal, its parts apart: how many segments the level has.</extracomment>
-            <translation>segments: %1</translation>
-        </message>
-        <message>
-            <source>cada uno: ×%1</source>
-            <extracomment>The length of each segment as a multiple of level 1's.</extracomment>
-            <translation>each: ×%1</translation>
-        </message>
-        <message>
-            <source>cada uno: de ×%1 a ×%2</source>
-            <extracomment>The segments have several lengths: the shortest and the longest as multiples of level 1's.</extracomment>
-            <translation>each: from ×%1 to ×%2</translation>
-        </message>
-        <message>
-            <source>todos: ×%1 (respecto al nivel 1)</source>
-            <extracomment>The length of all the segments as a multiple of level 1's.</extracomment>
-            <translation>all: ×%1 (compared with level 1)</translation>
-        </message>
-        <message>
-            <source>dimensión %1</source>
-            <translation>dimension %1</translation>
-        </message>
     </context>
     <context>
         <name>GeneratorAction</name>
@@ -588,45 +564,8 @@
     <context>
         <name>ProjectorView</name>
         <message>
-            <source>+ y −: el nivel siguiente y el anterior</source>
-            <translation>+ and −: the next level and the one before</translation>
-        </message>
-        <message>
-            <source>1 a 8: las figuras, en el orden de la ventana</source>
-            <translation>1 to 8: the figures, in the window&apos;s order</translation>
-        </message>
-        <message>
-            <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
-            <translation>Space: watch it being built, pause, go on; → one more stroke; [ and ]: slower, faster</translation>
-        </message>
-        <message>
-            <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
-            <translation>Wheel, Ctrl++, Ctrl+− and Ctrl+0: zoom in, zoom out, the whole figure</translation>
-        </message>
-        <message>
-            <source>Flechas: mover la figura acercada</source>
-            <translation>Arrows: move the zoomed figure</translation>
-        </message>
-        <message>
-            <source>P: comparar con el nivel anterior; N: los números del nivel</source>
-            <translation>P: compare with the previous level; N: the level&apos;s numbers</translation>
-        </message>
-        <message>
-            <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
-            <translation>T: the line width (thin, medium, thick); F: the background (gray, white, black)</translation>
-        </message>
-        <message>
-            <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
-            <translation>Ctrl+S: save what you see; F1: these keys; Esc or F5: back to the window</translation>
-        </message>
-        <message>
             <source>Proyección de la figura</source>
             <translation>The figure, projected</translation>
-        </message>
-        <message>
-            <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
-            <extracomment>The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
-            <translation>%1 %2 · one piece: ×%3 · all: ×%4 (compared with level 1) · dimension %5</translation>
         </message>
     </context>
     <context>

@@ -257,30 +257,6 @@
     </context>
     <context>
         <name>Generador</name>
-        <message>
-            <source>segmentos: %1</source>
-            <extracomment>The projector's line of numbers for a pupil's fractal, its parts apart: how many segments the level has.</extracomment>
-            <translation>segmentos: %1</translation>
-        </message>
-        <message>
-            <source>cada uno: ×%1</source>
-            <extracomment>The length of each segment as a multiple of level 1's.</extracomment>
-            <translation>cada un: ×%1</translation>
-        </message>
-        <message>
-            <source>cada uno: de ×%1 a ×%2</source>
-            <extracomment>The segments have several lengths: the shortest and the longest as multiples of level 1's.</extracomment>
-            <translation>cada un: de ×%1 a ×%2</translation>
-        </message>
-        <message>
-            <source>todos: ×%1 (respecto al nivel 1)</source>
-            <extracomment>The length of all the segments as a multiple of level 1's.</extracomment>
-            <translation>todos: ×%1 (respecto ao nivel 1)</translation>
-        </message>
-        <message>
-            <source>dimensión %1</source>
-            <translation>dimensión %1</translation>
-        </message>
     </context>
     <context>
         <name>GeneratorAction</name>
@@ -588,45 +564,8 @@
     <context>
         <name>ProjectorView</name>
         <message>
-            <source>+ y −: el nivel siguiente y el anterior</source>
-            <translation>+ e −: o nivel seguinte e o anterior</translation>
-        </message>
-        <message>
-            <source>1 a 8: las figuras, en el orden de la ventana</source>
-            <translation>1 a 8: as figuras, na orde da xanela</translation>
-        </message>
-        <message>
-            <source>Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa</source>
-            <translation>Espazo: ver a construción, pausa e segue; → un trazo máis; [ e ]: máis amodo, máis axiña</translation>
-        </message>
-        <message>
-            <source>Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera</source>
-            <translation>Roda, Ctrl++, Ctrl+− e Ctrl+0: achegar, afastar, ver a figura enteira</translation>
-        </message>
-        <message>
-            <source>Flechas: mover la figura acercada</source>
-            <translation>Frechas: mover a figura achegada</translation>
-        </message>
-        <message>
-            <source>P: comparar con el nivel anterior; N: los números del nivel</source>
-            <translation>P: comparar co nivel anterior; N: os números do nivel</translation>
-        </message>
-        <message>
-            <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
-            <translation>T: o trazo (fino, medio, groso); F: o fondo (gris, branco, negro)</translation>
-        </message>
-        <message>
-            <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
-            <translation>Ctrl+S: gardar o que se ve; F1: estas teclas; Esc ou F5: volver á xanela</translation>
-        </message>
-        <message>
             <source>Proyección de la figura</source>
             <translation>Proxección da figura</translation>
-        </message>
-        <message>
-            <source>%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5</source>
-            <extracomment>The projector's line of numbers: %1 pieces (%2 names them, "segmentos"), the length of one piece and of all of them as multiples of those of level 1, and the similarity dimension.</extracomment>
-            <translation>%1 %2 · unha peza: ×%3 · todas: ×%4 (respecto ao nivel 1) · dimensión %5</translation>
         </message>
     </context>
     <context>

@@ -17,6 +17,8 @@ QString partText(const TextPart& p)
         return spokenText(p.text);
     case TextPart::Kind::Number:
         return spokenNumber(p.value, p.decimals);
+    case TextPart::Kind::Ratio:
+        return spokenRatio(p.value);
     case TextPart::Kind::Formula:
         return spokenFormula(p.words);
     case TextPart::Kind::Words:

@@ -24,10 +24,12 @@ struct CoreText {
 };
 
 // What goes in a text's place: another text; a number written with so many
-// decimals in the language's marks; a formula of the core, its decimal
-// commas in the language's sign; or words from outside, kept as written.
+// decimals in the language's marks; a ratio as the projector writes it (four
+// significant figures, a power of ten for the tiniest: ratioNumber); a
+// formula of the core, its decimal commas in the language's sign; or words
+// from outside, kept as written.
 struct TextPart {
-    enum class Kind { Text, Number, Formula, Words };
+    enum class Kind { Text, Number, Ratio, Formula, Words };
     Kind kind = Kind::Words;
     CoreText text;
     double value = 0;
@@ -59,6 +61,14 @@ inline TextPart numberPart(double value, int decimals)
     p.kind = TextPart::Kind::Number;
     p.value = value;
     p.decimals = decimals;
+    return p;
+}
+
+inline TextPart ratioPart(double value)
+{
+    TextPart p;
+    p.kind = TextPart::Kind::Ratio;
+    p.value = value;
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "animation/figure_as_shown.h"
 #include "fractal/count_notes.h"
+#include "fractal/projector_numbers.h"
 #include "fractal/table_notes.h"
 
 namespace trevanos {
@@ -30,6 +31,8 @@ FractalDimension FigureFractal::dimension() const
 double FigureFractal::finestPiece(int nivel) const { return exactAt(figura_, nivel).piece.value(factsOf(figura_).l); }
 
 CoreText FigureFractal::countNote(const BoxCountResult& result) const { return figureCountNote(figura_, result); }
+
+CoreText FigureFractal::projectorNumbers(int nivel) const { return figureNumbersText(figura_, nivel); }
 
 bool FigureFractal::sameAs(const Fractal& other) const
 {

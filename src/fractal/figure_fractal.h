@@ -25,6 +25,7 @@ public:
     int countableLevel(int nivel, int) const override { return nivel; }
     double finestPiece(int nivel) const override;
     CoreText countNote(const BoxCountResult& result) const override;
+    CoreText projectorNumbers(int nivel) const override;
     bool sameAs(const Fractal& other) const override;
 
     WorksheetGrid sheetGrid() const override;

@@ -86,6 +86,8 @@ public:
     // Why a count's slope lies far from the similarity dimension; empty where
     // it does not.
     virtual CoreText countNote(const BoxCountResult& result) const = 0;
+    // The projector's line of numbers at a level (N shows it).
+    virtual CoreText projectorNumbers(int nivel) const = 0;
     // Whether both draw the same fractal, so that nothing need be measured again.
     virtual bool sameAs(const Fractal& other) const = 0;
     // What a file of it is named by, the level shown being nivel.

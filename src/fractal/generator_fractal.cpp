@@ -5,6 +5,7 @@
 #include "animation/faint_surface.h"
 #include "canvas/translatable.h"
 #include "fractal/count_notes.h"
+#include "fractal/projector_numbers.h"
 #include "fractal/table_notes.h"
 #include "generator/generator_boxcount.h"
 
@@ -77,6 +78,8 @@ int GeneratorFractal::countableLevel(int nivel, int side) const
 }
 
 double GeneratorFractal::finestPiece(int nivel) const { return trevanos::finestPiece(generator_, nivel); }
+
+CoreText GeneratorFractal::projectorNumbers(int nivel) const { return generatorNumbersText(numbers(), nivel); }
 
 CoreText GeneratorFractal::countNote(const BoxCountResult& result) const
 {

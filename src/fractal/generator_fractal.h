@@ -40,6 +40,7 @@ public:
     int countableLevel(int nivel, int side) const override;
     double finestPiece(int nivel) const override;
     CoreText countNote(const BoxCountResult& result) const override;
+    CoreText projectorNumbers(int nivel) const override;
     bool sameAs(const Fractal& other) const override;
 
     int sheetHighest() const override { return highestSheetLevel(generator_); }

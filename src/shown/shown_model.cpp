@@ -49,6 +49,30 @@ const std::vector<ProjectorBinding> kBindings = {
     {K::S, true, A::Save},
 };
 
+// Every action of the keys above is told of by one line.
+const std::vector<ProjectorKeyRow> kKeyRows = {
+    {translatable("ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "+ y −: el nivel siguiente y el anterior")),
+     {A::LevelUp, A::LevelDown}},
+    {translatable("ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "1 a 8: las figuras, en el orden de la ventana")),
+     {A::Figure}},
+    {translatable("ProjectorView",
+                  QT_TRANSLATE_NOOP("ProjectorView", "Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa")),
+     {A::PlayOrPause, A::StepOrLookRight, A::Slower, A::Faster}},
+    {translatable("ProjectorView",
+                  QT_TRANSLATE_NOOP("ProjectorView", "Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera")),
+     {A::ZoomIn, A::ZoomOut, A::ZoomWhole}},
+    {translatable("ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "Flechas: mover la figura acercada")),
+     {A::StepOrLookRight, A::LookLeft, A::LookUp, A::LookDown}},
+    {translatable("ProjectorView",
+                  QT_TRANSLATE_NOOP("ProjectorView", "P: comparar con el nivel anterior; N: los números del nivel")),
+     {A::TogglePrevious, A::ToggleNumbers}},
+    {translatable("ProjectorView",
+                  QT_TRANSLATE_NOOP("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)")),
+     {A::NextPen, A::NextBackdrop}},
+    {translatable("ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana")),
+     {A::Save, A::ToggleKeys, A::Leave}},
+};
+
 std::function<double()> steadyClock()
 {
     const auto start = std::chrono::steady_clock::now();
@@ -74,6 +98,27 @@ ProjectorAction projectorAction(ProjectorKey key, bool control)
     return found == kBindings.end() ? A::None : found->action;
 }
 
+const std::vector<ProjectorKeyRow>& projectorKeyList() { return kKeyRows; }
+
+std::vector<CoreText> projectorKeyLines(bool figures)
+{
+    std::vector<CoreText> lines;
+    for (const ProjectorKeyRow& row : kKeyRows)
+        if (figures || row.actions != std::vector<ProjectorAction>{A::Figure})
+            lines.push_back(row.text);
+    return lines;
+}
+
+FaceText projectorCaption(const ShownFractal& s)
+{
+    if (!s)
+        return {};
+    using As = FaceText::Argument::As;
+    //: The projector's caption: the figure's name and its level.
+    return {"ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "%1 · nivel %2"),
+            {FaceText::Argument::named(s.fractal->name()), FaceText::Argument::number(As::Whole, s.nivel)}};
+}
+
 ShownModel::ShownModel(ShownWindow window, Surface& canvas)
     : window_(std::move(window)), canvas_(canvas), clock_(steadyClock())
 {
@@ -91,15 +136,10 @@ int ShownModel::highest() const
     return s ? s.fractal->highest() : 0;
 }
 
-FaceText ShownModel::caption() const
+CoreText ShownModel::numbersLine() const
 {
     const ShownFractal s = shown();
-    if (!s)
-        return {};
-    using As = FaceText::Argument::As;
-    //: The projector's caption: the figure's name and its level.
-    return {"ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "%1 · nivel %2"),
-            {FaceText::Argument::named(s.fractal->name()), FaceText::Argument::number(As::Whole, s.nivel)}};
+    return s ? s.fractal->projectorNumbers(s.nivel) : CoreText{};
 }
 
 void ShownModel::tell(ShownChange change) const

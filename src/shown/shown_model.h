@@ -86,6 +86,19 @@ struct ProjectorBinding {
 const std::vector<ProjectorBinding>& projectorKeys();
 ProjectorAction projectorAction(ProjectorKey key, bool control);
 
+// A line of the list of keys F1 shows, and the actions it tells of.
+struct ProjectorKeyRow {
+    CoreText text;
+    std::vector<ProjectorAction> actions;
+};
+const std::vector<ProjectorKeyRow>& projectorKeyList();
+// The lines F1 shows; a pupil's generator has no figures to choose, and its
+// list leaves out the digits.
+std::vector<CoreText> projectorKeyLines(bool figures);
+
+// "Curva dragón · nivel 12"; empty before a figure is drawn.
+FaceText projectorCaption(const ShownFractal& shown);
+
 // What changed, for the faces that show it.
 enum class ShownChange {
     // A construction began, paused, went on, came to its end, or was left
@@ -121,7 +134,10 @@ public:
     bool showsPrevious() const { return previous_; }
     bool choosesFigures() const { return static_cast<bool>(window_.chooseFigure); }
     // "Curva dragón · nivel 12"; empty before a figure is drawn.
-    FaceText caption() const;
+    FaceText caption() const { return projectorCaption(shown()); }
+    // The line of numbers N shows; empty before a figure is drawn.
+    CoreText numbersLine() const;
+    std::vector<CoreText> keyLines() const { return projectorKeyLines(choosesFigures()); }
 
     // Asks the window for another level or figure, or the level before: a
     // construction under way stops first, and the projector sees the new figure whole.

@@ -30,7 +30,6 @@
 #include "window/window_menu_bar.h"
 #include "window/numbers/measure_actions.h"
 #include "window/projector/construction_state.h"
-#include "window/projector/figure_numbers_line.h"
 #include "window/projector/projector_actions.h"
 #include "shown/shown_model.h"
 #include "logic/surface_tee.h"
@@ -147,7 +146,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     });
     new ConstructionStateLine(*picture1_, *player_);
     projector_ = std::make_unique<ProjectorActions>(ProjectorSource{
-        *this, *picture1_, *shown_, dialogs, [this] { return figureNumbersLine(*logic_); }});
+        *this, *picture1_, *shown_, dialogs});
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
     menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *languages_});

@@ -36,7 +36,6 @@
 #include "window/projector/construction_state.h"
 #include "window/generator/generator_editor.h"
 #include "generator/generator_name.h"
-#include "window/generator/generator_projected.h"
 #include "window/numbers/worksheet_dialog.h"
 #include "window/projector/projector_actions.h"
 #include "window/numbers/measures_window.h"
@@ -155,7 +154,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     });
     new ConstructionStateLine(*canvas_, *player_);
     projector_ = std::make_unique<ProjectorActions>(ProjectorSource{
-        *this, *canvas_, *shownModel_, dialogs, [this] { return generatorNumbersLine(numbers(), level_); }});
+        *this, *canvas_, *shownModel_, dialogs});
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(presetsLabel_);
@@ -257,7 +256,8 @@ FigureDialogs& GeneratorWindow::figureDialogs() { return actions_->dialogs(); }
 
 ShownFractal GeneratorWindow::shown() const
 {
-    return {std::make_shared<GeneratorFractal>(editor_->generator()), level_, showPrevious_};
+    // Its numbers as already worked out, for the projector's line of them.
+    return {std::make_shared<GeneratorFractal>(editor_->generator(), numbers_), level_, showPrevious_};
 }
 
 QAction* GeneratorWindow::previousAction() { return player_->previousAction(); }

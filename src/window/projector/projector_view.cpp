@@ -11,6 +11,7 @@
 #include "window/canvas/canvas_widget.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
+#include "export/spoken_text.h"
 #include "window/canvas/face_text.h"
 #include "window/files/figure_dialogs.h"
 #include "window/files/saving.h"
@@ -26,23 +27,6 @@ constexpr double kWheelNotch = 120.0;
 // the screen's height, the other lines a little smaller.
 constexpr double kCaptionShare = 1.0 / 26;
 constexpr double kLineShare = 1.0 / 36;
-
-// The keys the projector answers, one line each, as F1 lists them.
-// A pupil's generator has no figures to choose: its list leaves out the digits.
-QStringList keyLines(bool figures)
-{
-    QStringList lines{QCoreApplication::translate("ProjectorView", "+ y −: el nivel siguiente y el anterior")};
-    if (figures)
-        lines << QCoreApplication::translate("ProjectorView", "1 a 8: las figuras, en el orden de la ventana");
-    return lines + QStringList{
-        QCoreApplication::translate("ProjectorView", "Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa"),
-        QCoreApplication::translate("ProjectorView", "Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera"),
-        QCoreApplication::translate("ProjectorView", "Flechas: mover la figura acercada"),
-        QCoreApplication::translate("ProjectorView", "P: comparar con el nivel anterior; N: los números del nivel"),
-        QCoreApplication::translate("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)"),
-        QCoreApplication::translate("ProjectorView", "Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana"),
-    };
-}
 
 // The keys the model knows, as Qt names them; "=" is Ctrl++ on keyboards
 // whose "+" needs Shift.
@@ -163,7 +147,7 @@ void ProjectorView::refresh()
 
 QString ProjectorView::caption() const { return faceText(model_.caption()); }
 
-QString ProjectorView::numbersLine() const { return model_.drawn() ? source_.numbersLine() : QString(); }
+QString ProjectorView::numbersLine() const { return spokenText(model_.numbersLine()); }
 
 // Text in a box of the backdrop's colour, a little see-through, so that it
 // reads over the figure too.
@@ -209,7 +193,9 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
             writeLines({s}, projectorFont(h * kLineShare), projectorFont(h * kLineShare), true);
     }
     if (model_.showsKeys() || !model_.drawn()) {
-        const QStringList lines = keyLines(model_.choosesFigures());
+        QStringList lines;
+        for (const CoreText& line : model_.keyLines())
+            lines << spokenText(line);
         const QFont font = projectorFont(h * kLineShare);
         const QFontMetrics m(font);
         int widest = 0;

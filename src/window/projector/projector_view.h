@@ -18,14 +18,12 @@ class CanvasWidget;
 class FigureDialogs;
 
 // What a window hands its projector: itself, to go back to; its canvas, whose
-// calls the projector draws again; the model of what it shows; its questions;
-// and its line of numbers, which each kind of figure writes its own way.
+// calls the projector draws again; the model of what it shows; its questions.
 struct ProjectorSource {
     QWidget& window;
     CanvasWidget& canvas;
     ShownModel& model;
     std::function<FigureDialogs&()> dialogs;
-    std::function<QString()> numbersLine;
 };
 
 // "Proyectar": the window's figure alone on a whole screen, in front of a

@@ -1,7 +1,7 @@
 // The projector on the page: the figure shown, or the pupil's generator,
 // alone on the whole screen with the desktop projector's frame, pens,
-// backgrounds, zoom and numbers. The page puts the pixels on its canvas and
-// writes the caption and the numbers in the words of its language.
+// backgrounds, zoom, numbers and keys. The page puts the pixels on its canvas
+// and writes the caption, the numbers and the keys in the words of its language.
 
 #include <emscripten.h>
 
@@ -16,12 +16,12 @@
 #include "animation/construction.h"
 #include "fractal/figure_fractal.h"
 #include "fractal/fractal_drawings.h"
-#include "generator/generator_numbers.h"
 #include "logic/projected_raster.h"
-#include "measure/figure_model.h"
+#include "logic/shown_model.h"
 #include "measure/number_text.h"
 #include "page_rgba.h"
 #include "page_shown.h"
+#include "page_text.h"
 
 using namespace trevanos;
 using Json = nlohmann::json;
@@ -55,52 +55,6 @@ ProjectedRaster& newPicture(const ShownFractal& shown, int width, int height)
     p.picture = std::make_unique<ProjectedRaster>(PixelSize{std::max(1, width), std::max(1, height)}, p.extent,
                                                   p.zoom, p.pen, p.backdrop, std::move(recycled));
     return *p.picture;
-}
-
-// A piece of a line of words: a Spanish sentence in a context with its
-// arguments, each a number already written or a word to translate.
-Json words(const char* context, const char* text, Json args)
-{
-    return Json{{"context", context}, {"text", text}, {"args", std::move(args)}};
-}
-Json word(const char* context, const std::string& text) { return Json{{"context", context}, {"text", text}}; }
-
-// The desktop projector's line of numbers for a built-in figure.
-Json figureNumbers(const Figure& figure, int nivel, NumberMarks marks)
-{
-    const FigureFacts facts = factsOf(figure);
-    const LevelExact now = exactAt(figure, nivel);
-    const LevelExact first = exactAt(figure, 1);
-    return Json::array({words("ProjectorView", "%1 %2 · una pieza: ×%3 · todas: ×%4 (respecto al nivel 1) · dimensión %5",
-                              Json::array({wholeNumber(now.pieces, marks), word("Medidas", facts.piecesName),
-                                           ratioNumber(now.piece.value(facts.l) / first.piece.value(facts.l), marks),
-                                           ratioNumber(now.total.value(facts.l) / first.total.value(facts.l), marks),
-                                           ratioNumber(facts.dimension.value(), marks)}))});
-}
-
-// The same for a pupil's generator, its parts apart.
-Json generatorLine(const Generator& g, int nivel, NumberMarks marks)
-{
-    const GeneratorNumbers numbers = generatorNumbers(g);
-    if (nivel < 1 || nivel > static_cast<int>(numbers.levels.size()))
-        return Json::array();
-    const GeneratorLevel& now = numbers.levels[static_cast<std::size_t>(nivel - 1)];
-    const GeneratorLevel& first = numbers.levels.front();
-    // Level 1 is the initiator, whose sides are all ℓ long.
-    const double side = first.lengths.empty() ? 1.0 : first.lengths.back().length;
-    Json parts = Json::array({words("Generador", "segmentos: %1", Json::array({wholeNumber(now.pieces, marks)}))});
-    if (now.lengths.size() == 1)
-        parts.push_back(words("Generador", "cada uno: ×%1",
-                              Json::array({ratioNumber(now.lengths.front().length / side, marks)})));
-    else if (!now.lengths.empty())
-        parts.push_back(words("Generador", "cada uno: de ×%1 a ×%2",
-                              Json::array({ratioNumber(now.lengths.front().length / side, marks),
-                                           ratioNumber(now.lengths.back().length / side, marks)})));
-    parts.push_back(words("Generador", "todos: ×%1 (respecto al nivel 1)",
-                          Json::array({ratioNumber(now.total / first.total, marks)})));
-    if (numbers.dimension.value)
-        parts.push_back(words("Generador", "dimensión %1", Json::array({ratioNumber(*numbers.dimension.value, marks)})));
-    return parts;
 }
 
 }  // namespace
@@ -169,20 +123,25 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvpConstructionShow(int k)
     return asRgba(p.picture->raster(), projector().rgba);
 }
 
-// The line of numbers of what is shown, in the marks of a language: a list
-// of parts, each {"context", "text", "args"}, an argument a written number or
-// {"context", "text"} to translate; joined by " · " once translated.
+// The line of numbers of what is shown, as the model gives it (page_text.h),
+// its numbers in the marks of a language; null before anything is drawn.
 EMSCRIPTEN_KEEPALIVE const char* mvpNumbers(int generator, const char* language)
 {
     Projector& p = projector();
     const ShownFractal shown = pageShown(generator);
-    const NumberMarks marks = numberMarks(language);
-    Json line = Json::array();
-    if (shown && generator)
-        line = generatorLine(pageGeneratorModel(), shown.nivel, marks);
-    else if (shown)
-        line = figureNumbers(static_cast<const FigureFractal&>(*shown.fractal).figure(), shown.nivel, marks);
-    p.text = line.dump();
+    p.text = shown ? pageText(shown.fractal->projectorNumbers(shown.nivel), numberMarks(language)).dump() : "null";
+    return p.text.c_str();
+}
+
+// The lines F1 lists, as the model gives them: a pupil's generator has no
+// figures to choose.
+EMSCRIPTEN_KEEPALIVE const char* mvpKeys(int generator)
+{
+    Projector& p = projector();
+    Json lines = Json::array();
+    for (const CoreText& line : projectorKeyLines(!generator))
+        lines.push_back(pageText(line, kCoreMarks));
+    p.text = lines.dump();
     return p.text.c_str();
 }
 

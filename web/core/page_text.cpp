@@ -4,27 +4,30 @@ namespace trevanos {
 
 nlohmann::json pageText(const CoreText& text, NumberMarks marks)
 {
-    nlohmann::json args = nlohmann::json::array();
+    nlohmann::json parts = nlohmann::json::array();
     for (const TextPart& p : text.parts) {
         switch (p.kind) {
         case TextPart::Kind::Text:
-            args.push_back(pageText(p.text, marks));
+            parts.push_back(pageText(p.text, marks));
             break;
         case TextPart::Kind::Number:
-            args.push_back(fixedNumber(p.value, p.decimals, marks));
+            parts.push_back(fixedNumber(p.value, p.decimals, marks));
+            break;
+        case TextPart::Kind::Ratio:
+            parts.push_back(ratioNumber(p.value, marks));
             break;
         case TextPart::Kind::Formula:
-            args.push_back(formulaText(p.words, marks));
+            parts.push_back(formulaText(p.words, marks));
             break;
         case TextPart::Kind::Words:
-            args.push_back(p.words);
+            parts.push_back(p.words);
             break;
         }
     }
-    return {{"context", text.context ? text.context : ""},
+    return {{"context", text.context ? nlohmann::json(text.context) : nlohmann::json()},
             {"text", text.spanish},
-            {"args", std::move(args)},
-            {"capitalised", text.capitalised}};
+            {"capitalised", text.capitalised},
+            {"parts", std::move(parts)}};
 }
 
 }  // namespace trevanos

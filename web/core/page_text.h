@@ -7,10 +7,10 @@
 
 namespace trevanos {
 
-// A text of the core for the page to translate: {"context", "text", "args",
-// "capitalised"}, each argument a string already written in the language's
-// marks (a number, a formula, words) or a text of the same kind, translated
-// in its turn. No context: the text is a frame kept as written.
+// A text of the core for the page to translate: {"context", "text",
+// "capitalised", "parts"}, a part either written already (a number in the
+// language's marks, a formula, words from outside) or a text of its own.
+// The page translates each text whole, then puts its parts in.
 nlohmann::json pageText(const CoreText& text, NumberMarks marks);
 
 }  // namespace trevanos

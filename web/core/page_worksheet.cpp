@@ -51,6 +51,7 @@ Json tree(const CoreText& t, NumberMarks marks)
         switch (p.kind) {
         case TextPart::Kind::Text: args.push_back(tree(p.text, marks)); break;
         case TextPart::Kind::Number: args.push_back(fixedNumber(p.value, p.decimals, marks)); break;
+        case TextPart::Kind::Ratio: args.push_back(ratioNumber(p.value, marks)); break;
         case TextPart::Kind::Formula: args.push_back(formulaText(p.words, marks)); break;
         case TextPart::Kind::Words: args.push_back(p.words); break;
         }

@@ -36,6 +36,18 @@ function translatePlural(context, text, n) {
 
 const qsTranslate = translate;
 
+// A text of the core (web/core/page_text.h) in the language spoken: each text
+// translated whole, then its parts put in, %1 to %99 in one pass as Qt's
+// arg() and the desktop's do, so that a part holding "%2" stays as written.
+function spokenText(text) {
+    if (text === null || typeof text === "string")
+        return text ?? "";
+    const frame = text.context ? translate(text.context, text.text) : text.text;
+    const parts = text.parts.map(spokenText);
+    const out = frame.replace(/%(\d\d?)/g, (all, n) => (n >= 1 && n <= parts.length ? parts[n - 1] : all));
+    return text.capitalised && out ? out.charAt(0).toUpperCase() + out.slice(1) : out;
+}
+
 // Numbers in the page's language, written by the core as the desktop writes
 // them: so many decimals, or so many significant figures.
 function coreNumber(v, decimals) {

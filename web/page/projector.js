@@ -1,8 +1,9 @@
 // "Proyectar" on the page: the figure shown, or the pupil's generator, alone
 // on the whole screen in front of a class, as the desktop's projector shows
 // it. The core draws the screen (mvp… calls: the frame, pens, backgrounds,
-// zoom and numbers are its); this file passes the keys, the wheel and drags
-// on and writes the caption, the numbers and the list of keys over the picture.
+// zoom, the numbers and the list of keys are its); this file passes the keys,
+// the wheel and drags on and writes the caption, the numbers and the keys,
+// translated, over the picture.
 "use strict";
 
 // Letters readable from the back of a room: the caption is this share of the
@@ -28,31 +29,16 @@ function projectorCaption() {
     return translate("ProjectorView", "%1 · nivel %2").replace(/%([12])/g, (_, k) => (k === "1" ? name : String(level)));
 }
 
-// The core's parts of the line, each translated with its numbers put in.
+// The model's line of numbers, in the language spoken.
 function projectorNumbers() {
     if (!projectedDrawn())
         return "";
-    const parts = withString(language, (code) => coreJson(state.core._mvpNumbers(projectedKind(), code)));
-    return parts.map((part) => {
-        const args = part.args.map((a) => (typeof a === "string" ? a : translate(a.context, a.text)));
-        return translate(part.context, part.text).replace(/%(\d)/g, (all, k) => args[Number(k) - 1] ?? all);
-    }).join(" · ");
+    return spokenText(withString(language, (code) => coreJson(state.core._mvpNumbers(projectedKind(), code))));
 }
 
-// The keys the projector answers, as the desktop's F1 lists them; a pupil's
-// generator has no figures to choose.
+// The keys the projector answers, as the model lists them for F1.
 function projectorKeyLines() {
-    const lines = [translate("ProjectorView", "+ y −: el nivel siguiente y el anterior")];
-    if (!generator.shown)
-        lines.push(translate("ProjectorView", "1 a 8: las figuras, en el orden de la ventana"));
-    return lines.concat([
-        translate("ProjectorView", "Espacio: ver la construcción, pausa y sigue; → un trazo más; [ y ]: más despacio, más deprisa"),
-        translate("ProjectorView", "Rueda, Ctrl++, Ctrl+− y Ctrl+0: acercar, alejar, ver la figura entera"),
-        translate("ProjectorView", "Flechas: mover la figura acercada"),
-        translate("ProjectorView", "P: comparar con el nivel anterior; N: los números del nivel"),
-        translate("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)"),
-        translate("ProjectorView", "Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana"),
-    ]);
+    return coreJson(state.core._mvpKeys(projectedKind())).map(spokenText);
 }
 
 // Text in a box of the backdrop's colour, a little see-through, so that it

@@ -373,10 +373,6 @@ Exemples:
         <translation>--figure %1 només dibuixa les vuit figures senceres en un PNG; fes servir -o FITXER.png</translation>
     </message>
     <message>
-        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o ARCHIVO.pdf</source>
-        <translation>amb --generator tria una sola sortida: -o FITXER (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o FITXER.pdf</translation>
-    </message>
-    <message>
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
         <translation>Dibuixa el generador del fitxer en lloc d&apos;una figura: amb --level L i -o FITXER (.png, .svg, .pdf o .gif), o amb --measures [--csv], --boxcount o --worksheet -o FITXER.pdf, sense F.</translation>
     </message>
@@ -399,6 +395,30 @@ Exemples:
     <message>
         <source>el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se cuentan las del nivel %2</source>
         <translation>el nivell %1 té massa traços llargs per comptar-ne les capses en poc temps; es compten les del nivell %2</translation>
+    </message>
+    <message>
+        <source>Con --measures: la tabla como la copia «Copiar tabla» de Medidas, en el idioma de --lang: tabuladores entre las celdas y una línea por fila.</source>
+        <translation>Amb --measures: la taula tal com la copia «Copia la taula» a Mesures, en la llengua de --lang: tabuladors entre les cel·les i una línia per fila.</translation>
+    </message>
+    <message>
+        <source>Escribe lo que el proyector pone sobre la figura (o el generador) en --level: su leyenda, su línea de números y, tras una línea en blanco, la lista de teclas de F1.</source>
+        <translation>Escriu el que el projector posa sobre la figura (o el generador) a --level: la seva llegenda, la seva línia de números i, després d&apos;una línia en blanc, la llista de tecles de F1.</translation>
+    </message>
+    <message>
+        <source>Escribe los nombres de archivo que la ventana propone al guardar la figura (o el generador) en --level, uno por línea: la imagen (.png, .svg, .pdf), su construcción (.gif), la tabla de medidas (.csv), la ficha (.pdf) y, para un generador, su archivo (.json).</source>
+        <translation>Escriu els noms de fitxer que la finestra proposa en desar la figura (o el generador) a --level, un per línia: la imatge (.png, .svg, .pdf), la seva construcció (.gif), la taula de mesures (.csv), el full de treball (.pdf) i, per a un generador, el seu fitxer (.json).</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --projector</source>
+        <translation>--generator FITXER --projector</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --file-names</source>
+        <translation>--generator FITXER --file-names</translation>
+    </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names</source>
+        <translation>amb --generator tria una sola sortida: -o FITXER (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o FITXER.pdf, --projector o --file-names</translation>
     </message>
 </context>
 </TS>

@@ -373,10 +373,6 @@ Examples:
         <translation>--figure %1 only draws the eight whole figures in a PNG; use -o FILE.png</translation>
     </message>
     <message>
-        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o ARCHIVO.pdf</source>
-        <translation>with --generator choose one output: -o FILE (.png, .svg, .pdf or .gif), --measures, --boxcount or --worksheet -o FILE.pdf</translation>
-    </message>
-    <message>
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
         <translation>Draws the generator in the file instead of a figure: with --level L and -o FILE (.png, .svg, .pdf or .gif), or with --measures [--csv], --boxcount or --worksheet -o FILE.pdf, without F.</translation>
     </message>
@@ -399,6 +395,30 @@ Examples:
     <message>
         <source>el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se cuentan las del nivel %2</source>
         <translation>level %1 has too many long strokes to count its boxes quickly; counting those of level %2 instead</translation>
+    </message>
+    <message>
+        <source>Con --measures: la tabla como la copia «Copiar tabla» de Medidas, en el idioma de --lang: tabuladores entre las celdas y una línea por fila.</source>
+        <translation>With --measures: the table as “Copy table” in Measures copies it, in the language of --lang: tabs between the cells and one line per row.</translation>
+    </message>
+    <message>
+        <source>Escribe lo que el proyector pone sobre la figura (o el generador) en --level: su leyenda, su línea de números y, tras una línea en blanco, la lista de teclas de F1.</source>
+        <translation>Write what the projector puts over the figure (or the generator) at --level: its caption, its line of numbers and, after a blank line, the list of keys F1 shows.</translation>
+    </message>
+    <message>
+        <source>Escribe los nombres de archivo que la ventana propone al guardar la figura (o el generador) en --level, uno por línea: la imagen (.png, .svg, .pdf), su construcción (.gif), la tabla de medidas (.csv), la ficha (.pdf) y, para un generador, su archivo (.json).</source>
+        <translation>Write the file names the window suggests when it saves the figure (or the generator) at --level, one per line: the image (.png, .svg, .pdf), its construction (.gif), the table of measures (.csv), the worksheet (.pdf) and, for a generator, its file (.json).</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --projector</source>
+        <translation>--generator FILE --projector</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --file-names</source>
+        <translation>--generator FILE --file-names</translation>
+    </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names</source>
+        <translation>with --generator choose one output: -o FILE (.png, .svg, .pdf or .gif), --measures, --boxcount, --worksheet -o FILE.pdf, --projector or --file-names</translation>
     </message>
 </context>
 </TS>

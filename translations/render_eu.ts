@@ -373,10 +373,6 @@ Adibideak:
         <translation>--figure %1 aukerak zortzi irudi osoak PNG batean bakarrik marrazten ditu; erabili -o FITXATEGIA.png</translation>
     </message>
     <message>
-        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o ARCHIVO.pdf</source>
-        <translation>--generator aukerarekin, aukeratu irteera bakarra: -o FITXATEGIA (.png, .svg, .pdf edo .gif), --measures, --boxcount edo --worksheet -o FITXATEGIA.pdf</translation>
-    </message>
-    <message>
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
         <translation>Fitxategiko sortzailea marrazten du irudi baten ordez: --level L eta -o FITXATEGIA (.png, .svg, .pdf edo .gif) aukerekin, edo --measures [--csv], --boxcount edo --worksheet -o FITXATEGIA.pdf aukerekin, F gabe.</translation>
     </message>
@@ -399,6 +395,30 @@ Adibideak:
     <message>
         <source>el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se cuentan las del nivel %2</source>
         <translation>%1. mailak marra luze gehiegi ditu haren kutxak denbora gutxian zenbatzeko; %2. mailakoak zenbatzen dira</translation>
+    </message>
+    <message>
+        <source>Con --measures: la tabla como la copia «Copiar tabla» de Medidas, en el idioma de --lang: tabuladores entre las celdas y una línea por fila.</source>
+        <translation>--measures aukerarekin: taula, Neurriak leihoko «Kopiatu taula» aukerak kopiatzen duen bezala, --lang hizkuntzan: tabulazioak gelaxken artean eta lerro bat errenkada bakoitzeko.</translation>
+    </message>
+    <message>
+        <source>Escribe lo que el proyector pone sobre la figura (o el generador) en --level: su leyenda, su línea de números y, tras una línea en blanco, la lista de teclas de F1.</source>
+        <translation>Proiektoreak irudiaren (edo sortzailearen) gainean --level mailan jartzen duena idazten du: haren izenburua, haren zenbakien lerroa eta, lerro huts baten ondoren, F1 teklak erakusten duen teklen zerrenda.</translation>
+    </message>
+    <message>
+        <source>Escribe los nombres de archivo que la ventana propone al guardar la figura (o el generador) en --level, uno por línea: la imagen (.png, .svg, .pdf), su construcción (.gif), la tabla de medidas (.csv), la ficha (.pdf) y, para un generador, su archivo (.json).</source>
+        <translation>Irudia (edo sortzailea) --level mailan gordetzean leihoak proposatzen dituen fitxategi-izenak idazten ditu, bat lerro bakoitzeko: irudia (.png, .svg, .pdf), haren eraikuntza (.gif), neurrien taula (.csv), lan-fitxa (.pdf) eta, sortzaile baterako, haren fitxategia (.json).</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --projector</source>
+        <translation>--generator FITXATEGIA --projector</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --file-names</source>
+        <translation>--generator FITXATEGIA --file-names</translation>
+    </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names</source>
+        <translation>--generator aukerarekin, aukeratu irteera bakarra: -o FITXATEGIA (.png, .svg, .pdf edo .gif), --measures, --boxcount, --worksheet -o FITXATEGIA.pdf, --projector edo --file-names</translation>
     </message>
 </context>
 </TS>

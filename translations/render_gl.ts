@@ -373,10 +373,6 @@ Exemplos:
         <translation>--figure %1 só debuxa as oito figuras enteiras nun PNG; usa -o FICHEIRO.png</translation>
     </message>
     <message>
-        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount o --worksheet -o ARCHIVO.pdf</source>
-        <translation>con --generator escolle unha soa saída: -o FICHEIRO (.png, .svg, .pdf ou .gif), --measures, --boxcount ou --worksheet -o FICHEIRO.pdf</translation>
-    </message>
-    <message>
         <source>Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, .pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F.</source>
         <translation>Debuxa o xerador do ficheiro en lugar dunha figura: con --level L e -o FICHEIRO (.png, .svg, .pdf ou .gif), ou con --measures [--csv], --boxcount ou --worksheet -o FICHEIRO.pdf, sen F.</translation>
     </message>
@@ -399,6 +395,30 @@ Exemplos:
     <message>
         <source>el nivel %1 tiene demasiados trazos largos para contar sus cajas en poco tiempo; se cuentan las del nivel %2</source>
         <translation>o nivel %1 ten demasiados trazos longos para contar as súas caixas en pouco tempo; cóntanse as do nivel %2</translation>
+    </message>
+    <message>
+        <source>Con --measures: la tabla como la copia «Copiar tabla» de Medidas, en el idioma de --lang: tabuladores entre las celdas y una línea por fila.</source>
+        <translation>Con --measures: a táboa tal como a copia «Copiar a táboa» en Medidas, na lingua de --lang: tabuladores entre as celas e unha liña por fila.</translation>
+    </message>
+    <message>
+        <source>Escribe lo que el proyector pone sobre la figura (o el generador) en --level: su leyenda, su línea de números y, tras una línea en blanco, la lista de teclas de F1.</source>
+        <translation>Escribe o que o proxector pon sobre a figura (ou o xerador) en --level: a súa lenda, a súa liña de números e, tras unha liña en branco, a lista de teclas de F1.</translation>
+    </message>
+    <message>
+        <source>Escribe los nombres de archivo que la ventana propone al guardar la figura (o el generador) en --level, uno por línea: la imagen (.png, .svg, .pdf), su construcción (.gif), la tabla de medidas (.csv), la ficha (.pdf) y, para un generador, su archivo (.json).</source>
+        <translation>Escribe os nomes de ficheiro que a xanela propón ao gardar a figura (ou o xerador) en --level, un por liña: a imaxe (.png, .svg, .pdf), a súa construción (.gif), a táboa de medidas (.csv), a folla de traballo (.pdf) e, para un xerador, o seu ficheiro (.json).</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --projector</source>
+        <translation>--generator FICHEIRO --projector</translation>
+    </message>
+    <message>
+        <source>--generator ARCHIVO --file-names</source>
+        <translation>--generator FICHEIRO --file-names</translation>
+    </message>
+    <message>
+        <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names</source>
+        <translation>con --generator escolle unha soa saída: -o FICHEIRO (.png, .svg, .pdf ou .gif), --measures, --boxcount, --worksheet -o FICHEIRO.pdf, --projector ou --file-names</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,12 @@ QString dimensionSolution(const GeneratorDimension& d) { return spokenText(dimen
 
 QString generatorName(const Generator& g) { return fractalName(GeneratorFractal(g)); }
 
+QString generatorFileStem(const Generator& g)
+{
+    const QString stem = fileStemOf(generatorName(g));
+    return stem.isEmpty() ? fileStemOf(generatorName(Generator{})) : stem;
+}
+
 namespace {
 
 // "l/27 ≈ 0,0370·l", or the number alone where no exact form was found.

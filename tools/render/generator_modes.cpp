@@ -48,6 +48,8 @@ int printGeneratorMeasures(const RenderRequest& r)
     const GeneratorFractal fractal(*r.generator);
     if (r.csv)
         return printMeasuresCsv(fractal);
+    if (r.tabs)
+        return printMeasuresTabs(fractal, r);
     QString out;
     {
         // The table in the language asked for; a failure to print it, as
@@ -73,6 +75,9 @@ int renderGenerator(const RenderRequest& r)
         return printGeneratorMeasures(r);
     case RenderRequest::Mode::BoxCount:
         return printBoxCount(GeneratorFractal(*r.generator), r);
+    case RenderRequest::Mode::Projector:
+    case RenderRequest::Mode::FileNames:
+        return printClassroomTexts(r, std::make_shared<GeneratorFractal>(*r.generator));
     case RenderRequest::Mode::Worksheet:
         return writeWorksheet(std::make_shared<const GeneratorFractal>(*r.generator), r);
     default:

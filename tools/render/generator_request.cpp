@@ -18,6 +18,8 @@ QString parseGeneratorRequest(const QCommandLineParser& parser, RunKind kind, Re
     r.mode = kind == RunKind::GeneratorMeasures    ? RenderRequest::Mode::Measures
              : kind == RunKind::GeneratorBoxCount  ? RenderRequest::Mode::BoxCount
              : kind == RunKind::GeneratorWorksheet ? RenderRequest::Mode::Worksheet
+             : kind == RunKind::GeneratorProjectorTexts ? RenderRequest::Mode::Projector
+             : kind == RunKind::GeneratorFileNames ? RenderRequest::Mode::FileNames
                                                    : RenderRequest::Mode::Figure;
     const QString file = parser.value(QStringLiteral("generator"));
     const GeneratorOpened opened = openGenerator(file);
@@ -52,6 +54,8 @@ QString parseGeneratorRequest(const QCommandLineParser& parser, RunKind kind, Re
     if (parser.isSet(QStringLiteral("size")))
         if (QString wrong = readSize(parser.value(QStringLiteral("size")), r.size); !wrong.isEmpty())
             return wrong;
+    if (r.mode == RenderRequest::Mode::Projector || r.mode == RenderRequest::Mode::FileNames)
+        return {};
     if (kind == RunKind::GeneratorPicture && !pictureFormatOf(output) &&
         !output.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive))
         return Render::tr("no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, "
@@ -61,6 +65,9 @@ QString parseGeneratorRequest(const QCommandLineParser& parser, RunKind kind, Re
     r.grid = parser.value(QStringLiteral("grid"));
     r.solutions = parser.isSet(QStringLiteral("solutions"));
     r.csv = parser.isSet(QStringLiteral("csv"));
+    r.tabs = parser.isSet(QStringLiteral("tabs"));
+    if (r.csv && r.tabs)
+        return Render::tr("%1 y %2 se excluyen; elige una sola salida").arg(QStringLiteral("--csv"), QStringLiteral("--tabs"));
     r.output = output;
     return {};
 }

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "console.h"
+#include "fractal/figure_fractal.h"
 #include "output_file.h"
 #include "picture/fonts.h"
 #include "language/language.h"
@@ -50,6 +51,9 @@ int run(const RenderRequest& r)
         return printBoxCount(r);
     case RenderRequest::Mode::Worksheet:
         return writeWorksheet(r);
+    case RenderRequest::Mode::Projector:
+    case RenderRequest::Mode::FileNames:
+        return printClassroomTexts(r, std::make_shared<FigureFractal>(*r.figure));
     }
     return 2;
 }

@@ -5,6 +5,7 @@
 #include "canvas/twips.h"
 #include "console.h"
 #include "export/measure_words.h"
+#include "export/table_text.h"
 #include "fractal/figure_fractal.h"
 #include "language/language.h"
 #include "language/spoken_numbers.h"
@@ -88,6 +89,8 @@ int printMeasures(const RenderRequest& r)
     const FigureFractal fractal(*r.figure);
     if (r.csv)
         return printMeasuresCsv(fractal);
+    if (r.tabs)
+        return printMeasuresTabs(fractal, r);
     std::string out;
     {
         const SpeakingFor language(r.language);
@@ -115,6 +118,16 @@ int printMeasures(const RenderRequest& r)
         out += said(measureWords(f.note)) + "\n";
     }
     return printOut(QByteArray::fromStdString(out));
+}
+
+int printMeasuresTabs(const Fractal& fractal, const RenderRequest& r)
+{
+    QString text;
+    {
+        const SpeakingFor language(r.language);
+        text = tabbedText(sheetRows(fractal.measures()));
+    }
+    return printOut(text.toUtf8());
 }
 
 int printMeasuresCsv(const Fractal& fractal)

@@ -24,6 +24,9 @@ NumbersOptions addNumbersOptions(QCommandLineParser& parser, bool forGenerator)
             figure),
         QCommandLineOption(QStringLiteral("csv"),
             Render::tr("Con --measures: CSV para programas (RFC 4180), igual en todos los idiomas: comas entre los valores, una fila de cabecera y decimales con «.». Para una hoja de cálculo, «Guardar tabla…» en Medidas.")),
+        QCommandLineOption(QStringLiteral("tabs"),
+            Render::tr("Con --measures: la tabla como la copia «Copiar tabla» de Medidas, en el idioma de --lang: "
+                       "tabuladores entre las celdas y una línea por fila.")),
         QCommandLineOption(QStringLiteral("boxcount"),
             Render::tr("Cuenta las cajas de la figura F en el nivel --level L (por omisión su máximo) y estima su dimensión."),
             figure),
@@ -43,7 +46,7 @@ NumbersOptions addNumbersOptions(QCommandLineParser& parser, bool forGenerator)
         QCommandLineOption(QStringLiteral("solutions"),
             Render::tr("Con --worksheet: añade una página con la tabla rellena.")),
     };
-    parser.addOptions({o.measures, o.csv, o.boxcount, o.size, o.worksheet, o.levels, o.grid, o.solutions});
+    parser.addOptions({o.measures, o.csv, o.tabs, o.boxcount, o.size, o.worksheet, o.levels, o.grid, o.solutions});
     return o;
 }
 
@@ -61,6 +64,9 @@ QString parseNumbersRequest(const QCommandLineParser& parser, const NumbersOptio
     if (&chosen == &o.measures) {
         r.mode = RenderRequest::Mode::Measures;
         r.csv = parser.isSet(o.csv);
+        r.tabs = parser.isSet(o.tabs);
+        if (r.csv && r.tabs)
+            return fail(Render::tr("%1 y %2 se excluyen; elige una sola salida").arg(QStringLiteral("--csv"), QStringLiteral("--tabs")));
         return {};
     }
     if (&chosen == &o.boxcount) {

@@ -13,6 +13,7 @@ namespace trevanos {
 struct NumbersOptions {
     QCommandLineOption measures;
     QCommandLineOption csv;
+    QCommandLineOption tabs;
     QCommandLineOption boxcount;
     QCommandLineOption size;
     QCommandLineOption worksheet;

@@ -68,7 +68,15 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         Render::tr("Dibuja el generador del archivo en lugar de una figura: con --level L y -o ARCHIVO (.png, .svg, "
                    ".pdf o .gif), o con --measures [--csv], --boxcount o --worksheet -o ARCHIVO.pdf, sin F."),
         Render::tr("ARCHIVO"));
-    parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt, generatorOpt});
+    const QCommandLineOption projectorOpt(QStringLiteral("projector"),
+        Render::tr("Escribe lo que el proyector pone sobre la figura (o el generador) en --level: su leyenda, su línea "
+                   "de números y, tras una línea en blanco, la lista de teclas de F1."));
+    const QCommandLineOption namesOpt(QStringLiteral("file-names"),
+        Render::tr("Escribe los nombres de archivo que la ventana propone al guardar la figura (o el generador) en "
+                   "--level, uno por línea: la imagen (.png, .svg, .pdf), su construcción (.gif), la tabla de medidas "
+                   "(.csv), la ficha (.pdf) y, para un generador, su archivo (.json)."));
+    parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt, generatorOpt,
+                       projectorOpt, namesOpt});
     addViewOptions(parser);
     parser.addOptions(animationOptions());
     // With --generator, the questions name no figure: the file is what they ask about.
@@ -141,6 +149,7 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     }
 
     const bool window = kind == RunKind::Window;
+    const bool texts = kind == RunKind::ProjectorTexts || kind == RunKind::FileNames;
     const bool explain = kind == RunKind::ExplanationPicture || kind == RunKind::ExplanationTrace;
     r.mode = window ? RenderRequest::Mode::Window
                     : explain ? RenderRequest::Mode::Explain : RenderRequest::Mode::Figure;
@@ -179,6 +188,10 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         if (const QString wrong = readScale(parser.value(scaleOpt), r.scale); !wrong.isEmpty())
             return fail(wrong);
 
+    if (texts) {
+        r.mode = kind == RunKind::ProjectorTexts ? RenderRequest::Mode::Projector : RenderRequest::Mode::FileNames;
+        return result;
+    }
     r.previous = parser.isSet(QStringLiteral("previous"));
     r.trace = parser.isSet(traceOpt);
     r.output = parser.value(outputOpt);

@@ -21,6 +21,8 @@ int printMeasures(const RenderRequest& r);
 int printBoxCount(const RenderRequest& r);
 // The table of any fractal as CSV, for programs: the same in every language.
 int printMeasuresCsv(const Fractal& fractal);
+// The table of any fractal as the window's "Copiar tabla" copies it, in the request's language.
+int printMeasuresTabs(const Fractal& fractal, const RenderRequest& r);
 // Any fractal's box count as --boxcount prints it, on the deepest level up to
 // the one asked for that a count takes in time, which a line on stderr names
 // where it is not the one asked for.
@@ -32,5 +34,9 @@ int writeWorksheet(std::shared_ptr<const Fractal> fractal, const RenderRequest& 
 // A pupil's generator, for any mode (generator_modes.cpp).
 int renderGenerator(const RenderRequest& r);
 int renderAnimation(const RenderRequest& r);
+// What the projector writes over any fractal at the request's level (its
+// caption, its numbers and its keys), or the names the window offers for
+// its files, in the request's language (classroom_texts_mode.cpp).
+int printClassroomTexts(const RenderRequest& r, std::shared_ptr<const Fractal> fractal);
 
 }  // namespace trevanos

@@ -12,7 +12,11 @@ namespace trevanos {
 
 // What one run of trevanos-render is asked to make.
 struct RenderRequest {
-    enum class Mode { Figure, Explain, Window, Measures, BoxCount, Worksheet };
+    enum class Mode {
+        Figure, Explain, Window, Measures, BoxCount, Worksheet,
+        Projector,  // the projector's caption, line of numbers and list of keys
+        FileNames,  // the names the window offers for the files it saves
+    };
 
     Mode mode = Mode::Figure;
     const Figure* figure = nullptr;  // none where none was given (window mode) or all are
@@ -25,6 +29,7 @@ struct RenderRequest {
     QPointF center{kFigureCanvasWidth / 2.0, kFigureCanvasHeight / 2.0};  // in twips, at the PNG's middle
     // The numbers of a figure (numbers_request.h).
     bool csv = false;      // --measures as comma-separated values
+    bool tabs = false;     // --measures as the window copies it, tabs between the cells
     int size = 4096;       // --boxcount: the mask's side in pixels
     int levelTo = 0;       // --worksheet: the last level shown; level is the first
     QString grid;          // --worksheet: cuadricula, puntos, isometrica or ninguna

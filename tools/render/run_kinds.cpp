@@ -28,17 +28,23 @@ const QList<KindRow>& kindTable()
         {RunKind::ExplanationPicture, QT_TRANSLATE_NOOP("Render", "--explain F -o ARCHIVO"), {"explain", "o", "scale", "lang"}},
         {RunKind::ExplanationTrace, "--explain F --trace", {"explain", "trace", "lang"}},
         {RunKind::Window, "--window", {"window", "figure", "level", "o", "scale", "lang"}},
-        {RunKind::Measures, "--measures F", {"measures", "csv", "lang"}},
+        {RunKind::Measures, "--measures F", {"measures", "csv", "tabs", "lang"}},
         {RunKind::BoxCount, "--boxcount F", {"boxcount", "level", "size"}},
         {RunKind::Worksheet, "--worksheet F", {"worksheet", "levels", "grid", "solutions", "o", "lang"}},
+        {RunKind::ProjectorTexts, "--figure F --projector", {"figure", "level", "projector", "lang"}},
+        {RunKind::FileNames, "--figure F --file-names", {"figure", "level", "file-names", "lang"}},
         {RunKind::GeneratorPicture, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO -o ARCHIVO"),
          {"generator", "level", "o", "scale", "previous", "lang"}},
         {RunKind::GeneratorMeasures, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --measures"),
-         {"generator", "measures", "csv", "lang"}},
+         {"generator", "measures", "csv", "tabs", "lang"}},
         {RunKind::GeneratorBoxCount, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --boxcount"),
          {"generator", "boxcount", "level", "size", "lang"}},
         {RunKind::GeneratorWorksheet, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --worksheet"),
          {"generator", "worksheet", "levels", "grid", "solutions", "o", "lang"}},
+        {RunKind::GeneratorProjectorTexts, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --projector"),
+         {"generator", "level", "projector", "lang"}},
+        {RunKind::GeneratorFileNames, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --file-names"),
+         {"generator", "level", "file-names", "lang"}},
     };
     return rows;
 }
@@ -84,14 +90,18 @@ RunKind generatorKindOf(const QCommandLineParser& parser, QString& error)
     const bool worksheet = parser.isSet(QStringLiteral("worksheet"));
     const bool measures = parser.isSet(QStringLiteral("measures"));
     const bool boxcount = parser.isSet(QStringLiteral("boxcount"));
+    const bool projector = parser.isSet(QStringLiteral("projector"));
+    const bool names = parser.isSet(QStringLiteral("file-names"));
     const int outputs = int(parser.isSet(QStringLiteral("output")) && !worksheet) + int(measures) + int(boxcount) +
-                        int(worksheet);
+                        int(worksheet) + int(projector) + int(names);
     if (outputs != 1)
         error = Render::tr("con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), "
-                           "--measures, --boxcount o --worksheet -o ARCHIVO.pdf");
+                           "--measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names");
     return measures ? RunKind::GeneratorMeasures
            : boxcount ? RunKind::GeneratorBoxCount
            : worksheet ? RunKind::GeneratorWorksheet
+           : projector ? RunKind::GeneratorProjectorTexts
+           : names ? RunKind::GeneratorFileNames
                        : RunKind::GeneratorPicture;
 }
 
@@ -100,7 +110,8 @@ RunKind generatorKindOf(const QCommandLineParser& parser, QString& error)
 bool isGenerator(RunKind kind)
 {
     return kind == RunKind::GeneratorPicture || kind == RunKind::GeneratorMeasures ||
-           kind == RunKind::GeneratorBoxCount || kind == RunKind::GeneratorWorksheet;
+           kind == RunKind::GeneratorBoxCount || kind == RunKind::GeneratorWorksheet ||
+           kind == RunKind::GeneratorProjectorTexts || kind == RunKind::GeneratorFileNames;
 }
 
 RunKind runKindOf(const QCommandLineParser& parser, QString& error)
@@ -108,7 +119,8 @@ RunKind runKindOf(const QCommandLineParser& parser, QString& error)
     if (parser.isSet(QStringLiteral("generator")))
         return generatorKindOf(parser, error);
     QString question;
-    for (const QString& q : {QStringLiteral("measures"), QStringLiteral("boxcount"), QStringLiteral("worksheet")}) {
+    for (const QString& q : {QStringLiteral("measures"), QStringLiteral("boxcount"), QStringLiteral("worksheet"),
+                             QStringLiteral("projector"), QStringLiteral("file-names")}) {
         if (!parser.isSet(q))
             continue;
         if (!question.isEmpty()) {
@@ -124,6 +136,10 @@ RunKind runKindOf(const QCommandLineParser& parser, QString& error)
         return RunKind::BoxCount;
     if (question == QLatin1String("worksheet"))
         return RunKind::Worksheet;
+    if (question == QLatin1String("projector"))
+        return RunKind::ProjectorTexts;
+    if (question == QLatin1String("file-names"))
+        return RunKind::FileNames;
 
     const bool window = parser.isSet(QStringLiteral("window"));
     const bool explain = parser.isSet(QStringLiteral("explain"));

@@ -17,11 +17,16 @@ enum class RunKind {
     Measures,
     BoxCount,
     Worksheet,
+    // What the projector writes over a figure, and the names of its files.
+    ProjectorTexts,
+    FileNames,
     // A pupil's generator (--generator FILE) in place of a figure.
     GeneratorPicture,
     GeneratorMeasures,
     GeneratorBoxCount,
     GeneratorWorksheet,
+    GeneratorProjectorTexts,
+    GeneratorFileNames,
 };
 
 bool isGenerator(RunKind kind);

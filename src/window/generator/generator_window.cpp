@@ -454,10 +454,7 @@ void GeneratorWindow::askSave()
 {
     // A name of signs alone gives no file name: the one for no name is
     // suggested rather than a hidden ".json".
-    QString stem = fileStemOf(generatorName(editor_->generator()));
-    if (stem.isEmpty())
-        stem = fileStemOf(generatorName(Generator{}));
-    const QString suggested = suggestedPath(stem, QStringLiteral(".json"));
+    const QString suggested = suggestedPath(generatorFileStem(editor_->generator()), QStringLiteral(".json"));
     const QString path =
         figureDialogs().askFilePath(this, QCoreApplication::translate("GeneratorWindow", "Guardar el generador"), suggested,
                                     QCoreApplication::translate("GeneratorWindow", "Generador de trevanos (*.json)"));

@@ -5,6 +5,7 @@
 
 #include "canvas/translatable.h"
 #include "export/figure_names.h"
+#include "generator/stem_of_words.h"
 #include "generator/exact_guess.h"
 #include "measure/figure_model.h"
 #include "export/measure_words.h"
@@ -30,8 +31,8 @@ QString generatorName(const Generator& g) { return fractalName(GeneratorFractal(
 
 QString generatorFileStem(const Generator& g)
 {
-    const QString stem = fileStemOf(generatorName(g));
-    return stem.isEmpty() ? fileStemOf(generatorName(Generator{})) : stem;
+    return QString::fromStdString(
+        fileStemOr(generatorName(g).toStdString(), generatorName(Generator{}).toStdString()));
 }
 
 namespace {

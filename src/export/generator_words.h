@@ -27,8 +27,8 @@ QString dimensionLine(const GeneratorDimension& d);
 // names translated, a pupil's own as written, "Tu fractal" where it has none.
 QString generatorName(const Generator& g);
 
-// The name of its file without ".json": its name's (fileStemOf), or, for a
-// name of signs alone, which gives none, the name of a generator without one.
+// The name of its file without ".json", by fileStemOr: its name's, or the
+// name's of a generator without one.
 QString generatorFileStem(const Generator& g);
 
 // The numbers of a level as the editor shows them, a sentence a line: the

@@ -58,4 +58,10 @@ std::string fileStemFrom(std::string_view utf8)
     return stem;
 }
 
+std::string fileStemOr(std::string_view name, std::string_view otherwise)
+{
+    const std::string stem = fileStemFrom(name);
+    return stem.empty() ? fileStemFrom(otherwise) : stem;
+}
+
 }  // namespace trevanos

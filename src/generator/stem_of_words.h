@@ -13,4 +13,9 @@ namespace trevanos {
 // "l-arbre". The desktop and the page name their files by it.
 std::string fileStemFrom(std::string_view utf8);
 
+// The stem of a name, or, for a name of signs alone, which gives none, the
+// stem of the other words: a pupil's generator named "¡¿?!" is saved as one
+// without a name ("tu-fractal.json") rather than as a hidden ".json".
+std::string fileStemOr(std::string_view name, std::string_view otherwise);
+
 }  // namespace trevanos

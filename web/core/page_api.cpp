@@ -145,6 +145,13 @@ EMSCRIPTEN_KEEPALIVE const char* mvFileStem(const char* words)
     return page().text.c_str();
 }
 
+// The same, or, for words that give none, the other words' (fileStemOr).
+EMSCRIPTEN_KEEPALIVE const char* mvFileStemOr(const char* words, const char* otherwise)
+{
+    page().text = fileStemOr(words, otherwise);
+    return page().text.c_str();
+}
+
 // The page's address, read by the rules of logic/page_address.h: -1 (a scale
 // of 0) where the address gives nothing the page can take.
 EMSCRIPTEN_KEEPALIVE int mvAddressFigure(const char* text) { return addressFigure(text).value_or(-1); }

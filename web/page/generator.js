@@ -211,7 +211,9 @@ function openGeneratorFile(file) {
 
 // The file the desktop saves under the name it suggests.
 function downloadGenerator() {
-    const stem = fileStemOf(generatorName());
+    // A name of signs alone is saved under the name of a generator without one.
+    const stem = withString(generatorName(), (name) => withString(translate("Generador", "Tu fractal"),
+        (unnamed) => coreString(state.core._mvFileStemOr(name, unnamed))));
     const bytes = coreString(state.core._mvgFile());
     download(new Blob([bytes], {type: "application/json"}), `${stem}.json`);
 }

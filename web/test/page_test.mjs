@@ -921,10 +921,117 @@ async function worksheetPrint() {
     await page.close();
 }
 
+// One lesson, the page beside trevanos-render: each figure, three of "Haz tu
+// fractal"'s presets and a pupil's own, raised a level with "+", in every language. What the
+// page shows and saves must be what the desktop shows and saves.
+const kLanguages = ["es", "ca", "gl", "eu", "en"];
+const kLessonPresets = ["copo.json", "cesaro.json", "dragon.json"];
+// And a pupil's own, named in signs alone, which give no file name.
+const kPupilsOwn = '{"formato": "trevanos-generador", "version": 1, "nombre": "¡¿?!", "iniciador": "segmento", ' +
+                   '"puntos": [[0.5, 0.3]], "marcas": ["sustituir", "sustituir"]}';
+const kLessonLevel = 3;  // reached from the level below by "+"
+
+// What is compared, read from the page (open on the subject at its level) and
+// from the desktop (the subject's trevanos-render arguments, the language).
+const kLessonAspects = [
+    {what: "the projector's caption, numbers and keys (F5, N, F1)",
+     page: async (page) => {
+         await page.focus("#picture1");
+         await page.keyboard.press("F5");
+         await page.waitForFunction(() => document.fullscreenElement?.id === "proyector");
+         await page.keyboard.press("n");
+         await page.keyboard.press("F1");
+         const shown = await page.evaluate(() => [document.getElementById("p-leyenda").textContent,
+             document.getElementById("p-numeros").textContent,
+             ...[...document.querySelectorAll("#p-teclas li")].map((li) => li.textContent)]);
+         await page.keyboard.press("Escape");
+         await page.waitForFunction(() => document.fullscreenElement === null);
+         return shown.join("\n");
+     },
+     desktop: (args, language) => runRender([...args, "--level", String(kLessonLevel), "--projector", "--lang", language])
+         .toString().replace("\n\n", "\n").trimEnd()},
+    {what: "Medidas' cells, as \"Copiar tabla\" copies them",
+     page: async (page, subject) => {
+         if (subject.generator)
+             return copiedText(page, "#g-copiar-tabla");
+         await page.$eval("#medir", (b) => b.click());
+         const text = await copiedText(page, "#medidas-copiar");
+         await page.$eval("#medidas-cerrar", (b) => b.click());
+         return text;
+     },
+     desktop: (args, language, subject) => runRender([...subject.measures, "--tabs", "--lang", language]).toString()},
+    {what: "the names of the files saved",
+     page: async (page, subject) => {
+         const buttons = subject.generator ? ["png", "g-guardar-tabla", "g-guardar"] : ["png", "svg", "medidas-guardar"];
+         const names = [];
+         for (const button of buttons)
+             names.push((await downloaded(page, button)).name);
+         return names.join(" ");
+     },
+     desktop: (args, language, subject) => {
+         const [png, svg, , , csv, , json] = runRender([...args, "--level", String(kLessonLevel), "--file-names", "--lang", language])
+             .toString().trim().split("\n");
+         return (subject.generator ? [png, csv, json] : [png, svg, csv]).join(" ");
+     }},
+    // The lab's slope goes here once the page has the box-counting lab: read
+    // from its panel, and from trevanos-render --boxcount --lang.
+];
+
+// What the page hands the clipboard, taken as it is handed over.
+const copiedText = (page, button) => page.evaluate((button) => new Promise((resolve) => {
+    navigator.clipboard.writeText = async (text) => resolve(text);
+    document.querySelector(button).click();
+}), button);
+
+async function lesson() {
+    const examples = new URL("../../examples/generators/", import.meta.url).pathname;
+    const page = await open();
+    const presets = await page.evaluate(() => JSON.parse(morvela.state.core.UTF8ToString(morvela.state.core._mvgPresets())));
+    const ownFile = join(mkdtempSync(join(tmpdir(), "morvela-")), "signos.json");
+    writeFileSync(ownFile, kPupilsOwn);
+    const subjects = [
+        ...kFigures.map((name, code) => ({name, code, args: ["--figure", String(code)], measures: ["--measures", String(code)]})),
+        ...kLessonPresets.map((file) => ({name: file, generator: true, preset: presets.findIndex((p) => p[0] === file),
+                                          args: ["--generator", join(examples, file)],
+                                          measures: ["--generator", join(examples, file), "--measures"]})),
+        {name: "a pupil's own", generator: true, file: ownFile, args: ["--generator", ownFile],
+         measures: ["--generator", ownFile, "--measures"]}];
+    for (const language of kLanguages) {
+        await page.select("#idioma", language);
+        for (const subject of subjects) {
+            // Shown a level below, then "+".
+            if (!subject.generator) {
+                await page.evaluate((c, l) => (morvela.choose(c), morvela.show(c, l)), subject.code, kLessonLevel - 1);
+            } else {
+                await page.evaluate(() => morvela.enterGenerator());
+                if (subject.file) {
+                    await (await page.$("#g-archivo")).uploadFile(subject.file);
+                    await page.waitForFunction(() => morvela.generator.scene?.name === "¡¿?!");
+                } else {
+                    await page.select("#g-ejemplos", String(subject.preset));
+                }
+                await page.evaluate((l) => morvela.showGenerator(l), kLessonLevel - 1);
+            }
+            await page.$eval("#aumentar", (b) => b.click());
+            const level = await page.evaluate(() => (morvela.generator.shown ? morvela.state.core._mvgLevel()
+                                                                              : morvela.state.core._mvLevel()));
+            check(level === kLessonLevel, `${language} ${subject.name}: "+" shows level ${level}, not ${kLessonLevel}`);
+            for (const aspect of kLessonAspects) {
+                const ours = await aspect.page(page, subject);
+                const theirs = aspect.desktop(subject.args, language, subject);
+                check(ours === theirs, `${language} ${subject.name}, ${aspect.what}:\n  page:    ${JSON.stringify(ours)}\n` +
+                                       `  desktop: ${JSON.stringify(theirs)}`);
+            }
+        }
+    }
+    console.log(`a lesson of ${subjects.length} subjects in ${kLanguages.length} languages compared with trevanos-render`);
+    await page.close();
+}
+
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, projectorView, labPanel, tableFiles, offline, generatorView, address, pixelTable, worksheetPrint}))
+                                              fullScreen, projectorView, labPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint}))
         if (!only || only === name)
             await run();
 } catch (error) {

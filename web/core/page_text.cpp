@@ -27,6 +27,7 @@ nlohmann::json pageText(const CoreText& text, NumberMarks marks)
     return {{"context", text.context ? nlohmann::json(text.context) : nlohmann::json()},
             {"text", text.spanish},
             {"capitalised", text.capitalised},
+            {"accessKey", text.accessKey},
             {"parts", std::move(parts)}};
 }
 

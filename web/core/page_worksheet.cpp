@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "page_text.h"
+
 #include "fractal/sheet_layout.h"
 #include "fractal/sheet_paper.h"
 #include "measure/number_text.h"
@@ -42,29 +44,7 @@ const char* answered(std::string s)
     return worksheet().text.c_str();
 }
 
-// A core text as a tree for the page to translate: {context, text, args,
-// capitalised, accessKey}; an argument a string already written, or a tree.
-Json tree(const CoreText& t, NumberMarks marks)
-{
-    Json args = Json::array();
-    for (const TextPart& p : t.parts) {
-        switch (p.kind) {
-        case TextPart::Kind::Text: args.push_back(tree(p.text, marks)); break;
-        case TextPart::Kind::Number: args.push_back(fixedNumber(p.value, p.decimals, marks)); break;
-        case TextPart::Kind::Ratio: args.push_back(ratioNumber(p.value, marks)); break;
-        case TextPart::Kind::Formula: args.push_back(formulaText(p.words, marks)); break;
-        case TextPart::Kind::Words: args.push_back(p.words); break;
-        }
-    }
-    Json out{{"text", t.spanish}, {"args", std::move(args)}};
-    if (t.context)
-        out["context"] = t.context;
-    if (t.capitalised)
-        out["capitalised"] = true;
-    if (t.accessKey)
-        out["accessKey"] = true;
-    return out;
-}
+Json tree(const CoreText& t, NumberMarks marks) { return pageText(t, marks); }
 
 Json trees(const std::vector<CoreText>& texts, NumberMarks marks)
 {

@@ -8,17 +8,6 @@
 
 const lab = {opener: null, pending: 0, shown: null};
 
-// A core text in the page's language: translated whole, then each part put
-// in its place in one pass, as the desktop's spokenText does.
-function coreText(t) {
-    if (!t || !t.text)
-        return "";
-    const frame = t.context ? translate(t.context, t.text) : t.text;
-    const parts = t.args.map((a) => (typeof a === "string" ? a : coreText(a)));
-    const out = withArgs(frame, ...parts);
-    return t.capitalised ? out.charAt(0).toUpperCase() + out.slice(1) : out;
-}
-
 function labKind() { return generator.shown ? 1 : 0; }
 
 // The chart from the core's numbers: its axes, the sizes fitted in red, the
@@ -125,8 +114,8 @@ function fillLab() {
 function speakLab() {
     const count = withString(language, (code) => coreJson(state.core._mvLab(code)));
     lab.shown = count;
-    $("lab-pendiente").textContent = coreText(count.slope);
-    $("lab-nota").textContent = coreText(count.note);
+    $("lab-pendiente").textContent = spokenText(count.slope);
+    $("lab-nota").textContent = spokenText(count.note);
     $("laboratorio").setAttribute("aria-busy", "false");
     drawLabChart(count);
 }

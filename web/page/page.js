@@ -42,7 +42,9 @@ const qsTranslate = translate;
 function spokenText(text) {
     if (text === null || typeof text === "string")
         return text ?? "";
-    const frame = text.context ? translate(text.context, text.text) : text.text;
+    let frame = text.context ? translate(text.context, text.text) : text.text;
+    if (text.accessKey)
+        frame = frame.replaceAll("&", "");
     const parts = text.parts.map(spokenText);
     const out = frame.replace(/%(\d\d?)/g, (all, n) => (n >= 1 && n <= parts.length ? parts[n - 1] : all));
     return text.capitalised && out ? out.charAt(0).toUpperCase() + out.slice(1) : out;

@@ -6,34 +6,6 @@
 // the words, puts them on two A4 pages and prints.
 "use strict";
 
-// A core text in the language spoken, filled as the desktop fills it: %1 to
-// %99 replaced in one pass after the whole is translated.
-function sheetWords(t) {
-    if (typeof t === "string")
-        return t;
-    let frame = t.context ? translate(t.context, t.text) : t.text;
-    if (t.accessKey)
-        frame = frame.replaceAll("&", "");
-    const args = t.args.map(sheetWords);
-    const digit = (k) => (k < frame.length && frame[k] >= "0" && frame[k] <= "9" ? frame.charCodeAt(k) - 48 : -1);
-    let out = "";
-    for (let i = 0; i < frame.length; ++i) {
-        let index = frame[i] === "%" ? digit(i + 1) : -1;
-        let length = 2;
-        if (index >= 0 && digit(i + 2) >= 0) {
-            index = index * 10 + digit(i + 2);
-            length = 3;
-        }
-        if (index >= 1 && index <= args.length) {
-            out += args[index - 1];
-            i += length - 1;
-        } else {
-            out += frame[i];
-        }
-    }
-    return t.capitalised && out ? out[0].toUpperCase() + out.slice(1) : out;
-}
-
 function sheetKind() { return generator.shown ? 1 : 0; }
 
 function followWorksheet() {
@@ -81,12 +53,12 @@ function sheetTable(headers, rows, rowHeight) {
     const table = element("table", "h-tabla");
     const head = table.createTHead().insertRow();
     for (const h of headers)
-        head.append(element("th", "", sheetWords(h)));
+        head.append(element("th", "", spokenText(h)));
     const body = table.createTBody();
     for (const cells of rows) {
         const row = body.insertRow();
         row.style.height = `${rowHeight}pt`;
-        headers.forEach((_, k) => row.insertCell().textContent = k < cells.length ? sheetWords(cells[k]) : "");
+        headers.forEach((_, k) => row.insertCell().textContent = k < cells.length ? spokenText(cells[k]) : "");
     }
     return table;
 }
@@ -107,38 +79,38 @@ function buildWorksheet(kind, from, to, grid, solutions) {
     const view = $("impresion");
     view.replaceChildren();
     view.classList.add("midiendo");
-    const pupil = sheetPage(sheetWords(sheet.title), sheetWords(sheet.nameAndDate));
-    const explanation = sheet.explanation.map(sheetWords).join(" ");
+    const pupil = sheetPage(spokenText(sheet.title), spokenText(sheet.nameAndDate));
+    const explanation = sheet.explanation.map(spokenText).join(" ");
     pupil.append(element("p", "h-explicacion", withString(explanation, (t) => coreString(state.core._mvWorksheetExplanation(t)))));
     const row = element("div", "h-niveles");
     for (const box of sheet.boxes) {
         const figure = element("figure", "h-caja");
-        figure.append(svgElement(box.svg), element("figcaption", "", sheetWords(box.label)));
+        figure.append(svgElement(box.svg), element("figcaption", "", spokenText(box.label)));
         row.append(figure);
     }
     row.style.height = `${sheet.box + 18}pt`;
-    const task = element("p", "h-tarea", sheetWords(sheet.task));
+    const task = element("p", "h-tarea", spokenText(sheet.task));
     const paper = element("div", "h-papel");
-    pupil.append(row, task, paper, element("p", "h-tabla-texto", sheetWords(sheet.tableIntro)),
+    pupil.append(row, task, paper, element("p", "h-tabla-texto", spokenText(sheet.tableIntro)),
                  sheetTable(sheet.headers, sheet.rows, sheet.rowHeight));
     if (sheet.dimensionTask)
-        pupil.append(element("p", "h-dimension", sheetWords(sheet.dimensionTask)));
-    pupil.append(element("footer", "h-pie", sheetWords(sheet.footer)));
+        pupil.append(element("p", "h-dimension", spokenText(sheet.dimensionTask)));
+    pupil.append(element("footer", "h-pie", spokenText(sheet.footer)));
     view.append(pupil);
     // The paper takes what the task leaves of its part of the page.
     const points = task.getBoundingClientRect().height * 0.75;
     paper.append(svgElement(coreString(state.core._mvWorksheetPaper(sheet.drawingHeight - points - 6))));
     if (sheet.solutions) {
         const s = sheet.solutions;
-        const page = sheetPage(sheetWords(s.title), "");
+        const page = sheetPage(spokenText(s.title), "");
         page.classList.add("h-soluciones");
-        page.append(element("p", "h-explicacion", sheetWords(s.intro)), sheetTable(sheet.headers, s.rows, sheet.rowHeight),
-                    element("p", "h-trabajado", s.worked.map(sheetWords).join("\n\n")),
-                    element("p", "h-tarea", sheetWords(s.answerCaption)), svgElement(s.answer));
+        page.append(element("p", "h-explicacion", spokenText(s.intro)), sheetTable(sheet.headers, s.rows, sheet.rowHeight),
+                    element("p", "h-trabajado", s.worked.map(spokenText).join("\n\n")),
+                    element("p", "h-tarea", spokenText(s.answerCaption)), svgElement(s.answer));
         view.append(page);
     }
     view.classList.remove("midiendo");
-    return sheetWords(sheet.documentTitle);
+    return spokenText(sheet.documentTitle);
 }
 
 // Builds the pages and opens the browser's print dialog, the document titled

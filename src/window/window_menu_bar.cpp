@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "window/construction_player.h"
-#include "window/figure_actions.h"
+#include "window/canvas/construction_player.h"
+#include "window/canvas/figure_actions.h"
 #include "window/generator/generator_action.h"
 #include "window/language_menu.h"
 #include "window/numbers/measure_actions.h"

@@ -6,10 +6,10 @@
 #include "export/generator_words.h"
 #include "export/spoken_text.h"
 #include "fractal/generator_fractal.h"
-#include "logic/shown_model.h"
+#include "shown/shown_model.h"
 #include "render_language.h"
 #include "render_modes.h"
-#include "window/face_text.h"
+#include "window/canvas/face_text.h"
 
 // What a lesson shows of a fractal besides its picture, for a script to
 // compare with other faces of the program: the projector's words over it,

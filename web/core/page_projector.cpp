@@ -17,7 +17,7 @@
 #include "fractal/figure_fractal.h"
 #include "fractal/fractal_drawings.h"
 #include "logic/projected_raster.h"
-#include "logic/shown_model.h"
+#include "shown/shown_model.h"
 #include "measure/number_text.h"
 #include "page_rgba.h"
 #include "page_shown.h"

@@ -944,6 +944,8 @@ const kLessonAspects = [
          const shown = await page.evaluate(() => [document.getElementById("p-leyenda").textContent,
              document.getElementById("p-numeros").textContent,
              ...[...document.querySelectorAll("#p-teclas li")].map((li) => li.textContent)]);
+         // The first Esc closes the list of keys, the second leaves.
+         await page.keyboard.press("Escape");
          await page.keyboard.press("Escape");
          await page.waitForFunction(() => document.fullscreenElement === null);
          return shown.join("\n");

@@ -66,6 +66,7 @@ std::vector<PageRect> SheetLayout::frames(double y) const
     const int count = to_ - from_ + 1 + (lead_ ? 1 : 0);
     const double x0 = kSheetMargin + (kSheetWidth - (box_ * count + kGap * (count - 1))) / 2;
     std::vector<PageRect> out;
+    out.reserve(count);
     for (int i = 0; i < count; ++i)
         out.push_back({x0 + i * (box_ + kGap), y, box_, box_});
     return out;

@@ -171,7 +171,7 @@ Reaction EditorModel::rename(const std::string& name)
     }
     Generator g = generator_;
     g.name = name;
-    const Reaction r = replace(g);
+    Reaction r = replace(g);
     renaming_ = true;
     return r;
 }

@@ -31,10 +31,15 @@ std::function<void(Surface&)> levelDrawing(const Figure& figura, int nivel)
 // A level inside the piece's window, enlarged into target. The strokes keep
 // the pen of the levels' boxes: the drawing's own widths would grow with the
 // enlargement.
-void enlarged(PageSurface& page, const Figure& figura, const WorksheetPiece& piece, int nivel, const PageRect& target)
+void enlarged(PageSurface& page, const Figure& figura, const WorksheetPiece& piece, int nivel, const PageRect& target,
+              bool faint = false)
 {
     if (!piece.square.isEmpty()) {  // the carpet's squares are filled, not stroked
+        page.save();
+        if (faint)
+            page.opacity(0.3);
         page.drawing(piece.window, target, levelDrawing(figura, nivel));
+        page.restore();
         return;
     }
     const double scale = target.width() / piece.window.width();
@@ -42,7 +47,7 @@ void enlarged(PageSurface& page, const Figure& figura, const WorksheetPiece& pie
     page.save();
     page.clip(target);
     for (const PageLine& l : penStrokes(figura, nivel))
-        page.line(place(l.p1), place(l.p2), kStrokePen);
+        page.line(place(l.p1), place(l.p2), faint ? kSheetFaintPen : kStrokePen);
     page.restore();
 }
 
@@ -116,9 +121,7 @@ void FigureFractal::drawSheetPiece(PageSurface& page, int to, WorksheetGrid, con
     const auto place = [&](PagePoint twips) { return anchor + (twips - piece.anchor) * scale; };
     const PageRect window = between(place(piece.window.topLeft()), place(piece.window.bottomRight()));
     page.save();
-    page.opacity(0.3);
-    enlarged(page, figura_, piece, to, window);
-    page.opacity(1);
+    enlarged(page, figura_, piece, to, window, true);
     for (const PageLine& l : piece.strokes)
         page.line(place(l.p1), place(l.p2), kPiecePen);
     if (!piece.square.isEmpty())

@@ -199,14 +199,12 @@ void GeneratorFractal::drawSheetPiece(PageSurface& page, int to, WorksheetGrid g
     const auto place = [&](PagePoint p) { return anchor + onPage(rotated(p - seg.p1)); };
     page.save();
     page.clip(area);
-    page.opacity(0.3);
     const PageRect seen = area.adjusted(-1, -1, 1, 1);
     for (const PageLine& l : levelStrokes(g, to)) {
         const PageLine placed{place(l.p1), place(l.p2)};
         if (seen.intersects(placed.bounds().adjusted(-1, -1, 1, 1)))
-            page.line(placed.p1, placed.p2, {kRed, 1.2, true});
+            page.line(placed.p1, placed.p2, kSheetFaintPen);
     }
-    page.opacity(1);
     page.line(place(seg.p1), place(seg.p2), {kBlack, 1.6, true});
     const double side = cells * kCellSide * 1.3;
     page.rect(PageRect::squareAt((place(seg.p1) + place(seg.p2)) / 2, side), kMarkPen);

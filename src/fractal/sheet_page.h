@@ -116,6 +116,10 @@ struct PagePen {
 // The pens of the boxes' frames and of the mark around the piece to continue.
 inline constexpr PagePen kSheetFramePen{kFrameGrey, 0.5};
 inline constexpr PagePen kSheetMarkPen{kSheetMark, 1.2};
+// The rest of a level around a piece enlarged: the strokes' red, three parts
+// to seven of the white paper, mixed here rather than drawn at an opacity,
+// which darkened every joint and made a PDF hold each stroke as an outline.
+inline constexpr PagePen kSheetFaintPen{Rgb{255, 179, 179}, 1.2, true};
 
 // Where a worksheet is drawn: an A4 page in points, y down. The PDF writer is
 // one; a page that draws no Qt can be another.

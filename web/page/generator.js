@@ -46,6 +46,7 @@ function generatorReacted(code) {
         generator.refusal = generatorWords(coreJson(state.core._mvgRefused()));
     } else if (code === 1) {
         generator.refusal = "";
+        generator.scene = coreJson(state.core._mvgScene());  // the name the caption shows, among the rest
         redraw();
         followLab();
     }
@@ -151,6 +152,7 @@ function showGeneratorLevel() {
     const core = state.core;
     const level = core._mvgLevel();
     const highest = core._mvgHighest();
+    $("label1").textContent = generatorName();
     $("label2").textContent = "";
     $("tnivel").textContent = translate("GeneratorWindow", "Nivel %1 de %2").replace("%1", level).replace("%2", highest);
     $("disminuir").disabled = level <= 1;

@@ -921,6 +921,75 @@ async function worksheetPrint() {
     await page.close();
 }
 
+// A pupil's walk on a Chromebook's screen, by clicks and keys alone: the
+// snowflake made steeper in "Haz tu fractal" and named, its dimension read,
+// its file downloaded and opened again in a fresh page, projected full
+// screen and its worksheet printed. MORVELA_SHOTS keeps pictures of each step.
+async function pupilsWalk() {
+    const shots = process.env.MORVELA_SHOTS;
+    const shoot = async (page, name) => shots && page.screenshot({path: join(shots, `walk-${name}.png`)});
+    const chromebook = {width: 1366, height: 768};
+    const page = await open("", chromebook);
+    await page.select("#idioma", "es");
+    await page.click("#haz-tu-fractal");
+    await page.waitForFunction(() => morvela.generator.shown);
+    const scene = () => page.evaluate(() => JSON.parse(morvela.state.core.UTF8ToString(morvela.state.core._mvgScene())));
+    const dimension = async (p) => Number((await p.$eval("#g-numeros", (e) => e.textContent)).match(/≈ ([0-9,]+)\.?$/)[1].replace(",", "."));
+    const flat = await dimension(page);
+    const before = await scene();
+    const box = await (await page.$("#g-editor")).boundingBox();
+    const [tipX, tipY] = before.points[2];
+    const rise = (before.points[1][0] - before.points[0][0]) * Math.sqrt(3) / 2;  // a lattice row, in pixels
+    await page.mouse.move(box.x + tipX, box.y + tipY);
+    await page.mouse.down();
+    await page.mouse.move(box.x + tipX, box.y + tipY - 2 * rise, {steps: 4});
+    await page.mouse.up();
+    const steep = await dimension(page);
+    check(steep > flat, `a steeper snowflake has a larger dimension: ${steep} after ${flat}`);
+    await page.click("#g-nombre", {clickCount: 3});
+    await page.keyboard.type("Copo empinado");
+    const titled = await page.$eval("#label1", (e) => e.textContent);
+    check(titled === "Copo empinado", `the caption follows the name as it is typed: ${titled}`);
+    await shoot(page, "editor");
+
+    const file = await downloaded(page, "g-guardar");
+    check(file.name === "copo-empinado.json", `the file is called ${file.name}`);
+    const dir = mkdtempSync(join(tmpdir(), "morvela-paseo-"));
+    writeFileSync(join(dir, file.name), Buffer.from(file.base64, "base64"));
+    const edited = await scene();
+    await page.close();
+
+    const again = await open("", chromebook);
+    await again.select("#idioma", "es");
+    await again.click("#haz-tu-fractal");
+    await (await again.$("#g-archivo")).uploadFile(join(dir, file.name));
+    await again.waitForFunction(() => morvela.generator.scene?.name === "Copo empinado");
+    const opened = await again.evaluate(() => JSON.parse(morvela.state.core.UTF8ToString(morvela.state.core._mvgScene())));
+    check(JSON.stringify(opened.points) === JSON.stringify(edited.points), "the file opens as it was saved");
+    check(await dimension(again) === steep, "and has the same dimension");
+
+    await again.focus("#picture1");
+    await again.keyboard.press("F5");
+    await again.waitForFunction(() => document.fullscreenElement?.id === "proyector");
+    const caption = await again.$eval("#p-leyenda", (e) => e.textContent);
+    check(caption.startsWith("Copo empinado · nivel "), `the projector names it: ${caption}`);
+    await shoot(again, "projector");
+    await again.keyboard.press("Escape");
+    await again.waitForFunction(() => document.fullscreenElement === null);
+
+    await again.evaluate(() => { window.print = () => { window.printed = true; }; });
+    await again.click("#hoja");
+    await again.click("#hoja-imprimir");
+    check(await again.evaluate(() => window.printed === true), "the worksheet goes to the print dialog");
+    const sheet = join(dir, "hoja.pdf");
+    writeFileSync(sheet, await again.pdf({preferCSSPageSize: true, printBackground: true}));
+    const words = pdfWords(sheet).flat();
+    check(words.includes("empinado"), "the printed worksheet carries the pupil's name");
+    if (shots)
+        spawnSync("pdftoppm", ["-r", "60", "-png", sheet, join(shots, "walk-sheet")]);
+    await again.close();
+}
+
 // One lesson, the page beside trevanos-render: each figure, three of "Haz tu
 // fractal"'s presets and a pupil's own, raised a level with "+", in every language. What the
 // page shows and saves must be what the desktop shows and saves.
@@ -1033,7 +1102,7 @@ async function lesson() {
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, projectorView, labPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint}))
+                                              fullScreen, projectorView, labPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk}))
         if (!only || only === name)
             await run();
 } catch (error) {

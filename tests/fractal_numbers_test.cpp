@@ -9,6 +9,7 @@
 #include "fractal/count_notes.h"
 #include "fractal/figure_fractal.h"
 #include "fractal/generator_fractal.h"
+#include "measure/box_cells.h"
 #include "generator_support.h"
 #include "support/by_code.h"
 
@@ -273,5 +274,71 @@ TEST(FractalNumbers, TheLabsSentenceUnderItsChart)
         const TextPart& formula = t.parts[4];
         EXPECT_EQ(formula.kind == TextPart::Kind::Text ? formula.text.spanish : formula.words, c.besideSlope);
         EXPECT_TRUE(says(t, *c.dimension.value)) << "the dimension";
+    }
+}
+
+// The boxes the lab shades on the figure are the boxes its count counts, at
+// every size, for every figure and every kind; each holds part of the figure
+// and lies inside the grid.
+TEST(FractalNumbers, TheShadedBoxesAreTheCountedOnes)
+{
+    for (const NumbersCase& c : cases()) {
+        const MaskCount count = c.fractal->boxCount(std::min(5, c.fractal->highest()), 256);
+        const BoxMask& mask = *count.mask;
+        for (const BoxCount& b : count.result.counts) {
+            const std::vector<BoxCell> boxes = boxesWithFigure(mask, b.size);
+            EXPECT_EQ(static_cast<std::int64_t>(boxes.size()), b.boxes) << c.what << ", boxes of " << b.size;
+            for (const BoxCell& cell : boxes) {
+                ASSERT_LT(cell.column, mask.side() / b.size);
+                ASSERT_LT(cell.row, mask.side() / b.size);
+                bool holds = false;
+                for (int x = 0; x < b.size && !holds; ++x)
+                    for (int y = 0; y < b.size && !holds; ++y)
+                        holds = mask.at(cell.column * b.size + x, cell.row * b.size + y);
+                ASSERT_TRUE(holds) << c.what << ", box " << cell.column << "," << cell.row << " of " << b.size;
+            }
+        }
+    }
+}
+
+// The way into the dimension without logarithms, from boxes twice as large
+// to the size shown: how many times as many boxes, the whole numbers D lies
+// between, and the calculator's D; the largest box alone covers the figure,
+// and a size the count lacks says nothing.
+TEST(FractalNumbers, TheBoxStepWithoutLogarithms)
+{
+    BoxCountResult r;
+    r.counts = {{1, 300}, {2, 200}, {4, 120}, {8, 30}, {16, 12}, {32, 3}, {64, 1}};
+    struct Case {
+        int size;
+        const char* starts;    // the Spanish sentence's start, "" for none
+        double times;          // how many times as many boxes, 0 for none
+        const char* between;   // where D lies
+    };
+    const Case table[] = {
+        {16, "Cajas de lado la mitad", 4, "D está entre 1 y 2."},    // 12 of 3: the top of the range, D = 2
+        {2, "Cajas de lado la mitad", 200.0 / 120, "D está entre 0 y 1."},
+        {32, "Cajas de lado la mitad", 3, "D está entre 1 y 2."},  // from the one box
+        {64, "Una caja de %1 píxeles", 0, ""},
+        {128, "", 0, ""},
+    };
+    for (const Case& c : table) {
+        const CoreText t = boxStepText(r, c.size);
+        const std::string starts = c.starts;
+        EXPECT_EQ(t.spanish.substr(0, starts.size()), starts) << c.size;
+        if (c.times == 0) {
+            EXPECT_EQ(t.empty(), starts.empty()) << c.size;
+            EXPECT_LE(t.parts.size(), 1u) << c.size << ": no step to work out";
+            continue;
+        }
+        ASSERT_EQ(t.parts.size(), 7u);
+        EXPECT_EQ(t.parts[0].words, std::to_string(2 * c.size));
+        EXPECT_EQ(t.parts[1].words, std::to_string(c.size));
+        EXPECT_TRUE(says(t, c.times)) << c.size;
+        EXPECT_TRUE(says(t, std::log2(c.times))) << c.size << ": the calculator's D";
+        const std::string between = c.between;
+        const std::string said = t.parts[5].text.spanish;
+        ASSERT_GE(said.size(), between.size());
+        EXPECT_EQ(said.substr(said.size() - between.size()), between) << c.size;
     }
 }

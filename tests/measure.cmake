@@ -22,5 +22,6 @@ gtest_discover_tests(measure_cli_tests NO_PRETTY_VALUES
 # "Medidas" and its lab inside the real window, on the offscreen platform.
 add_executable(measure_window_tests measure_window_test.cpp window_test_main.cpp)
 target_link_libraries(measure_window_tests PRIVATE trevanos_window Qt6::Test GTest::gtest)
-target_compile_definitions(measure_window_tests PRIVATE TREVANOS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+target_compile_definitions(measure_window_tests PRIVATE TREVANOS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+  TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 gtest_discover_tests(measure_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)

@@ -11,10 +11,17 @@
 #include <QTabWidget>
 #include <QFile>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
+#include <cmath>
+#include <map>
+#include <memory>
 
 #include "measure/figure_model.h"
+#include "fractal/generator_fractal.h"
+#include "generator_support.h"
 #include "window/numbers/box_count_lab.h"
+#include "window/numbers/box_grid_view.h"
 #include "window/canvas/canvas_widget.h"
 #include "window/main_window.h"
 #include "window/numbers/measure_actions.h"
@@ -58,6 +65,27 @@ bool bold(const MeasuresWindow& m, int row) { return shown(m, row, 0, Qt::FontRo
 void waitForCount(const BoxCountLab& lab)
 {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !lab.counting(); }, 120000));
+}
+
+// The boxes shaded on the view's pixels: those of the grid with a pixel of
+// the shade (orange over white) inside their lines.
+long long shadedOnScreen(BoxGridView& view, int cells)
+{
+    const QImage shot = view.grab().toImage();
+    const QRectF area = view.square();
+    const double box = area.width() / cells;
+    long long shaded = 0;
+    for (int column = 0; column < cells; ++column)
+        for (int row = 0; row < cells; ++row) {
+            bool found = false;
+            for (int x = static_cast<int>(area.left() + column * box) + 2; !found && x < area.left() + (column + 1) * box - 1; ++x)
+                for (int y = static_cast<int>(area.top() + row * box) + 2; !found && y < area.top() + (row + 1) * box - 1; ++y) {
+                    const QColor c = shot.pixelColor(x, y);
+                    found = c.red() > 235 && c.green() > 180 && c.green() < 230 && c.blue() > 80 && c.blue() < 130;
+                }
+            shaded += found ? 1 : 0;
+        }
+    return shaded;
 }
 
 QString fixture(const char* name)
@@ -257,4 +285,93 @@ TEST_F(MeasuresInTheWindow, TheLabSaysWhyItsEstimateDiffersWhereItDoes)
     lab.showFigure(byCode(3), 10);
     waitForCount(lab);
     EXPECT_TRUE(lab.noteText().contains(QStringLiteral("pieza más pequeña"))) << "few levels: pieces seen smooth";
+}
+
+// The boxes on the figure are the lab's own count: for the eight figures and a
+// pupil's preset, every size "+" reaches shades as many boxes as the table
+// and the chart count, and on the screen's pixels where a box is large enough
+// to see; "-" goes back up to the one box that covers all.
+TEST_F(MeasuresInTheWindow, TheLabShadesTheBoxesItCounts)
+{
+    choose(0);
+    MeasuresWindow& m = openMeasures();
+    m.tabs()->setCurrentWidget(m.lab());
+    BoxCountLab& lab = *m.lab();
+    waitForCount(lab);
+    lab.sideBox()->setCurrentIndex(lab.sideBox()->findData(1024));
+    waitForCount(lab);
+    std::vector<std::pair<std::string, std::shared_ptr<const Fractal>>> fractals;
+    for (const Figure& f : kFigures)
+        fractals.emplace_back(f.name, std::make_shared<FigureFractal>(f));
+    fractals.emplace_back("copo.json", std::make_shared<GeneratorFractal>(preset("copo.json")));
+    for (const auto& [what, fractal] : fractals) {
+        lab.showFigure(fractal, 5);
+        waitForCount(lab);
+        std::map<int, std::int64_t> counted;
+        for (const BoxCount& c : lab.result().counts)
+            counted[c.size] = c.boxes;
+        ASSERT_EQ(lab.boxTable()->rowCount(), static_cast<int>(counted.size())) << what;
+        while (lab.largerBoxesButton()->isEnabled())
+            lab.largerBoxesButton()->click();
+        EXPECT_EQ(lab.boxSize(), 1024) << what;
+        EXPECT_EQ(lab.boxView()->shaded().size(), 1u) << what;
+        int steps = 0;
+        for (int size = 1024;; size /= 2, ++steps) {
+            EXPECT_EQ(lab.boxSize(), size) << what;
+            const std::int64_t shaded = static_cast<std::int64_t>(lab.boxView()->shaded().size());
+            EXPECT_EQ(shaded, counted[size]) << what << ", boxes of " << size;
+            EXPECT_TRUE(lab.boxText().contains(QStringLiteral(" %1 de ").arg(counted[size]))) << lab.boxText().toStdString();
+            const int row = static_cast<int>(std::log2(1024 / size));
+            EXPECT_EQ(lab.boxTable()->item(row, 1)->text().toLongLong(), counted[size]) << what << ", row " << row;
+            EXPECT_TRUE(lab.boxTable()->item(row, 0)->isSelected()) << what << ", row " << row;
+            if (lab.boxView()->square().width() * size / 1024 >= 10)
+                EXPECT_EQ(shadedOnScreen(*lab.boxView(), 1024 / size), shaded) << what << ", boxes of " << size;
+            if (!lab.smallerBoxesButton()->isEnabled())
+                break;
+            lab.smallerBoxesButton()->click();
+        }
+        EXPECT_EQ(steps, 10) << what << ": from 1024 pixels down to 1";
+        lab.largerBoxesButton()->click();
+        EXPECT_EQ(lab.boxSize(), 2) << what;
+    }
+}
+
+// The class halves the box from where it stands, at a level and mask the
+// lab keeps; the way without logarithms reads off the table's two rows:
+// on the snowflake three boxes of 1024 pixels, then twelve of 512.
+TEST_F(MeasuresInTheWindow, TheLabsWayWithoutLogarithms)
+{
+    choose(0);
+    for (int i = 0; i < 4; ++i)
+        window.plusButton()->click();
+    MeasuresWindow& m = openMeasures();
+    m.tabs()->setCurrentWidget(m.lab());
+    BoxCountLab& lab = *m.lab();
+    waitForCount(lab);
+    EXPECT_EQ(lab.boxSize(), 1024) << "four boxes across to start with";
+    lab.setBoxSize(4096);
+    EXPECT_TRUE(lab.stepText().startsWith(QStringLiteral("Una caja de 4096 píxeles"))) << lab.stepText().toStdString();
+    lab.smallerBoxesButton()->click();
+    const auto boxesOf = [&](int size) {
+        for (const BoxCount& c : lab.result().counts)
+            if (c.size == size)
+                return c.boxes;
+        return std::int64_t{0};
+    };
+    const QString step = lab.stepText();
+    EXPECT_TRUE(step.contains(QStringLiteral("de 4096 a 2048 píxeles"))) << step.toStdString();
+    EXPECT_TRUE(step.contains(QStringLiteral("de 1 a %1 cajas").arg(boxesOf(2048)))) << step.toStdString();
+    EXPECT_TRUE(step.contains(QStringLiteral("2ᴰ"))) << step.toStdString();
+    lab.levelBox()->setValue(4);
+    waitForCount(lab);
+    EXPECT_EQ(lab.boxSize(), 2048) << "the box chosen stays when the level changes";
+    lab.sideBox()->setCurrentIndex(lab.sideBox()->findData(1024));
+    waitForCount(lab);
+    EXPECT_EQ(lab.boxSize(), 512) << "as many boxes across on a smaller mask";
+    for (int size = 512; size > 16; size /= 2)
+        lab.smallerBoxesButton()->click();
+    const double times = static_cast<double>(boxesOf(16)) / static_cast<double>(boxesOf(32));
+    EXPECT_GT(times, 2) << "the snowflake's boxes: more than twice as many";
+    EXPECT_LT(times, 4);
+    EXPECT_TRUE(lab.stepText().contains(QStringLiteral("D está entre 1 y 2"))) << lab.stepText().toStdString();
 }

@@ -41,6 +41,24 @@
         <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
         <translation>Pendent de la recta: %1, amb capses de %2 a %3 píxels (%4 punts). Dimensió de semblança: %5 ≈ %6.</translation>
     </message>
+    <message>
+        <source>Una caja de %1 píxeles de lado, tan grande como la máscara, tapa toda la figura. Pulsa + para partir cada caja en cuatro, de lado la mitad, y cuenta las que tocan la figura.</source>
+        <extracomment>The largest box of the lab&apos;s grid, as large as the whole picture.</extracomment>
+        <translation>Una capsa de %1 píxels de costat, tan gran com la màscara, tapa tota la figura. Prem + per partir cada capsa en quatre, de costat la meitat, i compta les que toquen la figura.</translation>
+    </message>
+    <message>
+        <source>Como 2⁰ = 1 y 2¹ = 2, D está entre 0 y 1.</source>
+        <translation>Com que 2⁰ = 1 i 2¹ = 2, D és entre 0 i 1.</translation>
+    </message>
+    <message>
+        <source>Como 2¹ = 2 y 2² = 4, D está entre 1 y 2.</source>
+        <translation>Com que 2¹ = 2 i 2² = 4, D és entre 1 i 2.</translation>
+    </message>
+    <message>
+        <source>Cajas de lado la mitad (de %1 a %2 píxeles): de %3 a %4 cajas, unas %5 veces más. Si la figura tiene dimensión D, 2ᴰ = %4/%3 ≈ %5. %6 Con la calculadora: D = log(%4/%3) / log 2 ≈ %7.</source>
+        <extracomment>%1 and %2 are box sides in pixels, %3 and %4 the boxes counted with them, %5 how many times as many, %6 the sentence on where D lies, %7 D.</extracomment>
+        <translation>Capses de costat la meitat (de %1 a %2 píxels): de %3 a %4 capses, unes %5 vegades més. Si la figura té dimensió D, 2ᴰ = %4/%3 ≈ %5. %6 Amb la calculadora: D = log(%4/%3) / log 2 ≈ %7.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionState</name>

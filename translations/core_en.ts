@@ -41,6 +41,24 @@
         <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
         <translation>Slope of the line: %1, with boxes of %2 to %3 pixels (%4 points). Similarity dimension: %5 ≈ %6.</translation>
     </message>
+    <message>
+        <source>Una caja de %1 píxeles de lado, tan grande como la máscara, tapa toda la figura. Pulsa + para partir cada caja en cuatro, de lado la mitad, y cuenta las que tocan la figura.</source>
+        <extracomment>The largest box of the lab&apos;s grid, as large as the whole picture.</extracomment>
+        <translation>One box with a side of %1 pixels, as large as the mask, covers the whole figure. Press + to split each box into four, half the size, and count those that touch the figure.</translation>
+    </message>
+    <message>
+        <source>Como 2⁰ = 1 y 2¹ = 2, D está entre 0 y 1.</source>
+        <translation>As 2⁰ = 1 and 2¹ = 2, D lies between 0 and 1.</translation>
+    </message>
+    <message>
+        <source>Como 2¹ = 2 y 2² = 4, D está entre 1 y 2.</source>
+        <translation>As 2¹ = 2 and 2² = 4, D lies between 1 and 2.</translation>
+    </message>
+    <message>
+        <source>Cajas de lado la mitad (de %1 a %2 píxeles): de %3 a %4 cajas, unas %5 veces más. Si la figura tiene dimensión D, 2ᴰ = %4/%3 ≈ %5. %6 Con la calculadora: D = log(%4/%3) / log 2 ≈ %7.</source>
+        <extracomment>%1 and %2 are box sides in pixels, %3 and %4 the boxes counted with them, %5 how many times as many, %6 the sentence on where D lies, %7 D.</extracomment>
+        <translation>Boxes half the size (from %1 to %2 pixels a side): from %3 to %4 boxes, about %5 times as many. If the figure has dimension D, 2ᴰ = %4/%3 ≈ %5. %6 With a calculator: D = log(%4/%3) / log 2 ≈ %7.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionState</name>

@@ -41,6 +41,24 @@
         <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
         <translation>Zuzenaren malda: %1, %2 eta %3 pixel arteko kutxekin (%4 puntu). Antzekotasun-dimentsioa: %5 ≈ %6.</translation>
     </message>
+    <message>
+        <source>Una caja de %1 píxeles de lado, tan grande como la máscara, tapa toda la figura. Pulsa + para partir cada caja en cuatro, de lado la mitad, y cuenta las que tocan la figura.</source>
+        <extracomment>The largest box of the lab&apos;s grid, as large as the whole picture.</extracomment>
+        <translation>Maskara bezain handia den kutxa batek, %1 pixeleko aldekoak, irudi osoa estaltzen du. Sakatu + kutxa bakoitza lau kutxatan zatitzeko, tamainaz erdia, eta zenbatu irudia ukitzen dutenak.</translation>
+    </message>
+    <message>
+        <source>Como 2⁰ = 1 y 2¹ = 2, D está entre 0 y 1.</source>
+        <translation>2⁰ = 1 eta 2¹ = 2 direnez, D 0 eta 1 artean dago.</translation>
+    </message>
+    <message>
+        <source>Como 2¹ = 2 y 2² = 4, D está entre 1 y 2.</source>
+        <translation>2¹ = 2 eta 2² = 4 direnez, D 1 eta 2 artean dago.</translation>
+    </message>
+    <message>
+        <source>Cajas de lado la mitad (de %1 a %2 píxeles): de %3 a %4 cajas, unas %5 veces más. Si la figura tiene dimensión D, 2ᴰ = %4/%3 ≈ %5. %6 Con la calculadora: D = log(%4/%3) / log 2 ≈ %7.</source>
+        <extracomment>%1 and %2 are box sides in pixels, %3 and %4 the boxes counted with them, %5 how many times as many, %6 the sentence on where D lies, %7 D.</extracomment>
+        <translation>Kutxak tamainaz erdia (aldea %1 pixel izatetik %2 pixel izatera): kutxak %3 izatetik %4 izatera, %5 aldiz gehiago gutxi gorabehera. Irudiaren dimentsioa D bada, 2ᴰ = %4/%3 ≈ %5. %6 Kalkulagailuarekin: D = log(%4/%3) / log 2 ≈ %7.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionState</name>

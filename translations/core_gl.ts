@@ -41,6 +41,24 @@
         <source>Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6.</source>
         <translation>Pendente da recta: %1, con caixas de %2 a %3 píxeles (%4 puntos). Dimensión de semellanza: %5 ≈ %6.</translation>
     </message>
+    <message>
+        <source>Una caja de %1 píxeles de lado, tan grande como la máscara, tapa toda la figura. Pulsa + para partir cada caja en cuatro, de lado la mitad, y cuenta las que tocan la figura.</source>
+        <extracomment>The largest box of the lab&apos;s grid, as large as the whole picture.</extracomment>
+        <translation>Unha caixa de %1 píxeles de lado, tan grande coma a máscara, tapa toda a figura. Preme + para partir cada caixa en catro, de lado a metade, e conta as que tocan a figura.</translation>
+    </message>
+    <message>
+        <source>Como 2⁰ = 1 y 2¹ = 2, D está entre 0 y 1.</source>
+        <translation>Como 2⁰ = 1 e 2¹ = 2, D está entre 0 e 1.</translation>
+    </message>
+    <message>
+        <source>Como 2¹ = 2 y 2² = 4, D está entre 1 y 2.</source>
+        <translation>Como 2¹ = 2 e 2² = 4, D está entre 1 e 2.</translation>
+    </message>
+    <message>
+        <source>Cajas de lado la mitad (de %1 a %2 píxeles): de %3 a %4 cajas, unas %5 veces más. Si la figura tiene dimensión D, 2ᴰ = %4/%3 ≈ %5. %6 Con la calculadora: D = log(%4/%3) / log 2 ≈ %7.</source>
+        <extracomment>%1 and %2 are box sides in pixels, %3 and %4 the boxes counted with them, %5 how many times as many, %6 the sentence on where D lies, %7 D.</extracomment>
+        <translation>Caixas de lado a metade (de %1 a %2 píxeles): de %3 a %4 caixas, unhas %5 veces máis. Se a figura ten dimensión D, 2ᴰ = %4/%3 ≈ %5. %6 Coa calculadora: D = log(%4/%3) / log 2 ≈ %7.</translation>
+    </message>
 </context>
 <context>
     <name>ConstructionState</name>

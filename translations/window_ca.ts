@@ -67,6 +67,36 @@
             <extracomment>Shown while the boxes are counted.</extracomment>
             <translation>S’estan comptant les capses…</translation>
         </message>
+        <message>
+            <source>Cajas de lado la mitad</source>
+            <translation>Capses de costat la meitat</translation>
+        </message>
+        <message>
+            <source>Cajas de lado el doble</source>
+            <translation>Capses de costat el doble</translation>
+        </message>
+        <message>
+            <source>Lado de la caja</source>
+            <translation>Costat de la capsa</translation>
+        </message>
+        <message>
+            <source>Cajas con figura</source>
+            <translation>Capses amb figura</translation>
+        </message>
+        <message>
+            <source>Veces más</source>
+            <extracomment>How many times as many boxes as in the row above.</extracomment>
+            <translation>Vegades més</translation>
+        </message>
+        <message>
+            <source>La figura con la cuadrícula y las cajas que cuenta</source>
+            <translation>La figura amb la quadrícula i les capses que compta</translation>
+        </message>
+        <message>
+            <source>Cajas de %1 píxeles de lado: %2 de %3 tocan la figura.</source>
+            <extracomment>%1 is the box's side in pixels, %2 the boxes that touch the figure, %3 all the boxes of the grid.</extracomment>
+            <translation>Capses de %1 píxels de costat: %2 de %3 toquen la figura.</translation>
+        </message>
     </context>
     <context>
         <name>CanvasWidget</name>
@@ -254,9 +284,6 @@
             <source>Animación GIF, tamaño cuádruple (*.gif)</source>
             <translation>Animació GIF, mida quàdruple (*.gif)</translation>
         </message>
-    </context>
-    <context>
-        <name>Generador</name>
     </context>
     <context>
         <name>GeneratorAction</name>

@@ -67,6 +67,36 @@
             <extracomment>Shown while the boxes are counted.</extracomment>
             <translation>Counting boxes…</translation>
         </message>
+        <message>
+            <source>Cajas de lado la mitad</source>
+            <translation>Boxes half the size</translation>
+        </message>
+        <message>
+            <source>Cajas de lado el doble</source>
+            <translation>Boxes twice the size</translation>
+        </message>
+        <message>
+            <source>Lado de la caja</source>
+            <translation>Side of the box</translation>
+        </message>
+        <message>
+            <source>Cajas con figura</source>
+            <translation>Boxes with figure</translation>
+        </message>
+        <message>
+            <source>Veces más</source>
+            <extracomment>How many times as many boxes as in the row above.</extracomment>
+            <translation>Times as many</translation>
+        </message>
+        <message>
+            <source>La figura con la cuadrícula y las cajas que cuenta</source>
+            <translation>The figure with the grid and the boxes it counts</translation>
+        </message>
+        <message>
+            <source>Cajas de %1 píxeles de lado: %2 de %3 tocan la figura.</source>
+            <extracomment>%1 is the box's side in pixels, %2 the boxes that touch the figure, %3 all the boxes of the grid.</extracomment>
+            <translation>Boxes with a side of %1 pixels: %2 of %3 touch the figure.</translation>
+        </message>
     </context>
     <context>
         <name>CanvasWidget</name>
@@ -254,9 +284,6 @@
             <source>Animación GIF, tamaño cuádruple (*.gif)</source>
             <translation>GIF animation, four times the size (*.gif)</translation>
         </message>
-    </context>
-    <context>
-        <name>Generador</name>
     </context>
     <context>
         <name>GeneratorAction</name>

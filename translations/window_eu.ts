@@ -67,6 +67,36 @@
             <extracomment>Shown while the boxes are counted.</extracomment>
             <translation>Kutxak zenbatzen…</translation>
         </message>
+        <message>
+            <source>Cajas de lado la mitad</source>
+            <translation>Kutxak tamainaz erdia</translation>
+        </message>
+        <message>
+            <source>Cajas de lado el doble</source>
+            <translation>Kutxak tamainaz bikoitza</translation>
+        </message>
+        <message>
+            <source>Lado de la caja</source>
+            <translation>Kutxaren aldea</translation>
+        </message>
+        <message>
+            <source>Cajas con figura</source>
+            <translation>Irudia duten kutxak</translation>
+        </message>
+        <message>
+            <source>Veces más</source>
+            <extracomment>How many times as many boxes as in the row above.</extracomment>
+            <translation>Aldiz gehiago</translation>
+        </message>
+        <message>
+            <source>La figura con la cuadrícula y las cajas que cuenta</source>
+            <translation>Irudia, sareta eta zenbatzen dituen kutxak</translation>
+        </message>
+        <message>
+            <source>Cajas de %1 píxeles de lado: %2 de %3 tocan la figura.</source>
+            <extracomment>%1 is the box's side in pixels, %2 the boxes that touch the figure, %3 all the boxes of the grid.</extracomment>
+            <translation>Aldea %1 pixel duten kutxak: %3 kutxetatik %2 irudia ukitzen dute.</translation>
+        </message>
     </context>
     <context>
         <name>CanvasWidget</name>
@@ -254,9 +284,6 @@
             <source>Animación GIF, tamaño cuádruple (*.gif)</source>
             <translation>GIF animazioa, tamaina laukoitza (*.gif)</translation>
         </message>
-    </context>
-    <context>
-        <name>Generador</name>
     </context>
     <context>
         <name>GeneratorAction</name>

@@ -67,6 +67,36 @@
             <extracomment>Shown while the boxes are counted.</extracomment>
             <translation>Contando caixas…</translation>
         </message>
+        <message>
+            <source>Cajas de lado la mitad</source>
+            <translation>Caixas de lado a metade</translation>
+        </message>
+        <message>
+            <source>Cajas de lado el doble</source>
+            <translation>Caixas de lado o dobre</translation>
+        </message>
+        <message>
+            <source>Lado de la caja</source>
+            <translation>Lado da caixa</translation>
+        </message>
+        <message>
+            <source>Cajas con figura</source>
+            <translation>Caixas con figura</translation>
+        </message>
+        <message>
+            <source>Veces más</source>
+            <extracomment>How many times as many boxes as in the row above.</extracomment>
+            <translation>Veces máis</translation>
+        </message>
+        <message>
+            <source>La figura con la cuadrícula y las cajas que cuenta</source>
+            <translation>A figura coa cuadrícula e as caixas que conta</translation>
+        </message>
+        <message>
+            <source>Cajas de %1 píxeles de lado: %2 de %3 tocan la figura.</source>
+            <extracomment>%1 is the box's side in pixels, %2 the boxes that touch the figure, %3 all the boxes of the grid.</extracomment>
+            <translation>Caixas de %1 píxeles de lado: %2 de %3 tocan a figura.</translation>
+        </message>
     </context>
     <context>
         <name>CanvasWidget</name>
@@ -254,9 +284,6 @@
             <source>Animación GIF, tamaño cuádruple (*.gif)</source>
             <translation>Animación GIF, tamaño cuádruplo (*.gif)</translation>
         </message>
-    </context>
-    <context>
-        <name>Generador</name>
     </context>
     <context>
         <name>GeneratorAction</name>

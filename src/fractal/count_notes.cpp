@@ -1,6 +1,7 @@
 #include "fractal/count_notes.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "canvas/translatable.h"
@@ -111,6 +112,40 @@ CoreText countSlopeText(const BoxCountResult& result, const FractalDimension& di
     return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
         "Pendiente de la recta: %1, con cajas de %2 a %3 píxeles (%4 puntos). Dimensión de semejanza: %5 ≈ %6."),
         std::move(parts));
+}
+
+CoreText boxStepText(const BoxCountResult& result, int size)
+{
+    const auto boxesOf = [&](int side) -> std::int64_t {
+        for (const BoxCount& c : result.counts)
+            if (c.size == side)
+                return c.boxes;
+        return -1;
+    };
+    const std::int64_t boxes = boxesOf(size);
+    if (boxes <= 0)
+        return {};
+    const std::int64_t larger = boxesOf(2 * size);
+    if (larger <= 0)
+        //: The largest box of the lab's grid, as large as the whole picture.
+        return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
+            "Una caja de %1 píxeles de lado, tan grande como la máscara, tapa toda la figura. Pulsa + para "
+            "partir cada caja en cuatro, de lado la mitad, y cuenta las que tocan la figura."),
+            {wordsPart(std::to_string(size))});
+    const double times = static_cast<double>(boxes) / static_cast<double>(larger);
+    // Each box splits into four: at most four times as many, so D is at most 2.
+    const CoreText between = times < 2
+        ? translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab", "Como 2⁰ = 1 y 2¹ = 2, D está entre 0 y 1."))
+        : translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab", "Como 2¹ = 2 y 2² = 4, D está entre 1 y 2."));
+    // Sizes and counts are counts of pixels and boxes, not grouped.
+    //: %1 and %2 are box sides in pixels, %3 and %4 the boxes counted with
+    //: them, %5 how many times as many, %6 the sentence on where D lies, %7 D.
+    return translatable(kContext, QT_TRANSLATE_NOOP("BoxCountLab",
+        "Cajas de lado la mitad (de %1 a %2 píxeles): de %3 a %4 cajas, unas %5 veces más. "
+        "Si la figura tiene dimensión D, 2ᴰ = %4/%3 ≈ %5. %6 Con la calculadora: D = log(%4/%3) / log 2 ≈ %7."),
+        {wordsPart(std::to_string(2 * size)), wordsPart(std::to_string(size)), wordsPart(std::to_string(larger)),
+         wordsPart(std::to_string(boxes)), numberPart(times, 2), textPart(between),
+         numberPart(std::log2(times), 2)});
 }
 
 }  // namespace trevanos

@@ -25,4 +25,11 @@ CoreText generatorCountNote(std::optional<double> dimension, bool overlaps, cons
 // equation; or what to do where fewer than two sizes are fitted.
 CoreText countSlopeText(const BoxCountResult& result, const FractalDimension& dimension);
 
+// The way in without logarithms, from boxes of side 2·size to boxes of side
+// size: so many times as many boxes, 2ᴰ equal to that, the whole numbers D
+// lies between, and then D as a calculator gives it. For the largest box,
+// that one box holds the whole figure. Empty where the count has no boxes
+// of that size.
+CoreText boxStepText(const BoxCountResult& result, int size);
+
 }  // namespace trevanos

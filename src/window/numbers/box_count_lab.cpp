@@ -14,6 +14,8 @@
 #include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QValueAxis>
 #include <QtConcurrent>
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "fractal/figure_fractal.h"
 #include "language/spoken_numbers.h"
 #include "measure/box_chart.h"
+#include "window/numbers/box_grid_view.h"
 
 namespace trevanos {
 
@@ -53,7 +56,13 @@ BoxCountLab::BoxCountLab(QWidget* parent)
       axisY_(new QValueAxis),
       slope_(new QLabel(this)),
       spread_(new QLabel(this)),
-      note_(new QLabel(this))
+      note_(new QLabel(this)),
+      boxes_(new BoxGridView(this)),
+      larger_(new QPushButton(QStringLiteral("−"), this)),
+      smaller_(new QPushButton(QStringLiteral("+"), this)),
+      boxLabel_(new QLabel(this)),
+      table_(new QTableWidget(0, 3, this)),
+      step_(new QLabel(this))
 {
     for (const int side : {512, 1024, 2048, kLargestMask})
         side_->addItem(QStringLiteral("%1 × %1").arg(side), side);
@@ -96,25 +105,55 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(560, 340);
+    view_->setMinimumSize(400, 300);
 
-    for (QLabel* label : {slope_, spread_, note_}) {
+    for (QLabel* label : {slope_, spread_, note_, boxLabel_, step_}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
+    boxLabel_->setAlignment(Qt::AlignCenter);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+
+    // The boxes on the figure first, the way in without logarithms beside
+    // them, the log-log chart after them for older pupils.
+    auto* stepRow = new QHBoxLayout;
+    stepRow->addWidget(larger_);
+    stepRow->addWidget(boxLabel_, 1);
+    stepRow->addWidget(smaller_);
+    auto* figurePart = new QVBoxLayout;
+    figurePart->addWidget(boxes_, 1);
+    figurePart->addLayout(stepRow);
+    auto* tablePart = new QVBoxLayout;
+    tablePart->addWidget(table_, 1);
+    tablePart->addWidget(step_);
+    auto* chartPart = new QVBoxLayout;
+    chartPart->addWidget(view_, 1);
+    chartPart->addWidget(slope_);
+    chartPart->addWidget(note_);
+    chartPart->addWidget(spread_);
+    auto* parts = new QHBoxLayout;
+    parts->addLayout(figurePart, 3);
+    parts->addLayout(tablePart, 2);
+    parts->addLayout(chartPart, 4);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(view_, 1);
-    layout->addWidget(slope_);
-    layout->addWidget(note_);
-    layout->addWidget(spread_);
+    layout->addLayout(parts, 1);
 
     connect(level_, &QSpinBox::valueChanged, this, &BoxCountLab::recount);
     connect(side_, &QComboBox::currentIndexChanged, this, &BoxCountLab::recount);
     connect(smallest_, &QComboBox::currentIndexChanged, this, &BoxCountLab::refit);
     connect(largest_, &QComboBox::currentIndexChanged, this, &BoxCountLab::refit);
     connect(shift_, &QPushButton::clicked, this, &BoxCountLab::shiftGrid);
+    connect(smaller_, &QPushButton::clicked, this, [this] { setBoxSize(boxSize_ / 2); });
+    connect(larger_, &QPushButton::clicked, this, [this] { setBoxSize(boxSize_ * 2); });
+    connect(table_, &QTableWidget::cellClicked, this,
+            [this](int row, int) { setBoxSize(table_->item(row, 0)->data(Qt::UserRole).toInt()); });
     connect(&count_, &QFutureWatcher<Counted>::finished, this, &BoxCountLab::showCount);
     connect(&spreadCount_, &QFutureWatcher<Spread>::finished, this, &BoxCountLab::showSpread);
     retranslate();
@@ -144,10 +183,21 @@ void BoxCountLab::retranslate()
     //: Logarithms in base 10, as at school.
     axisX_->setTitleText(QCoreApplication::translate("BoxCountLab", "log(1/lado de la caja), en base 10"));
     axisY_->setTitleText(QCoreApplication::translate("BoxCountLab", "log(cajas con figura), en base 10"));
+    smaller_->setToolTip(QCoreApplication::translate("BoxCountLab", "Cajas de lado la mitad"));
+    larger_->setToolTip(QCoreApplication::translate("BoxCountLab", "Cajas de lado el doble"));
+    smaller_->setAccessibleName(smaller_->toolTip());
+    larger_->setAccessibleName(larger_->toolTip());
+    table_->setHorizontalHeaderLabels({QCoreApplication::translate("BoxCountLab", "Lado de la caja"),
+                                       QCoreApplication::translate("BoxCountLab", "Cajas con figura"),
+                                       //: How many times as many boxes as in the row above.
+                                       QCoreApplication::translate("BoxCountLab", "Veces más")});
+    boxes_->setAccessibleName(QCoreApplication::translate("BoxCountLab", "La figura con la cuadrícula y las cajas que cuenta"));
     chart_->setLocale(QLocale());
     if (mask_) {
         spread_->setText(hint());
         refit();
+        fillBoxTable();
+        showBoxes();
     }
 }
 
@@ -193,6 +243,8 @@ void BoxCountLab::recount()
     countPending_ = true;
     spread_->setText(QString());
     note_->setText(QString());
+    boxLabel_->setText(QString());
+    step_->setText(QString());
     //: Shown while the boxes are counted.
     slope_->setText(QCoreApplication::translate("BoxCountLab", "Contando cajas…"));
     count_.setFuture(QtConcurrent::run([fractal = fractal_, nivel, side] { return fractal->boxCount(nivel, side); }));
@@ -217,8 +269,72 @@ void BoxCountLab::showCount()
     }
     spread_->setText(hint());
     refit();
+    boxSize_ = std::clamp(mask_->side() / boxesAcross_, 1, mask_->side());
+    fillBoxTable();
+    showBoxes();
     emit counted();
 }
+
+// Every size of the count, the largest box first as a class halves it: its
+// side, the boxes that hold part of the figure, and how many times as many
+// as the size before.
+void BoxCountLab::fillBoxTable()
+{
+    table_->setRowCount(0);
+    std::vector<BoxCount> rows = result_.counts;
+    std::sort(rows.begin(), rows.end(), [](const BoxCount& a, const BoxCount& b) { return a.size > b.size; });
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        auto* side = new QTableWidgetItem(QStringLiteral("%1 px").arg(rows[i].size));
+        side->setData(Qt::UserRole, rows[i].size);
+        auto* boxes = new QTableWidgetItem(QString::number(rows[i].boxes));
+        auto* times = new QTableWidgetItem(
+            i == 0 || rows[i - 1].boxes == 0
+                ? QString()
+                : spokenNumber(static_cast<double>(rows[i].boxes) / static_cast<double>(rows[i - 1].boxes), 2));
+        for (QTableWidgetItem* item : {side, boxes, times})
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(row, 0, side);
+        table_->setItem(row, 1, boxes);
+        table_->setItem(row, 2, times);
+    }
+}
+
+void BoxCountLab::setBoxSize(int size)
+{
+    if (!mask_ || size < 1 || size > mask_->side() || size == boxSize_)
+        return;
+    boxSize_ = size;
+    boxesAcross_ = mask_->side() / size;
+    showBoxes();
+}
+
+void BoxCountLab::showBoxes()
+{
+    if (!mask_)
+        return;
+    boxes_->showBoxes(mask_, boxSize_);
+    smaller_->setEnabled(boxSize_ > 1);
+    larger_->setEnabled(boxSize_ < mask_->side());
+    const qlonglong across = mask_->side() / boxSize_;
+    //: %1 is the box's side in pixels, %2 the boxes that touch the figure, %3 all the boxes of the grid.
+    boxLabel_->setText(QCoreApplication::translate("BoxCountLab", "Cajas de %1 píxeles de lado: %2 de %3 tocan la figura.")
+                           .arg(boxSize_)
+                           .arg(static_cast<qlonglong>(boxes_->shaded().size()))
+                           .arg(across * across));
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (table_->item(row, 0)->data(Qt::UserRole).toInt() == boxSize_) {
+            const QSignalBlocker block(table_);
+            table_->selectRow(row);
+            table_->scrollToItem(table_->item(row, 0));
+        }
+    step_->setText(spokenText(boxStepText(result_, boxSize_)));
+}
+
+QString BoxCountLab::boxText() const { return boxLabel_->text(); }
+
+QString BoxCountLab::stepText() const { return step_->text(); }
 
 void BoxCountLab::fillSizes()
 {

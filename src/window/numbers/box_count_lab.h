@@ -16,12 +16,17 @@ class QLineSeries;
 class QPushButton;
 class QScatterSeries;
 class QSpinBox;
+class QTableWidget;
 class QValueAxis;
 
 namespace trevanos {
 
+class BoxGridView;
+
 // "Dimensión": a fractal drawn into a mask, its boxes of side 1, 2, 4, …
-// counted, log boxes against log(1/side) (base 10) on a chart with the
+// counted; first shown on the figure, one box size at a time, halved or
+// doubled by the class, with a table of sizes and counts and the way to the
+// dimension without logarithms; then log boxes against log(1/side) (base 10) on a chart with the
 // straight line fitted over the sizes the user picks (by default where the
 // shifted grids agree best), the slope beside the similarity dimension with a
 // sentence on why they differ where they do, and the count repeated on
@@ -49,6 +54,13 @@ public:
     QPushButton* shiftButton() const { return shift_; }
     QComboBox* sideBox() const { return side_; }
     QString noteText() const;
+    BoxGridView* boxView() const { return boxes_; }
+    QPushButton* smallerBoxesButton() const { return smaller_; }
+    QPushButton* largerBoxesButton() const { return larger_; }
+    QTableWidget* boxTable() const { return table_; }
+    int boxSize() const { return boxSize_; }
+    QString boxText() const;
+    QString stepText() const;
     // Whether a count or a shifted count is still running.
     bool counting() const;
 
@@ -64,12 +76,17 @@ public slots:
     void recount();
     void refit();
     void shiftGrid();
+    // Shows the boxes of side size pixels on the figure, a power of 2 up to
+    // the mask's side.
+    void setBoxSize(int size);
 
 private:
     void fitNote();
     void showCount();
     void showSpread();
     void fillSizes();
+    void fillBoxTable();
+    void showBoxes();
     void plot();
     void retranslate();
     QString hint() const;
@@ -105,6 +122,15 @@ private:
     QLabel* slope_;
     QLabel* spread_;
     QLabel* note_;
+    BoxGridView* boxes_;
+    QPushButton* larger_;
+    QPushButton* smaller_;
+    QLabel* boxLabel_;
+    QTableWidget* table_;
+    QLabel* step_;
+    int boxSize_ = 0;
+    // Boxes across the figure, kept when the mask's side changes.
+    int boxesAcross_ = 4;
     std::array<QLabel*, 4> labels_{};  // before the level, the mask and the two sizes
 };
 

@@ -68,7 +68,7 @@ void waitForCount(const BoxCountLab& lab)
 }
 
 // The boxes shaded on the view's pixels: those of the grid with a pixel of
-// the shade (orange over white) inside their lines.
+// the orange shade inside their lines; the figure is black, the grid blue.
 long long shadedOnScreen(BoxGridView& view, int cells)
 {
     const QImage shot = view.grab().toImage();
@@ -81,7 +81,7 @@ long long shadedOnScreen(BoxGridView& view, int cells)
             for (int x = static_cast<int>(area.left() + column * box) + 2; !found && x < area.left() + (column + 1) * box - 1; ++x)
                 for (int y = static_cast<int>(area.top() + row * box) + 2; !found && y < area.top() + (row + 1) * box - 1; ++y) {
                     const QColor c = shot.pixelColor(x, y);
-                    found = c.red() > 235 && c.green() > 180 && c.green() < 230 && c.blue() > 80 && c.blue() < 130;
+                    found = c.red() - c.blue() > 90;  // the orange shade over white or over the figure's black
                 }
             shaded += found ? 1 : 0;
         }

@@ -105,7 +105,7 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     chart_->setLocalizeNumbers(true);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(400, 300);
+    view_->setMinimumSize(380, 300);
 
     for (QLabel* label : {slope_, spread_, note_, boxLabel_, step_}) {
         label->setWordWrap(true);
@@ -118,28 +118,32 @@ BoxCountLab::BoxCountLab(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 
     // The boxes on the figure first, the way in without logarithms beside
     // them, the log-log chart after them for older pupils.
     auto* stepRow = new QHBoxLayout;
     stepRow->addWidget(larger_);
-    stepRow->addWidget(boxLabel_, 1);
     stepRow->addWidget(smaller_);
-    auto* figurePart = new QVBoxLayout;
-    figurePart->addWidget(boxes_, 1);
-    figurePart->addLayout(stepRow);
-    auto* tablePart = new QVBoxLayout;
-    tablePart->addWidget(table_, 1);
-    tablePart->addWidget(step_);
+    auto* figure = new QVBoxLayout;
+    figure->addWidget(boxes_, 1);
+    figure->addLayout(stepRow);
+    figure->addWidget(boxLabel_);
+    auto* figureAndTable = new QHBoxLayout;
+    figureAndTable->addLayout(figure, 1);
+    figureAndTable->addWidget(table_);
+    auto* boxesPart = new QVBoxLayout;
+    boxesPart->addLayout(figureAndTable, 1);
+    boxesPart->addWidget(step_);
     auto* chartPart = new QVBoxLayout;
     chartPart->addWidget(view_, 1);
     chartPart->addWidget(slope_);
     chartPart->addWidget(note_);
     chartPart->addWidget(spread_);
     auto* parts = new QHBoxLayout;
-    parts->addLayout(figurePart, 3);
-    parts->addLayout(tablePart, 2);
-    parts->addLayout(chartPart, 4);
+    parts->addLayout(boxesPart, 1);
+    parts->addLayout(chartPart, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);

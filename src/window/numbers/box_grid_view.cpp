@@ -19,7 +19,7 @@ constexpr double kClosestLines = 4;
 
 BoxGridView::BoxGridView(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(240, 240);
+    setMinimumSize(300, 300);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -91,8 +91,9 @@ void BoxGridView::paintEvent(QPaintEvent*)
     QPainterPath boxes;
     for (const BoxCell& c : shaded_)
         boxes.addRect(QRectF(area.left() + c.column * box, area.top() + c.row * box, box, box));
-    p.fillPath(boxes, kShade);
+    // The shade over the figure: a box the figure fills shows it too.
     p.drawImage(area, figure_);
+    p.fillPath(boxes, kShade);
     const int cells = mask_->side() / boxSize_;
     if (box * devicePixelRatioF() >= kClosestLines) {
         p.setPen(QPen(kGrid, 0));

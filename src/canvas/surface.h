@@ -50,6 +50,18 @@ public:
     void setDrawStyle(int style);
     void print(std::string_view text, PrintMode mode);
 
+    // Where a figure's recursion starts a piece: from here on its strokes
+    // belong to piece `piece` (-1: to none, a stroke joining pieces) of the
+    // call `depth` levels above the bottom. The outermost call marks first;
+    // its pieces are the copies of the level before. Nothing is drawn.
+    void copyBegins(int depth, int piece) { onCopyBegins(depth, piece); }
+    // The square a piece covers where the figure is filled, not stroked: the
+    // twips from first to last + 1 across and from y1 to y2 down.
+    void copyCovers(int depth, float first, float last, float y1, float y2)
+    {
+        onCopyCovers(depth, first, last, y1, y2);
+    }
+
     float currentX() const { return cx_; }
     float currentY() const { return cy_; }
     Rgb foreColor() const { return fore_; }
@@ -101,6 +113,8 @@ protected:
         onLine(x1, y1, x2, y2, ink);
     }
     virtual void onForeColor(Rgb) {}
+    virtual void onCopyBegins(int, int) {}
+    virtual void onCopyCovers(int, float, float, float, float) {}
     virtual void onDrawWidth(int) {}
     virtual void onDrawStyle(int) {}
     // Draws the text with its top left at the current point. The base moves the

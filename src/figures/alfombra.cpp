@@ -22,6 +22,16 @@ void columns(Surface& s, Int16 from, Int16 last, Int16 bottom, Int16 top, const 
 // A solid square is painted as vertical lines one twip apart, x .. x + p inclusive.
 void paint(Surface& s, Int16 x, Int16 y, Int16 p, Rgb colour) { columns(s, x, x + p, y, y - p, &colour); }
 
+// The ninth of side t at column i and row j of the square at (x, y) is piece
+// `piece` of the call at depth q: the eight around the hole are the copies.
+void markNinth(Surface& s, Int16 q, int piece, Int16 x, Int16 y, Int16 t, int i, int j)
+{
+    const Int16 left = x + t * i;
+    const Int16 bottom = y - t * j;
+    s.copyBegins(q.value(), piece);
+    s.copyCovers(q.value(), twips(left), twips(left + t), twips(bottom), twips(bottom - t));
+}
+
 }  // namespace
 
 void alfombra(Surface& s, Int16 p, Int16 q)
@@ -63,17 +73,31 @@ void cuadradopb(Surface& s, Int16 x, Int16 y, Int16 p, Int16 q)
 {
     const Int16 t = p / 3;
     if (q == 1) {
+        // The level before is a solid square: the ninths are its copies.
+        int piece = 0;
+        for (int j = 0; j <= 2; ++j)
+            for (int i = 0; i <= 2; ++i)
+                if (i != 1 || j != 1)
+                    markNinth(s, q, piece++, x, y, t, i, j);
+        s.copyBegins(q.value(), -1);
         columns(s, x + t, x + t * 2, y - t, y - t * 2, &kWhite);
         return;
     }
     const Int16 k = q - 1;
-    for (Int16 j = 0; j <= 2; j += 1)
+    for (Int16 j = 0; j <= 2; j += 1) {
+        markNinth(s, q, j.value(), x, y, t, j.value(), 0);
         cuadradopb(s, x + j * t, y, t, k);
+    }
+    markNinth(s, q, 3, x, y, t, 0, 1);
     cuadradopb(s, x, y - t, t, k);
+    s.copyBegins(q.value(), -1);
     cuadradob(s, x + t, y - t, t, k);
+    markNinth(s, q, 4, x, y, t, 2, 1);
     cuadradopb(s, x + t * 2, y - t, t, k);
-    for (Int16 j = 0; j <= 2; j += 1)
+    for (Int16 j = 0; j <= 2; j += 1) {
+        markNinth(s, q, 5 + j.value(), x, y, t, j.value(), 2);
         cuadradopb(s, x + j * t, y - t * 2, t, k);
+    }
 }
 
 }  // namespace trevanos

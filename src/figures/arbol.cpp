@@ -24,11 +24,15 @@ void rama(Turtle& t, Int16 p, Int16 q, Int16 a)
     const Int16 k = q - 1;
     t.gi(a / 2);
     t.Av(largo);
+    t.canvas.copyBegins(q.value(), 0);
     rama(t, sub, k, a);
+    t.canvas.copyBegins(q.value(), -1);
     t.re(largo);
     t.gd(a);
     t.Av(p);
+    t.canvas.copyBegins(q.value(), 1);
     rama(t, sub, k, a);
+    t.canvas.copyBegins(q.value(), -1);
     t.re(p);
     t.gi(a / 2);
 }

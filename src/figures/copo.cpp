@@ -32,12 +32,16 @@ void lado(Turtle& t, Int16 p, Int16 q)
     }
     const Int16 s = p / 3;
     const Int16 k = q - 1;
+    t.canvas.copyBegins(q.value(), 0);
     lado(t, s, k);
     t.gi(60);
+    t.canvas.copyBegins(q.value(), 1);
     lado(t, s, k);
     t.gd(120);
+    t.canvas.copyBegins(q.value(), 2);
     lado(t, s, k);
     t.gi(60);
+    t.canvas.copyBegins(q.value(), 3);
     lado(t, s, k);
 }
 
@@ -50,12 +54,16 @@ void antilado(Turtle& t, Int16 p, Int16 q)
     }
     const Int16 s = p / 3;
     const Int16 k = q - 1;
+    t.canvas.copyBegins(q.value(), 0);
     antilado(t, s, k);
     t.gd(60);
+    t.canvas.copyBegins(q.value(), 1);
     antilado(t, s, k);
     t.gi(120);
+    t.canvas.copyBegins(q.value(), 2);
     antilado(t, s, k);
     t.gd(60);
+    t.canvas.copyBegins(q.value(), 3);
     antilado(t, s, k);
 }
 

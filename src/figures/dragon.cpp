@@ -25,8 +25,10 @@ void dralado(Turtle& t, Int16 p, Int16 q, Int16 r)
     const Int16 k = q - 1;
     const Int16 s = Turtle::roundHalfUp(p.value() / std::sqrt(2.0));
     t.gd(r * 45);
+    t.canvas.copyBegins(q.value(), 0);
     dralado(t, s, k, 1);
     t.gi(r * 90);
+    t.canvas.copyBegins(q.value(), 1);
     dralado(t, s, k, -1);
     t.gd(r * 45);
 }

@@ -47,12 +47,19 @@ void hha(Surface& s, Int16 p, Int16 q)
     if (q <= 0)
         return;
     const Int16 k = q - 1;
+    s.copyBegins(q.value(), 0);
     hhd(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, -p, 0);
+    s.copyBegins(q.value(), 1);
     hha(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, 0, p);
+    s.copyBegins(q.value(), 2);
     hha(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, p, 0);
+    s.copyBegins(q.value(), 3);
     hhb(s, p, k);
 }
 
@@ -61,12 +68,19 @@ void hhb(Surface& s, Int16 p, Int16 q)
     if (q <= 0)
         return;
     const Int16 k = q - 1;
+    s.copyBegins(q.value(), 0);
     hhc(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, 0, -p);
+    s.copyBegins(q.value(), 1);
     hhb(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, p, 0);
+    s.copyBegins(q.value(), 2);
     hhb(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, 0, p);
+    s.copyBegins(q.value(), 3);
     hha(s, p, k);
 }
 
@@ -75,12 +89,19 @@ void hhc(Surface& s, Int16 p, Int16 q)
     if (q <= 0)
         return;
     const Int16 k = q - 1;
+    s.copyBegins(q.value(), 0);
     hhb(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, p, 0);
+    s.copyBegins(q.value(), 1);
     hhc(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, 0, -p);
+    s.copyBegins(q.value(), 2);
     hhc(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, -p, 0);
+    s.copyBegins(q.value(), 3);
     hhd(s, p, k);
 }
 
@@ -89,12 +110,19 @@ void hhd(Surface& s, Int16 p, Int16 q)
     if (q <= 0)
         return;
     const Int16 k = q - 1;
+    s.copyBegins(q.value(), 0);
     hha(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, 0, p);
+    s.copyBegins(q.value(), 1);
     hhd(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, -p, 0);
+    s.copyBegins(q.value(), 2);
     hhd(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, 0, -p);
+    s.copyBegins(q.value(), 3);
     hhc(s, p, k);
 }
 

@@ -24,19 +24,27 @@ void ladom(Turtle& t, Int16 p, Int16 q)
     }
     const Int16 s = p / 4;
     const Int16 k = q - 1;
+    t.canvas.copyBegins(q.value(), 0);
     ladom(t, s, k);
     t.gi(90);
+    t.canvas.copyBegins(q.value(), 1);
     ladom(t, s, k);
     t.gd(90);
+    t.canvas.copyBegins(q.value(), 2);
     ladom(t, s, k);
     t.gd(90);
+    t.canvas.copyBegins(q.value(), 3);
     ladom(t, s, k);
+    t.canvas.copyBegins(q.value(), 4);
     ladom(t, s, k);
     t.gi(90);
+    t.canvas.copyBegins(q.value(), 5);
     ladom(t, s, k);
     t.gi(90);
+    t.canvas.copyBegins(q.value(), 6);
     ladom(t, s, k);
     t.gd(90);
+    t.canvas.copyBegins(q.value(), 7);
     ladom(t, s, k);
 }
 

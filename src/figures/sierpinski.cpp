@@ -46,12 +46,17 @@ void ha(Surface& s, Int16 p, Int16 q)
     if (q <= 0)
         return;
     const Int16 k = q - 1;
+    s.copyBegins(q.value(), 0);
     ha(s, p, k);
     rl(s, p, -p);
+    s.copyBegins(q.value(), 1);
     hb(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, p * 2, 0);
+    s.copyBegins(q.value(), 2);
     hd(s, p, k);
     rl(s, p, p);
+    s.copyBegins(q.value(), 3);
     ha(s, p, k);
 }
 
@@ -60,12 +65,17 @@ void hb(Surface& s, Int16 p, Int16 q)
     if (q <= 0)
         return;
     const Int16 k = q - 1;
+    s.copyBegins(q.value(), 0);
     hb(s, p, k);
     rl(s, -p, -p);
+    s.copyBegins(q.value(), 1);
     hc(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, 0, -(p * 2));
+    s.copyBegins(q.value(), 2);
     ha(s, p, k);
     rl(s, p, -p);
+    s.copyBegins(q.value(), 3);
     hb(s, p, k);
 }
 
@@ -74,12 +84,17 @@ void hc(Surface& s, Int16 p, Int16 q)
     if (q <= 0)
         return;
     const Int16 k = q - 1;
+    s.copyBegins(q.value(), 0);
     hc(s, p, k);
     rl(s, -p, p);
+    s.copyBegins(q.value(), 1);
     hd(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, -(p * 2), 0);
+    s.copyBegins(q.value(), 2);
     hb(s, p, k);
     rl(s, -p, -p);
+    s.copyBegins(q.value(), 3);
     hc(s, p, k);
 }
 
@@ -88,12 +103,17 @@ void hd(Surface& s, Int16 p, Int16 q)
     if (q <= 0)
         return;
     const Int16 k = q - 1;
+    s.copyBegins(q.value(), 0);
     hd(s, p, k);
     rl(s, p, p);
+    s.copyBegins(q.value(), 1);
     ha(s, p, k);
+    s.copyBegins(q.value(), -1);
     rl(s, 0, p * 2);
+    s.copyBegins(q.value(), 2);
     hc(s, p, k);
     rl(s, -p, p);
+    s.copyBegins(q.value(), 3);
     hd(s, p, k);
 }
 

@@ -74,7 +74,12 @@ Placement placementOf(const Generator& g)
 
 void drawGenerator(const Generator& g, int nivel, const Placement& place, Surface& surface)
 {
-    Curve(g).walk(nivel, [&](Point a, Point b) {
+    int shown = -2;
+    Curve(g).walkPieces(nivel, [&](Point a, Point b, int piece) {
+        if (piece != shown) {
+            surface.copyBegins(nivel, piece);
+            shown = piece;
+        }
         surface.line(static_cast<float>(place.originX + place.scale * a.x),
                      static_cast<float>(place.originY - place.scale * a.y),
                      static_cast<float>(place.originX + place.scale * b.x),

@@ -38,11 +38,48 @@ public:
             expand(corners[i], corners[i + 1], Mark::Replace, nivel - 1, visit);
     }
 
+    // The same strokes, each with the piece of the generator it lies in
+    // (-1: none, at level 1 and on a kept segment): the copies of the level
+    // before that make the level, numbered alike on every side.
+    template <class Visit>
+    void walkPieces(int nivel, Visit&& visit) const
+    {
+        const std::vector<Point> corners = initiatorPoints(initiator_);
+        for (std::size_t c = 0; c + 1 < corners.size(); ++c) {
+            if (nivel <= 1) {
+                visit(corners[c], corners[c + 1], -1);
+                continue;
+            }
+            Point from = corners[c];
+            for (std::size_t i = 0; i < marks_.size(); ++i) {
+                const Point to = pieceEnd(corners[c], corners[c + 1], Mark::Replace, i);
+                const int piece = marks_[i] == Mark::Keep ? -1 : static_cast<int>(i);
+                if (marks_[i] == Mark::Keep)
+                    visit(from, to, piece);
+                else
+                    expand(from, to, marks_[i], nivel - 2, [&](Point a, Point b, Mark) { visit(a, b, piece); });
+                from = to;
+            }
+        }
+    }
+
     Initiator initiator() const { return initiator_; }
 
 private:
+    // Where piece i ends on the segment from a to b.
+    Point pieceEnd(Point a, Point b, Mark mark, std::size_t i) const
+    {
+        if (i + 1 == marks_.size())
+            return b;
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double flip = mark == Mark::Mirror ? -1.0 : 1.0;
+        const Point& p = points_[i + 1];
+        return {a.x + dx * p.x - dy * flip * p.y, a.y + dy * p.x + dx * flip * p.y};
+    }
+
     template <class Visit>
-    void expand(Point a, Point b, Mark mark, int depth, Visit& visit) const
+    void expand(Point a, Point b, Mark mark, int depth, Visit&& visit) const
     {
         if (depth <= 0) {
             visit(a, b, mark);

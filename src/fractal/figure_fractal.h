@@ -27,6 +27,8 @@ public:
     CoreText countNote(const BoxCountResult& result) const override;
     CoreText projectorNumbers(int nivel) const override;
     bool sameAs(const Fractal& other) const override;
+    int copyOf(int round, int piece) const override;
+    int copies(int nivel) const override;
 
     WorksheetGrid sheetGrid() const override;
     PaperTurn sheetPaperTurn() const override { return PaperTurn::Standing; }

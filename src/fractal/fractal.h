@@ -90,6 +90,11 @@ public:
     virtual CoreText projectorNumbers(int nivel) const = 0;
     // Whether both draw the same fractal, so that nothing need be measured again.
     virtual bool sameAs(const Fractal& other) const = 0;
+    // Which copy of the level before a piece of its outermost call draws,
+    // `round` counting those calls (a side, a quarter) from 0, and how many
+    // copies of the level before make the level.
+    virtual int copyOf(int /*round*/, int piece) const { return piece; }
+    virtual int copies(int nivel) const = 0;
     // What a file of it is named by, the level shown being nivel.
     FileStemWords fileStem(SavedFile what, int nivel) const;
 

@@ -1,5 +1,7 @@
 #include "fractal/generator_fractal.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "animation/faint_surface.h"
@@ -49,6 +51,14 @@ void GeneratorFractal::draw(Surface& canvas, int nivel, bool previous, const std
     if (figureBegins)
         figureBegins();
     drawGenerator(generator_, nivel, place(), canvas);
+}
+
+int GeneratorFractal::copies(int nivel) const
+{
+    if (nivel < 2)
+        return 0;
+    return static_cast<int>(std::count_if(generator_.marks.begin(), generator_.marks.end(),
+                                          [](Mark m) { return m != Mark::Keep; }));
 }
 
 const GeneratorNumbers& GeneratorFractal::numbers() const

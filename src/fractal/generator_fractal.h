@@ -42,6 +42,8 @@ public:
     CoreText countNote(const BoxCountResult& result) const override;
     CoreText projectorNumbers(int nivel) const override;
     bool sameAs(const Fractal& other) const override;
+    // Every piece the level before is laid on is a copy; a kept one is not.
+    int copies(int nivel) const override;
 
     int sheetHighest() const override { return highestSheetLevel(generator_); }
     WorksheetGrid sheetGrid() const override;

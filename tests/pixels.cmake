@@ -11,9 +11,10 @@ add_executable(pixels_tests
   pixels_figures_test.cpp
   pixels_render_test.cpp
   pixels_generator_test.cpp
+  pixels_copies_test.cpp
 )
 target_link_libraries(pixels_tests PRIVATE
-  trevanos_picture trevanos_explain trevanos_figures trevanos_measure trevanos_generator trevanos_test_support Qt6::Svg
+  trevanos_picture trevanos_explain trevanos_figures trevanos_measure trevanos_generator trevanos_export trevanos_fractal trevanos_test_support Qt6::Svg
   GTest::gtest)
 target_compile_definitions(pixels_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>"
   TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")

@@ -1,7 +1,9 @@
 #include "output_file.h"
 #include "render_language.h"
 #include "render_modes.h"
+#include "console.h"
 #include "export/figure_export.h"
+#include "export/level_strip.h"
 #include "fractal/figure_fractal.h"
 
 namespace trevanos {
@@ -25,6 +27,21 @@ int renderFractalImage(const Fractal& fractal, const RenderRequest& r)
         const SpeakingFor language(r.language);
         return make();
     };
+    if (!r.strip.empty() || r.copies) {
+        for (const int level : r.strip)
+            if (level > fractal.highest()) {
+                printError(Render::tr("nivel %1 de --strip no admitido; se admite: 1..%2")
+                               .arg(level)
+                               .arg(fractal.highest()));
+                return 2;
+            }
+        return writePicture(r.output, [&] {
+            return speaking([&] {
+                return r.strip.empty() ? copiesImage(fractal, r.level, r.scale)
+                                       : levelStripImage(fractal, r.strip, r.scale, r.copies);
+            });
+        }, {});
+    }
     const bool whole = r.zoom == 1.0 && r.center == RenderRequest().center;
     return writePicture(
         r.output,

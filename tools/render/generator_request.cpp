@@ -10,6 +10,7 @@
 #include "fractal/generator_fractal.h"
 #include "generator/generator_curve.h"
 #include "option_readers.h"
+#include "view_options.h"
 
 namespace trevanos {
 
@@ -69,6 +70,8 @@ QString parseGeneratorRequest(const QCommandLineParser& parser, RunKind kind, Re
     if (r.csv && r.tabs)
         return Render::tr("%1 y %2 se excluyen; elige una sola salida").arg(QStringLiteral("--csv"), QStringLiteral("--tabs"));
     r.output = output;
+    if (kind == RunKind::GeneratorPicture)
+        return readShowOptions(parser, r);
     return {};
 }
 

@@ -204,6 +204,9 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
         return fail(Render::tr("no se ha elegido ninguna salida; usa --trace o -o ARCHIVO (.png o .svg)"));
     if (const QString error = readViewOptions(parser, r); !error.isEmpty())
         return fail(error);
+    if (kind == RunKind::FigurePicture && !r.allFigures)
+        if (const QString error = readShowOptions(parser, r); !error.isEmpty())
+            return fail(error);
     return result;
 }
 

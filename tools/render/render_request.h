@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <memory>
+#include <vector>
 #include <QString>
 
 #include "canvas/twips.h"
@@ -35,6 +36,8 @@ struct RenderRequest {
     QString grid;          // --worksheet: cuadricula, puntos, isometrica or ninguna
     bool solutions = false;
     bool previous = false;  // the level before drawn faint under the figure
+    bool copies = false;    // each copy of the level before in its own colour
+    std::vector<int> strip;  // --strip: these levels side by side, in this order
     bool animate = false;   // the construction as a GIF (output) or PNG frames (framesDir)
     double seconds = 5.0;   // how long the construction lasts
     int fps = 25;

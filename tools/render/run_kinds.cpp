@@ -21,7 +21,7 @@ const QList<KindRow>& kindTable()
 {
     static const QList<KindRow> rows = {
         {RunKind::FigurePicture, QT_TRANSLATE_NOOP("Render", "--figure F -o ARCHIVO"),
-         {"figure", "level", "o", "scale", "zoom", "center", "previous", "lang"}},
+         {"figure", "level", "o", "scale", "zoom", "center", "previous", "copies", "strip", "lang"}},
         {RunKind::FigureTrace, "--figure F --trace", {"figure", "level", "trace", "previous"}},
         {RunKind::Animation, "--figure F --animate",
          {"figure", "level", "animate", "o", "frames", "seconds", "fps", "from-level", "previous", "scale", "lang"}},
@@ -34,7 +34,7 @@ const QList<KindRow>& kindTable()
         {RunKind::ProjectorTexts, "--figure F --projector", {"figure", "level", "projector", "lang"}},
         {RunKind::FileNames, "--figure F --file-names", {"figure", "level", "file-names", "lang"}},
         {RunKind::GeneratorPicture, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO -o ARCHIVO"),
-         {"generator", "level", "o", "scale", "previous", "lang"}},
+         {"generator", "level", "o", "scale", "previous", "copies", "strip", "lang"}},
         {RunKind::GeneratorMeasures, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --measures"),
          {"generator", "measures", "csv", "tabs", "lang"}},
         {RunKind::GeneratorBoxCount, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --boxcount"),

@@ -18,6 +18,53 @@ void addViewOptions(QCommandLineParser& parser)
                           .arg(kFigureCanvasWidth)
                           .arg(kFigureCanvasHeight),
                       QStringLiteral("X,Y")});
+    parser.addOption({QStringLiteral("copies"),
+                      Render::tr("Colorea cada copia del nivel anterior que forma el nivel, en un PNG.")});
+    parser.addOption({QStringLiteral("strip"),
+                      Render::tr("Dibuja esos niveles uno al lado del otro en un PNG, en ese orden: «1,2,3,4» o «1-4»."),
+                      Render::tr("NIVELES")});
+}
+
+QString readShowOptions(const QCommandLineParser& parser, RenderRequest& r)
+{
+    r.copies = parser.isSet(QStringLiteral("copies"));
+    const bool strip = parser.isSet(QStringLiteral("strip"));
+    if (!r.copies && !strip)
+        return {};
+    const QString which = strip ? QStringLiteral("--strip") : QStringLiteral("--copies");
+    if (pictureFormatOf(r.output) != PictureFormat::Png || r.previous || parser.isSet(QStringLiteral("zoom")) ||
+        parser.isSet(QStringLiteral("center")))
+        return Render::tr("%1 solo hace un PNG entero, sin --previous, --zoom ni --center; usa -o ARCHIVO.png")
+            .arg(which);
+    if (!strip)
+        return {};
+    const QString text = parser.value(QStringLiteral("strip"));
+    const QString refused = Render::tr("niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados "
+                                       "por comas, o dos unidos por un guion («1-4»)")
+                                .arg(text);
+    QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() == 1 && text.count(QLatin1Char('-')) == 1) {
+        const QStringList ends = text.split(QLatin1Char('-'));
+        bool fromOk = false;
+        bool toOk = false;
+        const int from = ends[0].toInt(&fromOk);
+        const int to = ends[1].toInt(&toOk);
+        if (!fromOk || !toOk || from > to || to - from >= 8)
+            return refused;
+        parts.clear();
+        for (int n = from; n <= to; ++n)
+            parts << QString::number(n);
+    }
+    if (parts.size() > 8)
+        return refused;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int level = part.toInt(&ok);
+        if (!ok || level < 1 || level > 99)
+            return refused;
+        r.strip.push_back(level);
+    }
+    return {};
 }
 
 QString readViewOptions(const QCommandLineParser& parser, RenderRequest& r)

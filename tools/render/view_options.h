@@ -15,4 +15,8 @@ void addViewOptions(QCommandLineParser& parser);
 // wrong and what is allowed, or an empty string.
 QString readViewOptions(const QCommandLineParser& parser, RenderRequest& r);
 
+// --copies and --strip LEVELS, read the same way once -o and --previous are:
+// a whole PNG of the level with its copies coloured, or of the levels side by side.
+QString readShowOptions(const QCommandLineParser& parser, RenderRequest& r);
+
 }  // namespace trevanos

@@ -21,6 +21,7 @@
 #include "window/canvas/canvas_widget.h"
 #include "window/canvas/construction_player.h"
 #include "window/canvas/figure_actions.h"
+#include "window/canvas/levels_view.h"
 #include "window/shown_figure.h"
 #include "window/generator/generator_action.h"
 #include "window/figure_title_label.h"
@@ -149,7 +150,8 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
         *this, *picture1_, *shown_, dialogs});
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
-    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *languages_});
+    levels_ = std::make_unique<LevelsView>(*picture1_, [this] { return shownFigure(*logic_); });
+    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *languages_, *levels_});
     // The form keeps its design size under the menu bar: the window grows by the bar.
     setMinimumSize(design + QSize(0, menuBarHeight()));
     resize(minimumSize());
@@ -290,6 +292,7 @@ void MainWindow::handle(Handler handler)
 void MainWindow::followState()
 {
     actions_->follow();
+    levels_->follow();
     measures_->follow();
     player_->follow();
     describeState(*this, *logic_, explained_);
@@ -370,6 +373,7 @@ void MainWindow::retranslate()
     player_->retranslate();
     generator_->retranslate();
     languages_->retranslate();
+    levels_->retranslate();
     menuBar_->retranslate();
     nameControls(*this);
     followState();

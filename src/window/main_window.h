@@ -17,6 +17,7 @@ namespace trevanos {
 class CanvasWidget;
 class ConstructionPlayer;
 class FigureActions;
+class LevelsView;
 class GeneratorAction;
 class MeasureActions;
 class FigureTitleLabel;
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<SurfaceTee> tee_;
     std::unique_ptr<WindowLogic> logic_;
     std::unique_ptr<FigureActions> actions_;
+    std::unique_ptr<LevelsView> levels_;
     std::unique_ptr<MeasureActions> measures_;
     std::unique_ptr<ShownModel> shown_;
     std::unique_ptr<ConstructionPlayer> player_;

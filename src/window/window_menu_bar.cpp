@@ -5,6 +5,7 @@
 #include "window/canvas/construction_player.h"
 #include "window/canvas/figure_actions.h"
 #include "window/generator/generator_action.h"
+#include "window/canvas/levels_view.h"
 #include "window/language_menu.h"
 #include "window/numbers/measure_actions.h"
 #include "window/projector/projector_actions.h"
@@ -41,6 +42,8 @@ WindowMenuBar::WindowMenuBar(QWidget* parent, Commands c) : QMenuBar(parent), la
     construction_.addSeparator();
     construction_.addAction(c.player.previousAction());
 
+    levels_.addActions({c.levels.copiesAction(), c.levels.stripAction()});
+
     projector_.addAction(c.projector.projectAction());
     projector_.addAction(c.projector.penMenu().menuAction());
     projector_.addAction(c.projector.backdropMenu().menuAction());
@@ -49,7 +52,7 @@ WindowMenuBar::WindowMenuBar(QWidget* parent, Commands c) : QMenuBar(parent), la
     // submenu's access key.
     language_.addActions(c.languages.menu().actions());
 
-    for (QMenu* menu : {&figure_, &construction_, &projector_, &language_})
+    for (QMenu* menu : {&figure_, &construction_, &levels_, &projector_, &language_})
         addMenu(menu);
     retranslate();
 }
@@ -60,6 +63,8 @@ void WindowMenuBar::retranslate()
     figure_.setTitle(QCoreApplication::translate("WindowMenuBar", "Figura"));
     //: A menu of the window's menu bar: the figure drawn again stroke by stroke.
     construction_.setTitle(QCoreApplication::translate("WindowMenuBar", "Construcción"));
+    //: A menu of the window's menu bar: the copies of the level before, the levels side by side.
+    levels_.setTitle(QCoreApplication::translate("WindowMenuBar", "Copias y niveles"));
     //: A menu of the window's menu bar: the figure alone on the whole screen, for the class.
     projector_.setTitle(QCoreApplication::translate("WindowMenuBar", "Proyector"));
     language_.setTitle(withoutAccessKey(languages_.menu().title()));

@@ -9,6 +9,7 @@ class ConstructionPlayer;
 class FigureActions;
 class GeneratorAction;
 class LanguageMenu;
+class LevelsView;
 class MeasureActions;
 class ProjectorActions;
 
@@ -30,6 +31,7 @@ public:
         ProjectorActions& projector;
         GeneratorAction& generator;
         LanguageMenu& languages;
+        LevelsView& levels;
     };
     WindowMenuBar(QWidget* parent, Commands commands);
 
@@ -40,6 +42,7 @@ private:
     LanguageMenu& languages_;
     QMenu figure_;
     QMenu construction_;
+    QMenu levels_;
     QMenu projector_;
     QMenu language_;
 };

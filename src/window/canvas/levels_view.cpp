@@ -1,0 +1,100 @@
+#include "window/canvas/levels_view.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+
+#include "export/figure_export.h"
+#include "export/level_strip.h"
+
+namespace trevanos {
+
+LevelsView::LevelsView(QWidget& canvas, std::function<ShownFractal()> shown)
+    : canvas_(canvas), shown_(std::move(shown))
+{
+    copies_.setCheckable(true);
+    copies_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    copies_.setShortcutContext(Qt::WindowShortcut);
+    strip_.setCheckable(true);
+    strip_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    strip_.setShortcutContext(Qt::WindowShortcut);
+    separator_.setSeparator(true);
+    canvas.addActions({&separator_, &copies_, &strip_});
+    connect(&copies_, &QAction::toggled, this, &LevelsView::showWindow);
+    connect(&strip_, &QAction::toggled, this, &LevelsView::showWindow);
+    retranslate();
+}
+
+void LevelsView::retranslate()
+{
+    //: Shows the level with each copy of the level before in a colour of its own.
+    copies_.setText(QCoreApplication::translate("LevelsView", "Colorear las copias"));
+    //: Shows levels 1 to 4 of the figure side by side.
+    strip_.setText(QCoreApplication::translate("LevelsView", "Tira de niveles"));
+    if (view_)
+        view_->setWindowTitle(strip_.isChecked() ? strip_.text() : copies_.text());
+}
+
+std::vector<int> LevelsView::stripLevels(const Fractal& fractal)
+{
+    std::vector<int> levels;
+    for (int n = 1; n <= std::min(4, fractal.highest()); ++n)
+        levels.push_back(n);
+    return levels;
+}
+
+void LevelsView::showWindow()
+{
+    if (!copies_.isChecked() && !strip_.isChecked()) {
+        if (view_)
+            view_->close();
+        return;
+    }
+    if (!view_) {
+        view_ = new QLabel(canvas_.window(), Qt::Window);
+        view_->setObjectName(QStringLiteral("levelsView"));
+        view_->setAttribute(Qt::WA_DeleteOnClose);
+        view_->setAlignment(Qt::AlignCenter);
+        view_->setStyleSheet(QStringLiteral("background: white"));
+        // Closed by its own button, it is switched off.
+        connect(view_, &QObject::destroyed, this, [this] {
+            const QSignalBlocker copies(copies_);
+            const QSignalBlocker strip(strip_);
+            copies_.setChecked(false);
+            strip_.setChecked(false);
+        });
+    }
+    retranslate();
+    redraw();
+    view_->show();
+    view_->raise();
+}
+
+void LevelsView::follow()
+{
+    if (view_)
+        redraw();
+}
+
+// Drawn at the screen's scale and shown at most as wide as the screen.
+void LevelsView::redraw()
+{
+    const ShownFractal shown = shown_();
+    if (!shown)
+        return;
+    const double scale = view_->devicePixelRatioF();
+    QImage image = strip_.isChecked()
+                       ? levelStripImage(*shown.fractal, stripLevels(*shown.fractal), scale, copies_.isChecked())
+                       : copiesImage(*shown.fractal, shown.nivel, scale);
+    const QScreen* screen = canvas_.screen();
+    const int widest = screen ? static_cast<int>(screen->availableGeometry().width() * 0.9 * scale) : image.width();
+    if (image.width() > widest)
+        image = image.scaledToWidth(widest, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(scale);
+    view_->setPixmap(QPixmap::fromImage(image));
+    view_->adjustSize();
+}
+
+}  // namespace trevanos

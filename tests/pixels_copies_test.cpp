@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "fractal/copy_colours.h"
 #include "fractal/figure_fractal.h"
 #include "fractal/generator_fractal.h"
+#include "generator/generator_curve.h"
 #include "generator_support.h"
 #include "pixels_support.h"
 #include "support/run_render.h"
@@ -101,6 +104,40 @@ TEST(CopiesPixels, TheFirstLevelOfALineHasNoCopies)
         const FigureFractal fractal(*figureByCode(figure));
         EXPECT_EQ(fractal.copies(1), 0) << figure;
         EXPECT_TRUE(pixelsPerCopy(copiesImage(fractal, 1)).empty()) << figure;
+    }
+}
+
+// Keeps the lines it is given.
+class LinesKept final : public Surface {
+public:
+    std::vector<std::array<float, 4>> lines;
+
+protected:
+    void onClear() override {}
+    void onDot(float, float, Ink) override {}
+    void onLine(float x1, float y1, float x2, float y2, Ink) override { lines.push_back({x1, y1, x2, y2}); }
+    void onPrint(std::string_view, PrintMode) override {}
+};
+
+// A generator draws, piece by piece, exactly the strokes it walks, so its
+// plain picture is what it was before its pieces were told apart.
+TEST(CopiesPixels, AGeneratorDrawsTheStrokesItWalks)
+{
+    for (const char* file : kPresetFiles) {
+        const Generator g = preset(file);
+        const Placement place = placementOf(g);
+        for (int nivel = 1; nivel <= std::min(4, highestLevel(g)); ++nivel) {
+            LinesKept drawn;
+            drawGenerator(g, nivel, place, drawn);
+            std::vector<std::array<float, 4>> walked;
+            Curve(g).walk(nivel, [&](Point a, Point b) {
+                walked.push_back({static_cast<float>(place.originX + place.scale * a.x),
+                                  static_cast<float>(place.originY - place.scale * a.y),
+                                  static_cast<float>(place.originX + place.scale * b.x),
+                                  static_cast<float>(place.originY - place.scale * b.y)});
+            });
+            EXPECT_EQ(drawn.lines, walked) << file << " level " << nivel;
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 #include "support/row_name.h"
 #include "support/run_render.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -160,6 +163,30 @@ TEST(RenderTrace, StartsWithTheRedrawsClearThenTheDriver)
                                     "rline 750 -750", "rline 1500 0"};
     EXPECT_EQ(lines.mid(0, head.size()), head);
     EXPECT_EQ(lines.size(), 1 + 1 + 4 + 1 + 16 + 1) << "the last line ends with a newline too";
+}
+
+// The trace of every figure at every level, as its first 16 hex digits of
+// SHA-256: the marks a figure leaves for its copies draw nothing, so the
+// drawing calls stay exactly what they were before the copies had colours.
+TEST(RenderTrace, EveryLevelOfEveryFigureAsItWasBeforeTheCopies)
+{
+    const std::vector<std::pair<const char*, std::vector<const char*>>> digests = {
+    {"copo", {"bb1963e8c541c7cb", "ecaad44d4c7e6fec", "6444087d885d02bc", "284462d52dba9cc4", "3ad0bd54a4be06a6", "558430260fa00d4a", "ad45e46860edf0d7"}},
+    {"anticopo", {"bb1963e8c541c7cb", "d373edbd76d8f837", "55b9abf284ff6c30", "fadc1e971f8e4a07", "014e58b08f3c4b70", "0c539eab97fd7bba", "07aaea9c6d5208e1"}},
+    {"sierpinski", {"018cbdbd11003660", "918e32151b8c4094", "b4a6e868895bebdc", "3885511aecc11d2d", "a80d088a38fc50e0", "34b4e05ddadedb6d", "bf3f418b7ae1af6f", "5f808792c42fc07b"}},
+    {"dragon", {"07087a9b2cb2c28f", "20e13cb22985e1b0", "949de18af1833fad", "05e3f9197634b55d", "c8e9bc20d4594727", "8a8e4952167b6d93", "1c3a5aa983aff4b1", "3bacf257a237d24b", "af16efdb9ea62433", "cd73e2260d21136d", "cda9321d49363bb6", "20371fda5510a1c6", "881e66e9ce5468ca", "548a74174ce8c297"}},
+    {"hilbert", {"b4c6ee4398d2846f", "dccaa5de182e3f11", "41e1b985e91fddec", "121ba50f1386657a", "c4b357645281e70c", "2208f426a6c706cd", "046a3b1b07d90880", "dee5c929f152d53e", "1bf1a5bed0214b4b"}},
+    {"mandelbrot", {"c1197e94dece1322", "6d3b1971e8abbbb9", "522f33dae3422052", "f21b50e3a9893e91", "2dfb2be5a1ff56a2"}},
+    {"arbol", {"fe33da2dcd9ba987", "1360e5ece7f4e9b4", "675dbf99f3efae16", "6d261a1a82ab4cd1", "4ca71ba2edc718fa", "8b73491f015782e2", "96a2c80518ca2fb0", "0517bed47e4b9f46", "6bb5edb5736b450a"}},
+    {"alfombra", {"ba8240aef1692bae", "f9fa9219d9d74fb0", "32c74df6ff883cff", "22c809916f78d0b9", "9817c369e6d99121", "3572a1cbf4ab3afb", "0d78620af6a06d8c"}},
+    };
+    for (const auto& [figure, levels] : digests)
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            const Result r = render({"--figure", figure, "--level", QString::number(k + 1), "--trace"});
+            ASSERT_EQ(r.exitCode, 0) << figure;
+            const QByteArray digest = QCryptographicHash::hash(r.out, QCryptographicHash::Sha256).toHex().left(16);
+            EXPECT_EQ(digest, QByteArray(levels[k])) << figure << " level " << k + 1;
+        }
 }
 
 TEST(RenderTrace, FigureByCodeEqualsFigureByName)

@@ -6,6 +6,7 @@ add_executable(window_tests
   window_clicks_test.cpp
   window_model_test.cpp
   window_layout_test.cpp
+  window_copies_test.cpp
   window_keys_test.cpp
   window_zoom_test.cpp
   window_app_test.cpp

@@ -420,5 +420,29 @@ Exemples:
         <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names</source>
         <translation>amb --generator tria una sola sortida: -o FITXER (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o FITXER.pdf, --projector o --file-names</translation>
     </message>
+    <message>
+        <source>nivel %1 de --strip no admitido; se admite: 1..%2</source>
+        <translation>nivell %1 de --strip no admès; s&apos;admet: 1..%2</translation>
+    </message>
+    <message>
+        <source>Colorea cada copia del nivel anterior que forma el nivel, en un PNG.</source>
+        <translation>Acoloreix cada còpia del nivell anterior que forma el nivell, en un PNG.</translation>
+    </message>
+    <message>
+        <source>Dibuja esos niveles uno al lado del otro en un PNG, en ese orden: «1,2,3,4» o «1-4».</source>
+        <translation>Dibuixa aquests nivells l&apos;un al costat de l&apos;altre en un PNG, en aquest ordre: «1,2,3,4» o «1-4».</translation>
+    </message>
+    <message>
+        <source>NIVELES</source>
+        <translation>NIVELLS</translation>
+    </message>
+    <message>
+        <source>%1 solo hace un PNG entero, sin --previous, --zoom ni --center; usa -o ARCHIVO.png</source>
+        <translation>%1 només fa un PNG sencer, sense --previous, --zoom ni --center; fes servir -o FITXER.png</translation>
+    </message>
+    <message>
+        <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
+        <translation>nivells «%1» no admesos; s&apos;admeten d&apos;1 a 8 nivells d&apos;1 a 99 separats per comes, o dos units per un guionet («1-4»)</translation>
+    </message>
 </context>
 </TS>

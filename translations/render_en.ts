@@ -420,5 +420,29 @@ Examples:
         <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names</source>
         <translation>with --generator choose one output: -o FILE (.png, .svg, .pdf or .gif), --measures, --boxcount, --worksheet -o FILE.pdf, --projector or --file-names</translation>
     </message>
+    <message>
+        <source>nivel %1 de --strip no admitido; se admite: 1..%2</source>
+        <translation>level %1 of --strip is not allowed; allowed: 1..%2</translation>
+    </message>
+    <message>
+        <source>Colorea cada copia del nivel anterior que forma el nivel, en un PNG.</source>
+        <translation>Colours each copy of the level before that makes up the level, in a PNG.</translation>
+    </message>
+    <message>
+        <source>Dibuja esos niveles uno al lado del otro en un PNG, en ese orden: «1,2,3,4» o «1-4».</source>
+        <translation>Draws those levels side by side in a PNG, in that order: &apos;1,2,3,4&apos; or &apos;1-4&apos;.</translation>
+    </message>
+    <message>
+        <source>NIVELES</source>
+        <translation>LEVELS</translation>
+    </message>
+    <message>
+        <source>%1 solo hace un PNG entero, sin --previous, --zoom ni --center; usa -o ARCHIVO.png</source>
+        <translation>%1 only makes a whole PNG, without --previous, --zoom or --center; use -o FILE.png</translation>
+    </message>
+    <message>
+        <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
+        <translation>levels &apos;%1&apos; are not allowed; allowed: 1 to 8 levels from 1 to 99 separated by commas, or two joined by a hyphen (&apos;1-4&apos;)</translation>
+    </message>
 </context>
 </TS>

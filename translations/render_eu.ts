@@ -420,5 +420,29 @@ Adibideak:
         <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names</source>
         <translation>--generator aukerarekin, aukeratu irteera bakarra: -o FITXATEGIA (.png, .svg, .pdf edo .gif), --measures, --boxcount, --worksheet -o FITXATEGIA.pdf, --projector edo --file-names</translation>
     </message>
+    <message>
+        <source>nivel %1 de --strip no admitido; se admite: 1..%2</source>
+        <translation>--strip aukeraren %1 maila ez da onartzen; 1..%2 onartzen da</translation>
+    </message>
+    <message>
+        <source>Colorea cada copia del nivel anterior que forma el nivel, en un PNG.</source>
+        <translation>Maila osatzen duen aurreko mailaren kopia bakoitza koloreztatzen du, PNG batean.</translation>
+    </message>
+    <message>
+        <source>Dibuja esos niveles uno al lado del otro en un PNG, en ese orden: «1,2,3,4» o «1-4».</source>
+        <translation>Maila horiek bata bestearen ondoan marrazten ditu PNG batean, ordena horretan: «1,2,3,4» edo «1-4».</translation>
+    </message>
+    <message>
+        <source>NIVELES</source>
+        <translation>MAILAK</translation>
+    </message>
+    <message>
+        <source>%1 solo hace un PNG entero, sin --previous, --zoom ni --center; usa -o ARCHIVO.png</source>
+        <translation>%1 aukerak PNG oso bat baino ez du egiten, --previous, --zoom eta --center gabe; erabili -o FITXATEGIA.png</translation>
+    </message>
+    <message>
+        <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
+        <translation>«%1» mailak ez dira onartzen; 1etik 99ra bitarteko 1etik 8ra maila onartzen dira, komaz bereizita, edo bi marratxo batez lotuta («1-4»)</translation>
+    </message>
 </context>
 </TS>

@@ -420,5 +420,29 @@ Exemplos:
         <source>con --generator elige una sola salida: -o ARCHIVO (.png, .svg, .pdf o .gif), --measures, --boxcount, --worksheet -o ARCHIVO.pdf, --projector o --file-names</source>
         <translation>con --generator escolle unha soa saída: -o FICHEIRO (.png, .svg, .pdf ou .gif), --measures, --boxcount, --worksheet -o FICHEIRO.pdf, --projector ou --file-names</translation>
     </message>
+    <message>
+        <source>nivel %1 de --strip no admitido; se admite: 1..%2</source>
+        <translation>nivel %1 de --strip non admitido; admítese: 1..%2</translation>
+    </message>
+    <message>
+        <source>Colorea cada copia del nivel anterior que forma el nivel, en un PNG.</source>
+        <translation>Colorea cada copia do nivel anterior que forma o nivel, nun PNG.</translation>
+    </message>
+    <message>
+        <source>Dibuja esos niveles uno al lado del otro en un PNG, en ese orden: «1,2,3,4» o «1-4».</source>
+        <translation>Debuxa eses niveis un ao lado do outro nun PNG, nesa orde: «1,2,3,4» ou «1-4».</translation>
+    </message>
+    <message>
+        <source>NIVELES</source>
+        <translation>NIVEIS</translation>
+    </message>
+    <message>
+        <source>%1 solo hace un PNG entero, sin --previous, --zoom ni --center; usa -o ARCHIVO.png</source>
+        <translation>%1 só fai un PNG enteiro, sen --previous, --zoom nin --center; usa -o FICHEIRO.png</translation>
+    </message>
+    <message>
+        <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
+        <translation>niveis «%1» non admitidos; admítense de 1 a 8 niveis de 1 a 99 separados por comas, ou dous unidos por un guión («1-4»)</translation>
+    </message>
 </context>
 </TS>

@@ -492,6 +492,19 @@
         </message>
     </context>
     <context>
+        <name>LevelsView</name>
+        <message>
+            <source>Colorear las copias</source>
+            <extracomment>Shows the level with each copy of the level before in a colour of its own.</extracomment>
+            <translation>Colour the copies</translation>
+        </message>
+        <message>
+            <source>Tira de niveles</source>
+            <extracomment>Shows levels 1 to 4 of the figure side by side.</extracomment>
+            <translation>Strip of levels</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>Nivel 1 a %1</source>
@@ -623,6 +636,11 @@
             <source>Construcción</source>
             <extracomment>A menu of the window's menu bar: the figure drawn again stroke by stroke.</extracomment>
             <translation>Construction</translation>
+        </message>
+        <message>
+            <source>Copias y niveles</source>
+            <extracomment>A menu of the window's menu bar: the copies of the level before, the levels side by side.</extracomment>
+            <translation>Copies and levels</translation>
         </message>
         <message>
             <source>Proyector</source>

@@ -68,6 +68,7 @@ void LevelsView::showWindow()
     }
     retranslate();
     redraw();
+    place();
     view_->show();
     view_->raise();
 }
@@ -76,6 +77,21 @@ void LevelsView::follow()
 {
     if (view_)
         redraw();
+}
+
+// Under the form where there is room, else as low as the screen allows, and
+// across the middle of the screen: the strip is wider than the form.
+void LevelsView::place()
+{
+    const QScreen* screen = canvas_.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect form = canvas_.window()->frameGeometry();
+    const QSize size = view_->sizeHint();
+    const int x = room.left() + std::max(0, (room.width() - size.width()) / 2);
+    const int y = std::max(room.top(), std::min(form.bottom() + 1, room.bottom() - size.height()));
+    view_->move(x, y);
 }
 
 // Drawn at the screen's scale and shown at most as wide as the screen.
@@ -89,12 +105,12 @@ void LevelsView::redraw()
                        ? levelStripImage(*shown.fractal, stripLevels(*shown.fractal), scale, copies_.isChecked())
                        : copiesImage(*shown.fractal, shown.nivel, scale);
     const QScreen* screen = canvas_.screen();
-    const int widest = screen ? static_cast<int>(screen->availableGeometry().width() * 0.9 * scale) : image.width();
+    const int widest = screen ? static_cast<int>(screen->availableGeometry().width() * 0.95 * scale) : image.width();
     if (image.width() > widest)
         image = image.scaledToWidth(widest, Qt::SmoothTransformation);
     image.setDevicePixelRatio(scale);
     view_->setPixmap(QPixmap::fromImage(image));
-    view_->adjustSize();
+    view_->resize(view_->sizeHint());
 }
 
 }  // namespace trevanos

@@ -34,6 +34,7 @@ public:
 
 private:
     void showWindow();
+    void place();
     void redraw();
 
     QWidget& canvas_;

@@ -56,15 +56,17 @@ std::shared_ptr<const Fractal> fractalOf(const CopiesCase& c)
 
 QRgb rgbOf(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
-// How many pixels each colour of the copies' palette takes.
-std::map<int, int> pixelsPerCopy(const QImage& image)
+// How many of the figure's own pixels (the pen's, on the plain canvas) each
+// colour of the copies' palette takes; frames and grids keep their colours.
+std::map<int, int> pixelsPerCopy(const Fractal& fractal, int nivel)
 {
     std::map<int, int> counts;
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = copiesImage(fractal, nivel).convertToFormat(QImage::Format_RGB32);
+    const QImage plain = fractalImage(fractal, nivel).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y)
         for (int x = 0; x < rgb.width(); ++x)
             for (std::size_t k = 0; k < kCopyColours.size(); ++k)
-                if (rgb.pixel(x, y) == rgbOf(kCopyColours[k]))
+                if (plain.pixel(x, y) == rgbOf(kRed) && rgb.pixel(x, y) == rgbOf(kCopyColours[k]))
                     ++counts[static_cast<int>(k)];
     return counts;
 }
@@ -78,7 +80,7 @@ TEST(CopiesPixels, EachCopyOfTheLevelBeforeInAColourOfItsOwn)
         const auto fractal = fractalOf(c);
         EXPECT_EQ(fractal->copies(c.level), c.copies);
         const QImage coloured = copiesImage(*fractal, c.level);
-        const std::map<int, int> counts = pixelsPerCopy(coloured);
+        const std::map<int, int> counts = pixelsPerCopy(*fractal, c.level);
         ASSERT_EQ(static_cast<int>(counts.size()), c.copies);
         EXPECT_EQ(counts.rbegin()->first, c.copies - 1) << "the first colours, in order";
         const auto [fewest, most] =
@@ -103,7 +105,7 @@ TEST(CopiesPixels, TheFirstLevelOfALineHasNoCopies)
     for (const int figure : {0, 4, 5}) {
         const FigureFractal fractal(*figureByCode(figure));
         EXPECT_EQ(fractal.copies(1), 0) << figure;
-        EXPECT_TRUE(pixelsPerCopy(copiesImage(fractal, 1)).empty()) << figure;
+        EXPECT_TRUE(pixelsPerCopy(fractal, 1).empty()) << figure;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "fractal/copy_colours.h"
 #include "window/canvas/canvas_widget.h"
+#include "window/window_menu_bar.h"
 #include "window_fixture.h"
 #include "support/by_code.h"
 

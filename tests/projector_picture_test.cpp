@@ -70,7 +70,8 @@ TEST(ProjectorPicture, FigureFillsTheScreen)
 }
 
 // The wheel zooms about the pointer: the twip under it stays under it, in the
-// middle, near a corner and over the caption's band, zooming in and out again.
+// middle, near a corner and over the caption's band, zooming in and out again,
+// with the numbers' lines under the figure or without.
 TEST(ProjectorFrame, ZoomKeepsThePointUnderThePointer)
 {
     const Projected p = projected(*figureByCode(3), 6);
@@ -83,15 +84,19 @@ TEST(ProjectorFrame, ZoomKeepsThePointUnderThePointer)
     const struct {
         double x, y, zoom;
     } cases[] = {{960, 540, 2}, {700, 300, 4}, {1000, 1040, 3}, {960, 540, 1}};
-    ProjectorZoom zoom;
-    for (const auto& c : cases) {
-        const auto before = twipAt(zoom, c.x, c.y);
-        zoomAbout(zoom, p.extent, w, h, c.zoom, c.x, c.y);
-        if (zoom.zoom == 1.0)
-            continue;  // back at the whole figure, which lies where it first lay
-        const auto after = twipAt(zoom, c.x, c.y);
-        EXPECT_NEAR(after.first, before.first, 0.5) << c.x << "," << c.y;
-        EXPECT_NEAR(after.second, before.second, 0.5) << c.x << "," << c.y;
+    for (const int wordLines : {1, 1 + kNumbersLines}) {
+        ProjectorZoom zoom;
+        zoom.wordLines = wordLines;
+        for (const auto& c : cases) {
+            const auto before = twipAt(zoom, c.x, c.y);
+            zoomAbout(zoom, p.extent, w, h, c.zoom, c.x, c.y);
+            EXPECT_EQ(zoom.wordLines, wordLines);
+            if (zoom.zoom == 1.0)
+                continue;  // back at the whole figure, which lies where it first lay
+            const auto after = twipAt(zoom, c.x, c.y);
+            EXPECT_NEAR(after.first, before.first, 0.5) << c.x << "," << c.y << " under " << wordLines << " lines";
+            EXPECT_NEAR(after.second, before.second, 0.5) << c.x << "," << c.y << " under " << wordLines << " lines";
+        }
     }
 }
 

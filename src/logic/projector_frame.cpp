@@ -64,7 +64,7 @@ void keepCentreInside(ProjectorZoom& zoom, const Extent& extent)
     const double middleY = (double{extent.top} + extent.bottom) / 2;
     zoom.zoom = std::clamp(zoom.zoom, 1.0, ProjectorZoom::kMax);
     if (zoom.centred || zoom.zoom == 1.0) {
-        zoom = {zoom.zoom, true, middleX, middleY};
+        zoom = {zoom.zoom, true, middleX, middleY, zoom.wordLines};
         return;
     }
     zoom.centreX = std::clamp(zoom.centreX, double{extent.left}, double{extent.right});
@@ -76,15 +76,20 @@ void keepCentreInside(ProjectorZoom& zoom, const Extent& extent)
 namespace {
 
 // The row the figure's middle goes to: the middle of what the margin at the
-// top and the caption's band at the bottom leave.
-double middleRow(int heightPixels) { return heightPixels * (1.0 + kProjectorMargin - kProjectorCaptionBand) / 2.0; }
+// top and the band of words at the bottom leave.
+double middleRow(int heightPixels, int wordLines)
+{
+    return heightPixels * (1.0 + kProjectorMargin - wordsBand(wordLines)) / 2.0;
+}
 
 }  // namespace
+
+double wordsBand(int lines) { return kProjectorCaptionBand + std::max(0, lines - 1) * kProjectorLineBand; }
 
 ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels, const ProjectorZoom& zoom)
 {
     const double usableW = widthPixels * (1.0 - 2 * kProjectorMargin);
-    const double usableH = heightPixels * (1.0 - kProjectorMargin - kProjectorCaptionBand);
+    const double usableH = heightPixels * (1.0 - kProjectorMargin - wordsBand(zoom.wordLines));
     const double w = extent.empty ? 0.0 : extent.width() / double{kTwipsPerPixel};
     const double h = extent.empty ? 0.0 : extent.height() / double{kTwipsPerPixel};
     double fit = 1.0;
@@ -98,7 +103,8 @@ ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels,
     keepCentreInside(z, extent);
     const double scale = fit * z.zoom;
     const double twipsPerDevice = kTwipsPerPixel / scale;
-    return {scale, z.centreX - widthPixels / 2.0 * twipsPerDevice, z.centreY - middleRow(heightPixels) * twipsPerDevice};
+    return {scale, z.centreX - widthPixels / 2.0 * twipsPerDevice,
+            z.centreY - middleRow(heightPixels, zoom.wordLines) * twipsPerDevice};
 }
 
 void zoomAbout(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int heightPixels, double z, double x,
@@ -110,7 +116,7 @@ void zoomAbout(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int h
     const double newZoom = std::clamp(z, 1.0, ProjectorZoom::kMax);
     const double scale = before.scale / zoom.zoom * newZoom;
     zoom = {newZoom, false, heldX - (x - widthPixels / 2.0) * kTwipsPerPixel / scale,
-            heldY - (y - middleRow(heightPixels)) * kTwipsPerPixel / scale};
+            heldY - (y - middleRow(heightPixels, zoom.wordLines)) * kTwipsPerPixel / scale, zoom.wordLines};
     keepCentreInside(zoom, extent);
 }
 

@@ -50,7 +50,7 @@ struct ProjectorFrame {
     double originY = 0;
 };
 
-// How the projector looks at a figure: zoomed about a twip point.
+// How the projector looks at a figure: zoomed about a twip point, above its words.
 struct ProjectorZoom {
     static constexpr double kMax = kMaxZoom;
     double zoom = 1.0;
@@ -58,6 +58,9 @@ struct ProjectorZoom {
     bool centred = true;
     double centreX = 0;
     double centreY = 0;
+    // Lines of words under the figure, which it leaves free: the caption, and
+    // the two of numbers when they are shown.
+    int wordLines = 1;
 };
 
 // Each side of the screen keeps this share of its length free.
@@ -65,10 +68,20 @@ inline constexpr double kProjectorMargin = 0.04;
 // The bottom keeps more: the caption's band, a line of letters a 26th of the
 // screen's height in its box, so that the figure's name never covers the figure.
 inline constexpr double kProjectorCaptionBand = 0.075;
+// Each further line of words under the caption (the numbers) takes this much more.
+inline constexpr double kProjectorLineBand = 0.046;
+// The lines the numbers take under the caption.
+inline constexpr int kNumbersLines = 2;
+// The lines of words under the figure, with the numbers or without.
+constexpr int wordLinesWith(bool numbers) { return numbers ? 1 + kNumbersLines : 1; }
+
+// The share of the screen's height at its bottom that the figure leaves to that many lines of words.
+double wordsBand(int lines);
 
 // The frame in which the extent, at zoom 1, fills the screen but for the
-// margins and the caption's band, in the middle of what they leave; zoomed, the frame is that many times larger
-// about the zoom's centre, which stays within the extent.
+// margins and the band of the zoom's lines of words, in the middle of what
+// they leave; zoomed, the frame is that many times larger about the zoom's
+// centre, which stays within the extent.
 ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels, const ProjectorZoom& zoom);
 
 // The centre the zoom is about, kept within the extent.

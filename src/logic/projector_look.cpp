@@ -14,6 +14,31 @@ namespace {
 // the red does on grey.
 constexpr Rgb kLightPen{255, 226, 110};
 
+// The classroom's backdrop: a soft white that glares less than paper white
+// on a projector, the figure in a deep blue (11.5:1 against it), the level
+// before in a quiet blue that still reads (3.6:1) but stays well behind the
+// figure, and a construction's new strokes in a burnt orange, a hue of their
+// own (5.5:1). The grids go light, as they are on grey.
+constexpr Rgb kClassroomBack{250, 248, 242};
+constexpr Rgb kClassroomPen{22, 50, 110};
+constexpr Rgb kClassroomBefore{100, 130, 180};
+constexpr Rgb kClassroomNew{176, 64, 0};
+constexpr Rgb kClassroomGrid{205, 218, 238};
+
+// A font a 26th of the screen's height: its capitals, 0.69 of it in
+// Liberation Sans, stand above a 40th.
+constexpr double kTextShare = 1.0 / 26;
+static_assert(kTextShare * 0.69 >= 1.0 / 40);
+
+double luminance(Rgb c)
+{
+    const auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
 // Three parts of the colour to seven of black, as the faint tint is of white.
 Rgb darkTint(Rgb c)
 {
@@ -23,8 +48,33 @@ Rgb darkTint(Rgb c)
 
 }  // namespace
 
+double contrastRatio(Rgb a, Rgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int readableTextPixels(int screenLines)
+{
+    return std::max(8, static_cast<int>(std::lround(screenLines * kTextShare)));
+}
+
 Rgb BackdropColours::named(Rgb colour) const
 {
+    if (backdrop == Backdrop::Classroom) {
+        if (colour == kRed)
+            return kClassroomPen;
+        if (colour == FaintSurface::tint(kRed))
+            return kClassroomBefore;
+        if (colour == kNewStroke)
+            return kClassroomNew;
+        if (colour == kWhite)
+            return kClassroomBack;  // the carpet's holes are the background
+        if (colour == kSkyBlue)
+            return kClassroomGrid;
+        return colour;
+    }
     if (backdrop != Backdrop::Black)
         return colour;
     if (colour == kRed)
@@ -43,11 +93,15 @@ BackdropColours coloursOf(Backdrop backdrop)
         return {kWhite, kRed, backdrop};
     case Backdrop::Black:
         return {kBlack, kLightPen, backdrop};
+    case Backdrop::Classroom:
+        return {kClassroomBack, kClassroomPen, backdrop};
     case Backdrop::Grey:
         break;
     }
     return {kCanvasGrey, kRed, Backdrop::Grey};
 }
+
+Rgb wordsInk(Backdrop backdrop) { return backdrop == Backdrop::Black ? Rgb{235, 235, 235} : Rgb{32, 32, 32}; }
 
 RestyledSurface::RestyledSurface(Surface& target, int pen, double wideUnit, int widest,
                                  const BackdropColours& colours)

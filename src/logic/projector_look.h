@@ -4,9 +4,23 @@
 
 namespace trevanos {
 
-// The projector's backgrounds: the canvas's grey, white, or black with the
-// figure in a light colour.
-enum class Backdrop { Grey, White, Black };
+// The projector's backgrounds: the canvas's grey, white, black with the
+// figure in a light colour, or the classroom's: a soft white with the figure in
+// deep blue, which reads from the back of a room and is the one a projector
+// starts with. The numbers are the order F steps through them in, and the
+// browser page's.
+enum class Backdrop { Grey, White, Black, Classroom };
+inline constexpr int kBackdrops = 4;
+inline constexpr Backdrop kFirstBackdrop = Backdrop::Classroom;
+
+// Colours as a reader's eye weighs them: the contrast of two colours, 1 to 21
+// (the web's accessibility guidelines' ratio of relative luminances).
+double contrastRatio(Rgb a, Rgb b);
+
+// Letters read from the back of a room: the projector's caption and numbers
+// in a font of this many pixels, whose capitals and digits (0.69 of it in
+// Liberation Sans) stand at least a 40th of the screen's height.
+int readableTextPixels(int screenLines);
 
 // The colours a backdrop draws a figure in: the background, the pen, and
 // what each colour a figure names becomes on it.
@@ -18,6 +32,8 @@ struct BackdropColours {
 };
 
 BackdropColours coloursOf(Backdrop backdrop);
+// The colour of words written on a backdrop.
+Rgb wordsInk(Backdrop backdrop);
 
 // Passes a figure's calls on to another surface with the projector's pen and
 // colours: a stroke of the figure (in the pen's colour or its faint tint) of

@@ -67,7 +67,7 @@ const std::vector<ProjectorKeyRow> kKeyRows = {
                   QT_TRANSLATE_NOOP("ProjectorView", "P: comparar con el nivel anterior; N: los números del nivel")),
      {A::TogglePrevious, A::ToggleNumbers}},
     {translatable("ProjectorView",
-                  QT_TRANSLATE_NOOP("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)")),
+                  QT_TRANSLATE_NOOP("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)")),
      {A::NextPen, A::NextBackdrop}},
     {translatable("ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana")),
      {A::Save, A::ToggleKeys, A::Leave}},
@@ -80,9 +80,9 @@ std::function<double()> steadyClock()
 }
 
 template <typename E>
-E nextOfThree(E e)
+E nextOf(E e, int count)
 {
-    return static_cast<E>((static_cast<int>(e) + 1) % 3);
+    return static_cast<E>((static_cast<int>(e) + 1) % count);
 }
 
 }  // namespace
@@ -151,6 +151,7 @@ void ShownModel::tell(ShownChange change) const
 void ShownModel::unzoomed()
 {
     zoom_ = {};
+    zoom_.wordLines = wordLinesWith(numbers_);
     tell(ShownChange::View);
 }
 
@@ -413,19 +414,21 @@ ProjectorAction ShownModel::press(ProjectorKey key, bool control)
         setShowPrevious(!previous_);
         break;
     case A::ToggleNumbers:
+        // The figure makes room for the numbers' lines, or takes it back.
         numbers_ = !numbers_;
-        tell(ShownChange::Overlay);
+        zoom_.wordLines = wordLinesWith(numbers_);
+        tell(ShownChange::View);
         break;
     case A::ToggleKeys:
         keys_ = !keys_;
         tell(ShownChange::Overlay);
         break;
     case A::NextPen:
-        setPen(nextOfThree(pen_));
+        setPen(nextOf(pen_, 3));
         tell(ShownChange::Look);
         break;
     case A::NextBackdrop:
-        setBackdrop(nextOfThree(backdrop_));
+        setBackdrop(nextOf(backdrop_, kBackdrops));
         tell(ShownChange::Look);
         break;
     case A::ZoomIn:

@@ -107,8 +107,8 @@ enum class ShownChange {
     Strokes,   // the canvas holds more of the construction
     Speed,     // the construction's speed
     Previous,  // the level before shown or not, the canvas drawn again
-    View,      // the projector's zoom, pen or background: its picture is drawn anew
-    Overlay,   // the projector's numbers or list of keys, over the picture
+    View,      // the projector's zoom, pen, background or room for numbers: its picture is drawn anew
+    Overlay,   // the projector's list of keys, over the picture
     Look,      // the projector's pen or background, changed by its keys: to remember
 };
 
@@ -229,8 +229,8 @@ private:
     int screenHeight_ = 1;
     Extent extent_;
     ProjectorZoom zoom_;
-    PenChoice pen_ = PenChoice::Fine;
-    Backdrop backdrop_ = Backdrop::Grey;
+    PenChoice pen_ = PenChoice::Medium;
+    Backdrop backdrop_ = kFirstBackdrop;
     bool numbers_ = false;
     bool keys_ = false;
 };

@@ -47,8 +47,8 @@ struct ProjectingGenerator {
     }
     ~ProjectingGenerator()
     {
-        window.projector().setPen(PenChoice::Fine);
-        window.projector().setBackdrop(Backdrop::Grey);
+        window.projector().setPen(PenChoice::Medium);
+        window.projector().setBackdrop(kFirstBackdrop);
     }
     ProjectorView* view() { return window.projector().view(); }
     ConstructionPlayer& player() { return window.player(); }
@@ -91,9 +91,9 @@ const GeneratorKey kGeneratorKeys[] = {
     {"n shows the numbers", nothing, Qt::Key_N, Qt::NoModifier,
      [](ProjectingGenerator& p) { return p.view()->showsNumbers(); }},
     {"t changes the pen", nothing, Qt::Key_T, Qt::NoModifier,
-     [](ProjectingGenerator& p) { return p.window.projector().pen() == PenChoice::Medium; }},
+     [](ProjectingGenerator& p) { return p.window.projector().pen() == PenChoice::Thick; }},
     {"f changes the background", nothing, Qt::Key_F, Qt::NoModifier,
-     [](ProjectingGenerator& p) { return p.window.projector().backdrop() == Backdrop::White; }},
+     [](ProjectingGenerator& p) { return p.window.projector().backdrop() == Backdrop::Grey; }},
     {"f1 lists the keys", nothing, Qt::Key_F1, Qt::NoModifier, [](ProjectingGenerator& p) { return p.view()->showsKeys(); }},
     {"esc goes back to the editor with the level changed there",
      [](ProjectingGenerator& p) { p.key(Qt::Key_Plus); }, Qt::Key_Escape, Qt::NoModifier,

@@ -23,8 +23,8 @@ struct Projecting : ClassroomWindow {
     }
     ~Projecting()
     {
-        window.projector().setPen(PenChoice::Fine);
-        window.projector().setBackdrop(Backdrop::Grey);
+        window.projector().setPen(PenChoice::Medium);
+        window.projector().setBackdrop(kFirstBackdrop);
     }
     ProjectorView* view() { return window.projector().view(); }
     ConstructionPlayer& player() { return window.constructionPlayer(); }
@@ -84,9 +84,9 @@ const KeyRow kKeys[] = {
      [](Projecting& p) { return p.window.logic().showsPrevious(); }},
     {"n shows the numbers", nothing, Qt::Key_N, Qt::NoModifier, [](Projecting& p) { return p.view()->showsNumbers(); }},
     {"t changes the pen", nothing, Qt::Key_T, Qt::NoModifier,
-     [](Projecting& p) { return p.view()->pen() == PenChoice::Medium && p.window.projector().pen() == PenChoice::Medium; }},
+     [](Projecting& p) { return p.view()->pen() == PenChoice::Thick && p.window.projector().pen() == PenChoice::Thick; }},
     {"f changes the background", nothing, Qt::Key_F, Qt::NoModifier,
-     [](Projecting& p) { return p.window.projector().backdrop() == Backdrop::White; }},
+     [](Projecting& p) { return p.window.projector().backdrop() == Backdrop::Grey; }},
     {"f1 lists the keys", nothing, Qt::Key_F1, Qt::NoModifier, [](Projecting& p) { return p.view()->showsKeys(); }},
     {"esc goes back to the window", nothing, Qt::Key_Escape, Qt::NoModifier,
      [](Projecting& p) {

@@ -54,12 +54,16 @@ xdotool mousemove --window "$wid" 650 $((bar + 49)) click 1
 sleep 0.3
 xdotool mousemove --window "$wid" 732 $((bar + 332)) click 1
 
-# Red pixels in a part of the screen: width x height + left + top.
-red_at() {
-  convert "$work/screen.png" -crop "$1x$2+$3+$4" +repage \
-    -fuzz 25% -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
+# Pixels of a colour in a part of the screen: width x height + left + top.
+colour_at() {  # $1 the colour, $2 how near, then the part
+  convert "$work/screen.png" -crop "$3x$4+$5+$6" +repage \
+    -fuzz "$2" -fill black +opaque "$1" -fill white -opaque "$1" \
     -format '%[fx:round(mean*w*h)]' info:
 }
+red_at() { colour_at 'rgb(255,0,0)' 25% "$@"; }
+# The projector draws the figure in deep blue on a soft white, its words in a
+# dark grey that a looser match would count too.
+blue_at() { colour_at 'rgb(22,50,110)' 8% "$@"; }
 # The same inside the form.
 red_in() { red_at "$1" "$2" $((X + $3)) $((Y + bar + $4)); }
 # The snowflake at level 2 has a tooth at the far left of the canvas, where the
@@ -156,35 +160,35 @@ done
 [ "$back" = yes ] || fail "after Esc the window is ${WIDTH}x$HEIGHT, not 775x$((573 + bar)) again"
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 
-# F5 projects the figure alone on the whole screen: many more red pixels than
-# the window's canvas had, also on the screen's far right, where the window
-# is not; "+" draws the next level there, and Esc closes it again.
+# F5 projects the figure alone on the whole screen: many more of its pixels
+# than the window's canvas had red ones, also on the screen's far right, where
+# the window is not; "+" draws the next level there, and Esc closes it again.
 xdotool windowactivate --sync "$wid"
 xdotool key F5
 projected() {  # $1: the least red on the screen, $2: the least on its right fifth
   for _ in $(seq 50); do
     sleep 0.2
     import -window root "$work/screen.png"
-    shown=$(red_at "$screen_w" "$screen_h" 0 0)
-    right=$(red_at "$((screen_w / 5))" "$screen_h" "$((screen_w * 4 / 5))" 0)
+    shown=$(blue_at "$screen_w" "$screen_h" 0 0)
+    right=$(blue_at "$((screen_w / 5))" "$screen_h" "$((screen_w * 4 / 5))" 0)
     if [ "$shown" -ge "$1" ] && [ "$right" -ge "$2" ]; then return 0; fi
   done
   return 1
 }
-projected $((canvas * 2)) 0 || fail "F5 shows $shown red pixels, not twice the canvas's $canvas"
+projected $((canvas * 2)) 0 || fail "F5 shows $shown figure pixels, not twice the canvas's $canvas red ones"
 level2=$shown
 xdotool key plus
-projected $((level2 + level2 / 5)) 0 || fail "+ in the projector shows $shown red pixels, not more than level 2's $level2"
-echo "window smoke test: the projector shows $level2 red pixels at level 2, $shown at level 3"
+projected $((level2 + level2 / 5)) 0 || fail "+ in the projector shows $shown figure pixels, not more than level 2's $level2"
+echo "window smoke test: the projector shows $level2 figure pixels at level 2, $shown at level 3"
 xdotool key Escape
 closed=no
 for _ in $(seq 50); do
   sleep 0.2
   import -window root "$work/screen.png"
-  right=$(red_at "$((screen_w / 3))" "$screen_h" "$((screen_w * 2 / 3))" 0)
+  right=$(blue_at "$((screen_w / 3))" "$screen_h" "$((screen_w * 2 / 3))" 0)
   if [ "$right" -eq 0 ]; then closed=yes; break; fi
 done
-[ "$closed" = yes ] || fail "after Esc the projector still shows $right red pixels on the screen's right"
+[ "$closed" = yes ] || fail "after Esc the projector still shows $right figure pixels on the screen's right"
 client
 [ "$WIDTH" -eq 775 ] && [ "$HEIGHT" -eq $((573 + bar)) ] || fail "after the projector the window is ${WIDTH}x$HEIGHT"
 echo "window smoke test: Esc closed the projector"

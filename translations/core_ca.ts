@@ -1034,8 +1034,8 @@
         <translation>P: compara amb el nivell anterior; N: els nombres del nivell</translation>
     </message>
     <message>
-        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
-        <translation>T: el traç (fi, mitjà, gruixut); F: el fons (gris, blanc, negre)</translation>
+        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)</source>
+        <translation>T: el traç (fi, mitjà, gruixut); F: el fons (gris, blanc, negre, crema)</translation>
     </message>
     <message>
         <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>

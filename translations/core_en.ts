@@ -1034,8 +1034,8 @@
         <translation>P: compare with the previous level; N: the level&apos;s numbers</translation>
     </message>
     <message>
-        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
-        <translation>T: the line width (thin, medium, thick); F: the background (gray, white, black)</translation>
+        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)</source>
+        <translation>T: the line width (thin, medium, thick); F: the background (gray, white, black, cream)</translation>
     </message>
     <message>
         <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>

@@ -1034,8 +1034,8 @@
         <translation>P: alderatu aurreko mailarekin; N: mailaren zenbakiak</translation>
     </message>
     <message>
-        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
-        <translation>T: marra (mehea, ertaina, lodia); F: atzealdea (grisa, zuria, beltza)</translation>
+        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)</source>
+        <translation>T: marra (mehea, ertaina, lodia); F: atzealdea (grisa, zuria, beltza, krema)</translation>
     </message>
     <message>
         <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>

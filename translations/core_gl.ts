@@ -1034,8 +1034,8 @@
         <translation>P: comparar co nivel anterior; N: os números do nivel</translation>
     </message>
     <message>
-        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro)</source>
-        <translation>T: o trazo (fino, medio, groso); F: o fondo (gris, branco, negro)</translation>
+        <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)</source>
+        <translation>T: o trazo (fino, medio, groso); F: o fondo (gris, branco, negro, crema)</translation>
     </message>
     <message>
         <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>

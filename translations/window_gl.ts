@@ -600,6 +600,11 @@
             <source>&amp;Negro</source>
             <translation>&amp;Negro</translation>
         </message>
+        <message>
+            <source>&amp;Crema</source>
+            <extracomment>The projector&apos;s background that a class reads from the back: a soft white, the figure in deep blue.</extracomment>
+            <translation>&amp;Crema</translation>
+        </message>
     </context>
     <context>
         <name>ProjectorView</name>

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QSettings>
+#include <iterator>
 
 #include "language/settings.h"
 #include "window/canvas/canvas_widget.h"
@@ -18,16 +19,21 @@ constexpr const char* kBackdropKey = "proyector/fondo";
 
 // The settings hold the choices by name, so that a new choice never reads an old one wrong.
 constexpr const char* kPenNames[] = {"fino", "medio", "grueso"};
-constexpr const char* kBackdropNames[] = {"gris", "blanco", "negro"};
+constexpr const char* kBackdropNames[] = {"gris", "blanco", "negro", "crema"};
+static_assert(std::size(kBackdropNames) == kBackdrops);
+
+// Until a look is chosen, the one a class reads from the back.
+constexpr int kFirstPen = static_cast<int>(PenChoice::Medium);
+constexpr int kFirstBackdropIndex = static_cast<int>(kFirstBackdrop);
 
 template <std::size_t N>
-int remembered(const char* key, const char* const (&names)[N])
+int remembered(const char* key, const char* const (&names)[N], int otherwise)
 {
     const QString value = QSettings(kSettingsOrganisation, kSettingsApplication).value(key).toString();
     for (std::size_t k = 0; k < N; ++k)
         if (value == QLatin1String(names[k]))
             return static_cast<int>(k);
-    return 0;
+    return otherwise;
 }
 
 void addChoices(QMenu& menu, QActionGroup& group, int count, int chosen)
@@ -54,8 +60,8 @@ ProjectorActions::ProjectorActions(ProjectorSource source)
     separator->setSeparator(true);
     canvas.addAction(separator);
     canvas.addAction(&project_);
-    addChoices(penMenu_, pens_, 3, remembered(kPenKey, kPenNames));
-    addChoices(backdropMenu_, backdrops_, 3, remembered(kBackdropKey, kBackdropNames));
+    addChoices(penMenu_, pens_, 3, remembered(kPenKey, kPenNames, kFirstPen));
+    addChoices(backdropMenu_, backdrops_, kBackdrops, remembered(kBackdropKey, kBackdropNames, kFirstBackdropIndex));
     canvas.addAction(penMenu_.menuAction());
     canvas.addAction(backdropMenu_.menuAction());
     connect(&project_, &QAction::triggered, this, &ProjectorActions::open);
@@ -123,8 +129,8 @@ void ProjectorActions::open()
         return;
     }
     // Another window may have changed the look since.
-    pens_.actions().at(remembered(kPenKey, kPenNames))->setChecked(true);
-    backdrops_.actions().at(remembered(kBackdropKey, kBackdropNames))->setChecked(true);
+    pens_.actions().at(remembered(kPenKey, kPenNames, kFirstPen))->setChecked(true);
+    backdrops_.actions().at(remembered(kBackdropKey, kBackdropNames, kFirstBackdropIndex))->setChecked(true);
     view_ = new ProjectorView(source_);
     view_->setAttribute(Qt::WA_DeleteOnClose);
     view_->setPen(pen());
@@ -173,6 +179,8 @@ void ProjectorActions::retranslate()
     backdrops[0]->setText(QCoreApplication::translate("ProjectorActions", "&Gris"));
     backdrops[1]->setText(QCoreApplication::translate("ProjectorActions", "&Blanco"));
     backdrops[2]->setText(QCoreApplication::translate("ProjectorActions", "&Negro"));
+    //: The projector's background that a class reads from the back: a soft white, the figure in deep blue.
+    backdrops[3]->setText(QCoreApplication::translate("ProjectorActions", "&Crema"));
     if (view_)
         view_->update();
 }

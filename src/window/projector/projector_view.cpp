@@ -23,9 +23,8 @@ namespace {
 // A construction's new strokes reach the projector this often.
 constexpr int kFollowMilliseconds = 16;
 constexpr double kWheelNotch = 120.0;
-// Letters readable from the back of a room: the caption is this share of
-// the screen's height, the other lines a little smaller.
-constexpr double kCaptionShare = 1.0 / 26;
+// The state of a construction and the list of keys are the teacher's, and
+// smaller than the words for the class.
 constexpr double kLineShare = 1.0 / 36;
 
 // The keys the model knows, as Qt names them; "=" is Ctrl++ on keyboards
@@ -56,6 +55,20 @@ std::optional<ProjectorKey> projectorKey(int key, bool control)
     case Qt::Key_S: return K::S;
     default: return std::nullopt;
     }
+}
+
+// The numbers in two lines, parted at the " · " nearest their middle: at a
+// size the back row reads, one line would not fit the screen's width.
+QStringList numbersLines(const QString& line)
+{
+    const QString mark = QStringLiteral(" · ");
+    qsizetype best = -1;
+    for (qsizetype at = line.indexOf(mark); at >= 0; at = line.indexOf(mark, at + 1))
+        if (best < 0 || std::abs(2 * at + mark.size() - line.size()) < std::abs(2 * best + mark.size() - line.size()))
+            best = at;
+    if (best < 0)
+        return {line};
+    return {line.left(best), line.mid(best + mark.size())};
 }
 
 QFont projectorFont(double pixels, bool bold = false)
@@ -154,7 +167,8 @@ QString ProjectorView::numbersLine() const { return spokenText(model_.numbersLin
 void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
 {
     const Rgb back = coloursOf(model_.backdrop()).background;
-    const QColor ink = model_.backdrop() == Backdrop::Black ? QColor(235, 235, 235) : QColor(32, 32, 32);
+    const Rgb words = wordsInk(model_.backdrop());
+    const QColor ink(words.r, words.g, words.b);
     const QColor box(back.r, back.g, back.b, 210);
     const double h = pixels.height();
     const int margin = static_cast<int>(std::lround(h * kProjectorMargin / 3));
@@ -185,9 +199,10 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
     if (const QString c = caption(); !c.isEmpty())
         bottom << c;
     if (model_.showsNumbers() && !bottom.isEmpty())
-        bottom << numbersLine();
+        bottom << numbersLines(numbersLine());
+    const int readable = readableTextPixels(pixels.height());
     if (!bottom.isEmpty())
-        writeLines(bottom, projectorFont(h * kCaptionShare, true), projectorFont(h * kLineShare), false);
+        writeLines(bottom, projectorFont(readable, true), projectorFont(readable), false);
     if (state) {
         if (const QString s = faceText(model_.stateLine()); !s.isEmpty())
             writeLines({s}, projectorFont(h * kLineShare), projectorFont(h * kLineShare), true);

@@ -29,8 +29,8 @@ using Json = nlohmann::json;
 namespace {
 
 struct Projector {
-    PenChoice pen = PenChoice::Fine;
-    Backdrop backdrop = Backdrop::Grey;
+    PenChoice pen = PenChoice::Medium;
+    Backdrop backdrop = kFirstBackdrop;
     ProjectorZoom zoom;
     Extent extent;
     std::unique_ptr<ProjectedRaster> picture;
@@ -62,11 +62,24 @@ ProjectedRaster& newPicture(const ShownFractal& shown, int width, int height)
 extern "C" {
 
 // The pen (0 fine, 1 medium, 2 thick) and the backdrop (0 grey, 1 white, 2
-// black), as T and F step through them.
+// black, 3 cream), as T and F step through them.
 EMSCRIPTEN_KEEPALIVE int mvpPen() { return static_cast<int>(projector().pen); }
 EMSCRIPTEN_KEEPALIVE int mvpBackdrop() { return static_cast<int>(projector().backdrop); }
 EMSCRIPTEN_KEEPALIVE void mvpNextPen() { projector().pen = static_cast<PenChoice>((mvpPen() + 1) % 3); }
-EMSCRIPTEN_KEEPALIVE void mvpNextBackdrop() { projector().backdrop = static_cast<Backdrop>((mvpBackdrop() + 1) % 3); }
+EMSCRIPTEN_KEEPALIVE void mvpNextBackdrop()
+{
+    projector().backdrop = static_cast<Backdrop>((mvpBackdrop() + 1) % kBackdrops);
+}
+// The words' colour on the backdrop, as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE int mvpInk()
+{
+    const Rgb c = wordsInk(projector().backdrop);
+    return (c.r << 16) | (c.g << 8) | c.b;
+}
+// The caption's and the numbers' font, in device pixels on a screen that many pixels high.
+EMSCRIPTEN_KEEPALIVE int mvpTextPixels(int height) { return readableTextPixels(height); }
+// Shows the numbers, in their two lines under the caption, which the figure leaves free; or hides them.
+EMSCRIPTEN_KEEPALIVE void mvpShowNumbers(int shown) { projector().zoom.wordLines = wordLinesWith(shown != 0); }
 // The backdrop's colour as 0xRRGGBB, for the page's boxes of words over it.
 EMSCRIPTEN_KEEPALIVE int mvpBackground()
 {
@@ -87,7 +100,11 @@ EMSCRIPTEN_KEEPALIVE void mvpPan(double dx, double dy, int width, int height)
     pan(p.zoom, p.extent, width, height, dx, dy);
 }
 // A new level or figure is seen whole.
-EMSCRIPTEN_KEEPALIVE void mvpUnzoom() { projector().zoom = {}; }
+EMSCRIPTEN_KEEPALIVE void mvpUnzoom()
+{
+    Projector& p = projector();
+    p.zoom = ProjectorZoom{.wordLines = p.zoom.wordLines};
+}
 
 // What is shown, filling a screen of width x height device pixels; the
 // backdrop alone before a figure is drawn.

@@ -6,9 +6,8 @@
 // translated, over the picture.
 "use strict";
 
-// Letters readable from the back of a room: the caption is this share of the
-// screen's height, the other lines a little smaller.
-const kCaptionShare = 1 / 26;
+// The list of keys is the teacher's, smaller than the words for the class,
+// whose size the core gives.
 const kLineShare = 1 / 36;
 const kProjectorMargin = 0.04;
 // The built-in figures down the window's option column: the keys 1 to 8.
@@ -29,11 +28,18 @@ function projectorCaption() {
     return translate("ProjectorView", "%1 · nivel %2").replace(/%([12])/g, (_, k) => (k === "1" ? name : String(level)));
 }
 
-// The model's line of numbers, in the language spoken.
+// The model's line of numbers, in the language spoken, in the two lines the
+// core leaves room for: parted at the " · " nearest its middle, as the desktop does.
 function projectorNumbers() {
     if (!projectedDrawn())
         return "";
-    return spokenText(withString(language, (code) => coreJson(state.core._mvpNumbers(projectedKind(), code))));
+    const line = spokenText(withString(language, (code) => coreJson(state.core._mvpNumbers(projectedKind(), code))));
+    const mark = " · ";
+    let best = -1;
+    for (let at = line.indexOf(mark); at >= 0; at = line.indexOf(mark, at + 1))
+        if (best < 0 || Math.abs(2 * at + mark.length - line.length) < Math.abs(2 * best + mark.length - line.length))
+            best = at;
+    return best < 0 ? line : `${line.slice(0, best)}\n${line.slice(best + mark.length)}`;
 }
 
 // The keys the projector answers, as the model lists them for F1.
@@ -46,7 +52,8 @@ function projectorKeyLines() {
 function projectorWords() {
     const back = state.core._mvpBackground();
     const [r, g, b] = [back >> 16, (back >> 8) & 255, back & 255];
-    const ink = state.core._mvpBackdrop() === 2 ? "rgb(235,235,235)" : "rgb(32,32,32)";
+    const words = state.core._mvpInk();
+    const ink = `rgb(${words >> 16},${(words >> 8) & 255},${words & 255})`;
     const ratio = devicePixelRatio || 1;
     const h = projector.height / ratio;
     const margin = Math.round(h * kProjectorMargin / 3);
@@ -57,8 +64,9 @@ function projectorWords() {
     foot.hidden = !caption;
     Object.assign(foot.style, {left: `${margin}px`, bottom: `${margin}px`, padding: `${margin / 2}px`, color: ink,
                                background: `rgba(${r},${g},${b},${210 / 255})`});
-    $("p-leyenda").style.fontSize = `${Math.max(8, Math.round(h * kCaptionShare))}px`;
-    $("p-numeros").style.fontSize = `${Math.max(8, Math.round(h * kLineShare))}px`;
+    const readable = state.core._mvpTextPixels(projector.height) / ratio;
+    $("p-leyenda").style.fontSize = `${readable}px`;
+    $("p-numeros").style.fontSize = `${readable}px`;
     const keys = $("p-teclas");
     keys.hidden = !(projector.keys || !projectedDrawn());
     keys.replaceChildren(...projectorKeyLines().map((line) => Object.assign(document.createElement("li"), {textContent: line})));
@@ -95,6 +103,7 @@ function openProjector() {
     stopConstruction();
     // A new view each time, as the desktop's: its pen and background kept.
     Object.assign(projector, {open: true, numbers: false, keys: false});
+    state.core._mvpShowNumbers(0);
     state.core._mvpUnzoom();
     $("proyector").hidden = false;
     $("proyector").classList.add("sin-puntero");
@@ -165,7 +174,12 @@ function onProjectorKey(event) {
                 $("anterior").click();
             projectorRedraw();
         },
-        "n": () => { projector.numbers = !projector.numbers; projectorWords(); },
+        // The figure makes room for the numbers, or takes it back.
+        "n": () => {
+            projector.numbers = !projector.numbers;
+            core._mvpShowNumbers(projector.numbers ? 1 : 0);
+            projectorRedraw();
+        },
         "t": () => { core._mvpNextPen(); projectorRedraw(); },
         "f": () => { core._mvpNextBackdrop(); projectorRedraw(); },
         "F1": () => { projector.keys = !projector.keys; projectorWords(); },
@@ -198,7 +212,9 @@ function saveProjected() {
         context.font = `${style.fontWeight} ${parseFloat(style.fontSize) * ratio}px "Liberation Sans"`;
         context.fillStyle = style.color;
         context.textBaseline = "middle";
-        context.fillText(line.textContent, (box.left - place.left) * ratio, (box.top - place.top + box.height / 2) * ratio);
+        const rows = line.textContent.split("\n");
+        rows.forEach((row, k) => context.fillText(row, (box.left - place.left) * ratio,
+                                                  (box.top - place.top + box.height * (k + 0.5) / rows.length) * ratio));
     }
     const name = `${fileStemOf(figureAndLevel())}.png`;
     picture.toBlob((blob) => download(blob, name), "image/png");

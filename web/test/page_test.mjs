@@ -536,8 +536,36 @@ async function projectorView() {
     check(s.caption === "Curva dragón · nivel 3", `the caption: ${s.caption}`);
     await press("n");
     s = await look();
-    check(s.numbers === "8 segmentos · una pieza: ×0,5 · todas: ×2 (respecto al nivel 1) · dimensión 2",
-          `N adds the desktop's line of numbers: ${s.numbers}`);
+    check(s.numbers === "8 segmentos · una pieza: ×0,5\ntodas: ×2 (respecto al nivel 1) · dimensión 2",
+          `N adds the desktop's numbers, in two lines: ${s.numbers}`);
+    // The default look as the core gives it: the figure dark on a soft white,
+    // the words a 40th of the screen in capitals, and the figure above them.
+    const room = await page.evaluate(() => {
+        const c = document.getElementById("proyeccion");
+        const ratio = c.height / c.getBoundingClientRect().height;
+        const pixels = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        const back = Array.from(pixels.slice(0, 3)).join(",");
+        let lowest = -1;
+        const dark = {};
+        for (let y = 0; y < c.height; ++y)
+            for (let x = 0; x < c.width; ++x) {
+                const k = 4 * (y * c.width + x);
+                const colour = `${pixels[k]},${pixels[k + 1]},${pixels[k + 2]}`;
+                if (colour !== back) {
+                    lowest = y;
+                    dark[colour] = (dark[colour] ?? 0) + 1;
+                }
+            }
+        const pen = Object.entries(dark).sort((a, b) => b[1] - a[1])[0][0];
+        const foot = document.getElementById("p-pie").getBoundingClientRect();
+        const letters = parseFloat(getComputedStyle(document.getElementById("p-numeros")).fontSize) * ratio;
+        return {back, pen, lowest, footTop: (foot.top - c.getBoundingClientRect().top) * ratio, letters, lines: c.height,
+                core: morvela.state.core._mvpTextPixels(c.height)};
+    });
+    check(room.back === "250,248,242" && room.pen === "22,50,110", `the classroom's look: ${room.back} and ${room.pen}`);
+    check(room.lowest < room.footTop, `the figure ends at row ${room.lowest}, above the words at ${room.footTop}`);
+    check(Math.abs(room.letters - room.core) < 0.5 && room.letters * 0.69 >= room.lines / 40,
+          `the numbers' letters are the core's ${room.core} pixels: ${room.letters}`);
     // Ctrl+S: what the screen shows, caption included, under the picture's name.
     const saved = page.evaluate(() => new Promise((resolve) => {
         HTMLAnchorElement.prototype.click = async function () {
@@ -552,16 +580,17 @@ async function projectorView() {
     // T and F: the pens and the backgrounds, round and back.
     const backgrounds = [];
     const figure = await canvasPixels(page, "proyeccion");
-    for (let k = 0; k < 3; ++k) {
+    for (let k = 0; k < 4; ++k) {
         await press("f");
         backgrounds.push((await look()).corner.join(","));
     }
-    check(backgrounds.join(" ") === "255,255,255 0,0,0 224,224,224", `F steps through white, black and grey: ${backgrounds}`);
+    check(backgrounds.join(" ") === "224,224,224 255,255,255 0,0,0 250,248,242",
+          `F steps through grey, white, black and back to the soft white: ${backgrounds}`);
     await press("t");
     check(differing(await canvasPixels(page, "proyeccion"), figure) > 0, "T draws with a thicker pen");
     await press("t");
     await press("t");
-    check(differing(await canvasPixels(page, "proyeccion"), figure) === 0, "T comes back to the fine pen");
+    check(differing(await canvasPixels(page, "proyeccion"), figure) === 0, "T comes back to the medium pen");
     // The level and the zoom; a new level is seen whole.
     await press("+");
     s = await look();
@@ -577,7 +606,7 @@ async function projectorView() {
     check(s.open && s.keys === "", "Esc closes the list of keys and leaves the projector open");
     await page.select("#idioma", "en");
     s = await look();
-    check(s.caption === "Dragon curve · level 3" && s.numbers === "8 segments · one piece: ×0.5 · all: ×2 (compared with level 1) · dimension 2",
+    check(s.caption === "Dragon curve · level 3" && s.numbers === "8 segments · one piece: ×0.5\nall: ×2 (compared with level 1) · dimension 2",
           `in English: ${s.caption} | ${s.numbers}`);
     if (shots)
         await page.screenshot({path: join(shots, "projector.png")});
@@ -602,7 +631,7 @@ async function projectorView() {
     await press("n");
     s = await look();
     check(s.caption === "Cristal de nieve · nivel 4", `the generator's caption: ${s.caption}`);
-    check(s.numbers === "segmentos: 192 · cada uno: ×0,03704 · todos: ×2,37 (respecto al nivel 1) · dimensión 1,262",
+    check(s.numbers === "segmentos: 192 · cada uno: ×0,03704\ntodos: ×2,37 (respecto al nivel 1) · dimensión 1,262",
           `the generator's numbers: ${s.numbers}`);
     await press("F1");
     check(!(await look()).keys.includes("1 a 8"), "a generator's list of keys leaves the figures out");
@@ -616,16 +645,16 @@ async function projectorView() {
           await page.evaluate(() => morvela.state.core._mvgShowsPrevious() === 1), "P shows the generator's level before");
     await press("p");
     check(differing(await canvasPixels(page, "proyeccion"), alone) === 0, "P again shows the generator alone");
-    // Pixels of the figure's red, counted in the page.
-    const redPixels = () => page.evaluate(() => {
+    // Pixels of the projector's pen, the figure's deep blue, counted in the page.
+    const penPixels = () => page.evaluate(() => {
         const c = document.getElementById("proyeccion");
         const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
         let n = 0;
         for (let k = 0; k < d.length; k += 4)
-            n += d[k] === 255 && d[k + 1] === 0 && d[k + 2] === 0 ? 1 : 0;
+            n += d[k] === 22 && d[k + 1] === 50 && d[k + 2] === 110 ? 1 : 0;
         return n;
     });
-    const whole = await redPixels();
+    const whole = await penPixels();
     await press(" ");
     await page.evaluate(async () => {
         while (morvela.state.construction?.shown < 5)
@@ -633,9 +662,9 @@ async function projectorView() {
     });
     await press(" ");
     const shownSoFar = await page.evaluate(() => morvela.state.construction.shown);
-    const partial = await redPixels();
+    const partial = await penPixels();
     check(shownSoFar < 192 && partial > 0 && partial < whole,
-          `Space builds the generator on the projector: paused at stroke ${shownSoFar} of 192, ${partial} of ${whole} red pixels`);
+          `Space builds the generator on the projector: paused at stroke ${shownSoFar} of 192, ${partial} of ${whole} pen pixels`);
     if (shots)
         await page.screenshot({path: join(shots, "projector-generator.png")});
     await press("F5");
@@ -1010,8 +1039,9 @@ const kLessonAspects = [
          await page.waitForFunction(() => document.fullscreenElement?.id === "proyector");
          await page.keyboard.press("n");
          await page.keyboard.press("F1");
+         // The numbers as one line again: their two lines are the screen's layout.
          const shown = await page.evaluate(() => [document.getElementById("p-leyenda").textContent,
-             document.getElementById("p-numeros").textContent,
+             document.getElementById("p-numeros").textContent.replace("\n", " · "),
              ...[...document.querySelectorAll("#p-teclas li")].map((li) => li.textContent)]);
          // The first Esc closes the list of keys, the second leaves.
          await page.keyboard.press("Escape");

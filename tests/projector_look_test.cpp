@@ -43,7 +43,7 @@ struct Classifier {
     double inkShare(QRgb c) const
     {
         const Rgb p = rgbOf(c);
-        const double t = (double{p.r} - back.r) / (double{ink.r} - back.r);
+        const double t = (static_cast<double>(p.r) - back.r) / (static_cast<double>(ink.r) - back.r);
         const auto near = [t](int v, int b, int i) { return std::abs(v - (b + t * (i - b))) <= 6; };
         return t >= -0.02 && t <= 1.05 && near(p.g, back.g, ink.g) && near(p.b, back.b, ink.b) ? t : -1;
     }

@@ -268,7 +268,8 @@ TEST(GeneratorPictures, AZoomedPictureIsTheViewDrawnAgainAtItsSize)
     const CanvasView& view = canvas.view();
     EXPECT_EQ(s.window.figureActions().picture(0), canvas.image());
     const QImage twice = s.window.figureActions().picture(2);
-    EXPECT_EQ(twice, fractalViewImage(s.fractal(), s.window.level(), 2, view.zoom(), view.twipAt(view.centre())));
+    const ViewPoint centre = view.twipAt(view.centre());
+    EXPECT_EQ(twice, fractalViewImage(s.fractal(), s.window.level(), 2, view.zoom(), QPointF(centre.x, centre.y)));
     EXPECT_EQ(twice.size(), fractalImage(s.fractal(), 1, 2).size());
 }
 

@@ -71,7 +71,7 @@ void CanvasWidget::place(const QRect& geometry, double factor)
 {
     factor_ = factor;
     setGeometry(geometry);
-    view_.setArea(QSizeF(contentsRect().size()), factor_);
+    view_.setArea(contentsRect().width(), contentsRect().height(), factor_);
     update();
 }
 
@@ -85,7 +85,7 @@ QSize CanvasWidget::devicePixels() const
 
 CanvasWidget::Shown CanvasWidget::wanted() const
 {
-    return {devicePixels(), pixelRatio() * view_.magnification(), view_.origin()};
+    return {devicePixels(), pixelRatio() * view_.magnification(), QPointF(view_.origin().x, view_.origin().y)};
 }
 
 // Wide pens keep their width on the screen at every zoom, as a map's roads do.
@@ -125,7 +125,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
 void CanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    view_.setArea(QSizeF(contentsRect().size()), factor_);
+    view_.setArea(contentsRect().width(), contentsRect().height(), factor_);
     placeZoomLabel();
 }
 
@@ -182,7 +182,8 @@ void CanvasWidget::wheelEvent(QWheelEvent* event)
         return;
     }
     const double notches = event->angleDelta().y() / kWheelNotch;
-    view_.zoomBy(std::pow(CanvasView::kNotch, notches), event->position() - QPointF(contentsRect().topLeft()));
+    const QPointF place = event->position() - QPointF(contentsRect().topLeft());
+    view_.zoomBy(std::pow(CanvasView::kNotch, notches), {place.x(), place.y()});
     viewChanged();
 }
 
@@ -204,8 +205,8 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint at = event->position().toPoint();
-    const QPointF before = view_.origin();
-    view_.pan(QPointF(at - dragFrom_));
+    const ViewPoint before = view_.origin();
+    view_.pan({double(at.x() - dragFrom_.x()), double(at.y() - dragFrom_.y())});
     dragFrom_ = at;
     if (view_.origin() != before)
         update();
@@ -245,7 +246,7 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    view_.pan(by);
+    view_.pan({by.x(), by.y()});
     update();
 }
 

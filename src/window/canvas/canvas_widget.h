@@ -6,7 +6,7 @@
 
 #include "canvas/drawing.h"
 #include "raster/canvas_surface.h"
-#include "window/canvas/canvas_view.h"
+#include "logic/canvas_view.h"
 
 class QLabel;
 

@@ -106,7 +106,8 @@ QImage FigureActions::picture(int size) const
     if (scale == canvas_.deviceScale())
         return canvas_.image().copy();
     const CanvasView& view = canvas_.view();
-    return fractalViewImage(*shown.fractal, shown.nivel, scale, view.zoom(), view.twipAt(view.centre()),
+    const ViewPoint centre = view.twipAt(view.centre());
+    return fractalViewImage(*shown.fractal, shown.nivel, scale, view.zoom(), QPointF(centre.x, centre.y),
                             shown.previous);
 }
 

@@ -183,10 +183,9 @@ EMSCRIPTEN_KEEPALIVE int mvShowsPrevious() { return page().logic.showsPrevious()
 EMSCRIPTEN_KEEPALIVE const char* mvLevelCaption() { return page().logic.levelCaption().c_str(); }
 
 // The desktop's steps, so that the page zooms and plays as the program does:
-// one step of the zoom (the wheel's notch, Ctrl++), the deepest zoom, and the
-// construction's speeds in strokes a second, step 0 the slowest.
+// one step of the zoom (the wheel's notch, Ctrl++), and the construction's
+// speeds in strokes a second, step 0 the slowest.
 EMSCRIPTEN_KEEPALIVE double mvZoomStep() { return kZoomStep; }
-EMSCRIPTEN_KEEPALIVE double mvMaxZoom() { return kMaxZoom; }
 EMSCRIPTEN_KEEPALIVE int mvSpeedSteps() { return kSpeedSteps; }
 EMSCRIPTEN_KEEPALIVE double mvSpeed(int step) { return speedStep(std::clamp(step, 0, kSpeedSteps - 1)); }
 

@@ -13,7 +13,9 @@
 #include "animation/figure_as_shown.h"
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
+#include "fractal/figure_fractal.h"
 #include "page_shown.h"
+#include "page_text.h"
 #include "measure/measure_table.h"
 #include "measure/number_text.h"
 #include "picture/svg_text.h"
@@ -93,9 +95,8 @@ EMSCRIPTEN_KEEPALIVE const char* mvSvg(int code, int level, int previous, const 
 
 // The figure's table of measures as JSON: "rows", each the desktop's twelve
 // cells (lengths in cm, areas in cm², exact values in multiples of ℓ; numbers
-// as [value, decimals]), the limit's last; and "facts", the Spanish words of
-// the note under the table, which the page translates in the context
-// "Medidas".
+// as [value, decimals]), the limit's last; and "facts", the dimension's
+// formula and value for the table's last row.
 EMSCRIPTEN_KEEPALIVE const char* mvMeasures(int code)
 {
     const MeasureTable t = measureTable(figureAt(code));
@@ -104,22 +105,18 @@ EMSCRIPTEN_KEEPALIVE const char* mvMeasures(int code)
     for (std::size_t k = 0; k < t.rows.size(); ++k)
         out += (k == 0 ? "" : ",") + row(rowCells(t.rows[k], kCoreMarks, numberCell));
     out += "],\"facts\":{";
-    const std::pair<const char*, std::string> words[] = {
-        {"note", f.note},
-        {"lMeaning", f.lMeaning},
-        {"piezasName", f.piecesName},
-        {"piezasFormula", f.piecesFormula},
-        {"piezaFormula", f.pieceFormula},
-        {"totalName", f.totalName},
-        {"totalFormula", f.totalFormula},
-        {"areaFormula", f.areaFormula},
-        {"dimensionFormula", f.dimension.formula()},
-        {"dimensionHow", f.dimension.how},
-    };
-    for (const auto& [name, text] : words)
-        out += quoted(name) + ":" + quoted(text) + ",";
-    out += "\"lCm\":" + number(f.l * kCmPerTwip) + ",\"dimension\":" + number(f.dimension.value()) + "}}";
+    out += "\"dimensionFormula\":" + quoted(f.dimension.formula()) + ",\"dimension\":" + number(f.dimension.value()) +
+           "}}";
     answer() = out;
+    return answer().c_str();
+}
+
+// The note under the figure's table, as the desktop's window writes it: a
+// text of the core (page_text.h) in a language's marks, rich text whose
+// parts are plain words.
+EMSCRIPTEN_KEEPALIVE const char* mvMeasuresNote(int code, const char* language)
+{
+    answer() = pageText(FigureFractal(figureAt(code)).measuresNote(), numberMarks(language)).dump();
     return answer().c_str();
 }
 

@@ -23,6 +23,8 @@
 #include "page_presets.h"
 #include "page_shown.h"
 #include "fractal/generator_fractal.h"
+#include "fractal/table_notes.h"
+#include "page_text.h"
 #include "raster/raster_surface.h"
 
 using namespace trevanos;
@@ -232,17 +234,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvgRender(int width, int height, double
     return reinterpret_cast<const std::uint8_t*>(e.rgba.data());
 }
 
-// The similarity dimension as the window writes it: {"equation",
-// "pieces", "ratio" (where there is one ratio), "value"} or {"none": why}.
-EMSCRIPTEN_KEEPALIVE const char* mvgDimension()
+// The similarity dimension's sentence as the window writes it, a text of the
+// core (page_text.h) in a language's marks.
+EMSCRIPTEN_KEEPALIVE const char* mvgDimension(const char* language)
 {
     const GeneratorDimension d = dimensionOf(editing().model.generator());
-    if (!d.value)
-        return editing().answer(Json{{"none", d.noDimension}}.dump());
-    Json out{{"equation", d.equation}, {"pieces", d.pieces}, {"value", *d.value}};
-    if (d.oneRatio)
-        out["ratio"] = ratioText(1 / d.ratio);
-    return editing().answer(out.dump());
+    return editing().answer(pageText(dimensionSentence(d), numberMarks(language)).dump());
 }
 
 // The file the desktop saves under the name it suggests, which is the

@@ -27,17 +27,8 @@ function generatorName() {
     return name ? translate("Generador", name) : translate("Generador", "Tu fractal");
 }
 
-// "0,5" in Spanish, "0.5" in English: the desktop's localFormula.
-function localFormula(formula) { return formula.replaceAll(",", coreNumber(0.5, 1).replace(/[0-9]/g, "")); }
-
 function dimensionLine() {
-    const d = coreJson(state.core._mvgDimension());
-    if (d.none !== undefined)
-        return d.none ? translate("Generador", d.none) : "";
-    const value = coreNumber(d.value, 4);
-    const solution = d.ratio !== undefined ? `D = log ${d.pieces} / log ${localFormula(d.ratio)} ≈ ${value}` : `D ≈ ${value}`;
-    return translate("Generador", "Dimensión de semejanza: %1, %2.").replace("%1", localFormula(d.equation))
-        .replace("%2", solution);
+    return spokenText(withString(language, (code) => coreJson(state.core._mvgDimension(code))));
 }
 
 // After every action: 1 the generator changed, 2 refused with a reason.
@@ -173,7 +164,7 @@ function enterGenerator() {
     stopConstruction();
     generator.shown = true;
     state.chosen = false;
-    state.zoom = 1;
+    state.core._mvViewReset();
     for (const input of document.querySelectorAll("#figuras input"))
         input.checked = false;
     $("ventana").classList.add("generador");

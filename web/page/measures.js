@@ -27,27 +27,15 @@ function measureHeaders() {
     return columns.titles.map((title) => translate(columns.context, title));
 }
 
-function escapeHtml(s) {
-    return s.replace(/[&<>"]/g, (c) => ({"&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;"})[c]);
-}
-
 // Qt's arg(): %1 to %99 replaced in one pass, so that no argument's own text
 // is taken for a placeholder.
 function withArgs(template, ...args) {
     return template.replace(/%(\d\d?)/g, (all, n) => (n <= args.length ? args[n - 1] : all));
 }
 
-// The note under the desktop's table, rich text made of escaped words.
-function measuresNote(f) {
-    const words = (s) => escapeHtml(translate("Medidas", s));
-    const name = translate("Medidas", f.piezasName);
-    const area = f.areaFormula ? translate("MeasuresWindow", "; área: %1").replace("%1", words(f.areaFormula)) : "";
-    return withArgs(translate("MeasuresWindow",
-        "<p>%1</p><p>ℓ = %2 cm, %3. %4: %5; cada pieza: %6; %7: %8%9. Dimensión de semejanza: %10 ≈ %11 (%12).</p>"),
-                    words(f.note), coreNumber(f.lCm, 2), words(f.lMeaning),
-                    escapeHtml(name.charAt(0).toUpperCase() + name.slice(1)), words(f.piezasFormula),
-                    words(f.piezaFormula), words(f.totalName), words(f.totalFormula), area,
-                    escapeHtml(f.dimensionFormula), coreNumber(f.dimension, 4), words(f.dimensionHow));
+// The note under the desktop's table, written by the core.
+function measuresNote(code) {
+    return spokenRichText(withString(language, (language) => coreJson(state.core._mvMeasuresNote(code, language))));
 }
 
 function tableRow(cells, cellTag) {
@@ -89,7 +77,7 @@ function fillMeasures() {
     table.replaceChildren(head, body, foot);
     table.title = translate("MeasuresWindow",
         "Cada medida exacta, como fórmula en múltiplos de ℓ y como número, y la misma medida en lo que dibuja el programa: longitudes en centímetros y áreas en centímetros cuadrados, como se imprime la figura.");
-    $("medidas-nota").innerHTML = measuresNote(f);
+    $("medidas-nota").innerHTML = measuresNote(code);
     body.querySelector(".actual")?.scrollIntoView({block: "nearest"});
 }
 

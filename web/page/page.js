@@ -39,13 +39,23 @@ const qsTranslate = translate;
 // A text of the core (web/core/page_text.h) in the language spoken: each text
 // translated whole, then its parts put in, %1 to %99 in one pass as Qt's
 // arg() and the desktop's do, so that a part holding "%2" stays as written.
-function spokenText(text) {
+function spokenText(text) { return filledText(text, spokenText); }
+
+// The same for rich text, each part escaped as plain words, as the desktop's
+// spokenRichText.
+function spokenRichText(text) { return filledText(text, (part) => escapeHtml(spokenText(part))); }
+
+function escapeHtml(s) {
+    return s.replace(/[&<>"]/g, (c) => ({"&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;"})[c]);
+}
+
+function filledText(text, partText) {
     if (text === null || typeof text === "string")
         return text ?? "";
     let frame = text.context ? translate(text.context, text.text) : text.text;
     if (text.accessKey)
         frame = frame.replaceAll("&", "");
-    const parts = text.parts.map(spokenText);
+    const parts = text.parts.map((part) => partText(part));
     const out = frame.replace(/%(\d\d?)/g, (all, n) => (n >= 1 && n <= parts.length ? parts[n - 1] : all));
     return text.capitalised && out ? out.charAt(0).toUpperCase() + out.slice(1) : out;
 }
@@ -118,8 +128,11 @@ const state = {
     core: null,
     chosen: false,    // a figure has been chosen: the box explains it
     fit: 1,           // device pixels per logical pixel of the whole canvas
-    zoom: 1,
-    ox: 0, oy: 0,     // the twip at the view's top left
+    // The view, kept by the core as the window keeps its canvas's: the zoom
+    // and the twip at the view's top left.
+    get zoom() { return this.core ? this.core._mvViewZoom() : 1; },
+    get ox() { return this.core ? this.core._mvViewX() : 0; },
+    get oy() { return this.core ? this.core._mvViewY() : 0; },
     width: 1, height: 1,
     construction: null,
     lastRedraw: 0,    // ms the last redraw of the figure took, with working it out again
@@ -151,19 +164,9 @@ function layout() {
     canvas.height = state.height;
     canvas.style.width = `${state.width / ratio}px`;
     canvas.style.height = `${state.height / ratio}px`;
-    clampView();
+    state.core._mvViewArea(state.width, state.height, state.fit);
     redraw();
     explain();
-}
-
-function clampView() {
-    const [tw, th] = canvasTwips();
-    const shownW = state.width * kTwipsPerPixel / (state.fit * state.zoom);
-    const shownH = state.height * kTwipsPerPixel / (state.fit * state.zoom);
-    state.ox = Math.min(Math.max(state.ox, 0), Math.max(0, tw - shownW));
-    state.oy = Math.min(Math.max(state.oy, 0), Math.max(0, th - shownH));
-    if (state.zoom === 1)
-        state.ox = state.oy = 0;
 }
 
 // The figure drawn on the view; a command that has just changed the figure
@@ -172,7 +175,7 @@ function clampView() {
 function redraw(start = performance.now()) {
     if (state.construction)
         return viewConstruction();
-    const scale = state.fit * state.zoom;
+    const scale = state.core._mvViewScale();
     const pointer = (generator.shown ? renderGenerator : state.core._mvRender)(state.width, state.height, scale,
                                                                             state.ox, state.oy, state.fit);
     putPixels($("picture1"), pointer, state.width, state.height);
@@ -263,8 +266,7 @@ function command(run) {
 function choose(code) {
     leaveGenerator();
     state.chosen = true;
-    state.zoom = 1;
-    clampView();
+    state.core._mvViewReset();
     command(() => state.core._mvChoose(code));
     explain();
     for (const input of document.querySelectorAll("#figuras input"))
@@ -272,28 +274,17 @@ function choose(code) {
 }
 
 function zoomAbout(factor, px, py) {
-    const before = state.fit * state.zoom;
-    const tx = state.ox + px * kTwipsPerPixel / before;
-    const ty = state.oy + py * kTwipsPerPixel / before;
-    state.zoom = Math.min(state.core._mvMaxZoom(), Math.max(1, state.zoom * factor));
-    const after = state.fit * state.zoom;
-    state.ox = tx - px * kTwipsPerPixel / after;
-    state.oy = ty - py * kTwipsPerPixel / after;
-    clampView();
+    state.core._mvViewZoomBy(factor, px, py);
     redraw();
 }
 
 function panBy(dx, dy) {
-    const scale = state.fit * state.zoom;
-    state.ox -= dx * kTwipsPerPixel / scale;
-    state.oy -= dy * kTwipsPerPixel / scale;
-    clampView();
+    state.core._mvViewPan(dx, dy);
     redraw();
 }
 
 function wholeFigure() {
-    state.zoom = 1;
-    clampView();
+    state.core._mvViewReset();
     redraw();
 }
 
@@ -334,7 +325,7 @@ function constructionStart() {
     const kind = generator.shown ? 1 : 0;
     if (projector.open)
         return state.core._mvpConstructionStart(kind, projector.width, projector.height);
-    return state.core._mvConstructionStart(kind, state.width, state.height, state.fit * state.zoom, state.ox, state.oy,
+    return state.core._mvConstructionStart(kind, state.width, state.height, state.core._mvViewScale(), state.ox, state.oy,
                                            state.fit);
 }
 

@@ -1,0 +1,34 @@
+// The page's figure canvas zoomed and moved by the window's own rules: one
+// CanvasView, its area the canvas's device pixels, its form factor the
+// device pixels per pixel of the design.
+
+#include <emscripten.h>
+
+#include "logic/canvas_view.h"
+
+using namespace trevanos;
+
+namespace {
+
+CanvasView& view()
+{
+    static CanvasView v;
+    return v;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void mvViewArea(double width, double height, double fit) { view().setArea(width, height, fit); }
+// About the device pixel (x, y), as the wheel, Ctrl++ and two fingers do.
+EMSCRIPTEN_KEEPALIVE void mvViewZoomBy(double times, double x, double y) { view().zoomBy(times, {x, y}); }
+EMSCRIPTEN_KEEPALIVE void mvViewPan(double dx, double dy) { view().pan({dx, dy}); }
+EMSCRIPTEN_KEEPALIVE void mvViewReset() { view().reset(); }
+EMSCRIPTEN_KEEPALIVE double mvViewZoom() { return view().zoom(); }
+// Device pixels per twip pixel, zoom included, and the twip at the top left.
+EMSCRIPTEN_KEEPALIVE double mvViewScale() { return view().magnification(); }
+EMSCRIPTEN_KEEPALIVE double mvViewX() { return view().origin().x; }
+EMSCRIPTEN_KEEPALIVE double mvViewY() { return view().origin().y; }
+
+}  // extern "C"

@@ -58,6 +58,30 @@ TEST(BoxCountCommand, EndsWithTheDimensionInThreeDecimals)
     EXPECT_NEAR(m.captured(1).toDouble(), 1.8928, 0.1);
 }
 
+// The line before the slope is the lab's under its chart, in the language of
+// --lang, Spanish by default, its numbers in the language's marks.
+TEST(BoxCountCommand, SaysTheLabsLineInTheLanguageAsked)
+{
+    const struct {
+        QStringList language;
+        const char* line;
+    } cases[] = {
+        {{}, R"(^Pendiente de la recta: \d,\d\d, con cajas de \d+ a \d+ píxeles \(\d+ puntos\)\. )"
+             R"(Dimensión de semejanza: log 8 / log 3 ≈ 1,8928\.$)"},
+        {{"--lang", "en"}, R"(^Slope of the line: \d\.\d\d, with boxes of \d+ to \d+ pixels \(\d+ points\)\. )"
+                           R"(Similarity dimension: log 8 / log 3 ≈ 1\.8928\.$)"},
+    };
+    for (const auto& c : cases) {
+        const Result r = render(QStringList{"--boxcount", "alfombra", "--level", "3", "--size", "256"} + c.language);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        const QList<QByteArray> lines = r.out.trimmed().split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.line)).match(QString::fromUtf8(lines[lines.size() - 2])).hasMatch())
+            << lines[lines.size() - 2].constData();
+        EXPECT_TRUE(lines.last().startsWith("dimension ")) << lines.last().constData();
+    }
+}
+
 // The worksheets read back with poppler's pdfinfo and pdftotext; without them
 // the test skips.
 TEST(WorksheetCommand, PagesAndTheirText)

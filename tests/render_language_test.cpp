@@ -152,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderRefusesLanguage, testing::Values(
     BadLanguage{"capitals", {"--lang", "EU", "--measures", "copo"}, "'EU'"},
     BadLanguage{"empty", {"--lang", "", "--measures", "copo"}, "language '' is not allowed"},
     BadLanguage{"a figure's trace", {"--lang", "ca", "--figure", "copo", "--trace"},
-                "same in every language"},
-    BadLanguage{"the box count", {"--lang", "ca", "--boxcount", "copo"}, "same in every language"}),
+                "same in every language"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)

@@ -29,7 +29,7 @@ const QList<KindRow>& kindTable()
         {RunKind::ExplanationTrace, "--explain F --trace", {"explain", "trace", "lang"}},
         {RunKind::Window, "--window", {"window", "figure", "level", "o", "scale", "lang"}},
         {RunKind::Measures, "--measures F", {"measures", "csv", "tabs", "lang"}},
-        {RunKind::BoxCount, "--boxcount F", {"boxcount", "level", "size"}},
+        {RunKind::BoxCount, "--boxcount F", {"boxcount", "level", "size", "lang"}},
         {RunKind::Worksheet, "--worksheet F", {"worksheet", "levels", "grid", "solutions", "o", "lang"}},
         {RunKind::ProjectorTexts, "--figure F --projector", {"figure", "level", "projector", "lang"}},
         {RunKind::FileNames, "--figure F --file-names", {"figure", "level", "file-names", "lang"}},
@@ -66,7 +66,6 @@ constexpr Hint kHints[] = {
     {RunKind::ExplanationPicture, "figure", QT_TRANSLATE_NOOP("Render", "--explain ya lleva la figura")},
     {RunKind::ExplanationTrace, "figure", QT_TRANSLATE_NOOP("Render", "--explain ya lleva la figura")},
     {RunKind::FigureTrace, "lang", QT_TRANSLATE_NOOP("Render", "la traza de una figura es la misma en todos los idiomas")},
-    {RunKind::BoxCount, "lang", QT_TRANSLATE_NOOP("Render", "el recuento de cajas es el mismo en todos los idiomas")},
 };
 
 QString hintFor(RunKind kind, const QString& option)

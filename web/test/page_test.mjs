@@ -1074,8 +1074,19 @@ const kLessonAspects = [
              .toString().trim().split("\n");
          return (subject.generator ? [png, csv, json] : [png, svg, csv]).join(" ");
      }},
-    // The lab's slope goes here once the page has the box-counting lab: read
-    // from its panel, and from trevanos-render --boxcount --lang.
+    {what: "the lab's slope, as \"Dimensión\" writes it under its chart",
+     page: async (page) => {
+         await page.$eval("#dimension", (b) => b.click());
+         await page.waitForFunction(() => document.getElementById("laboratorio").getAttribute("aria-busy") === "false");
+         const slope = await page.$eval("#lab-pendiente", (p) => p.textContent);
+         await page.$eval("#lab-cerrar", (b) => b.click());
+         return slope;
+     },
+     desktop: (args, language, subject) => {
+         const lines = runRender([...subject.boxcount, "--level", String(kLessonLevel), "--lang", language])
+             .toString().trimEnd().split("\n");
+         return lines[lines.length - 2];
+     }},
 ];
 
 // What the page hands the clipboard, taken as it is handed over.
@@ -1091,12 +1102,14 @@ async function lesson() {
     const ownFile = join(mkdtempSync(join(tmpdir(), "morvela-")), "signos.json");
     writeFileSync(ownFile, kPupilsOwn);
     const subjects = [
-        ...kFigures.map((name, code) => ({name, code, args: ["--figure", String(code)], measures: ["--measures", String(code)]})),
+        ...kFigures.map((name, code) => ({name, code, args: ["--figure", String(code)], measures: ["--measures", String(code)],
+                                          boxcount: ["--boxcount", String(code)]})),
         ...kLessonPresets.map((file) => ({name: file, generator: true, preset: presets.findIndex((p) => p[0] === file),
                                           args: ["--generator", join(examples, file)],
-                                          measures: ["--generator", join(examples, file), "--measures"]})),
+                                          measures: ["--generator", join(examples, file), "--measures"],
+                                          boxcount: ["--generator", join(examples, file), "--boxcount"]})),
         {name: "a pupil's own", generator: true, file: ownFile, args: ["--generator", ownFile],
-         measures: ["--generator", ownFile, "--measures"]}];
+         measures: ["--generator", ownFile, "--measures"], boxcount: ["--generator", ownFile, "--boxcount"]}];
     for (const language of kLanguages) {
         await page.select("#idioma", language);
         for (const subject of subjects) {

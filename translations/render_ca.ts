@@ -264,10 +264,6 @@
         <translation>la traça d&apos;una figura és la mateixa en totes les llengües</translation>
     </message>
     <message>
-        <source>el recuento de cajas es el mismo en todos los idiomas</source>
-        <translation>el recompte de capses és el mateix en totes les llengües</translation>
-    </message>
-    <message>
         <source>quítala</source>
         <translation>treu-la</translation>
     </message>

@@ -264,10 +264,6 @@
         <translation>a figure&apos;s trace is the same in every language</translation>
     </message>
     <message>
-        <source>el recuento de cajas es el mismo en todos los idiomas</source>
-        <translation>the box count is the same in every language</translation>
-    </message>
-    <message>
         <source>quítala</source>
         <translation>drop it</translation>
     </message>

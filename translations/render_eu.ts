@@ -264,10 +264,6 @@
         <translation>irudi baten aztarna berdina da hizkuntza guztietan</translation>
     </message>
     <message>
-        <source>el recuento de cajas es el mismo en todos los idiomas</source>
-        <translation>kutxen zenbaketa berdina da hizkuntza guztietan</translation>
-    </message>
-    <message>
         <source>quítala</source>
         <translation>kendu ezazu</translation>
     </message>

@@ -264,10 +264,6 @@
         <translation>a traza dunha figura é a mesma en todas as linguas</translation>
     </message>
     <message>
-        <source>el recuento de cajas es el mismo en todos los idiomas</source>
-        <translation>o reconto de caixas é o mesmo en todas as linguas</translation>
-    </message>
-    <message>
         <source>quítala</source>
         <translation>quítaa</translation>
     </message>

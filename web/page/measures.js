@@ -35,7 +35,7 @@ function withArgs(template, ...args) {
 
 // The note under the desktop's table, written by the core.
 function measuresNote(code) {
-    return spokenRichText(withString(language, (language) => coreJson(state.core._mvMeasuresNote(code, language))));
+    return spokenRichText(withString(language, (spoken) => coreJson(state.core._mvMeasuresNote(code, spoken))));
 }
 
 function tableRow(cells, cellTag) {

@@ -141,12 +141,12 @@ TEST(WindowKeys, TheArrowsMoveAZoomedFigure)
     press(w.window, option(7));
     CanvasWidget& canvas = w.window.figureCanvas();
     canvas.setFocus();
-    const QPointF whole = canvas.view().origin();
+    const ViewPoint whole = canvas.view().origin();
     QTest::keyClick(&canvas, Qt::Key_Right);
     EXPECT_EQ(canvas.view().origin(), whole) << "the whole figure has nowhere to move";
 
     canvas.zoomBy(4);
-    const QPointF middle = canvas.view().origin();
+    const ViewPoint middle = canvas.view().origin();
     const struct {
         Qt::Key key;
         double dx;
@@ -154,7 +154,7 @@ TEST(WindowKeys, TheArrowsMoveAZoomedFigure)
     } moves[] = {{Qt::Key_Right, 1, 0}, {Qt::Key_Left, -1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Up, 0, -1}};
     for (const auto& m : moves) {
         QTest::keyClick(&canvas, m.key);
-        const QPointF moved = canvas.view().origin() - middle;
+        const QPointF moved(canvas.view().origin().x - middle.x, canvas.view().origin().y - middle.y);
         EXPECT_GT(moved.x() * m.dx + moved.y() * m.dy, 100.0) << m.key << " moves the view that way";
         EXPECT_EQ(moved.x() * m.dy + moved.y() * m.dx, 0.0) << m.key << " and no other way";
         QTest::keyClick(&canvas, m.key == Qt::Key_Right  ? Qt::Key_Left

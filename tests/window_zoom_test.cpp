@@ -87,27 +87,27 @@ TEST(WindowZoom, TheWheelZoomsAboutThePointerAndADragMovesTheView)
     ShownWindow w;
     press(w.window, option(7));
     CanvasWidget& canvas = w.window.figureCanvas();
-    const QPointF pointer(150, 100);  // in the canvas's drawing area
-    const QPointF at = canvas.view().twipAt(pointer);
-    const QPointF place = pointer + QPointF(canvas.contentsRect().topLeft());
+    const ViewPoint pointer{150, 100};  // in the canvas's drawing area
+    const ViewPoint at = canvas.view().twipAt(pointer);
+    const QPointF place = QPointF(pointer.x, pointer.y) + QPointF(canvas.contentsRect().topLeft());
     for (int notch = 0; notch < 3; ++notch) {
         QWheelEvent wheel(place, canvas.mapToGlobal(place), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&canvas, &wheel);
     }
     EXPECT_DOUBLE_EQ(canvas.zoom(), 1.25 * 1.25 * 1.25);
-    EXPECT_NEAR(canvas.view().twipAt(pointer).x(), at.x(), 1e-6);
-    EXPECT_NEAR(canvas.view().twipAt(pointer).y(), at.y(), 1e-6);
+    EXPECT_NEAR(canvas.view().twipAt(pointer).x, at.x, 1e-6);
+    EXPECT_NEAR(canvas.view().twipAt(pointer).y, at.y, 1e-6);
     EXPECT_TRUE(canvas.findChild<QLabel*>(QStringLiteral("zoom"))->isVisible());
     EXPECT_EQ(canvas.findChild<QLabel*>(QStringLiteral("zoom"))->text(), QStringLiteral("Zoom 2×"));
 
-    const QPointF before = canvas.view().origin();
+    const ViewPoint before = canvas.view().origin();
     QTest::mousePress(&canvas, Qt::LeftButton, {}, place.toPoint());
     QTest::mouseMove(&canvas, place.toPoint() + QPoint(-40, -20));
     QTest::mouseRelease(&canvas, Qt::LeftButton, {}, place.toPoint() + QPoint(-40, -20));
     const double perPixel = kTwipsPerPixel / canvas.zoom();
-    EXPECT_NEAR(canvas.view().origin().x(), before.x() + 40 * perPixel, 1e-6);
-    EXPECT_NEAR(canvas.view().origin().y(), before.y() + 20 * perPixel, 1e-6);
+    EXPECT_NEAR(canvas.view().origin().x, before.x + 40 * perPixel, 1e-6);
+    EXPECT_NEAR(canvas.view().origin().y, before.y + 20 * perPixel, 1e-6);
 
     for (int notch = 0; notch < 40; ++notch) {
         QWheelEvent wheel(place, canvas.mapToGlobal(place), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -115,7 +115,7 @@ TEST(WindowZoom, TheWheelZoomsAboutThePointerAndADragMovesTheView)
         QApplication::sendEvent(&canvas, &wheel);
     }
     EXPECT_EQ(canvas.zoom(), 1.0) << "no smaller than the whole figure";
-    EXPECT_EQ(canvas.view().origin(), QPointF(0, 0));
+    EXPECT_EQ(canvas.view().origin(), (ViewPoint{0, 0}));
     EXPECT_FALSE(canvas.findChild<QLabel*>(QStringLiteral("zoom"))->isVisible());
 }
 
@@ -132,19 +132,19 @@ TEST(WindowZoom, TheZoomedCanvasIsTheFigureDrawnThroughItsView)
     canvas.zoomBy(4);
     const auto drawnThroughTheView = [&] {
         const double formScale = w.window.formFactor();
-        RasterSurface view(pixelSize(canvas.contentsRect().size()), formScale * canvas.zoom(), viewOrigin(canvas.view().origin()),
+        RasterSurface view(pixelSize(canvas.contentsRect().size()), formScale * canvas.zoom(), ViewOrigin{canvas.view().origin().x, canvas.view().origin().y},
                            kCanvasGrey, kRed, formScale);
         drawFigureAsShown(view, byCode(4), 6);
         return rgb(rasterImage(view).copy());
     };
     EXPECT_EQ(rgb(canvas.image()), drawnThroughTheView());
 
-    const QPointF middle = canvas.view().twipAt(canvas.view().centre());
+    const ViewPoint middle = canvas.view().twipAt(canvas.view().centre());
     w.window.resize(1550, 1146);
     QApplication::processEvents();
     EXPECT_EQ(canvas.zoom(), 4.0);
-    EXPECT_NEAR(canvas.view().twipAt(canvas.view().centre()).x(), middle.x(), 1.0);
-    EXPECT_NEAR(canvas.view().twipAt(canvas.view().centre()).y(), middle.y(), 1.0);
+    EXPECT_NEAR(canvas.view().twipAt(canvas.view().centre()).x, middle.x, 1.0);
+    EXPECT_NEAR(canvas.view().twipAt(canvas.view().centre()).y, middle.y, 1.0);
     EXPECT_EQ(rgb(canvas.image()), drawnThroughTheView());
 }
 

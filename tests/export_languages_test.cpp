@@ -149,7 +149,7 @@ TEST(ExportLanguages, TableCellsFollowTheLanguageSpoken)
         const Speaking language(c.code);
         ASSERT_EQ(measureCells(table.rows[1]).size(), measureHeaders().size());
         EXPECT_EQ(measureCells(table.rows[6])[1], QString::fromUtf8(c.whole)) << c.code;
-        EXPECT_EQ(measureCells(table.rows[2])[4], QString::fromUtf8(c.part)) << c.code;
+        EXPECT_EQ(measureCells(table.rows[2])[3], QString::fromUtf8(c.part)) << c.code;
         EXPECT_EQ(measureHeaders()[1], QString::fromUtf8(c.header)) << c.code;
         EXPECT_EQ(measureTabs(table).count(QLatin1Char('\n')), static_cast<qsizetype>(table.rows.size()) + 2);
     }

@@ -488,11 +488,11 @@ TEST(GeneratorWindow, CopiesTheTableAsASpreadsheetReadsIt)
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 12);
     const QStringList deepest = lines[11].split(QLatin1Char('\t'));
-    ASSERT_GE(deepest.size(), 5);
+    ASSERT_EQ(deepest.size(), 8) << "the exact columns, as Medidas copies them";
     EXPECT_EQ(deepest[0], QStringLiteral("11"));
     EXPECT_EQ(deepest[1], QStringLiteral("1048576"));
     bool isNumber = false;
-    const double piece = spokenLocale().toDouble(deepest[4], &isNumber);
-    EXPECT_TRUE(isNumber) << deepest[4].toStdString();
-    EXPECT_NEAR(piece, 5.924e-5, 1e-8) << deepest[4].toStdString();
+    const double piece = spokenLocale().toDouble(deepest[3], &isNumber);
+    EXPECT_TRUE(isNumber) << deepest[3].toStdString();
+    EXPECT_NEAR(piece, 5.924e-5, 1e-8) << deepest[3].toStdString();
 }

@@ -1,5 +1,5 @@
 # The measures of the figures and the box counter: no Qt.
-add_executable(measure_tests measure_model_test.cpp measure_boxcount_test.cpp measure_sheet_test.cpp)
+add_executable(measure_tests measure_model_test.cpp measure_powers_test.cpp measure_boxcount_test.cpp measure_sheet_test.cpp)
 target_link_libraries(measure_tests PRIVATE trevanos_measure GTest::gtest_main)
 gtest_discover_tests(measure_tests NO_PRETTY_VALUES)
 

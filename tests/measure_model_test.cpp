@@ -235,12 +235,50 @@ TEST(MeasureTableText, CsvHasTheNamedColumnsAndPointDecimals)
     EXPECT_NE(csv.find("\ninf,inf,"), std::string::npos);
 }
 
+// The measures as drawn only when asked for: by default a row has the level,
+// the pieces and each measure exact, as a fraction and in centimetres.
 TEST(MeasureTableText, SpreadsheetTextHasTabsAndDecimalCommas)
 {
-    const std::string tabs = tableTabs(measureTable(byCode(7), true));
-    EXPECT_NE(tabs.find("Nivel\tPiezas\t"), std::string::npos);
-    EXPECT_NE(tabs.find("\n2\t64\t64\tℓ/9\t1,1759\t"), std::string::npos) << tabs << "666,67 twips in centimetres";
-    EXPECT_NE(tabs.find("Dimensión\tlog 8 / log 3\t1,8928"), std::string::npos);
-    // Numbers carry commas only: any point would be a thousands separator to a Spanish spreadsheet.
-    EXPECT_EQ(tabs.find('.'), std::string::npos);
+    struct Case {
+        bool drawn;
+        const char* header;
+        const char* level2;
+        std::size_t cells;
+    };
+    for (const Case& c : {Case{false, "Nivel\tPiezas\tPieza (exacta)\tPieza (cm)\tTotal (exacta)\t", "\n2\t64\tℓ/9\t1,1759\t", 8},
+                          Case{true, "Nivel\tPiezas\tPiezas dibujadas\tPieza (exacta)\t", "\n2\t64\t64\tℓ/9\t1,1759\t", 12}}) {
+        const MeasureTable t = measureTable(byCode(7), true);
+        const std::string tabs = tableTabs(t, c.drawn);
+        EXPECT_EQ(tabs.rfind(c.header, 0), 0u) << tabs;
+        EXPECT_NE(tabs.find(c.level2), std::string::npos) << tabs << "666,67 twips in centimetres";
+        EXPECT_NE(tabs.find("Dimensión\tlog 8 / log 3\t1,8928"), std::string::npos);
+        // Numbers carry commas only: any point would be a thousands separator to a Spanish spreadsheet.
+        EXPECT_EQ(tabs.find('.'), std::string::npos);
+        EXPECT_EQ(rowHeaders(c.drawn).size(), c.cells);
+        for (const MeasureRow& r : t.rows)
+            EXPECT_EQ(rowCells(r, kCoreMarks, tableCell, c.drawn).size(), c.cells);
+    }
+    // Every drawn column is left out, and only those.
+    for (const MeasureColumn& column : shownColumns(false))
+        EXPECT_EQ(std::string(column.key).find("dibujad"), std::string::npos) << column.key;
+}
+
+// The note on the drawn measures: the rounding for every fractal, and why
+// the drawing shrinks for the snowflake, whose exact area only grows.
+TEST(MeasureTableText, DrawnNoteExplainsTheShrinkingSnowflakes)
+{
+    EXPECT_EQ(drawnNote(nullptr).size(), 1u);
+    for (const Figure& f : kFigures) {
+        const std::vector<std::string> note = drawnNote(&f);
+        const bool snowflake = f.id == FigureId::Copo;
+        ASSERT_EQ(note.size(), snowflake ? 2u : 1u) << f.name;
+        EXPECT_NE(note[0].find("twips enteros"), std::string::npos);
+        if (snowflake) {
+            EXPECT_NE(note[1].find("5103"), std::string::npos);
+            // The sentence's claim, checked on the drawing: the drawn area
+            // falls over the top levels while the exact one grows.
+            EXPECT_LT(*measureDrawn(f, 7).area, *measureDrawn(f, 5).area);
+            EXPECT_GT(exactAt(f, 7).area->value(1.0), exactAt(f, 5).area->value(1.0));
+        }
+    }
 }

@@ -935,6 +935,29 @@
         <source>cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado</source>
         <translation>cada quadrat es canvia per 8 quadrats, cadascun amb la tercera part de costat</translation>
     </message>
+    <message>
+        <source>El programa dibuja cada longitud redondeada a twips enteros (567 twips son 1 cm), así que lo dibujado se aparta un poco de lo exacto.</source>
+        <translation>El programa dibuixa cada longitud arrodonida a twips sencers (567 twips són 1 cm), així que el dibuix s&apos;aparta una mica del valor exacte.</translation>
+    </message>
+    <message>
+        <source>En los últimos niveles cada lado se divide entre 3 sin decimales y el dibujo encoge: en el nivel 7 el lado del triángulo mide 5103 twips en vez de 5700, y el área dibujada baja aunque la exacta no baja nunca.</source>
+        <translation>En els últims nivells cada costat es divideix entre 3 sense decimals i el dibuix s&apos;encongeix: al nivell 7 el costat del triangle fa 5103 twips en lloc de 5700, i l&apos;àrea dibuixada baixa encara que l&apos;exacta no baixa mai.</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <extracomment>One piece&apos;s length, exact, in the projected table.</extracomment>
+        <translation>Peça</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>The perimeter or the length of every piece together, exact.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <extracomment>The area, exact.</extracomment>
+        <translation>Àrea</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>

@@ -935,6 +935,29 @@
         <source>cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado</source>
         <translation>each square is replaced by 8 squares, each with sides a third as long</translation>
     </message>
+    <message>
+        <source>El programa dibuja cada longitud redondeada a twips enteros (567 twips son 1 cm), así que lo dibujado se aparta un poco de lo exacto.</source>
+        <translation>The program draws every length rounded to whole twips (567 twips make 1 cm), so the drawing differs a little from the exact values.</translation>
+    </message>
+    <message>
+        <source>En los últimos niveles cada lado se divide entre 3 sin decimales y el dibujo encoge: en el nivel 7 el lado del triángulo mide 5103 twips en vez de 5700, y el área dibujada baja aunque la exacta no baja nunca.</source>
+        <translation>At the top levels each side is divided by 3 without decimals and the drawing shrinks: at level 7 the triangle&apos;s side is 5103 twips instead of 5700, and the drawn area falls although the exact one never does.</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <extracomment>One piece&apos;s length, exact, in the projected table.</extracomment>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>The perimeter or the length of every piece together, exact.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <extracomment>The area, exact.</extracomment>
+        <translation>Area</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>

@@ -935,6 +935,29 @@
         <source>cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado</source>
         <translation>karratu bakoitza 8 karratuz ordezkatzen da, bakoitzaren aldea lehengoaren herena</translation>
     </message>
+    <message>
+        <source>El programa dibuja cada longitud redondeada a twips enteros (567 twips son 1 cm), así que lo dibujado se aparta un poco de lo exacto.</source>
+        <translation>Programak luzera bakoitza twip osoetara biribilduta marrazten du (567 twip = 1 cm); horregatik, marrazkia balio zehatzetik apur bat aldentzen da.</translation>
+    </message>
+    <message>
+        <source>En los últimos niveles cada lado se divide entre 3 sin decimales y el dibujo encoge: en el nivel 7 el lado del triángulo mide 5103 twips en vez de 5700, y el área dibujada baja aunque la exacta no baja nunca.</source>
+        <translation>Azken mailetan alde bakoitza hiru zatitan banatzen da hamartarrik gabe, eta marrazkia txikitu egiten da: zazpigarren mailan triangeluaren aldeak 5103 twip ditu, ez 5700, eta marraztutako azalera jaitsi egiten da, nahiz eta zehatza inoiz ez jaitsi.</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <extracomment>One piece&apos;s length, exact, in the projected table.</extracomment>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>The perimeter or the length of every piece together, exact.</extracomment>
+        <translation>Guztira</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <extracomment>The area, exact.</extracomment>
+        <translation>Azalera</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>

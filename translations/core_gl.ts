@@ -935,6 +935,29 @@
         <source>cada cuadrado se cambia por 8 cuadrados, cada uno con la tercera parte de lado</source>
         <translation>cada cadrado cámbiase por 8 cadrados, cada un coa terceira parte de lado</translation>
     </message>
+    <message>
+        <source>El programa dibuja cada longitud redondeada a twips enteros (567 twips son 1 cm), así que lo dibujado se aparta un poco de lo exacto.</source>
+        <translation>O programa debuxa cada lonxitude arredondada a twips enteiros (567 twips son 1 cm), así que o debuxo se afasta un pouco do valor exacto.</translation>
+    </message>
+    <message>
+        <source>En los últimos niveles cada lado se divide entre 3 sin decimales y el dibujo encoge: en el nivel 7 el lado del triángulo mide 5103 twips en vez de 5700, y el área dibujada baja aunque la exacta no baja nunca.</source>
+        <translation>Nos últimos niveis cada lado divídese entre 3 sen decimais e o debuxo encolle: no nivel 7 o lado do triángulo mide 5103 twips en vez de 5700, e a área debuxada baixa aínda que a exacta non baixa nunca.</translation>
+    </message>
+    <message>
+        <source>Pieza</source>
+        <extracomment>One piece&apos;s length, exact, in the projected table.</extracomment>
+        <translation>Peza</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <extracomment>The perimeter or the length of every piece together, exact.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <extracomment>The area, exact.</extracomment>
+        <translation>Área</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>

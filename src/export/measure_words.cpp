@@ -24,17 +24,17 @@ QStringList texts(const std::vector<std::string>& cells)
 
 }  // namespace
 
-QStringList measureHeaders()
+QStringList measureHeaders(bool drawn)
 {
     QStringList out;
-    for (const std::string& h : rowHeaders())
+    for (const std::string& h : rowHeaders(drawn))
         out << measureWords(h);
     return out;
 }
 
-QStringList measureCells(const MeasureRow& r)
+QStringList measureCells(const MeasureRow& r, bool drawn)
 {
-    return texts(rowCells(r, spokenMarks()));
+    return texts(rowCells(r, spokenMarks(), tableCell, drawn));
 }
 
 QStringList dimensionTexts(const FigureFacts& f)
@@ -43,19 +43,19 @@ QStringList dimensionTexts(const FigureFacts& f)
     return {measureWords(cells[0]), spokenFormula(cells[1]), spokenNumber(f.dimension.value(), 4)};
 }
 
-QList<QStringList> sheetRows(const MeasureTable& t)
+QList<QStringList> sheetRows(const MeasureTable& t, bool drawn)
 {
-    QList<QStringList> rows{measureHeaders()};
+    QList<QStringList> rows{measureHeaders(drawn)};
     for (const MeasureRow& r : t.rows)
-        rows << texts(rowCells(r, spokenMarks(), spreadsheetCell));
+        rows << texts(rowCells(r, spokenMarks(), spreadsheetCell, drawn));
     return rows << dimensionTexts(t.facts);
 }
 
-QString measureTabs(const MeasureTable& t)
+QString measureTabs(const MeasureTable& t, bool drawn)
 {
-    QString out = measureHeaders().join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QString out = measureHeaders(drawn).join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const MeasureRow& r : t.rows)
-        out += measureCells(r).join(QLatin1Char('\t')) + QLatin1Char('\n');
+        out += measureCells(r, drawn).join(QLatin1Char('\t')) + QLatin1Char('\n');
     return out + dimensionTexts(t.facts).join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 

@@ -13,17 +13,18 @@ namespace trevanos {
 QString measureWords(std::string_view spanish);
 
 // The table as the window and the spreadsheet show it, in the spoken language:
-// the headers, a row's cells, and the last row with the dimension.
-QStringList measureHeaders();
-QStringList measureCells(const MeasureRow& r);
+// the headers, a row's cells, and the last row with the dimension; the
+// columns as drawn only with drawn.
+QStringList measureHeaders(bool drawn = false);
+QStringList measureCells(const MeasureRow& r, bool drawn = false);
 QStringList dimensionTexts(const FigureFacts& f);
 
 // For people: the headers, every row and the dimension, tabs between the
 // cells, as the window shows them.
-QString measureTabs(const MeasureTable& t);
+QString measureTabs(const MeasureTable& t, bool drawn = false);
 
 // For a spreadsheet: the headers, every row in spreadsheet cells and the
 // dimension.
-QList<QStringList> sheetRows(const MeasureTable& t);
+QList<QStringList> sheetRows(const MeasureTable& t, bool drawn = false);
 
 }  // namespace trevanos

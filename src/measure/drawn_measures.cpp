@@ -1,5 +1,6 @@
 #include "measure/drawn_measures.h"
 
+#include "canvas/translatable.h"
 #include "measure/figure_model.h"
 #include "measure/measuring_surface.h"
 
@@ -31,6 +32,19 @@ DrawnMeasures measureDrawn(const Figure& figure, int nivel)
     if (facts.areaLimit)
         m.area = canvas.enclosed();
     return m;
+}
+
+std::vector<std::string> drawnNote(const Figure* figure)
+{
+    std::vector<std::string> note{QT_TRANSLATE_NOOP("Medidas",
+        "El programa dibuja cada longitud redondeada a twips enteros (567 twips son 1 cm), así que lo "
+        "dibujado se aparta un poco de lo exacto.")};
+    if (figure && figure->id == FigureId::Copo)
+        note.emplace_back(QT_TRANSLATE_NOOP("Medidas",
+            "En los últimos niveles cada lado se divide entre 3 sin decimales y el dibujo encoge: en el nivel 7 "
+            "el lado del triángulo mide 5103 twips en vez de 5700, y el área dibujada baja aunque la exacta no "
+            "baja nunca."));
+    return note;
 }
 
 }  // namespace trevanos

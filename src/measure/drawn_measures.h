@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "figures/figure_table.h"
 
@@ -19,5 +21,12 @@ struct DrawnMeasures {
 };
 
 DrawnMeasures measureDrawn(const Figure& figure, int nivel);
+
+// Why the measures as drawn differ from the exact ones, in Spanish sentences
+// marked for translation in the context "Medidas": the rounding of every
+// length to whole twips, and for the snowflake why the drawing shrinks at its
+// top levels, where a class would otherwise read that its area does.
+// No figure: a pupil's generator.
+std::vector<std::string> drawnNote(const Figure* figure);
 
 }  // namespace trevanos

@@ -27,6 +27,7 @@ MeasureRow levelRow(const FigureFacts& facts, int nivel, bool drawn)
         r.exactArea = e.area->text();
         r.area = e.area->value(facts.l);
     }
+    r.powers = powersAt(*facts.figure, nivel);
     if (drawn) {
         const DrawnMeasures d = measureDrawn(*facts.figure, nivel);
         r.drawnPieces = static_cast<double>(d.pieces);
@@ -115,15 +116,33 @@ std::string tableCsv(const MeasureTable& t)
     return out;
 }
 
+namespace {
+
+bool drawnColumn(std::size_t k) { return k % 3 == 2; }
+
+// The cells of the eight exact columns: every third one, from the third on,
+// is a measure as drawn.
+template <typename T>
+std::vector<T> exactOnly(std::vector<T> all)
+{
+    std::vector<T> out;
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (!drawnColumn(k))
+            out.push_back(std::move(all[k]));
+    return out;
+}
+
+}  // namespace
+
 // Lengths in centimetres and areas in square centimetres as the figure is
 // printed, the exact values in multiples of ℓ: what a pupil can measure.
-std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks, CellFormat format)
+std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks, CellFormat format, bool drawn)
 {
     const auto cell = [&](const std::optional<double>& v) { return format(v, marks); };
     const auto cm = [](std::optional<double> v, int power) {
         return v ? std::optional<double>(*v * std::pow(kCmPerTwip, power)) : v;
     };
-    return {
+    std::vector<std::string> cells{
         r.limit() ? "∞" : std::to_string(r.nivel),
         cell(r.pieces),
         cell(r.drawnPieces),
@@ -137,6 +156,7 @@ std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks, CellFo
         cell(cm(r.area, 2)),
         cell(cm(r.drawnArea, 2)),
     };
+    return drawn ? cells : exactOnly(std::move(cells));
 }
 
 const std::array<MeasureColumn, 12>& measureColumns()
@@ -167,10 +187,16 @@ const std::array<MeasureColumn, 12>& measureColumns()
     return columns;
 }
 
-std::vector<std::string> rowHeaders()
+std::vector<MeasureColumn> shownColumns(bool drawn)
+{
+    std::vector<MeasureColumn> all(measureColumns().begin(), measureColumns().end());
+    return drawn ? all : exactOnly(std::move(all));
+}
+
+std::vector<std::string> rowHeaders(bool drawn)
 {
     std::vector<std::string> names;
-    for (const MeasureColumn& c : measureColumns())
+    for (const MeasureColumn& c : shownColumns(drawn))
         names.emplace_back(c.name);
     return names;
 }
@@ -192,11 +218,11 @@ std::string tabbed(const std::vector<std::string>& cells)
 
 }  // namespace
 
-std::string tableTabs(const MeasureTable& t)
+std::string tableTabs(const MeasureTable& t, bool drawn)
 {
-    std::string out = tabbed(rowHeaders());
+    std::string out = tabbed(rowHeaders(drawn));
     for (const MeasureRow& r : t.rows)
-        out += tabbed(rowCells(r));
+        out += tabbed(rowCells(r, kCoreMarks, tableCell, drawn));
     return out + tabbed(dimensionCells(t.facts));
 }
 

@@ -7,6 +7,7 @@
 
 #include "measure/figure_model.h"
 #include "measure/number_text.h"
+#include "measure/power_forms.h"
 
 namespace trevanos {
 
@@ -25,6 +26,7 @@ struct MeasureRow {
     std::string exactArea;  // empty where no area is defined
     std::optional<double> area;
     std::optional<double> drawnArea;
+    LevelPowers powers;
 
     bool limit() const { return nivel == 0; }
 };
@@ -42,17 +44,21 @@ MeasureTable measureTable(const Figure& figure, bool drawn = true);
 // Lengths and areas stay in twips, as the program draws them, and the
 // header's names say so (pieza_twips, area_twips2).
 std::string tableCsv(const MeasureTable& t);
-// For a spreadsheet: Spanish headers, tabs between the cells, decimal commas.
-std::string tableTabs(const MeasureTable& t);
+// For a spreadsheet: Spanish headers, tabs between the cells, decimal commas;
+// the columns as drawn only with drawn, as Medidas shows them.
+std::string tableTabs(const MeasureTable& t, bool drawn = false);
 
 // How a number cell is written: for people (tableCell) or for a spreadsheet
 // (spreadsheetCell), in a language's marks.
 using CellFormat = std::string (*)(const std::optional<double>&, NumberMarks);
 
-// A row's twelve cells as the window and the spreadsheet show them, from the
-// level to the area drawn, lengths in cm and areas in cm², the exact values
-// written with ℓ; the limit's level is "∞".
-std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks = kCoreMarks, CellFormat cell = tableCell);
+// A row's cells as the window and the spreadsheet show them, from the level to
+// the area, lengths in cm and areas in cm², the exact values written with ℓ;
+// the limit's level is "∞". The measures as drawn, rounded to whole twips,
+// stand beside the exact ones only with drawn: a class that reads them first
+// sees the snowflake's area shrink.
+std::vector<std::string> rowCells(const MeasureRow& r, NumberMarks marks = kCoreMarks, CellFormat cell = tableCell,
+                                  bool drawn = false);
 // The twelve columns' headers, every face's: the key a program reads in the
 // CSV ("piezas_dibujadas"), the spreadsheet's name ("Piezas dibujadas"),
 // Spanish and marked for translation in the context kColumnNames, and the
@@ -66,8 +72,10 @@ struct MeasureColumn {
 inline constexpr const char* kColumnNames = "Medidas";
 inline constexpr const char* kColumnTitles = "MeasureTableModel";
 const std::array<MeasureColumn, 12>& measureColumns();
-// The spreadsheet's names alone.
-std::vector<std::string> rowHeaders();
+// The columns shown: all twelve with drawn, else the eight exact ones.
+std::vector<MeasureColumn> shownColumns(bool drawn = false);
+// The spreadsheet's names alone, of the columns shown.
+std::vector<std::string> rowHeaders(bool drawn = false);
 // The spreadsheet's last row: "Dimensión", its formula and its value.
 std::vector<std::string> dimensionCells(const FigureFacts& f);
 

@@ -93,7 +93,7 @@ EMSCRIPTEN_KEEPALIVE const char* mvSvg(int code, int level, int previous, const 
     return answer().c_str();
 }
 
-// The figure's table of measures as JSON: "rows", each the desktop's twelve
+// The figure's table of measures as JSON: "rows", each the desktop's
 // cells (lengths in cm, areas in cm², exact values in multiples of ℓ; numbers
 // as [value, decimals]), the limit's last; and "facts", the dimension's
 // formula and value for the table's last row.
@@ -125,7 +125,7 @@ EMSCRIPTEN_KEEPALIVE const char* mvMeasuresNote(int code, const char* language)
 EMSCRIPTEN_KEEPALIVE const char* mvMeasureTitles()
 {
     std::string out = "{\"context\":" + quoted(kColumnTitles) + ",\"titles\":[";
-    for (const MeasureColumn& c : measureColumns())
+    for (const MeasureColumn& c : shownColumns())
         out += (out.back() == '[' ? "" : ",") + quoted(c.title);
     answer() = out + "]}";
     return answer().c_str();

@@ -20,8 +20,9 @@ gtest_discover_tests(measure_cli_tests NO_PRETTY_VALUES
   PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=C.UTF-8")
 
 # "Medidas" and its lab inside the real window, on the offscreen platform.
+find_package(Qt6 REQUIRED COMPONENTS Charts)
 add_executable(measure_window_tests measure_window_test.cpp window_test_main.cpp)
-target_link_libraries(measure_window_tests PRIVATE trevanos_window Qt6::Test GTest::gtest)
+target_link_libraries(measure_window_tests PRIVATE trevanos_window Qt6::Charts Qt6::Test GTest::gtest)
 target_compile_definitions(measure_window_tests PRIVATE TREVANOS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
   TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 gtest_discover_tests(measure_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QChart>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <cmath>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +35,8 @@
 #include "window/numbers/measure_actions.h"
 #include "window/numbers/measure_table_model.h"
 #include "window/numbers/measures_window.h"
+#include "window/numbers/measures_projector.h"
+#include "fractal/figure_fractal.h"
 #include "support/by_code.h"
 #include "window/canvas/figure_actions.h"
 #include "window/files/figure_dialogs.h"
@@ -120,17 +130,16 @@ TEST_F(MeasuresInTheWindow, TheTableFollowsTheLevelAndTheFigure)
     EXPECT_TRUE(bold(m, 2));
     EXPECT_FALSE(bold(m, 0));
     EXPECT_EQ(cell(m, 2, 1), QStringLiteral("48"));
-    EXPECT_EQ(cell(m, 2, 3), QStringLiteral("ℓ/9"));
-    EXPECT_EQ(cell(m, 2, 4), QStringLiteral("1,1171")) << "633,33 twips in centimetres";
-    EXPECT_EQ(cell(m, 2, 5), QStringLiteral("1,1158"));
+    EXPECT_EQ(cell(m, 2, 2), QStringLiteral("ℓ/9"));
+    EXPECT_EQ(cell(m, 2, 3), QStringLiteral("1,1171")) << "633,33 twips in centimetres";
     EXPECT_EQ(cell(m, 7, 0), QStringLiteral("∞"));
-    EXPECT_EQ(cell(m, 7, 9), QStringLiteral("8/5·A₁"));
+    EXPECT_EQ(cell(m, 7, 6), QStringLiteral("8/5·A₁"));
     EXPECT_TRUE(m.note()->text().contains(QStringLiteral("log 4 / log 3 ≈ 1,2619")));
     EXPECT_TRUE(m.note()->text().contains(QStringLiteral("ℓ = 10,05 cm"))) << m.note()->text().toStdString();
     for (const QString& shown : {m.note()->text(), m.table()->toolTip()})
         EXPECT_FALSE(shown.contains(QStringLiteral("twips"))) << shown.toStdString();
-    EXPECT_EQ(m.table()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Pieza (cm)"));
-    EXPECT_EQ(m.table()->model()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Área (cm²)"));
+    EXPECT_EQ(m.table()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Pieza (cm)"));
+    EXPECT_EQ(m.table()->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Área (cm²)"));
 
     window.minusButton()->click();
     EXPECT_EQ(m.markedRow(), 1);
@@ -148,13 +157,14 @@ TEST_F(MeasuresInTheWindow, CopyTablePutsTabsAndDecimalCommasOnTheClipboard)
     m.copyButton()->click();
     const QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Nivel\tPiezas\t")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\n3\t256\t256\tℓ/16\t0,3748\t0,3739\t")))
+    EXPECT_TRUE(text.contains(QStringLiteral("\n3\t256\tℓ/16\t0,3748\t16·ℓ\t95,96\t")))
         << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 5 + 1 + 1);
 }
 
 // The text "Copiar tabla" put on the clipboard when the window kept its own
-// cells, byte for byte, now read from the table the view shows.
+// cells, byte for byte, now read from the table the view shows, its measures
+// as drawn asked for.
 TEST_F(MeasuresInTheWindow, CopyTableGivesTheTextItAlwaysGave)
 {
     const struct {
@@ -164,6 +174,7 @@ TEST_F(MeasuresInTheWindow, CopyTableGivesTheTextItAlwaysGave)
     for (const auto& c : cases) {
         choose(c.figura);
         MeasuresWindow& m = openMeasures();
+        m.drawnSwitch()->setChecked(true);
         const QString expected = fixture(c.file);
         ASSERT_FALSE(expected.isEmpty()) << c.file;
         QApplication::clipboard()->clear();
@@ -374,4 +385,145 @@ TEST_F(MeasuresInTheWindow, TheLabsWayWithoutLogarithms)
     EXPECT_GT(times, 2) << "the snowflake's boxes: more than twice as many";
     EXPECT_LT(times, 4);
     EXPECT_TRUE(lab.stepText().contains(QStringLiteral("D está entre 1 y 2"))) << lab.stepText().toStdString();
+}
+
+// The measures as drawn stand beside the exact ones only when asked for, with
+// the sentence on why they differ, and "Copiar tabla" copies what is shown.
+TEST_F(MeasuresInTheWindow, TheDrawnMeasuresWaitBehindASwitch)
+{
+    struct Case {
+        int figura;
+        bool shrinks;
+    };
+    for (const Case c : {Case{0, true}, Case{4, false}}) {
+        choose(c.figura);
+        MeasuresWindow& m = openMeasures();
+        ASSERT_FALSE(m.drawnSwitch()->isChecked()) << "off at first";
+        EXPECT_EQ(m.table()->model()->columnCount(), 8);
+        EXPECT_FALSE(m.drawnNote()->isVisibleTo(&m));
+        EXPECT_EQ(m.tableText().split(QLatin1Char('\n'))[1].count(QLatin1Char('\t')), 7);
+
+        m.drawnSwitch()->click();
+        EXPECT_EQ(m.table()->model()->columnCount(), 12);
+        EXPECT_EQ(m.table()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("dibujadas"));
+        EXPECT_TRUE(m.drawnNote()->isVisibleTo(&m));
+        EXPECT_TRUE(m.drawnNote()->text().contains(QStringLiteral("twips enteros")));
+        EXPECT_EQ(m.drawnNote()->text().contains(QStringLiteral("5103")), c.shrinks) << c.figura;
+        EXPECT_EQ(m.tableText().split(QLatin1Char('\n'))[1].count(QLatin1Char('\t')), 11);
+        m.drawnSwitch()->click();
+        EXPECT_EQ(m.table()->model()->columnCount(), 8);
+    }
+}
+
+// The texts grow with the window: maximised on a large screen, Medidas reads
+// from further away.
+TEST_F(MeasuresInTheWindow, TheTextsGrowWithTheWindow)
+{
+    choose(0);
+    MeasuresWindow& m = openMeasures();
+    const qreal first = m.table()->font().pointSizeF();
+    m.resize(2000, 1240);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.table()->font().pointSizeF() > first; }));
+    EXPECT_NEAR(m.table()->font().pointSizeF(), 2 * first, 0.01);
+    EXPECT_NEAR(m.lab()->font().pointSizeF(), 2 * first, 0.01);
+    m.resize(1000, 620);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.table()->font().pointSizeF() < 2 * first; }));
+    EXPECT_NEAR(m.table()->font().pointSizeF(), first, 0.01);
+}
+
+// F5 from Medidas projects it, following the level; Esc brings Medidas back.
+TEST_F(MeasuresInTheWindow, F5ProjectsTheTableAndEscLeavesIt)
+{
+    choose(0);
+    window.plusButton()->click();
+    MeasuresWindow& m = openMeasures();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(&m, Qt::Key_F5);
+    MeasuresProjector* p = m.projector();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->isFullScreen());
+    EXPECT_EQ(p->table()->item(1, 0)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(p->table()->item(1, 0)->font().bold()) << "the level shown marked";
+    window.plusButton()->click();
+    EXPECT_TRUE(p->table()->item(2, 0)->font().bold()) << "it follows the level";
+    EXPECT_EQ(p->table()->item(2, 2)->text(), QStringLiteral("ℓ/3² = ℓ/9"));
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible());
+}
+
+namespace {
+
+// How tall the ink is in a rectangle of a picture: from the highest to the
+// lowest pixel darker than the grid lines and the marked row's ground.
+int inkHeight(const QImage& image, const QRect& rect)
+{
+    int top = -1;
+    int bottom = -1;
+    const QRect inside = rect.adjusted(3, 3, -3, -3) & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+}  // namespace
+
+// From the back of the room: on a 1920 x 1080 and a 3840 x 2160 screen the
+// title, the column headers and the levels' figures stand at least 2.5% of
+// the height on the pixels, every row fits, and the chart writes as large.
+TEST(MeasuresProjected, EveryTextIsReadableFromTheBack)
+{
+    for (const QSize screen : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        for (const int figura : {0, 3}) {
+            SCOPED_TRACE(std::to_string(screen.height()) + " figure " + std::to_string(figura));
+            MeasuresProjector p;
+            p.follow(std::make_shared<FigureFractal>(byCode(figura)), figura == 3 ? 10 : 7);
+            p.resize(screen);
+            p.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+            ASSERT_EQ(p.size(), screen);
+            const QImage shot = p.grab().toImage();
+            const int least = static_cast<int>(std::ceil(0.025 * screen.height()));
+
+            EXPECT_GE(inkHeight(shot, p.title()->geometry()), least) << "title";
+            QTableWidget* t = p.table();
+            const QPoint origin = t->viewport()->mapTo(&p, QPoint(0, 0));
+            const QHeaderView* header = t->horizontalHeader();
+            const QRect headerRect(header->mapTo(&p, QPoint(0, 0)), header->size());
+            EXPECT_GE(inkHeight(shot, headerRect), least) << "headers";
+            for (int row = 0; row + 1 < t->rowCount(); ++row) {  // the limit's ∞ is a low sign
+                const QRect cellRect = t->visualItemRect(t->item(row, 0)).translated(origin);
+                EXPECT_LE(cellRect.bottom(), origin.y() + t->viewport()->height()) << "row " << row << " fits";
+                EXPECT_GE(inkHeight(shot, cellRect), least) << "row " << row;
+            }
+            EXPECT_GE(p.chart()->legend()->font().pixelSize(), least);
+            for (const QAbstractAxis* axis : p.chart()->axes())
+                EXPECT_GE(axis->labelsFont().pixelSize(), least);
+        }
+    }
+}
+
+// The chart: the total grows level after level, and where there is an area
+// it levels off, each level adding less than the one before.
+TEST(MeasuresProjected, TheChartShowsTheAreaLevellingOffAndTheLengthNot)
+{
+    MeasuresProjector p;
+    p.follow(std::make_shared<FigureFractal>(byCode(0)), 1);
+    const QList<QAbstractSeries*> series = p.chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    const QList<QPointF> total = static_cast<QLineSeries*>(series[0])->points();
+    const QList<QPointF> area = static_cast<QLineSeries*>(series[1])->points();
+    ASSERT_EQ(total.size(), 7);
+    ASSERT_EQ(area.size(), 7);
+    for (int k = 2; k < 7; ++k) {
+        EXPECT_GT(total[k].y() - total[k - 1].y(), total[k - 1].y() - total[k - 2].y()) << "the length speeds up";
+        EXPECT_LT(area[k].y() - area[k - 1].y(), area[k - 1].y() - area[k - 2].y()) << "the area slows down";
+    }
+    EXPECT_LT(area.back().y(), 8.0 / 5.0 * area.front().y()) << "below its limit";
 }

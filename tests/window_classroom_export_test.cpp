@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLocale>
 #include <QPushButton>
@@ -411,6 +412,7 @@ TEST_F(SaveFromTheWindow, ATableReadsBackAsTheSpreadsheetOfTheLanguageReadsIt)
         speak(QString::fromLatin1(c.language));
         w.window.measureActions().measuresAction()->trigger();
         MeasuresWindow& m = *w.window.measureActions().window();
+        m.drawnSwitch()->setChecked(true);  // every number column
         QApplication::clipboard()->clear();
         m.copyButton()->click();
         const QString csvPath = path((std::string("medidas-") + c.language + ".csv").c_str());
@@ -423,14 +425,14 @@ TEST_F(SaveFromTheWindow, ATableReadsBackAsTheSpreadsheetOfTheLanguageReadsIt)
         for (const QList<QStringList>& rows : {readTable(QApplication::clipboard()->text(), QLatin1Char('\t')),
                                                readTable(QString::fromUtf8(csv.mid(3)), c.separator)}) {
             ASSERT_EQ(rows.size(), static_cast<qsizetype>(table.rows.size()) + 2) << "headers, levels, limit, dimension";
-            EXPECT_EQ(rows[0], measureHeaders()) << "the headers in the language";
+            EXPECT_EQ(rows[0], measureHeaders(true)) << "the headers in the language";
             for (std::size_t k = 0; k < table.rows.size(); ++k) {
                 const QStringList& cells = rows[static_cast<qsizetype>(k) + 1];
                 ASSERT_EQ(cells.size(), 12);
                 // The numbers in the table's own units, unrounded.
                 const std::vector<std::string> exact = rowCells(table.rows[k], kCoreMarks, [](const std::optional<double>& v, NumberMarks) {
                     return v && std::isfinite(*v) ? std::to_string(*v) : std::string();
-                });
+                }, true);
                 for (const std::size_t column : numberColumns) {
                     const QString text = cells[static_cast<qsizetype>(column)];
                     if (exact[column].empty())

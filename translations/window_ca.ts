@@ -561,6 +561,16 @@
             <source>No se pudo guardar la tabla</source>
             <translation>No s’ha pogut desar la taula</translation>
         </message>
+        <message>
+            <source>Medidas del d&amp;ibujo</source>
+            <extracomment>Shows the columns of the measures taken on the drawing, beside the exact ones.</extracomment>
+            <translation>Mesures del d&amp;ibuix</translation>
+        </message>
+        <message>
+            <source>&amp;Proyectar (F5)</source>
+            <extracomment>Shows the table full screen, large, for the class.</extracomment>
+            <translation>&amp;Projecta (F5)</translation>
+        </message>
     </context>
     <context>
         <name>ProjectorActions</name>

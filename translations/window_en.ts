@@ -561,6 +561,16 @@
             <source>No se pudo guardar la tabla</source>
             <translation>Could not save the table</translation>
         </message>
+        <message>
+            <source>Medidas del d&amp;ibujo</source>
+            <extracomment>Shows the columns of the measures taken on the drawing, beside the exact ones.</extracomment>
+            <translation>D&amp;rawn measures</translation>
+        </message>
+        <message>
+            <source>&amp;Proyectar (F5)</source>
+            <extracomment>Shows the table full screen, large, for the class.</extracomment>
+            <translation>Pro&amp;ject (F5)</translation>
+        </message>
     </context>
     <context>
         <name>ProjectorActions</name>

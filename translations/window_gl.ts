@@ -561,6 +561,16 @@
             <source>No se pudo guardar la tabla</source>
             <translation>Non se puido gardar a táboa</translation>
         </message>
+        <message>
+            <source>Medidas del d&amp;ibujo</source>
+            <extracomment>Shows the columns of the measures taken on the drawing, beside the exact ones.</extracomment>
+            <translation>Medidas do de&amp;buxo</translation>
+        </message>
+        <message>
+            <source>&amp;Proyectar (F5)</source>
+            <extracomment>Shows the table full screen, large, for the class.</extracomment>
+            <translation>&amp;Proxectar (F5)</translation>
+        </message>
     </context>
     <context>
         <name>ProjectorActions</name>

@@ -18,6 +18,15 @@ void MeasureTableModel::setTable(const MeasureTable* table)
     endResetModel();
 }
 
+void MeasureTableModel::showDrawn(bool drawn)
+{
+    if (drawn == drawn_)
+        return;
+    beginResetModel();
+    drawn_ = drawn;
+    endResetModel();
+}
+
 void MeasureTableModel::retranslate() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
 
 void MeasureTableModel::mark(int row)
@@ -36,7 +45,7 @@ int MeasureTableModel::rowCount(const QModelIndex& parent) const
 
 int MeasureTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(measureColumns().size());
+    return parent.isValid() ? 0 : static_cast<int>(shownColumns(drawn_).size());
 }
 
 QVariant MeasureTableModel::data(const QModelIndex& index, int role) const
@@ -46,7 +55,7 @@ QVariant MeasureTableModel::data(const QModelIndex& index, int role) const
     const bool current = index.row() == marked_;
     switch (role) {
     case Qt::DisplayRole:
-        return measureCells(table_->rows[static_cast<std::size_t>(index.row())])[index.column()];
+        return measureCells(table_->rows[static_cast<std::size_t>(index.row())], drawn_)[index.column()];
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::FontRole: {
@@ -66,13 +75,13 @@ QVariant MeasureTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QCoreApplication::translate(kColumnTitles, measureColumns()[static_cast<std::size_t>(section)].title);
+        return QCoreApplication::translate(kColumnTitles, shownColumns(drawn_)[static_cast<std::size_t>(section)].title);
     return {};
 }
 
 QList<QStringList> MeasureTableModel::sheetRows() const
 {
-    return table_ ? trevanos::sheetRows(*table_) : QList<QStringList>{};
+    return table_ ? trevanos::sheetRows(*table_, drawn_) : QList<QStringList>{};
 }
 
 }  // namespace trevanos

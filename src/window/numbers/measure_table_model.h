@@ -22,6 +22,10 @@ public:
     // The row shown as current; -1 for none.
     void mark(int row);
     int marked() const { return marked_; }
+    // Whether the measures as drawn stand beside the exact ones; they do not
+    // at first.
+    void showDrawn(bool drawn);
+    bool drawnShown() const { return drawn_; }
     // Tells the view that the column titles are now in another language.
     void retranslate();
 
@@ -39,6 +43,7 @@ public:
 private:
     const MeasureTable* table_ = nullptr;
     int marked_ = -1;
+    bool drawn_ = false;
 };
 
 }  // namespace trevanos

@@ -2,17 +2,23 @@
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/measure_table_model.h"
+#include "window/numbers/measures_projector.h"
+#include "export/measure_words.h"
+#include "measure/drawn_measures.h"
 #include "export/figure_names.h"
 #include "export/save_file.h"
 #include "export/spoken_text.h"
@@ -31,6 +37,9 @@ MeasuresWindow::MeasuresWindow(QWidget* parent, std::function<FigureDialogs&()> 
       note_(new QLabel(this)),
       copy_(new QPushButton(this)),
       save_(new QPushButton(this)),
+      drawn_(new QCheckBox(this)),
+      drawnNote_(new QLabel(this)),
+      project_(new QPushButton(this)),
       lab_(new BoxCountLab(this)),
       dialogs_(std::move(dialogs))
 {
@@ -48,8 +57,13 @@ MeasuresWindow::MeasuresWindow(QWidget* parent, std::function<FigureDialogs&()> 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(table_, 1);
     layout->addWidget(note_);
+    drawnNote_->setWordWrap(true);
+    drawnNote_->hide();
+    layout->addWidget(drawnNote_);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(drawn_);
     buttons->addStretch();
+    buttons->addWidget(project_);
     buttons->addWidget(copy_);
     buttons->addWidget(save_);
     save_->setVisible(static_cast<bool>(dialogs_));
@@ -61,6 +75,9 @@ MeasuresWindow::MeasuresWindow(QWidget* parent, std::function<FigureDialogs&()> 
     connect(copy_, &QPushButton::clicked, this, &MeasuresWindow::copyTable);
     connect(save_, &QPushButton::clicked, this, &MeasuresWindow::saveTable);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { followLab(); });
+    connect(drawn_, &QCheckBox::toggled, this, &MeasuresWindow::showDrawn);
+    connect(project_, &QPushButton::clicked, this, &MeasuresWindow::project);
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, &MeasuresWindow::project);
     retranslate();
 }
 
@@ -78,6 +95,10 @@ void MeasuresWindow::retranslate()
     table_->setToolTip(QCoreApplication::translate("MeasuresWindow", "Cada medida exacta, como fórmula en múltiplos de ℓ y como número, y la "
                           "misma medida en lo que dibuja el programa: longitudes en centímetros y áreas en centímetros "
                           "cuadrados, como se imprime la figura."));
+    //: Shows the columns of the measures taken on the drawing, beside the exact ones.
+    drawn_->setText(QCoreApplication::translate("MeasuresWindow", "Medidas del d&ibujo"));
+    //: Shows the table full screen, large, for the class.
+    project_->setText(QCoreApplication::translate("MeasuresWindow", "&Proyectar (F5)"));
     tabs_->setTabText(0, QCoreApplication::translate("MeasuresWindow", "&Tabla"));
     //: The tab of the box-counting lab: the figure's fractal dimension.
     tabs_->setTabText(1, QCoreApplication::translate("MeasuresWindow", "&Dimensión"));
@@ -105,6 +126,8 @@ void MeasuresWindow::follow(std::shared_ptr<const Fractal> fractal, int nivel)
     nivel_ = nivel;
     mark(nivel);
     followLab();
+    if (projector_ && projector_->isVisible())
+        projector_->follow(fractal_, nivel_);
 }
 
 // The lab counts only when it is in view: counting costs a moment.
@@ -120,6 +143,51 @@ void MeasuresWindow::fill()
     model_->setTable(&fractal_->measures());
     table_->resizeColumnsToContents();
     note_->setText(spokenRichText(fractal_->measuresNote()));
+    QStringList why;
+    const auto* figure = dynamic_cast<const FigureFractal*>(fractal_.get());
+    for (const std::string& sentence : trevanos::drawnNote(figure ? &figure->figure() : nullptr))
+        why << measureWords(sentence);
+    drawnNote_->setText(why.join(QLatin1Char(' ')));
+}
+
+void MeasuresWindow::showDrawn(bool drawn)
+{
+    model_->showDrawn(drawn);
+    drawnNote_->setVisible(drawn);
+    mark(nivel_);
+}
+
+// The texts grow with the window from its first size on, so that a
+// maximised Medidas reads from further away.
+void MeasuresWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTexts();
+}
+
+void MeasuresWindow::fitTexts()
+{
+    const double grow = std::max(1.0, std::min(width() / 1000.0, height() / 620.0));
+    QFont font = QApplication::font(this);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * grow);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * grow));
+    if (font != this->font()) {
+        setFont(font);
+        table_->resizeColumnsToContents();
+        table_->resizeRowsToContents();
+    }
+}
+
+void MeasuresWindow::project()
+{
+    if (!fractal_)
+        return;
+    if (!projector_)
+        projector_ = new MeasuresProjector(this);
+    projector_->follow(fractal_, nivel_);
+    projector_->present(this);
 }
 
 // The current level's row in bold on a tinted ground, scrolled into view.

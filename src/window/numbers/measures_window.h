@@ -7,6 +7,7 @@
 
 #include "fractal/fractal.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -17,12 +18,16 @@ namespace trevanos {
 class BoxCountLab;
 class FigureDialogs;
 class MeasureTableModel;
+class MeasuresProjector;
 
 // "Medidas": the table of a fractal's levels and their limit, exact and as
 // drawn, with the current level marked and a note on how each column grows;
 // "Copiar tabla" puts it on the clipboard for a spreadsheet and "Guardar
 // tabla…" saves it as a CSV file for one, both as a spreadsheet in the
-// language spoken reads them. The second tab is the box-counting lab.
+// language spoken reads them. The measures as drawn are hidden until asked
+// for, with a note on why they differ from the exact ones. F5 projects the
+// table for the class; the texts grow with the window. The second tab is
+// the box-counting lab.
 class MeasuresWindow : public QWidget {
     Q_OBJECT
 
@@ -43,6 +48,10 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     QPushButton* copyButton() const { return copy_; }
     QPushButton* saveButton() const { return save_; }
+    QCheckBox* drawnSwitch() const { return drawn_; }
+    QLabel* drawnNote() const { return drawnNote_; }
+    QPushButton* projectButton() const { return project_; }
+    MeasuresProjector* projector() const { return projector_; }
     BoxCountLab* lab() const { return lab_; }
     int markedRow() const;
     QString tableText() const;
@@ -50,15 +59,19 @@ public:
 public slots:
     void copyTable();
     void saveTable();
+    void project();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fill();
     void mark(int nivel);
     void followLab();
     void retranslate();
+    void showDrawn(bool drawn);
+    void fitTexts();
 
     QTabWidget* tabs_;
     MeasureTableModel* model_;
@@ -66,7 +79,11 @@ private:
     QLabel* note_;
     QPushButton* copy_;
     QPushButton* save_;
+    QCheckBox* drawn_;
+    QLabel* drawnNote_;
+    QPushButton* project_;
     BoxCountLab* lab_;
+    MeasuresProjector* projector_ = nullptr;
     std::function<FigureDialogs&()> dialogs_;
     // The built-in figures, each measured once.
     std::map<FigureId, std::shared_ptr<const Fractal>> figures_;

@@ -218,16 +218,16 @@ TEST(WindowLanguage, TheMeasuresTableWritesItsNumbersInTheLanguageChosen)
     const auto cell = [&](int row, int column) {
         return medidas->table()->model()->index(row, column).data().toString();
     };
-    const QString piece = cell(2, 4);
+    const QString piece = cell(2, 3);
     EXPECT_TRUE(piece.contains(QLatin1Char(','))) << piece.toStdString();
 
     w.window.languageMenu().entry(QStringLiteral("en"))->trigger();
     delivered();
-    EXPECT_EQ(cell(2, 4), QString(piece).replace(QLatin1Char(','), QLatin1Char('.')));
+    EXPECT_EQ(cell(2, 3), QString(piece).replace(QLatin1Char(','), QLatin1Char('.')));
 
     w.window.languageMenu().entry(QStringLiteral("es"))->trigger();
     delivered();
-    EXPECT_EQ(cell(2, 4), piece);
+    EXPECT_EQ(cell(2, 3), piece);
     rememberLanguage({});
 }
 

@@ -83,13 +83,14 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
 echo "window smoke test: $canvas red pixels on the canvas, $tooth of them in the level-2 tooth, $box in the box"
 
 # Euskara from the figure's menu, and back to Castellano: the box's red heading
-# changes with the language, and comes back pixel for pixel. "Idioma" is the
-# menu's last entry; its first is "Idioma del sistema", then Castellano,
-# Català, Galego, Euskara, English.
+# changes with the language, and comes back pixel for pixel. "Idioma" comes
+# third from the menu's end, before "Colorear las copias" and "Tira de
+# niveles"; its first entry is "Idioma del sistema", then Castellano, Català,
+# Galego, Euskara, English.
 choose_language() {
   xdotool key shift+F10
   sleep 0.4
-  xdotool key Up
+  for _ in 1 2 3; do xdotool key Up; sleep 0.1; done
   sleep 0.2
   xdotool key Right
   sleep 0.3

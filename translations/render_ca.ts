@@ -438,7 +438,7 @@ Exemples:
     </message>
     <message>
         <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
-        <translation>nivells «%1» no admesos; s&apos;admeten d&apos;1 a 8 nivells d&apos;1 a 99 separats per comes, o dos units per un guionet («1-4»)</translation>
+        <translation>nivells «%1» no admesos; s&apos;admeten entre 1 i 8 nivells, cadascun entre 1 i 99, separats per comes, o dos units per un guionet («1-4»)</translation>
     </message>
 </context>
 </TS>

@@ -422,7 +422,7 @@ Examples:
     </message>
     <message>
         <source>Colorea cada copia del nivel anterior que forma el nivel, en un PNG.</source>
-        <translation>Colours each copy of the level before that makes up the level, in a PNG.</translation>
+        <translation>Colors each copy of the level before that makes up the level, in a PNG.</translation>
     </message>
     <message>
         <source>Dibuja esos niveles uno al lado del otro en un PNG, en ese orden: «1,2,3,4» o «1-4».</source>

@@ -496,7 +496,7 @@
         <message>
             <source>Colorear las copias</source>
             <extracomment>Shows the level with each copy of the level before in a colour of its own.</extracomment>
-            <translation>Colour the copies</translation>
+            <translation>Color the copies</translation>
         </message>
         <message>
             <source>Tira de niveles</source>

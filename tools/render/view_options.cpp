@@ -39,7 +39,7 @@ QString readShowOptions(const QCommandLineParser& parser, RenderRequest& r)
     if (!strip)
         return {};
     const QString text = parser.value(QStringLiteral("strip"));
-    const QString refused = Render::tr("niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados "
+    QString refused = Render::tr("niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados "
                                        "por comas, o dos unidos por un guion («1-4»)")
                                 .arg(text);
     QStringList parts = text.split(QLatin1Char(','));

@@ -59,7 +59,7 @@ void BoxGridView::drawFigure()
         return;
     const double device = square().width() * devicePixelRatioF();
     int cell = 1;
-    while (cell < mask_->side() && mask_->side() / (2 * cell) >= device)
+    while (cell < mask_->side() && mask_->side() / (2.0 * cell) >= device)
         cell *= 2;
     const int cells = mask_->side() / cell;
     const std::vector<bool> set = coarseMask(*mask_, cell);

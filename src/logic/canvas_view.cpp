@@ -1,6 +1,7 @@
 #include "logic/canvas_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "canvas/twips.h"
 
@@ -38,6 +39,8 @@ void CanvasView::pan(ViewPoint by)
     origin_ = {origin_.x - by.x * perPixel, origin_.y - by.y * perPixel};
     keepInside();
 }
+
+double shownZoom(double zoom) { return zoom < 10.0 ? std::round(zoom * 10.0) / 10.0 : std::round(zoom); }
 
 void CanvasView::reset()
 {

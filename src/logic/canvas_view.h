@@ -17,6 +17,9 @@ struct ViewPoint {
 // a zoom, and the twip point at the top left. At zoom 1 the whole canvas
 // shows from (0, 0); zoomed, the view stays within the canvas. Places are
 // the area's pixels from its top left.
+// A zoom as its caption gives it: to a tenth below ten times, whole above.
+double shownZoom(double zoom);
+
 class CanvasView {
 public:
     static constexpr double kMaxZoom = trevanos::kMaxZoom;

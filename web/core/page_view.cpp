@@ -26,6 +26,7 @@ EMSCRIPTEN_KEEPALIVE void mvViewZoomBy(double times, double x, double y) { view(
 EMSCRIPTEN_KEEPALIVE void mvViewPan(double dx, double dy) { view().pan({dx, dy}); }
 EMSCRIPTEN_KEEPALIVE void mvViewReset() { view().reset(); }
 EMSCRIPTEN_KEEPALIVE double mvViewZoom() { return view().zoom(); }
+EMSCRIPTEN_KEEPALIVE double mvViewShownZoom() { return shownZoom(view().zoom()); }
 // Device pixels per twip pixel, zoom included, and the twip at the top left.
 EMSCRIPTEN_KEEPALIVE double mvViewScale() { return view().magnification(); }
 EMSCRIPTEN_KEEPALIVE double mvViewX() { return view().origin().x; }

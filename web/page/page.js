@@ -189,9 +189,8 @@ function showLevel() {
         return showGeneratorLevel();
     const core = state.core;
     $("tnivel").textContent = coreString(core._mvLevelCaption()).trim();
-    const zoom = state.zoom < 10 ? Math.round(state.zoom * 10) / 10 : Math.round(state.zoom);
     $("zoom").textContent = translate("CanvasWidget", "Zoom %1×")
-        .replace("%1", coreSignificant(zoom, 3));
+        .replace("%1", coreSignificant(core._mvViewShownZoom(), 3));
     $("picture1").setAttribute("aria-label", `${figureName(core._mvFigure())}: ` +
         translate("MainWindow", "Nivel 1 a %1").replace("%1", core._mvMaximum(core._mvFigure())));
     $("picture1").setAttribute("aria-description", `${translate("Ventana", "Nivel")} ${$("tnivel").textContent}`);

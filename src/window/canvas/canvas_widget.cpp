@@ -35,8 +35,7 @@ std::unique_ptr<RasterSurface> rasterView(QSize pixels, double scale, QPointF or
 
 QString zoomCaption(double zoom)
 {
-    const double shown = zoom < 10.0 ? std::round(zoom * 10.0) / 10.0 : std::round(zoom);
-    return QCoreApplication::translate("CanvasWidget", "Zoom %1×").arg(spokenSignificant(shown, 3));
+    return QCoreApplication::translate("CanvasWidget", "Zoom %1×").arg(spokenSignificant(shownZoom(zoom), 3));
 }
 
 CanvasWidget::CanvasWidget(QWidget* parent, Rgb background, Rgb pen, const QFont& font, bool zoomable)

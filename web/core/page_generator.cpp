@@ -139,11 +139,15 @@ EMSCRIPTEN_KEEPALIVE int mvgOpen(const char* bytes, int length)
     return e.react(e.model.replace(*read.generator));
 }
 
-// The sentence of the last refusal: {"text": Spanish with %1…, "args": […]}.
+// The sentence of the last refusal, its words from outside put in whole after
+// it is translated, as the desktop puts them.
 EMSCRIPTEN_KEEPALIVE const char* mvgRefused()
 {
     const Wording& w = editing().refused;
-    return editing().answer(Json{{"text", w.text ? w.text : ""}, {"args", w.args}}.dump());
+    std::vector<TextPart> parts;
+    for (const std::string& arg : w.args)
+        parts.push_back(wordsPart(arg));
+    return editing().answer(pageText(translatable("Generador", w.text ? w.text : "", std::move(parts)), NumberMarks{}).dump());
 }
 
 // The editor's actions, at places in its own pixels.

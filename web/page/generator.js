@@ -16,12 +16,6 @@ const generator = {
 function coreJson(pointer) { return JSON.parse(coreString(pointer)); }
 
 // A core sentence in the language spoken, its arguments put in.
-function generatorWords(wording) {
-    let text = translate("Generador", wording.text);
-    wording.args.forEach((arg, k) => { text = text.replaceAll(`%${k + 1}`, arg); });
-    return text;
-}
-
 function generatorName() {
     const name = generator.scene ? generator.scene.name : "";
     return name ? translate("Generador", name) : translate("Generador", "Tu fractal");
@@ -34,7 +28,7 @@ function dimensionLine() {
 // After every action: 1 the generator changed, 2 refused with a reason.
 function generatorReacted(code) {
     if (code === 2) {
-        generator.refusal = generatorWords(coreJson(state.core._mvgRefused()));
+        generator.refusal = spokenText(coreJson(state.core._mvgRefused()));
     } else if (code === 1) {
         generator.refusal = "";
         generator.scene = coreJson(state.core._mvgScene());  // the name the caption shows, among the rest

@@ -226,15 +226,16 @@ async function measuresPanel() {
     let s = await shown();
     check(s.open && s.focused, "Ctrl+M opens 'Medidas' and moves the focus into it");
     check(s.title === "Medidas: Alfombra de Sierpinski", `the panel's title: ${s.title}`);
-    check(s.headers.join("|") === "Nivel|Piezas|dibujadas|Pieza (exacta)|Pieza (cm)|dibujada|Total (exacta)|" +
-          "Total (cm)|dibujado|Área (exacta)|Área (cm²)|dibujada", `the desktop's column headings: ${s.headers}`);
+    check(s.headers.join("|") === "Nivel|Piezas|Pieza (exacta)|Pieza (cm)|Total (exacta)|Total (cm)|Área (exacta)|Área (cm²)",
+          `the desktop's column headings: ${s.headers}`);
     check(s.rows.length === 8 && s.rowHeaders === 8 && s.rows[7][0] === "∞", "levels 1 to 7 and the limit, each row headed by its level");
     check(s.marked === 4, `the level shown, 5, is marked: row ${s.marked + 1}`);
-    check(s.rows[0][4] === "3,5278" && s.rows[6][1] === "2.097.152", `Spanish numbers: ${s.rows[0][4]}, ${s.rows[6][1]}`);
+    check(s.rows[0][3] === "3,5278" && s.rows[6][1] === "2.097.152", `Spanish numbers: ${s.rows[0][3]}, ${s.rows[6][1]}`);
     check(s.dimension.join("|") === "Dimensión|log 8 / log 3|1,8928", `the similarity dimension: ${s.dimension}`);
     check(s.note.includes("Dimensión de semejanza: log 8 / log 3 ≈ 1,8928"), "the note gives the dimension and its formula");
 
-    // Every figure's rows carry the desktop's own measures, column by column.
+    // Every figure's rows carry the desktop's own measures, column by column:
+    // the exact ones, which the page shows, among the file's twelve.
     const csvOf = (code) => runRender(["--measures", String(code), "--csv"]).toString().trim().split("\n")
         .slice(1).map((line) => line.match(/("[^"]*"|[^,]*)(,|$)/g).map((c) => c.replace(/,$/, "").replace(/^"|"$/g, "")));
     const kCmPerTwip = 2.54 / 1440;
@@ -246,9 +247,9 @@ async function measuresPanel() {
             const d = csv[k];
             const near = (cell, twips, power) => (cell === null ? twips === "" : Array.isArray(cell)
                 ? Math.abs(cell[0] - Number(twips) * kCmPerTwip ** power) <= 1e-4 * Math.max(1, cell[0]) : twips === "inf");
-            const same = [row[1] === "∞" ? d[1] === "inf" : row[1][0] === Number(d[1]), row[3] === d[3].replaceAll("l", "ℓ"),
-                          near(row[4], d[4], 1), near(row[5], d[5], 1), near(row[7], d[7], 1), near(row[10], d[10], 2),
-                          row[9] === d[9].replaceAll("l", "ℓ")];
+            const same = [row[1] === "∞" ? d[1] === "inf" : row[1][0] === Number(d[1]), row[2] === d[3].replaceAll("l", "ℓ"),
+                          near(row[3], d[4], 1), row[4] === d[6].replaceAll("l", "ℓ"), near(row[5], d[7], 1),
+                          row[6] === d[9].replaceAll("l", "ℓ"), near(row[7], d[10], 2)];
             if (!wrong && same.includes(false))
                 wrong = `row ${k + 1}: ${JSON.stringify(row)} against ${d}`;
         });
@@ -263,8 +264,8 @@ async function measuresPanel() {
         await page.select("#idioma", code);
         s = await shown();
         const heading = await page.evaluate((c) => self.MORVELA_WORDS[c]["MeasureTableModel\u0004Pieza (cm)"], code);
-        check(s.headers[4] === heading && s.rows[0][4] === piece && s.dimension[2] === dimension,
-              `${code}: ${s.headers[4]}, ${s.rows[0][4]}, ${s.dimension[2]}`);
+        check(s.headers[3] === heading && s.rows[0][3] === piece && s.dimension[2] === dimension,
+              `${code}: ${s.headers[3]}, ${s.rows[0][3]}, ${s.dimension[2]}`);
     }
     await page.keyboard.press("Escape");
     check(!(await page.$eval("#medidas", (e) => e.open)), "Esc closes 'Medidas'");
@@ -755,11 +756,12 @@ async function tableFiles() {
         return {name: file.name, bom: bytes.subarray(0, 3).equals(Buffer.from([0xEF, 0xBB, 0xBF])),
                 text: bytes.subarray(3).toString("utf8")};
     };
-    for (const [code, fixture] of [[0, "copiar-tabla-copo.txt"], [5, "copiar-tabla-mandelbrot.txt"]]) {
+    for (const [code, fixture] of [[0, "copo"], [5, "mandelbrot"]]) {
         await page.evaluate((c) => morvela.show(c, 2), code);
         await page.click("#medir");
         const text = await copied("#medidas-copiar");
-        check(text === readFileSync(join(fixtures, fixture), "utf8"), `${fixture}: the page copies another text:\n${text}`);
+        const desktops = runRender(["--measures", String(code), "--tabs", "--lang", "es"]).toString();
+        check(text === desktops, `${fixture}: the page copies another text than the desktop's "Copiar tabla":\n${text}`);
         // The same cells in the file, with the separator of a Spanish spreadsheet.
         const csv = await csvOf("medidas-guardar");
         check(csv.bom && csv.text === text.replaceAll("\t", ";").replaceAll("\n", "\r\n"),
@@ -770,8 +772,8 @@ async function tableFiles() {
     check((await csvOf("medidas-guardar")).name === "medidas-curva-dragon.csv", "the table's file is named as the desktop names it");
     await page.select("#idioma", "en");
     const english = await csvOf("medidas-guardar");
-    const headers = await page.evaluate(() => self.MORVELA_WORDS.en["Medidas\u0004Piezas dibujadas"]);
-    check(english.text.split("\r\n")[0].split(",")[2] === headers && english.text.includes("\r\n2,"),
+    const headers = await page.evaluate(() => self.MORVELA_WORDS.en["MeasureTableModel\u0004Pieza (cm)"]);
+    check(english.text.split("\r\n")[0].split(",")[3] === headers && english.text.includes("\r\n2,"),
           `in English, a comma between the cells and the English headers: ${JSON.stringify(english.text.slice(0, 80))}`);
     // A pupil's generator: its own table, the headers the figures' own.
     await page.select("#idioma", "es");
@@ -780,7 +782,7 @@ async function tableFiles() {
     const sheet = await copied("#g-copiar-tabla");
     const lines = sheet.trimEnd().split("\n");
     const highest = await page.evaluate(() => morvela.state.core._mvgHighest());
-    check(lines[0] === readFileSync(join(fixtures, "copiar-tabla-copo.txt"), "utf8").split("\n")[0] &&
+    check(lines[0] === runRender(["--measures", "0", "--tabs", "--lang", "es"]).toString().split("\n")[0] &&
           lines.length >= highest + 2 && lines.at(-1).startsWith("Dimensión\t"),
           `the generator's table: its headers, a row a level and the dimension: ${lines[0]} … ${lines.at(-1)}`);
     const file = await csvOf("g-guardar-tabla");

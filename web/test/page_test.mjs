@@ -742,7 +742,6 @@ async function labPanel() {
 // byte for byte, and its .csv file under the name it suggests, for a figure
 // and for a pupil's generator.
 async function tableFiles() {
-    const fixtures = new URL("../../tests/fixtures/", import.meta.url).pathname;
     const page = await open();
     await page.select("#idioma", "es");
     // What the page hands the clipboard, taken as it is handed over.

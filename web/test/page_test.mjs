@@ -336,6 +336,19 @@ async function svgDownload() {
 // "Haz tu fractal": every preset drawn as the desktop draws it, an edit and
 // its undo, a broken file refused in the desktop's own line with nothing
 // changed, and the file downloaded as the desktop saves it.
+// The snowflake's spike dragged two lattice rows up in the editor by the
+// mouse; the editor's box, for more clicks on it.
+async function raiseSpike(page, scene) {
+    const box = await (await page.$("#g-editor")).boundingBox();
+    const [tipX, tipY] = scene.points[2];
+    const rise = (scene.points[1][0] - scene.points[0][0]) * Math.sqrt(3) / 2;  // a lattice row, in pixels
+    await page.mouse.move(box.x + tipX, box.y + tipY);
+    await page.mouse.down();
+    await page.mouse.move(box.x + tipX, box.y + tipY - 2 * rise, {steps: 4});
+    await page.mouse.up();
+    return box;
+}
+
 async function generatorView() {
     const examples = new URL("../../examples/generators/", import.meta.url).pathname;
     const fixtures = new URL("../../tests/fixtures/", import.meta.url).pathname;
@@ -372,13 +385,7 @@ async function generatorView() {
     const numbersBefore = await page.$eval("#g-numeros", (e) => e.textContent);
     check(numbersBefore === "Dimensión de semejanza: 4·(1/3)ᴰ = 1, D = log 4 / log 3 ≈ 1,2619.",
           `the snowflake's dimension as the window writes it: ${numbersBefore}`);
-    const box = await (await page.$("#g-editor")).boundingBox();
-    const [tipX, tipY] = before.points[2];
-    const rise = (before.points[1][0] - before.points[0][0]) * Math.sqrt(3) / 2;  // a lattice row, in pixels
-    await page.mouse.move(box.x + tipX, box.y + tipY);
-    await page.mouse.down();
-    await page.mouse.move(box.x + tipX, box.y + tipY - 2 * rise, {steps: 4});
-    await page.mouse.up();
+    const box = await raiseSpike(page, before);
     const dragged = await scene();
     check(JSON.stringify(dragged.points) !== JSON.stringify(before.points) && dragged.canUndo,
           "a drag moves the tip two rows up");
@@ -967,13 +974,7 @@ async function pupilsWalk() {
     const dimension = async (p) => Number((await p.$eval("#g-numeros", (e) => e.textContent)).match(/≈ ([0-9,]+)\.?$/)[1].replace(",", "."));
     const flat = await dimension(page);
     const before = await scene();
-    const box = await (await page.$("#g-editor")).boundingBox();
-    const [tipX, tipY] = before.points[2];
-    const rise = (before.points[1][0] - before.points[0][0]) * Math.sqrt(3) / 2;  // a lattice row, in pixels
-    await page.mouse.move(box.x + tipX, box.y + tipY);
-    await page.mouse.down();
-    await page.mouse.move(box.x + tipX, box.y + tipY - 2 * rise, {steps: 4});
-    await page.mouse.up();
+    await raiseSpike(page, before);
     const steep = await dimension(page);
     check(steep > flat, `a steeper snowflake has a larger dimension: ${steep} after ${flat}`);
     await page.click("#g-nombre", {clickCount: 3});

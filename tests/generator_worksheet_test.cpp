@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "export/spoken_text.h"
 #include "export/worksheet.h"
 #include "fractal/generator_fractal.h"
 #include "fractal/generator_piece.h"
+#include "fractal/sheet_layout.h"
 #include "generator/generator_curve.h"
 #include "generator_support.h"
 #include "language/language.h"
@@ -141,4 +143,25 @@ int main(int argc, char** argv)
     speak(QStringLiteral("es"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// A generator whose segments are longer than the segment they replace grows
+// level by level, and every level of a sheet is drawn at one scale: level 1's
+// side is a fraction of a millimetre there, and is said with the digits that
+// show it rather than as "0,0 cm".
+TEST(GeneratorWorksheet, ASideUnderAMillimetreKeepsItsDigits)
+{
+    Generator g;
+    g.initiator = Initiator::Triangle;
+    g.lattice = {LatticeKind::Free, 30};
+    g.inner = {{10.516090498878476, 12.000397166524195}};
+    g.marks = {Mark::Replace, Mark::Mirror};
+    const GeneratorFractal fractal(g);
+    const SheetLayout layout(fractal, 1, 4, fractal.sheetGrid());
+    ASSERT_LT(layout.cmPerUnit(), 0.1);
+    const QString intro = spokenText(layout.tableIntro());
+    const QRegularExpression side(QStringLiteral("mide (0,0[0-9]+) cm"));
+    const QRegularExpressionMatch m = side.match(intro);
+    ASSERT_TRUE(m.hasMatch()) << intro.toStdString();
+    EXPECT_NE(m.captured(1).toStdString().find_first_not_of("0,"), std::string::npos) << intro.toStdString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +78,15 @@ public:
 
 private:
     std::vector<CoreText> rowCells(const SheetRow& row, int decimals) const;
-    TextPart sideInCm() const { return numberPart(f_.sheetSide() * cmPerUnit_, 1); }
+    // One decimal, as a ruler reads it; a side shorter than a millimetre (a
+    // generator whose levels grow, all drawn at one scale) gets the decimals
+    // that keep two digits, not "0,0".
+    TextPart sideInCm() const
+    {
+        const double cm = f_.sheetSide() * cmPerUnit_;
+        const int decimals = cm >= 0.1 || cm <= 0 ? 1 : std::min(4, 1 - static_cast<int>(std::floor(std::log10(cm))));
+        return numberPart(cm, decimals);
+    }
 
     const Fractal& f_;
     int from_;

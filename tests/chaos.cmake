@@ -2,3 +2,8 @@
 add_executable(chaos_tests chaos_game_test.cpp)
 target_link_libraries(chaos_tests PRIVATE trevanos_chaos GTest::gtest_main)
 gtest_discover_tests(chaos_tests NO_PRETTY_VALUES)
+
+# Its window clicked on the offscreen platform.
+add_executable(chaos_window_tests chaos_window_test.cpp window_test_main.cpp)
+target_link_libraries(chaos_window_tests PRIVATE trevanos_window Qt6::Test GTest::gtest)
+gtest_discover_tests(chaos_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)

@@ -24,6 +24,7 @@
 #include "window/canvas/levels_view.h"
 #include "window/shown_figure.h"
 #include "window/generator/generator_action.h"
+#include "window/chaos/chaos_action.h"
 #include "window/figure_title_label.h"
 #include "window/language_menu.h"
 #include "window/layout_table.h"
@@ -149,9 +150,10 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     projector_ = std::make_unique<ProjectorActions>(ProjectorSource{
         *this, *picture1_, *shown_, dialogs});
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
+    chaos_ = std::make_unique<ChaosAction>(*picture1_);
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
     levels_ = std::make_unique<LevelsView>(*picture1_, [this] { return shownFigure(*logic_); });
-    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *languages_, *levels_});
+    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *chaos_, *languages_, *levels_});
     // The form keeps its design size under the menu bar: the window grows by the bar.
     setMinimumSize(design + QSize(0, menuBarHeight()));
     resize(minimumSize());
@@ -372,6 +374,7 @@ void MainWindow::retranslate()
     measures_->retranslate();
     player_->retranslate();
     generator_->retranslate();
+    chaos_->retranslate();
     languages_->retranslate();
     levels_->retranslate();
     menuBar_->retranslate();

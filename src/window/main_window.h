@@ -19,6 +19,7 @@ class ConstructionPlayer;
 class FigureActions;
 class LevelsView;
 class GeneratorAction;
+class ChaosAction;
 class MeasureActions;
 class FigureTitleLabel;
 class LanguageMenu;
@@ -61,6 +62,7 @@ public:
     LanguageMenu& languageMenu() { return *languages_; }
     ProjectorActions& projector() { return *projector_; }
     GeneratorAction& generatorAction() { return *generator_; }
+    ChaosAction& chaosAction() { return *chaos_; }
     // The area that holds the controls, as large as the factor makes it.
     QWidget& form() { return *form_; }
     // The figure's menu again, above the form.
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<ConstructionPlayer> player_;
     std::unique_ptr<ProjectorActions> projector_;
     std::unique_ptr<GeneratorAction> generator_;
+    std::unique_ptr<ChaosAction> chaos_;
     std::unique_ptr<LanguageMenu> languages_;
     QAction* leaveFullScreen_ = nullptr;
     bool explained_ = false;  // an option has been chosen, so the box shows its text

@@ -4,6 +4,7 @@
 
 #include "window/canvas/construction_player.h"
 #include "window/canvas/figure_actions.h"
+#include "window/chaos/chaos_action.h"
 #include "window/generator/generator_action.h"
 #include "window/canvas/levels_view.h"
 #include "window/language_menu.h"
@@ -35,7 +36,7 @@ WindowMenuBar::WindowMenuBar(QWidget* parent, Commands c) : QMenuBar(parent), la
     figure_.addSeparator();
     figure_.addActions({c.measures.measuresAction(), c.measures.worksheetAction()});
     figure_.addSeparator();
-    figure_.addAction(c.generator.action());
+    figure_.addActions({c.generator.action(), c.chaos.action()});
 
     construction_.addActions({c.player.watchAction(), c.player.stepAction(), c.player.stopAction(),
                               c.player.slowerAction(), c.player.fasterAction()});

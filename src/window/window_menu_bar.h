@@ -7,6 +7,7 @@ namespace trevanos {
 
 class ConstructionPlayer;
 class FigureActions;
+class ChaosAction;
 class GeneratorAction;
 class LanguageMenu;
 class LevelsView;
@@ -30,6 +31,7 @@ public:
         ConstructionPlayer& player;
         ProjectorActions& projector;
         GeneratorAction& generator;
+        ChaosAction& chaos;
         LanguageMenu& languages;
         LevelsView& levels;
     };

@@ -1,0 +1,480 @@
+#include "window/chaos/chaos_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "chaos/chaos_presets.h"
+#include "fractal/copy_colours.h"
+#include "language/spoken_numbers.h"
+#include "window/chaos/chaos_board.h"
+#include "window/chaos/chaos_die.h"
+
+namespace trevanos {
+
+namespace {
+
+constexpr std::uint64_t kFirstSeed = 2024;
+constexpr int kMaxSeed = 999'999'999;
+constexpr std::array kMany{10, 100, 10'000};
+constexpr int kRunMs = 16;
+constexpr int kMostPerTick = 50'000;
+
+// The fractions offered by name, in the order of their choice; the last
+// two choices are the touching copies' and one typed.
+constexpr std::array kNamedRatios{1.0 / 2, 1.0 / 3, 2.0 / 3};
+constexpr int kTouchingChoice = 3;
+constexpr int kTypedChoice = 4;
+
+QString swatch(int target)
+{
+    const Rgb c = copyColour(target);
+    return QStringLiteral("<span style=\"color:#%1\">■</span>")
+        .arg((c.r << 16) | (c.g << 8) | c.b, 6, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+ChaosWindow::ChaosWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(presetSetup(ChaosPreset::Triangle), kFirstSeed)
+{
+    setObjectName(QStringLiteral("juegoDelCaos"));
+    build();
+    retranslate();
+    showControls();
+    started();
+    resize(1100, 720);
+}
+
+ChaosWindow::~ChaosWindow() = default;
+
+void ChaosWindow::build()
+{
+    board_ = new ChaosBoard(game_, this);
+    die_ = new ChaosDie(this);
+    presetLabel_ = new QLabel(this);
+    preset_ = new QComboBox(this);
+    verticesLabel_ = new QLabel(this);
+    vertices_ = new QSpinBox(this);
+    vertices_->setRange(kMinVertices, kMaxVertices);
+    ratioLabel_ = new QLabel(this);
+    ratioChoice_ = new QComboBox(this);
+    ratio_ = new QDoubleSpinBox(this);
+    ratio_->setRange(0.05, 0.95);
+    ratio_->setDecimals(3);
+    ratio_->setSingleStep(0.01);
+    ruleLabel_ = new QLabel(this);
+    rule_ = new QComboBox(this);
+    midpoints_ = new QCheckBox(this);
+    centre_ = new QCheckBox(this);
+    dieNote_ = new QLabel(this);
+    moveText_ = new QLabel(this);
+    for (QLabel* l : {dieNote_, moveText_})
+        l->setWordWrap(true);
+    throw_ = new QPushButton(this);
+    throw_->setDefault(true);
+    for (QPushButton*& b : many_)
+        b = new QPushButton(this);
+    run_ = new QPushButton(this);
+    run_->setCheckable(true);
+    restart_ = new QPushButton(this);
+    seedLabel_ = new QLabel(this);
+    seed_ = new QSpinBox(this);
+    seed_->setRange(1, kMaxSeed);
+    seed_->setValue(static_cast<int>(kFirstSeed));
+    another_ = new QPushButton(this);
+    counts_ = new QLabel(this);
+    counts_->setTextFormat(Qt::RichText);
+    areaLabel_ = new QLabel(this);
+    areaLevels_ = new QSpinBox(this);
+    areaLevels_->setRange(0, 12);
+    areaLevels_->setValue(3);
+    area_ = new QLabel(this);
+    area_->setWordWrap(true);
+    area_->setTextFormat(Qt::RichText);
+
+    auto* form = new QGridLayout;
+    const auto row = [form](QLabel* label, QWidget* field) {
+        const int r = form->rowCount();
+        form->addWidget(label, r, 0);
+        form->addWidget(field, r, 1);
+        label->setBuddy(field);
+    };
+    row(presetLabel_, preset_);
+    row(verticesLabel_, vertices_);
+    row(ratioLabel_, ratioChoice_);
+    form->addWidget(ratio_, form->rowCount(), 1);
+    row(ruleLabel_, rule_);
+    form->addWidget(midpoints_, form->rowCount(), 0, 1, 2);
+    form->addWidget(centre_, form->rowCount(), 0, 1, 2);
+
+    auto* dieRow = new QHBoxLayout;
+    dieRow->addWidget(die_, 0, Qt::AlignTop);
+    auto* dieWords = new QVBoxLayout;
+    dieWords->addWidget(dieNote_);
+    dieWords->addWidget(moveText_);
+    dieWords->addStretch();
+    dieRow->addLayout(dieWords, 1);
+
+    auto* throws = new QGridLayout;
+    throws->addWidget(throw_, 0, 0);
+    for (int k = 0; k < 3; ++k)
+        throws->addWidget(many_[k], k < 2 ? 0 : 1, k < 2 ? k + 1 : 0);
+    throws->addWidget(run_, 1, 1);
+    throws->addWidget(restart_, 1, 2);
+
+    auto* seedRow = new QHBoxLayout;
+    seedRow->addWidget(seedLabel_);
+    seedRow->addWidget(seed_, 1);
+    seedRow->addWidget(another_);
+    seedLabel_->setBuddy(seed_);
+
+    auto* areaRow = new QHBoxLayout;
+    areaRow->addWidget(areaLabel_);
+    areaRow->addWidget(areaLevels_);
+    areaRow->addStretch();
+    areaLabel_->setBuddy(areaLevels_);
+
+    auto* panel = new QVBoxLayout;
+    panel->addLayout(form);
+    panel->addLayout(dieRow);
+    panel->addLayout(throws);
+    panel->addLayout(seedRow);
+    panel->addWidget(counts_);
+    panel->addLayout(areaRow);
+    panel->addWidget(area_);
+    panel->addStretch();
+
+    auto* whole = new QHBoxLayout(this);
+    whole->addWidget(board_, 3);
+    whole->addLayout(panel, 2);
+
+    connect(preset_, &QComboBox::activated, this, &ChaosWindow::choosePreset);
+    connect(vertices_, &QSpinBox::valueChanged, this, &ChaosWindow::applyControls);
+    connect(ratioChoice_, &QComboBox::activated, this, [this](int choice) {
+        // The fraction shown follows the choice, which stays chosen.
+        const QSignalBlocker block(ratio_);
+        if (choice < static_cast<int>(kNamedRatios.size()))
+            ratio_->setValue(kNamedRatios[static_cast<std::size_t>(choice)]);
+        else if (choice == kTouchingChoice)
+            ratio_->setValue(touchingRatio(vertices_->value()));
+        else
+            ratio_->setFocus();
+        applyControls();
+    });
+    connect(ratio_, &QDoubleSpinBox::valueChanged, this, [this] {
+        ratioChoice_->setCurrentIndex(kTypedChoice);
+        applyControls();
+    });
+    connect(rule_, &QComboBox::activated, this, &ChaosWindow::applyControls);
+    connect(midpoints_, &QCheckBox::toggled, this, &ChaosWindow::applyControls);
+    connect(centre_, &QCheckBox::toggled, this, &ChaosWindow::applyControls);
+    connect(throw_, &QPushButton::clicked, this, &ChaosWindow::throwOnce);
+    for (std::size_t k = 0; k < kMany.size(); ++k)
+        connect(many_[k], &QPushButton::clicked, this, [this, k] { throwMany(kMany[k]); });
+    connect(run_, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            runner_.start();
+        else
+            runner_.stop();
+    });
+    runner_.setInterval(kRunMs);
+    connect(&runner_, &QTimer::timeout, this, &ChaosWindow::run);
+    connect(restart_, &QPushButton::clicked, this, [this] {
+        game_.restart(game_.seed());
+        started();
+    });
+    connect(seed_, &QSpinBox::valueChanged, this, [this](int seed) {
+        game_.restart(static_cast<std::uint64_t>(seed));
+        started();
+    });
+    connect(another_, &QPushButton::clicked, this, &ChaosWindow::anotherSeed);
+    connect(die_, &ChaosDie::landed, this, &ChaosWindow::landed);
+    connect(areaLevels_, &QSpinBox::valueChanged, this, &ChaosWindow::showTexts);
+    connect(board_, &ChaosBoard::vertexMoved, this, [this](int vertex, ChaosPoint to) {
+        ChaosSetup s = game_.setup();
+        s.vertices[static_cast<std::size_t>(vertex)] = to;
+        game_.setSetup(std::move(s));
+        moveShown_ = false;
+        board_->follow(false);
+        showTexts();
+    });
+    connect(board_, &ChaosBoard::vertexDropped, this, [this] { board_->refit(); });
+}
+
+void ChaosWindow::retranslate()
+{
+    setWindowTitle(QCoreApplication::translate("ChaosWindow", "Juego del caos"));
+    presetLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Ejemplo:"));
+    const int preset = preset_->currentIndex();
+    preset_->clear();
+    preset_->addItems({QCoreApplication::translate("ChaosWindow", "Triángulo de Sierpinski"), QCoreApplication::translate("ChaosWindow", "Alfombra de Sierpinski"), QCoreApplication::translate("ChaosWindow", "Pentágono"),
+                       QCoreApplication::translate("ChaosWindow", "Cuadrado sin repetir vértice")});
+    preset_->setCurrentIndex(std::max(preset, 0));
+    verticesLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Vértices:"));
+    ratioLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Cada tirada, el punto avanza:"));
+    const int choice = ratioChoice_->currentIndex();
+    ratioChoice_->clear();
+    ratioChoice_->addItems({QCoreApplication::translate("ChaosWindow", "la mitad del camino (1/2)"), QCoreApplication::translate("ChaosWindow", "un tercio del camino (1/3)"),
+                            QCoreApplication::translate("ChaosWindow", "dos tercios del camino (2/3)"), QCoreApplication::translate("ChaosWindow", "lo justo para que las copias se toquen"),
+                            QCoreApplication::translate("ChaosWindow", "otra parte del camino, escrita")});
+    ratioChoice_->setCurrentIndex(std::max(choice, 0));
+    ruleLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Regla:"));
+    const int rule = rule_->currentIndex();
+    rule_->clear();
+    rule_->addItems({QCoreApplication::translate("ChaosWindow", "cualquier vértice"), QCoreApplication::translate("ChaosWindow", "nunca el mismo vértice dos veces seguidas"),
+                     QCoreApplication::translate("ChaosWindow", "nunca el vértice opuesto al anterior")});
+    rule_->setCurrentIndex(std::max(rule, 0));
+    midpoints_->setText(QCoreApplication::translate("ChaosWindow", "Los puntos &medios de los lados también son vértices"));
+    centre_->setText(QCoreApplication::translate("ChaosWindow", "El centro t&ambién es un vértice"));
+    throw_->setText(QCoreApplication::translate("ChaosWindow", "&Tirar"));
+    for (std::size_t k = 0; k < kMany.size(); ++k)
+        many_[k]->setText(QCoreApplication::translate("ChaosWindow", "%1 tiradas").arg(spokenNumber(qlonglong{kMany[k]})));
+    run_->setText(QCoreApplication::translate("ChaosWindow", "&Hasta que pare"));
+    restart_->setText(QCoreApplication::translate("ChaosWindow", "Empezar de &nuevo"));
+    seedLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Semilla:"));
+    another_->setText(QCoreApplication::translate("ChaosWindow", "&Otra tirada"));
+    areaLabel_->setText(QCoreApplication::translate("ChaosWindow", "Niveles del triángulo:"));
+    showTexts();
+}
+
+void ChaosWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The texts grow with the window from its first size on, so that the game
+// reads from the back of the class when maximised.
+void ChaosWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitTexts();
+}
+
+void ChaosWindow::fitTexts()
+{
+    const double grow = std::max(1.0, std::min(width() / 1100.0, height() / 720.0));
+    QFont font = QApplication::font(this);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * grow);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * grow));
+    if (font != this->font())
+        setFont(font);
+    const int die = qRound(72 * grow);
+    die_->setFixedSize(die, die);
+}
+
+void ChaosWindow::hideEvent(QHideEvent* event)
+{
+    run_->setChecked(false);
+    QWidget::hideEvent(event);
+}
+
+// The controls as the game is set up.
+void ChaosWindow::showControls()
+{
+    const ChaosSetup& s = game_.setup();
+    const QSignalBlocker b1(vertices_), b2(ratio_), b3(ratioChoice_), b4(rule_), b5(midpoints_), b6(centre_);
+    vertices_->setValue(static_cast<int>(s.vertices.size()));
+    ratio_->setValue(s.ratio);
+    int choice = kTypedChoice;
+    for (std::size_t k = 0; k < kNamedRatios.size(); ++k)
+        if (std::abs(s.ratio - kNamedRatios[k]) < 1e-9)
+            choice = static_cast<int>(k);
+    if (choice == kTypedChoice && std::abs(s.ratio - touchingRatio(static_cast<int>(s.vertices.size()))) < 1e-9)
+        choice = kTouchingChoice;
+    ratioChoice_->setCurrentIndex(choice);
+    rule_->setCurrentIndex(static_cast<int>(s.rule));
+    midpoints_->setChecked(s.midpoints);
+    centre_->setChecked(s.centre);
+}
+
+// The game as the controls set it up, played again from the start; the
+// corners keep where they were dragged while their number stays.
+void ChaosWindow::applyControls()
+{
+    ChaosSetup s = game_.setup();
+    const int n = vertices_->value();
+    if (static_cast<int>(s.vertices.size()) != n) {
+        s.vertices = regularPolygon(n);
+        // The touching copies' fraction follows the corners' number.
+        if (ratioChoice_->currentIndex() == kTouchingChoice) {
+            const QSignalBlocker block(ratio_);
+            ratio_->setValue(touchingRatio(n));
+        }
+    }
+    s.ratio = ratioChoice_->currentIndex() == kTouchingChoice ? touchingRatio(n) : ratio_->value();
+    s.rule = static_cast<ChaosRule>(std::max(rule_->currentIndex(), 0));
+    s.midpoints = midpoints_->isChecked();
+    s.centre = centre_->isChecked();
+    game_.setSetup(std::move(s));
+    started();
+}
+
+void ChaosWindow::choosePreset(int index)
+{
+    if (index < 0 || index >= static_cast<int>(kChaosPresets.size()))
+        return;
+    preset_->setCurrentIndex(index);
+    game_.setSetup(presetSetup(kChaosPresets[static_cast<std::size_t>(index)]));
+    showControls();
+    started();
+}
+
+void ChaosWindow::anotherSeed() { seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, kMaxSeed))); }
+
+// A game started again: the board empty, the die with as many faces as it needs.
+void ChaosWindow::started()
+{
+    run_->setChecked(false);
+    moveShown_ = false;
+    die_->setFaces(dieFaces(static_cast<int>(game_.targets().size())));
+    board_->refit();
+    showTexts();
+}
+
+void ChaosWindow::throwOnce()
+{
+    if (die_->rolling())
+        landed();
+    if (game_.full())
+        return;
+    const ChaosMove m = game_.move();
+    die_->roll(m.face);
+    showTexts();
+}
+
+// The die has stopped: the move it named is drawn and told.
+void ChaosWindow::landed()
+{
+    if (const auto& m = game_.lastMove())
+        die_->showFace(m->face);
+    moveShown_ = true;
+    board_->follow(true);
+    showTexts();
+}
+
+void ChaosWindow::throwMany(int moves)
+{
+    if (die_->rolling())
+        landed();
+    game_.play(moves);
+    if (const auto& m = game_.lastMove())
+        die_->showFace(m->face);
+    moveShown_ = false;
+    board_->follow(false);
+    showTexts();
+}
+
+// "Hasta que pare": a few points at first, so that they are seen arriving,
+// then more each time, never holding the window for long.
+void ChaosWindow::run()
+{
+    const auto played = static_cast<std::int64_t>(game_.dots().size());
+    game_.play(std::clamp<std::int64_t>(played / 8, 1, kMostPerTick));
+    if (game_.full())
+        run_->setChecked(false);
+    if (const auto& m = game_.lastMove())
+        die_->showFace(m->face);
+    moveShown_ = false;
+    board_->follow(false);
+    showTexts();
+}
+
+QString ChaosWindow::ratioText() const
+{
+    static const std::array<const char*, 3> names{"1/2", "1/3", "2/3"};
+    for (std::size_t k = 0; k < kNamedRatios.size(); ++k)
+        if (std::abs(game_.setup().ratio - kNamedRatios[k]) < 1e-9)
+            return QString::fromLatin1(names[k]);
+    return spokenNumber(game_.setup().ratio, 3);
+}
+
+QString ChaosWindow::targetName(int target) const
+{
+    if (game_.setup().centre && target == static_cast<int>(game_.targets().size()) - 1)
+        return QCoreApplication::translate("ChaosWindow", "el centro (%1)").arg(target + 1);
+    return QCoreApplication::translate("ChaosWindow", "vértice %1").arg(target + 1);
+}
+
+void ChaosWindow::showTexts()
+{
+    const int n = static_cast<int>(game_.targets().size());
+    const int faces = dieFaces(n);
+    QStringList die;
+    if (faces == n) {
+        die << QCoreApplication::translate("ChaosWindow", "Un dado de %1 caras: cada cara nombra su vértice.").arg(faces);
+    } else {
+        QStringList shares;
+        const int each = faces / n;
+        for (int t = 0; t < n; ++t)
+            shares << QCoreApplication::translate("ChaosWindow", "%1 a %2, %3").arg(t * each + 1).arg((t + 1) * each).arg(targetName(t));
+        die << QCoreApplication::translate("ChaosWindow", "Un dado de %1 caras: %2.").arg(faces).arg(shares.join(QStringLiteral("; ")));
+    }
+    if (game_.setup().centre)
+        die << QCoreApplication::translate("ChaosWindow", "El %1 es el centro.").arg(n);
+    if (!ruleApplies(game_.setup()))
+        die << QCoreApplication::translate("ChaosWindow", "Con un número impar de vértices no hay vértice opuesto: la regla no cambia nada.");
+    else if (game_.setup().rule != ChaosRule::Any)
+        die << QCoreApplication::translate("ChaosWindow", "Si sale un vértice que la regla no deja, se tira otra vez.");
+    dieNote_->setText(die.join(QLatin1Char(' ')));
+
+    const auto& m = game_.lastMove();
+    if (die_->rolling()) {
+        moveText_->setText(QCoreApplication::translate("ChaosWindow", "El dado rueda…"));
+    } else if (!m) {
+        moveText_->setText(QCoreApplication::translate("ChaosWindow", "Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 del camino "
+                              "hacia el vértice que nombra el dado, y allí se marca.")
+                               .arg(ratioText()));
+    } else if (moveShown_) {
+        QString text = QCoreApplication::translate("ChaosWindow", "Sale un %1: %2. El punto avanza %3 del camino hacia él y se marca donde llega.")
+                           .arg(m->face)
+                           .arg(targetName(m->target), ratioText());
+        if (m->rethrows > 0)
+            text += QLatin1Char(' ') + QCoreApplication::translate("ChaosWindow", "Tiradas repetidas por la regla: %1.").arg(m->rethrows);
+        moveText_->setText(text);
+    } else {
+        moveText_->setText(QCoreApplication::translate("ChaosWindow", "La última tirada: un %1, %2.").arg(m->face).arg(targetName(m->target)));
+    }
+
+    const auto total = static_cast<qlonglong>(game_.dots().size());
+    QString table = QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"2\">")
+                        .arg(QCoreApplication::translate("ChaosWindow", "Puntos marcados: %1. Veces que ha salido cada vértice:").arg(spokenNumber(total)));
+    for (int t = 0; t < n; ++t) {
+        const auto count = static_cast<qlonglong>(game_.counts()[static_cast<std::size_t>(t)]);
+        const QString share = total > 0 ? spokenNumber(100.0 * static_cast<double>(count) / static_cast<double>(total), 1) +
+                                              QStringLiteral(" %")
+                                        : QString();
+        table += QStringLiteral("<tr><td>%1 %2</td><td align=\"right\">&nbsp;&nbsp;%3</td><td align=\"right\">&nbsp;&nbsp;%4</td></tr>")
+                     .arg(swatch(t), targetName(t).toHtmlEscaped(), spokenNumber(count), share);
+    }
+    counts_->setText(table + QStringLiteral("</table>"));
+
+    // The area only means the triangle's, halfway to three corners.
+    const bool triangle = n == 3 && std::abs(game_.setup().ratio - 0.5) < 1e-9;
+    for (QWidget* w : std::initializer_list<QWidget*>{areaLabel_, areaLevels_, area_})
+        w->setVisible(triangle);
+    const int levels = areaLevels_->value();
+    area_->setText(QCoreApplication::translate("ChaosWindow", "Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda "
+                      "(3/4)<sup>%1</sup> del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. "
+                      "Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.")
+                      .arg(levels)
+                      .arg(spokenNumber(100 * triangleAreaLeft(levels), 1)));
+}
+
+}  // namespace trevanos

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "chaos/chaos_game.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace trevanos {
+
+class ChaosBoard;
+class ChaosDie;
+
+// "Juego del caos" as played in class: a polygon with numbered corners, a die
+// that names one, and the point moved part of the way towards it, marked, and
+// the die thrown again. "Tirar" throws once and shows the move; 10, 100 and
+// 10 000 throws and "Hasta que pare" let the figure appear. The examples,
+// the corners (dragged or their number), the fraction of the way, the rules,
+// the centre and the sides' middles as targets, and the seed, which "Otra
+// tirada" draws anew: the same seed throws the same. Beside it, how often each
+// corner came up and, for the triangle, how much of it each level leaves. The
+// texts grow with the window.
+class ChaosWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChaosWindow(QWidget* parent = nullptr);
+    ~ChaosWindow() override;
+
+    const ChaosGame& game() const { return game_; }
+    ChaosBoard* board() const { return board_; }
+    ChaosDie* die() const { return die_; }
+    QComboBox* presetBox() const { return preset_; }
+    QSpinBox* verticesBox() const { return vertices_; }
+    QComboBox* ratioChoice() const { return ratioChoice_; }
+    QDoubleSpinBox* ratioBox() const { return ratio_; }
+    QComboBox* ruleBox() const { return rule_; }
+    QCheckBox* centreBox() const { return centre_; }
+    QCheckBox* midpointsBox() const { return midpoints_; }
+    QSpinBox* seedBox() const { return seed_; }
+    QPushButton* throwButton() const { return throw_; }
+    QPushButton* manyButton(int which) const { return many_[which]; }  // 10, 100, 10 000
+    QPushButton* runButton() const { return run_; }
+    QPushButton* restartButton() const { return restart_; }
+    QPushButton* anotherButton() const { return another_; }
+    QLabel* moveText() const { return moveText_; }
+    QLabel* dieNote() const { return dieNote_; }
+    QLabel* countsText() const { return counts_; }
+    QLabel* areaText() const { return area_; }
+
+public slots:
+    void throwOnce();
+    void throwMany(int moves);
+    void choosePreset(int index);
+    void anotherSeed();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void build();
+    void retranslate();
+    void fitTexts();
+    void showControls();
+    void applyControls();
+    void started();
+    void landed();
+    void run();
+    void showTexts();
+    QString ratioText() const;
+    QString targetName(int target) const;
+
+    ChaosGame game_;
+    QTimer runner_;
+    bool moveShown_ = false;
+    ChaosBoard* board_ = nullptr;
+    ChaosDie* die_ = nullptr;
+    QLabel* presetLabel_ = nullptr;
+    QComboBox* preset_ = nullptr;
+    QLabel* verticesLabel_ = nullptr;
+    QSpinBox* vertices_ = nullptr;
+    QLabel* ratioLabel_ = nullptr;
+    QComboBox* ratioChoice_ = nullptr;
+    QDoubleSpinBox* ratio_ = nullptr;
+    QLabel* ruleLabel_ = nullptr;
+    QComboBox* rule_ = nullptr;
+    QCheckBox* midpoints_ = nullptr;
+    QCheckBox* centre_ = nullptr;
+    QLabel* dieNote_ = nullptr;
+    QLabel* moveText_ = nullptr;
+    QPushButton* throw_ = nullptr;
+    QPushButton* many_[3] = {};
+    QPushButton* run_ = nullptr;
+    QPushButton* restart_ = nullptr;
+    QLabel* seedLabel_ = nullptr;
+    QSpinBox* seed_ = nullptr;
+    QPushButton* another_ = nullptr;
+    QLabel* counts_ = nullptr;
+    QLabel* areaLabel_ = nullptr;
+    QSpinBox* areaLevels_ = nullptr;
+    QLabel* area_ = nullptr;
+};
+
+}  // namespace trevanos

@@ -1,0 +1,231 @@
+// "Juego del caos" clicked on the offscreen platform: a throw and its move,
+// many throws, "Hasta que pare", the examples, the corners dragged, the seed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <algorithm>
+
+#include "chaos/chaos_game.h"
+#include "fractal/copy_colours.h"
+#include "window/chaos/chaos_action.h"
+#include "window/chaos/chaos_board.h"
+#include "window/chaos/chaos_die.h"
+#include "window/chaos/chaos_window.h"
+#include "window/main_window.h"
+#include "window/window_menu_bar.h"
+
+namespace trevanos {
+namespace {
+
+struct Shown {
+    ChaosWindow window;
+    Shown()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+std::vector<std::uint8_t> targetsPlayed(const ChaosGame& game)
+{
+    std::vector<std::uint8_t> t;
+    for (const ChaosDot& d : game.dots())
+        t.push_back(d.target);
+    return t;
+}
+
+TEST(ChaosWindowTest, OneThrowRollsTheDieThenDrawsAndTellsTheMove)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    EXPECT_TRUE(w.moveText()->text().contains(QStringLiteral("Tirar")));
+    EXPECT_TRUE(w.dieNote()->text().contains(QStringLiteral("1 a 2, vértice 1; 3 a 4, vértice 2; 5 a 6, vértice 3")))
+        << w.dieNote()->text().toStdString();
+    QTest::mouseClick(w.throwButton(), Qt::LeftButton);
+    EXPECT_TRUE(w.die()->rolling());
+    EXPECT_EQ(w.moveText()->text(), QStringLiteral("El dado rueda…"));
+    QTRY_VERIFY(!w.die()->rolling());
+    ASSERT_EQ(w.game().dots().size(), 1U);
+    const ChaosMove m = *w.game().lastMove();
+    EXPECT_EQ(w.die()->face(), m.face);
+    EXPECT_TRUE(w.moveText()->text().startsWith(
+        QStringLiteral("Sale un %1: vértice %2. El punto avanza 1/2 del camino").arg(m.face).arg((m.face + 1) / 2)))
+        << w.moveText()->text().toStdString();
+    EXPECT_TRUE(w.countsText()->text().contains(QStringLiteral("Puntos marcados: 1.")));
+
+    // The new point is marked on the board in its corner's colour, the
+    // segment of the move in black.
+    const QImage shot = w.board()->grab().toImage();
+    const Rgb c = copyColour(m.target);
+    EXPECT_EQ(shot.pixelColor(w.board()->placeOf(m.to).toPoint()), QColor(c.r, c.g, c.b));
+    const ChaosPoint halfway{(m.from.x + m.to.x) / 2, (m.from.y + m.to.y) / 2};
+    EXPECT_EQ(shot.pixelColor(w.board()->placeOf(halfway).toPoint()), QColor(Qt::black));
+
+    // A second throw while the die still rolls finishes the first at once.
+    QTest::mouseClick(w.throwButton(), Qt::LeftButton);
+    QTest::mouseClick(w.throwButton(), Qt::LeftButton);
+    EXPECT_EQ(w.game().dots().size(), 3U);
+    QTRY_VERIFY(!w.die()->rolling());
+    EXPECT_EQ(w.die()->face(), w.game().lastMove()->face);
+}
+
+TEST(ChaosWindowTest, ManyThrowsAndUntilStopped)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    QTest::mouseClick(w.manyButton(1), Qt::LeftButton);
+    EXPECT_EQ(w.game().dots().size(), 100U);
+    EXPECT_TRUE(w.countsText()->text().contains(QStringLiteral("Puntos marcados: 100.")));
+    QTest::mouseClick(w.manyButton(2), Qt::LeftButton);
+    EXPECT_EQ(w.game().dots().size(), 10'100U);
+    EXPECT_TRUE(w.countsText()->text().contains(QStringLiteral("Puntos marcados: 10.100.")))
+        << w.countsText()->text().toStdString();
+    EXPECT_TRUE(w.moveText()->text().startsWith(QStringLiteral("La última tirada: un ")));
+
+    // "Hasta que pare" plays between the window's events, and stops.
+    QTest::mouseClick(w.runButton(), Qt::LeftButton);
+    QTRY_VERIFY(w.game().dots().size() > 20'000U);
+    QTest::mouseClick(w.runButton(), Qt::LeftButton);
+    const std::size_t stopped = w.game().dots().size();
+    QTest::qWait(100);
+    EXPECT_EQ(w.game().dots().size(), stopped);
+    // "Empezar de nuevo" empties the board and throws the same again.
+    std::vector<std::uint8_t> first = targetsPlayed(w.game());
+    first.resize(100);
+    QTest::mouseClick(w.restartButton(), Qt::LeftButton);
+    EXPECT_TRUE(w.game().dots().empty());
+    QTest::mouseClick(w.manyButton(1), Qt::LeftButton);
+    EXPECT_EQ(targetsPlayed(w.game()), first);
+}
+
+TEST(ChaosWindowTest, ExamplesSetTheControls)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    EXPECT_TRUE(w.areaText()->isVisible());  // the triangle's area, level by level
+    EXPECT_TRUE(w.areaText()->text().contains(QStringLiteral("(3/4)<sup>3</sup>")));
+    EXPECT_TRUE(w.areaText()->text().contains(QStringLiteral("unos 42,2 de cada 100")));
+    struct Case {
+        int preset;
+        int vertices;
+        int rule;
+        bool midpoints;
+        int ratioChoice;
+        const char* die;
+    };
+    const Case cases[]{
+        {3, 4, 1, false, 0, "Un dado de 4 caras"},
+        {1, 4, 0, true, 2, "Un dado de 8 caras"},
+        {2, 5, 0, false, 3, "Un dado de 5 caras"},
+        {0, 3, 0, false, 0, "Un dado de 6 caras"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        w.presetBox()->setFocus();
+        QTest::keyClick(w.presetBox(), Qt::Key_Home);
+        for (int k = 0; k < c.preset; ++k)
+            QTest::keyClick(w.presetBox(), Qt::Key_Down);
+        EXPECT_EQ(w.verticesBox()->value(), c.vertices);
+        EXPECT_EQ(w.ruleBox()->currentIndex(), c.rule);
+        EXPECT_EQ(w.midpointsBox()->isChecked(), c.midpoints);
+        EXPECT_EQ(w.ratioChoice()->currentIndex(), c.ratioChoice);
+        EXPECT_TRUE(w.dieNote()->text().startsWith(QString::fromUtf8(c.die))) << w.dieNote()->text().toStdString();
+        EXPECT_EQ(w.areaText()->isVisible(), c.preset == 0);
+        EXPECT_TRUE(w.game().dots().empty());
+    }
+    // The square without a corner twice in a row keeps its rule on the board.
+    QTest::keyClick(w.presetBox(), Qt::Key_End);
+    QTest::mouseClick(w.manyButton(2), Qt::LeftButton);
+    const std::vector<std::uint8_t> t = targetsPlayed(w.game());
+    EXPECT_EQ(std::ranges::adjacent_find(t), t.end());
+    EXPECT_TRUE(w.dieNote()->text().contains(QStringLiteral("se tira otra vez")));
+
+    // Five corners and "not the opposite": the window says the rule does nothing.
+    w.verticesBox()->setValue(5);
+    w.ruleBox()->setCurrentIndex(2);
+    emit w.ruleBox()->activated(2);
+    EXPECT_TRUE(w.dieNote()->text().contains(QStringLiteral("no hay vértice opuesto")));
+    EXPECT_EQ(w.game().setup().vertices.size(), 5U);
+    // The centre is a sixth target: the six-faced die again, face for face.
+    QTest::mouseClick(w.centreBox(), Qt::LeftButton, {}, QPoint(6, w.centreBox()->height() / 2));
+    EXPECT_EQ(w.game().targets().size(), 6U);
+    EXPECT_TRUE(w.dieNote()->text().contains(QStringLiteral("El 6 es el centro.")));
+    // The copies that touch follow the corners' number.
+    w.ratioChoice()->setCurrentIndex(3);
+    emit w.ratioChoice()->activated(3);
+    w.verticesBox()->setValue(6);
+    EXPECT_NEAR(w.game().setup().ratio, touchingRatio(6), 1e-12);
+}
+
+TEST(ChaosWindowTest, SeedGivesTheSameThrowsAndOtraTiradaOthers)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    w.seedBox()->setValue(77);
+    QTest::mouseClick(w.manyButton(1), Qt::LeftButton);
+    const std::vector<std::uint8_t> first = targetsPlayed(w.game());
+    w.seedBox()->setValue(78);
+    EXPECT_TRUE(w.game().dots().empty());
+    QTest::mouseClick(w.manyButton(1), Qt::LeftButton);
+    EXPECT_NE(targetsPlayed(w.game()), first);
+    // Typed in, as a pupil copies the seed from the board.
+    w.seedBox()->selectAll();
+    QTest::keyClicks(w.seedBox(), QStringLiteral("77"));
+    EXPECT_EQ(w.game().seed(), 77U);
+    QTest::mouseClick(w.manyButton(1), Qt::LeftButton);
+    EXPECT_EQ(targetsPlayed(w.game()), first);
+    QTest::mouseClick(w.anotherButton(), Qt::LeftButton);
+    EXPECT_NE(w.seedBox()->value(), 77);
+    EXPECT_EQ(w.game().seed(), static_cast<std::uint64_t>(w.seedBox()->value()));
+    EXPECT_TRUE(w.game().dots().empty());
+}
+
+TEST(ChaosWindowTest, CornerDraggedAnywhere)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    QTest::mouseClick(w.manyButton(1), Qt::LeftButton);
+    const ChaosPoint before = w.game().setup().vertices[0];
+    const QPoint at = w.board()->targetAt(0).toPoint();
+    QTest::mousePress(w.board(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(w.board(), at + QPoint(40, 60));
+    QTest::mouseRelease(w.board(), Qt::LeftButton, {}, at + QPoint(40, 60));
+    const ChaosPoint after = w.game().setup().vertices[0];
+    EXPECT_GT(after.x, before.x);
+    EXPECT_GT(after.y, before.y);
+    EXPECT_TRUE(w.game().dots().empty());  // the old points belong to the old triangle
+    EXPECT_EQ(w.verticesBox()->value(), 3);
+    // Refitted after the drop, the corner is still where the board shows it.
+    EXPECT_LT(QLineF(w.board()->targetAt(0), w.board()->targetAt(1)).length(), w.board()->width());
+    // A press away from the corners moves none.
+    QTest::mousePress(w.board(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(w.board(), QPoint(50, 50));
+    QTest::mouseRelease(w.board(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(w.game().setup().vertices[0], after);
+}
+
+TEST(ChaosWindowTest, OpenedFromTheProgramsMenus)
+{
+    MainWindow main;
+    QAction* open = main.chaosAction().action();
+    EXPECT_TRUE(main.findChild<QWidget*>(QStringLiteral("juegoDelCaos")) == nullptr);
+    EXPECT_TRUE(std::ranges::any_of(main.menuBar().actions(), [open](QAction* title) {
+        return title->menu() != nullptr && title->menu()->actions().contains(open);
+    }));
+    open->trigger();
+    ASSERT_NE(main.chaosAction().window(), nullptr);
+    EXPECT_TRUE(main.chaosAction().window()->isVisible());
+    EXPECT_EQ(main.chaosAction().window()->windowTitle(), QStringLiteral("Juego del caos"));
+    open->trigger();  // one window, shown again
+    EXPECT_EQ(main.findChildren<ChaosWindow*>().size(), 1);
+}
+
+}  // namespace
+}  // namespace trevanos

@@ -106,6 +106,180 @@
         </message>
     </context>
     <context>
+        <name>ChaosAction</name>
+        <message>
+            <source>&amp;Juego del caos…</source>
+            <translation>&amp;Xogo do caos…</translation>
+        </message>
+    </context>
+    <context>
+        <name>ChaosWindow</name>
+        <message>
+            <source>Juego del caos</source>
+            <translation>Xogo do caos</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplo:</source>
+            <translation>&amp;Exemplo:</translation>
+        </message>
+        <message>
+            <source>Triángulo de Sierpinski</source>
+            <translation>Triángulo de Sierpinski</translation>
+        </message>
+        <message>
+            <source>Alfombra de Sierpinski</source>
+            <translation>Alfombra de Sierpinski</translation>
+        </message>
+        <message>
+            <source>Pentágono</source>
+            <translation>Pentágono</translation>
+        </message>
+        <message>
+            <source>Cuadrado sin repetir vértice</source>
+            <translation>Cadrado sen repetir vértice</translation>
+        </message>
+        <message>
+            <source>&amp;Vértices:</source>
+            <translation>&amp;Vértices:</translation>
+        </message>
+        <message>
+            <source>&amp;Cada tirada, el punto avanza:</source>
+            <translation>&amp;Cada tirada, o punto avanza:</translation>
+        </message>
+        <message>
+            <source>la mitad del camino (1/2)</source>
+            <translation>a metade do camiño (1/2)</translation>
+        </message>
+        <message>
+            <source>un tercio del camino (1/3)</source>
+            <translation>un terzo do camiño (1/3)</translation>
+        </message>
+        <message>
+            <source>dos tercios del camino (2/3)</source>
+            <translation>dous terzos do camiño (2/3)</translation>
+        </message>
+        <message>
+            <source>lo justo para que las copias se toquen</source>
+            <translation>o xusto para que as copias se toquen</translation>
+        </message>
+        <message>
+            <source>otra parte del camino, escrita</source>
+            <translation>outra parte do camiño, escrita</translation>
+        </message>
+        <message>
+            <source>&amp;Regla:</source>
+            <translation>&amp;Regra:</translation>
+        </message>
+        <message>
+            <source>cualquier vértice</source>
+            <translation>calquera vértice</translation>
+        </message>
+        <message>
+            <source>nunca el mismo vértice dos veces seguidas</source>
+            <translation>nunca o mesmo vértice dúas veces seguidas</translation>
+        </message>
+        <message>
+            <source>nunca el vértice opuesto al anterior</source>
+            <translation>nunca o vértice oposto ao anterior</translation>
+        </message>
+        <message>
+            <source>Los puntos &amp;medios de los lados también son vértices</source>
+            <translation>Os puntos &amp;medios dos lados tamén son vértices</translation>
+        </message>
+        <message>
+            <source>El centro t&amp;ambién es un vértice</source>
+            <translation>O centro t&amp;amén é un vértice</translation>
+        </message>
+        <message>
+            <source>&amp;Tirar</source>
+            <translation>&amp;Tirar</translation>
+        </message>
+        <message>
+            <source>%1 tiradas</source>
+            <translation>%1 tiradas</translation>
+        </message>
+        <message>
+            <source>&amp;Hasta que pare</source>
+            <translation>Ata que &amp;pare</translation>
+        </message>
+        <message>
+            <source>Empezar de &amp;nuevo</source>
+            <translation>Comezar de &amp;novo</translation>
+        </message>
+        <message>
+            <source>&amp;Semilla:</source>
+            <translation>&amp;Semente:</translation>
+        </message>
+        <message>
+            <source>&amp;Otra tirada</source>
+            <translation>&amp;Outra tirada</translation>
+        </message>
+        <message>
+            <source>Niveles del triángulo:</source>
+            <translation>Niveis do triángulo:</translation>
+        </message>
+        <message>
+            <source>el centro (%1)</source>
+            <translation>o centro (%1)</translation>
+        </message>
+        <message>
+            <source>vértice %1</source>
+            <translation>vértice %1</translation>
+        </message>
+        <message>
+            <source>Un dado de %1 caras: cada cara nombra su vértice.</source>
+            <translation>Un dado de %1 caras: cada cara nomea o seu vértice.</translation>
+        </message>
+        <message>
+            <source>%1 a %2, %3</source>
+            <translation>%1 a %2, %3</translation>
+        </message>
+        <message>
+            <source>Un dado de %1 caras: %2.</source>
+            <translation>Un dado de %1 caras: %2.</translation>
+        </message>
+        <message>
+            <source>El %1 es el centro.</source>
+            <translation>O %1 é o centro.</translation>
+        </message>
+        <message>
+            <source>Con un número impar de vértices no hay vértice opuesto: la regla no cambia nada.</source>
+            <translation>Cun número impar de vértices non hai vértice oposto: a regra non cambia nada.</translation>
+        </message>
+        <message>
+            <source>Si sale un vértice que la regla no deja, se tira otra vez.</source>
+            <translation>Se sae un vértice que a regra non deixa, tírase outra vez.</translation>
+        </message>
+        <message>
+            <source>El dado rueda…</source>
+            <translation>O dado roda…</translation>
+        </message>
+        <message>
+            <source>Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 del camino hacia el vértice que nombra el dado, y allí se marca.</source>
+            <translation>Preme «Tirar» para lanzar o dado. En cada tirada, o punto avanza %1 do camiño cara ao vértice que nomea o dado, e alí márcase.</translation>
+        </message>
+        <message>
+            <source>Sale un %1: %2. El punto avanza %3 del camino hacia él y se marca donde llega.</source>
+            <translation>Sae un %1: %2. O punto avanza %3 do camiño cara a el e márcase onde chega.</translation>
+        </message>
+        <message>
+            <source>Tiradas repetidas por la regla: %1.</source>
+            <translation>Tiradas repetidas pola regra: %1.</translation>
+        </message>
+        <message>
+            <source>La última tirada: un %1, %2.</source>
+            <translation>A última tirada: un %1, %2.</translation>
+        </message>
+        <message>
+            <source>Puntos marcados: %1. Veces que ha salido cada vértice:</source>
+            <translation>Puntos marcados: %1. Veces que saíu cada vértice:</translation>
+        </message>
+        <message>
+            <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
+            <translation>Cada nivel quita o triángulo do medio: de cada 4 anacos quedan 3. No nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; do primeiro triángulo, uns %2 de cada 100 anacos; o demais son buratos. Con moitos niveis case non queda nada, e os puntos caen sempre no que queda.</translation>
+        </message>
+    </context>
+    <context>
         <name>ConstructionPlayer</name>
         <message numerus="yes">
             <source>%Ln trazos por segundo</source>

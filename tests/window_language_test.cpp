@@ -32,6 +32,8 @@
 #include "window/canvas/figure_actions.h"
 #include "window/files/figure_dialogs.h"
 #include "window/generator/generator_action.h"
+#include "window/chaos/chaos_action.h"
+#include "window/chaos/chaos_window.h"
 #include "window/generator/generator_window.h"
 #include "window/language_menu.h"
 #include "window/layout_table.h"
@@ -468,8 +470,8 @@ void expectDistinctDialogKeys(const std::function<void()>& ask, const std::strin
     EXPECT_TRUE(seen) << where << " opened no dialog";
 }
 
-// Every menu and dialog of the window and of "Haz tu fractal", and Medidas on
-// each of its tabs, in every language.
+// Every menu and dialog of the window, of "Haz tu fractal" and of "Juego del
+// caos", and Medidas on each of its tabs, in every language.
 TEST_P(EveryLanguage, MenusAndDialogsGiveEachAccessKeyOnce)
 {
     ShownWindow w;
@@ -479,10 +481,12 @@ TEST_P(EveryLanguage, MenusAndDialogsGiveEachAccessKeyOnce)
     ASSERT_NE(medidas, nullptr);
     GeneratorWindow& generator = w.window.generatorAction().openWindow();
     generator.openMeasures();
+    ChaosWindow& chaos = w.window.chaosAction().openWindow();
     const Speaking language(GetParam());
     const std::string code = GetParam();
     expectDistinctWindowKeys(w.window, code + ", the window");
     expectDistinctWindowKeys(generator, code + ", Haz tu fractal");
+    expectDistinctWindowKeys(chaos, code + ", Juego del caos");
     for (MeasuresWindow* m : {medidas, generator.measuresWindow()}) {
         ASSERT_NE(m, nullptr);
         for (int tab = 0; tab < m->tabs()->count(); ++tab) {

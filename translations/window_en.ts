@@ -109,7 +109,7 @@
         <name>ChaosAction</name>
         <message>
             <source>&amp;Juego del caos…</source>
-            <translation>&amp;Chaos game…</translation>
+            <translation>C&amp;haos game…</translation>
         </message>
     </context>
     <context>

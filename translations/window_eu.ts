@@ -109,7 +109,7 @@
         <name>ChaosAction</name>
         <message>
             <source>&amp;Juego del caos…</source>
-            <translation>&amp;Kaosaren jokoa…</translation>
+            <translation>Kaosaren &amp;jokoa…</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "fractal/copy_colours.h"
 
@@ -28,8 +29,9 @@ double ChaosBoard::unit() const { return std::max(1.0, std::min(width(), height(
 void ChaosBoard::refit()
 {
     const ChaosFrame frame(width(), height(), game_.targets());
-    // Points of a few pixels on a large board, so that a class sees them.
-    picture_ = std::make_unique<ChaosPicture>(frame, kWhite, static_cast<int>(unit()));
+    // Points of two pixels and more on a large board, so that a class sees them.
+    const int dot = std::max(1, static_cast<int>(std::lround(std::min(width(), height()) / 400.0)));
+    picture_ = std::make_unique<ChaosPicture>(frame, kWhite, dot);
     follow(showMove_);
 }
 

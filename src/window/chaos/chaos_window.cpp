@@ -386,7 +386,7 @@ void ChaosWindow::throwMany(int moves)
 void ChaosWindow::run()
 {
     const auto played = static_cast<std::int64_t>(game_.dots().size());
-    game_.play(std::clamp<std::int64_t>(played / 8, 1, kMostPerTick));
+    game_.play(std::clamp<std::int64_t>(played / 4, 1, kMostPerTick));
     if (game_.full())
         run_->setChecked(false);
     if (const auto& m = game_.lastMove())

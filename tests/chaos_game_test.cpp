@@ -254,6 +254,7 @@ double gap(std::span<const ChaosPoint> a, std::span<const ChaosPoint> b)
 std::vector<ChaosPoint> copyTowards(const std::vector<ChaosPoint>& poly, std::size_t k, double ratio)
 {
     std::vector<ChaosPoint> copy;
+    copy.reserve(poly.size());
     for (const ChaosPoint& p : poly)
         copy.push_back({p.x + ratio * (poly[k].x - p.x), p.y + ratio * (poly[k].y - p.y)});
     return copy;

@@ -10,13 +10,14 @@ namespace trevanos {
 std::vector<ChaosPoint> regularPolygon(int n)
 {
     std::vector<ChaosPoint> corners;
+    corners.reserve(static_cast<std::size_t>(n));
     const double step = 2 * std::numbers::pi / n;
     // An even polygon turned by half a step stands on a side, as drawn in class.
     const double first = -std::numbers::pi / 2 + (n % 2 == 0 ? step / 2 : 0.0);
     for (int k = 0; k < n; ++k)
         corners.push_back({std::cos(first + k * step), std::sin(first + k * step)});
     if (n % 2 == 0)
-        std::ranges::rotate(corners, corners.end() - 1);  // from the top left, clockwise
+        std::rotate(corners.begin(), corners.end() - 1, corners.end());  // from the top left, clockwise
     return corners;
 }
 

@@ -94,7 +94,9 @@ void ChaosDie::paintEvent(QPaintEvent*)
         for (int k = 0; k < 9; ++k) {
             if (!pips[static_cast<std::size_t>(k)])
                 continue;
-            const QPointF c(face.left() + side * (0.25 + 0.25 * (k % 3)), face.top() + side * (0.25 + 0.25 * (k / 3)));
+            const int column = k % 3;
+            const int row = k / 3;
+            const QPointF c(face.left() + side * (0.25 + 0.25 * column), face.top() + side * (0.25 + 0.25 * row));
             painter.drawEllipse(c, side / 11, side / 11);
         }
         return;

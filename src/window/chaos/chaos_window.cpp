@@ -30,7 +30,7 @@ constexpr std::uint64_t kFirstSeed = 2024;
 constexpr int kMaxSeed = 999'999'999;
 constexpr std::array kMany{10, 100, 10'000};
 constexpr int kRunMs = 16;
-constexpr int kMostPerTick = 50'000;
+constexpr int kMostPerTick = 20'000;
 
 // The fractions offered by name, in the order of their choice; the last
 // two choices are the touching copies' and one typed.
@@ -386,7 +386,7 @@ void ChaosWindow::throwMany(int moves)
 void ChaosWindow::run()
 {
     const auto played = static_cast<std::int64_t>(game_.dots().size());
-    game_.play(std::clamp<std::int64_t>(played / 4, 1, kMostPerTick));
+    game_.play(std::clamp<std::int64_t>(played / 6, 1, kMostPerTick));
     if (game_.full())
         run_->setChecked(false);
     if (const auto& m = game_.lastMove())

@@ -17,6 +17,7 @@
 #include "window/chaos/chaos_action.h"
 #include "window/chaos/chaos_board.h"
 #include "window/chaos/chaos_die.h"
+#include "window/chaos/chaos_projector.h"
 #include "window/chaos/chaos_window.h"
 #include "window/main_window.h"
 #include "window/window_menu_bar.h"
@@ -209,6 +210,32 @@ TEST(ChaosWindowTest, CornerDraggedAnywhere)
     QTest::mouseMove(w.board(), QPoint(50, 50));
     QTest::mouseRelease(w.board(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(w.game().setup().vertices[0], after);
+}
+
+TEST(ChaosWindowTest, ProjectedForTheClass)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    QTest::keyClick(&w, Qt::Key_F5);
+    ChaosProjector* p = w.projector();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->isFullScreen());
+    // Space throws, and the projected words follow the window's.
+    QTest::keyClick(p, Qt::Key_Space);
+    QTRY_VERIFY(!w.die()->rolling());
+    EXPECT_EQ(w.game().dots().size(), 1U);
+    EXPECT_EQ(p->words()->text(), w.moveText()->text());
+    EXPECT_TRUE(p->words()->text().startsWith(QStringLiteral("Sale un ")));
+    // Enter plays until Enter again.
+    QTest::keyClick(p, Qt::Key_Return);
+    QTRY_VERIFY(w.game().dots().size() > 1000U);
+    QTest::keyClick(p, Qt::Key_Return);
+    EXPECT_FALSE(w.runButton()->isChecked());
+    // Its board is larger than the window's, and its points with it.
+    EXPECT_GT(p->board()->width(), w.board()->width());
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible());
 }
 
 TEST(ChaosWindowTest, OpenedFromTheProgramsMenus)

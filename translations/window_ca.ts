@@ -215,6 +215,11 @@
             <translation>&amp;Una altra tirada</translation>
         </message>
         <message>
+            <source>&amp;Proyectar (F5)</source>
+            <extracomment>Shows the game&apos;s board full screen, large, for the class.</extracomment>
+            <translation>&amp;Projecta (F5)</translation>
+        </message>
+        <message>
             <source>Niveles del triángulo:</source>
             <translation>Nivells del triangle:</translation>
         </message>

@@ -215,6 +215,11 @@
             <translation>Beste &amp;tirada</translation>
         </message>
         <message>
+            <source>&amp;Proyectar (F5)</source>
+            <extracomment>Shows the game&apos;s board full screen, large, for the class.</extracomment>
+            <translation>Pro&amp;iektatu (F5)</translation>
+        </message>
+        <message>
             <source>Niveles del triángulo:</source>
             <translation>Triangeluaren mailak:</translation>
         </message>

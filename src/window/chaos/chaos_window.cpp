@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include "language/spoken_numbers.h"
 #include "window/chaos/chaos_board.h"
 #include "window/chaos/chaos_die.h"
+#include "window/chaos/chaos_projector.h"
 
 namespace trevanos {
 
@@ -95,6 +97,7 @@ void ChaosWindow::build()
     seed_->setRange(1, kMaxSeed);
     seed_->setValue(static_cast<int>(kFirstSeed));
     another_ = new QPushButton(this);
+    project_ = new QPushButton(this);
     counts_ = new QLabel(this);
     counts_->setTextFormat(Qt::RichText);
     areaLabel_ = new QLabel(this);
@@ -134,6 +137,7 @@ void ChaosWindow::build()
         throws->addWidget(many_[k], k < 2 ? 0 : 1, k < 2 ? k + 1 : 0);
     throws->addWidget(run_, 1, 1);
     throws->addWidget(restart_, 1, 2);
+    throws->addWidget(project_, 2, 0);
 
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seedLabel_);
@@ -201,6 +205,8 @@ void ChaosWindow::build()
         started();
     });
     connect(another_, &QPushButton::clicked, this, &ChaosWindow::anotherSeed);
+    connect(project_, &QPushButton::clicked, this, &ChaosWindow::project);
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, &ChaosWindow::project);
     connect(die_, &ChaosDie::landed, this, &ChaosWindow::landed);
     connect(areaLevels_, &QSpinBox::valueChanged, this, &ChaosWindow::showTexts);
     connect(board_, &ChaosBoard::vertexMoved, this, [this](int vertex, ChaosPoint to) {
@@ -211,7 +217,11 @@ void ChaosWindow::build()
         board_->follow(false);
         showTexts();
     });
-    connect(board_, &ChaosBoard::vertexDropped, this, [this] { board_->refit(); });
+    connect(board_, &ChaosBoard::vertexDropped, this, [this] {
+        board_->refit();
+        if (projector_)
+            projector_->board()->refit();
+    });
 }
 
 void ChaosWindow::retranslate()
@@ -246,6 +256,8 @@ void ChaosWindow::retranslate()
     restart_->setText(QCoreApplication::translate("ChaosWindow", "Empezar de &nuevo"));
     seedLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Semilla:"));
     another_->setText(QCoreApplication::translate("ChaosWindow", "&Otra tirada"));
+    //: Shows the game's board full screen, large, for the class.
+    project_->setText(QCoreApplication::translate("ChaosWindow", "&Proyectar (F5)"));
     areaLabel_->setText(QCoreApplication::translate("ChaosWindow", "Niveles del triángulo:"));
     showTexts();
 }
@@ -282,6 +294,8 @@ void ChaosWindow::fitTexts()
 void ChaosWindow::hideEvent(QHideEvent* event)
 {
     run_->setChecked(false);
+    if (projector_)
+        projector_->close();
     QWidget::hideEvent(event);
 }
 
@@ -336,6 +350,18 @@ void ChaosWindow::choosePreset(int index)
     started();
 }
 
+void ChaosWindow::project()
+{
+    if (!projector_) {
+        projector_ = new ChaosProjector(game_, this);
+        connect(projector_, &ChaosProjector::throwOnce, this, &ChaosWindow::throwOnce);
+        connect(projector_, &ChaosProjector::runOrStop, run_, &QPushButton::toggle);
+    }
+    projector_->present(this);
+    projector_->board()->refit();
+    showTexts();
+}
+
 void ChaosWindow::anotherSeed() { seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, kMaxSeed))); }
 
 // A game started again: the board empty, the die with as many faces as it needs.
@@ -345,6 +371,8 @@ void ChaosWindow::started()
     moveShown_ = false;
     die_->setFaces(dieFaces(static_cast<int>(game_.targets().size())));
     board_->refit();
+    if (projector_)
+        projector_->board()->refit();
     showTexts();
 }
 
@@ -475,6 +503,8 @@ void ChaosWindow::showTexts()
                       "Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.")
                       .arg(levels)
                       .arg(spokenNumber(100 * triangleAreaLeft(levels), 1)));
+    if (projector_ && projector_->isVisible())
+        projector_->follow(moveShown_, windowTitle(), moveText_->text());
 }
 
 }  // namespace trevanos

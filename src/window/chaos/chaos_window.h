@@ -16,6 +16,7 @@ namespace trevanos {
 
 class ChaosBoard;
 class ChaosDie;
+class ChaosProjector;
 
 // "Juego del caos" as played in class: a polygon with numbered corners, a die
 // that names one, and the point moved part of the way towards it, marked, and
@@ -25,7 +26,7 @@ class ChaosDie;
 // the centre and the sides' middles as targets, and the seed, which "Otra
 // tirada" draws anew: the same seed throws the same. Beside it, how often each
 // corner came up and, for the triangle, how much of it each level leaves. The
-// texts grow with the window.
+// texts grow with the window; F5 projects the board for the class.
 class ChaosWindow : public QWidget {
     Q_OBJECT
 
@@ -49,6 +50,9 @@ public:
     QPushButton* runButton() const { return run_; }
     QPushButton* restartButton() const { return restart_; }
     QPushButton* anotherButton() const { return another_; }
+    QPushButton* projectButton() const { return project_; }
+    // The game full screen, once it has been projected.
+    ChaosProjector* projector() const { return projector_; }
     QLabel* moveText() const { return moveText_; }
     QLabel* dieNote() const { return dieNote_; }
     QLabel* countsText() const { return counts_; }
@@ -59,6 +63,7 @@ public slots:
     void throwMany(int moves);
     void choosePreset(int index);
     void anotherSeed();
+    void project();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -103,6 +108,8 @@ private:
     QLabel* seedLabel_ = nullptr;
     QSpinBox* seed_ = nullptr;
     QPushButton* another_ = nullptr;
+    QPushButton* project_ = nullptr;
+    ChaosProjector* projector_ = nullptr;
     QLabel* counts_ = nullptr;
     QLabel* areaLabel_ = nullptr;
     QSpinBox* areaLevels_ = nullptr;

@@ -14,7 +14,9 @@ std::uint32_t argb(Rgb c) { return 0xff000000U | (std::uint32_t{c.r} << 16) | (s
 ChaosFrame::ChaosFrame(int width, int height, std::span<const ChaosPoint> targets)
     : width_(std::max(width, 1)), height_(std::max(height, 1))
 {
-    double left = -1, right = 1, top = -1, bottom = 1;  // the regular polygons' circle at least
+    // The targets' box, centred: a triangle stands as large as a square would.
+    double left = targets.empty() ? -1 : targets[0].x, right = targets.empty() ? 1 : targets[0].x;
+    double top = targets.empty() ? -1 : targets[0].y, bottom = targets.empty() ? 1 : targets[0].y;
     for (const ChaosPoint& t : targets) {
         left = std::min(left, t.x);
         right = std::max(right, t.x);
@@ -23,7 +25,9 @@ ChaosFrame::ChaosFrame(int width, int height, std::span<const ChaosPoint> target
     }
     // A margin of a tenth of the smaller side holds the corners' numbers.
     const double margin = 0.1 * std::min(width_, height_);
-    scale_ = std::max(1e-9, std::min((width_ - 2 * margin) / (right - left), (height_ - 2 * margin) / (bottom - top)));
+    const double across = std::max(right - left, 1e-9);
+    const double down = std::max(bottom - top, 1e-9);
+    scale_ = std::max(1e-9, std::min((width_ - 2 * margin) / across, (height_ - 2 * margin) / down));
     x0_ = width_ / 2.0 - (left + right) / 2 * scale_;
     y0_ = height_ / 2.0 - (top + bottom) / 2 * scale_;
 }

@@ -10,8 +10,8 @@
 namespace trevanos {
 
 // Where the board lies in a picture of width x height pixels: the targets'
-// circle fitted with a margin for the corners' numbers, the same scale
-// across and down.
+// box fitted with a margin for the corners' numbers, the same scale across
+// and down.
 class ChaosFrame {
 public:
     ChaosFrame(int width, int height, std::span<const ChaosPoint> targets);

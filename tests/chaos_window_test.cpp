@@ -150,6 +150,10 @@ TEST(ChaosWindowTest, ExamplesSetTheControls)
 
     // Five corners and "not the opposite": the window says the rule does nothing.
     w.verticesBox()->setValue(5);
+    EXPECT_EQ(w.presetBox()->currentIndex(), -1);  // no longer the example
+    w.verticesBox()->setValue(4);
+    EXPECT_EQ(w.presetBox()->currentIndex(), 3);  // the square without a corner twice again
+    w.verticesBox()->setValue(5);
     w.ruleBox()->setCurrentIndex(2);
     emit w.ruleBox()->activated(2);
     EXPECT_TRUE(w.dieNote()->text().contains(QStringLiteral("no hay vértice opuesto")));
@@ -210,6 +214,7 @@ TEST(ChaosWindowTest, CornerDraggedAnywhere)
     QTest::mouseMove(w.board(), QPoint(50, 50));
     QTest::mouseRelease(w.board(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(w.game().setup().vertices[0], after);
+    EXPECT_EQ(w.presetBox()->currentIndex(), -1);
 }
 
 TEST(ChaosWindowTest, ProjectedForTheClass)

@@ -47,6 +47,24 @@ QString swatch(int target)
         .arg((c.r << 16) | (c.g << 8) | c.b, 6, 16, QLatin1Char('0'));
 }
 
+// The example a game is, or -1: the examples' list shows none once the
+// game has been changed from it.
+int presetOf(const ChaosSetup& s)
+{
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+    for (std::size_t k = 0; k < kChaosPresets.size(); ++k) {
+        const ChaosSetup p = presetSetup(kChaosPresets[k]);
+        if (p.vertices.size() != s.vertices.size() || p.midpoints != s.midpoints || p.centre != s.centre ||
+            p.rule != s.rule || !near(p.ratio, s.ratio))
+            continue;
+        if (std::ranges::equal(p.vertices, s.vertices, [&near](ChaosPoint a, ChaosPoint b) {
+                return near(a.x, b.x) && near(a.y, b.y);
+            }))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
 }  // namespace
 
 ChaosWindow::ChaosWindow(QWidget* parent)
@@ -213,6 +231,7 @@ void ChaosWindow::build()
         ChaosSetup s = game_.setup();
         s.vertices[static_cast<std::size_t>(vertex)] = to;
         game_.setSetup(std::move(s));
+        preset_->setCurrentIndex(-1);
         moveShown_ = false;
         board_->follow(false);
         showTexts();
@@ -232,7 +251,7 @@ void ChaosWindow::retranslate()
     preset_->clear();
     preset_->addItems({QCoreApplication::translate("ChaosWindow", "Triángulo de Sierpinski"), QCoreApplication::translate("ChaosWindow", "Alfombra de Sierpinski"), QCoreApplication::translate("ChaosWindow", "Pentágono"),
                        QCoreApplication::translate("ChaosWindow", "Cuadrado sin repetir vértice")});
-    preset_->setCurrentIndex(std::max(preset, 0));
+    preset_->setCurrentIndex(preset);
     verticesLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Vértices:"));
     ratioLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Cada tirada, el punto avanza:"));
     const int choice = ratioChoice_->currentIndex();
@@ -337,6 +356,7 @@ void ChaosWindow::applyControls()
     s.midpoints = midpoints_->isChecked();
     s.centre = centre_->isChecked();
     game_.setSetup(std::move(s));
+    preset_->setCurrentIndex(presetOf(game_.setup()));
     started();
 }
 

@@ -135,7 +135,10 @@ ChaosMove ChaosGame::move()
 void ChaosGame::play(std::int64_t moves)
 {
     moves = std::min(moves, kMaxDots - static_cast<std::int64_t>(dots_.size()));
-    dots_.reserve(dots_.size() + static_cast<std::size_t>(std::max<std::int64_t>(moves, 0)));
+    // Room at least doubled, as "Hasta que pare" asks for a little more many times.
+    const std::size_t needed = dots_.size() + static_cast<std::size_t>(std::max<std::int64_t>(moves, 0));
+    if (needed > dots_.capacity())
+        dots_.reserve(std::min(std::max(needed, 2 * dots_.capacity()), static_cast<std::size_t>(kMaxDots)));
     for (std::int64_t k = 0; k < moves; ++k)
         move();
 }

@@ -18,11 +18,11 @@
 #include <cmath>
 
 #include "chaos/chaos_presets.h"
-#include "fractal/copy_colours.h"
 #include "language/spoken_numbers.h"
 #include "window/chaos/chaos_board.h"
 #include "window/chaos/chaos_die.h"
 #include "window/chaos/chaos_projector.h"
+#include "window/chaos/chaos_words.h"
 
 namespace trevanos {
 
@@ -39,13 +39,6 @@ constexpr int kMostPerTick = 20'000;
 constexpr std::array kNamedRatios{1.0 / 2, 1.0 / 3, 2.0 / 3};
 constexpr int kTouchingChoice = 3;
 constexpr int kTypedChoice = 4;
-
-QString swatch(int target)
-{
-    const Rgb c = copyColour(target);
-    return QStringLiteral("<span style=\"color:#%1\">■</span>")
-        .arg((c.r << 16) | (c.g << 8) | c.b, 6, 16, QLatin1Char('0'));
-}
 
 // The example a game is, or -1: the examples' list shows none once the
 // game has been changed from it.
@@ -444,85 +437,15 @@ void ChaosWindow::run()
     showTexts();
 }
 
-QString ChaosWindow::ratioText() const
-{
-    static const std::array<const char*, 3> names{"1/2", "1/3", "2/3"};
-    for (std::size_t k = 0; k < kNamedRatios.size(); ++k)
-        if (std::abs(game_.setup().ratio - kNamedRatios[k]) < 1e-9)
-            return QString::fromLatin1(names[k]);
-    return spokenNumber(game_.setup().ratio, 3);
-}
-
-QString ChaosWindow::targetName(int target) const
-{
-    if (game_.setup().centre && target == static_cast<int>(game_.targets().size()) - 1)
-        return QCoreApplication::translate("ChaosWindow", "el centro (%1)").arg(target + 1);
-    return QCoreApplication::translate("ChaosWindow", "vértice %1").arg(target + 1);
-}
-
 void ChaosWindow::showTexts()
 {
-    const int n = static_cast<int>(game_.targets().size());
-    const int faces = dieFaces(n);
-    QStringList die;
-    if (faces == n) {
-        die << QCoreApplication::translate("ChaosWindow", "Un dado de %1 caras: cada cara nombra su vértice.").arg(faces);
-    } else {
-        QStringList shares;
-        const int each = faces / n;
-        for (int t = 0; t < n; ++t)
-            shares << QCoreApplication::translate("ChaosWindow", "%1 a %2, %3").arg(t * each + 1).arg((t + 1) * each).arg(targetName(t));
-        die << QCoreApplication::translate("ChaosWindow", "Un dado de %1 caras: %2.").arg(faces).arg(shares.join(QStringLiteral("; ")));
-    }
-    if (game_.setup().centre)
-        die << QCoreApplication::translate("ChaosWindow", "El %1 es el centro.").arg(n);
-    if (!ruleApplies(game_.setup()))
-        die << QCoreApplication::translate("ChaosWindow", "Con un número impar de vértices no hay vértice opuesto: la regla no cambia nada.");
-    else if (game_.setup().rule != ChaosRule::Any)
-        die << QCoreApplication::translate("ChaosWindow", "Si sale un vértice que la regla no deja, se tira otra vez.");
-    dieNote_->setText(die.join(QLatin1Char(' ')));
-
-    const auto& m = game_.lastMove();
-    if (die_->rolling()) {
-        moveText_->setText(QCoreApplication::translate("ChaosWindow", "El dado rueda…"));
-    } else if (!m) {
-        moveText_->setText(QCoreApplication::translate("ChaosWindow", "Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 del camino "
-                              "hacia el vértice que nombra el dado, y allí se marca.")
-                               .arg(ratioText()));
-    } else if (moveShown_) {
-        QString text = QCoreApplication::translate("ChaosWindow", "Sale un %1: %2. El punto avanza %3 del camino hacia él y se marca donde llega.")
-                           .arg(m->face)
-                           .arg(targetName(m->target), ratioText());
-        if (m->rethrows > 0)
-            text += QLatin1Char(' ') + QCoreApplication::translate("ChaosWindow", "Tiradas repetidas por la regla: %1.").arg(m->rethrows);
-        moveText_->setText(text);
-    } else {
-        moveText_->setText(QCoreApplication::translate("ChaosWindow", "La última tirada: un %1, %2.").arg(m->face).arg(targetName(m->target)));
-    }
-
-    const auto total = static_cast<qlonglong>(game_.dots().size());
-    QString table = QStringLiteral("<p>%1</p><table cellspacing=\"0\" cellpadding=\"2\">")
-                        .arg(QCoreApplication::translate("ChaosWindow", "Puntos marcados: %1. Veces que ha salido cada vértice:").arg(spokenNumber(total)));
-    for (int t = 0; t < n; ++t) {
-        const auto count = static_cast<qlonglong>(game_.counts()[static_cast<std::size_t>(t)]);
-        const QString share = total > 0 ? spokenNumber(100.0 * static_cast<double>(count) / static_cast<double>(total), 1) +
-                                              QStringLiteral(" %")
-                                        : QString();
-        table += QStringLiteral("<tr><td>%1 %2</td><td align=\"right\">&nbsp;&nbsp;%3</td><td align=\"right\">&nbsp;&nbsp;%4</td></tr>")
-                     .arg(swatch(t), targetName(t).toHtmlEscaped(), spokenNumber(count), share);
-    }
-    counts_->setText(table + QStringLiteral("</table>"));
-
-    // The area only means the triangle's, halfway to three corners.
-    const bool triangle = n == 3 && std::abs(game_.setup().ratio - 0.5) < 1e-9;
+    dieNote_->setText(dieWords(game_));
+    moveText_->setText(moveWords(game_, die_->rolling(), moveShown_));
+    counts_->setText(countWords(game_));
+    const bool triangle = showsTriangleArea(game_);
     for (QWidget* w : std::initializer_list<QWidget*>{areaLabel_, areaLevels_, area_})
         w->setVisible(triangle);
-    const int levels = areaLevels_->value();
-    area_->setText(QCoreApplication::translate("ChaosWindow", "Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda "
-                      "(3/4)<sup>%1</sup> del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. "
-                      "Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.")
-                      .arg(levels)
-                      .arg(spokenNumber(100 * triangleAreaLeft(levels), 1)));
+    area_->setText(triangleAreaWords(areaLevels_->value()));
     if (projector_ && projector_->isVisible())
         projector_->follow(moveShown_, windowTitle(), moveText_->text());
 }

@@ -80,8 +80,6 @@ private:
     void landed();
     void run();
     void showTexts();
-    QString ratioText() const;
-    QString targetName(int target) const;
 
     ChaosGame game_;
     QTimer runner_;

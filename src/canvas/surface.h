@@ -54,13 +54,23 @@ public:
     // belong to piece `piece` (-1: to none, a stroke joining pieces) of the
     // call `depth` levels above the bottom. The outermost call marks first;
     // its pieces are the copies of the level before. Nothing is drawn.
-    void copyBegins(int depth, int piece) { onCopyBegins(depth, piece); }
+    // Only a surface that follows the copies hears of them: the marks come
+    // several to a stroke, and every other surface would pay a call for each.
+    void copyBegins(int depth, int piece)
+    {
+        if (followsCopies_)
+            onCopyBegins(depth, piece);
+    }
     // The square a piece covers where the figure is filled, not stroked: the
     // twips from first to last + 1 across and from y1 to y2 down.
     void copyCovers(int depth, float first, float last, float y1, float y2)
     {
-        onCopyCovers(depth, first, last, y1, y2);
+        if (followsCopies_)
+            onCopyCovers(depth, first, last, y1, y2);
     }
+    // Whether the marks above are heard: a figure need not work out what it
+    // would mark where they are not.
+    bool followsCopies() const { return followsCopies_; }
 
     float currentX() const { return cx_; }
     float currentY() const { return cy_; }
@@ -140,6 +150,8 @@ protected:
     };
     // Called once, by a surface that paints runs whole.
     void gatherColumnRuns() { gathers_ = true; }
+    // Asks for copyBegins and copyCovers, which are dropped otherwise.
+    void followCopies() { followsCopies_ = true; }
     // Draws a run's lines on another surface exactly as drawing them one by
     // one would, the target's pen standing for an ink not named; a target
     // that gathers runs takes it whole, not a line at a time.
@@ -221,6 +233,7 @@ private:
     int width_ = 1;
     int style_ = kSolid;
     bool gathers_ = false;
+    bool followsCopies_ = false;
     bool runOpen_ = false;
     // Handed over where it lies: a copy read at once would straddle the
     // stores that just grew it, and stall.

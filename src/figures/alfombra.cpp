@@ -26,6 +26,8 @@ void paint(Surface& s, Int16 x, Int16 y, Int16 p, Rgb colour) { columns(s, x, x 
 // `piece` of the call at depth q: the eight around the hole are the copies.
 void markNinth(Surface& s, Int16 q, int piece, Int16 x, Int16 y, Int16 t, int i, int j)
 {
+    if (!s.followsCopies())
+        return;
     const Int16 left = x + t * i;
     const Int16 bottom = y - t * j;
     s.copyBegins(q.value(), piece);

@@ -13,6 +13,7 @@ CopyColouring::CopyColouring(Surface& target, const Fractal& fractal)
     : Surface(target.foreColor()), target_(target), fractal_(fractal)
 {
     gatherColumnRuns();
+    followCopies();
 }
 
 Rgb CopyColouring::colourOf(Ink ink) const { return ink.given() ? ink.colour() : copyColour(copy_); }

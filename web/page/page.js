@@ -259,6 +259,7 @@ function command(run) {
     redraw(start);
     followMeasures();
     followLab();
+    followLevels();
 }
 
 // Another figure goes back to the whole canvas, as on the desktop.
@@ -484,6 +485,7 @@ function speak(code) {
     $("svg").textContent = words.saveSvg;
     nameMeasures();
     nameLab();
+    nameLevels();
     $("completa").textContent = words.fullScreen;
     $("acercar").setAttribute("aria-label", words.zoomIn);
     $("alejar").setAttribute("aria-label", words.zoomOut);
@@ -526,6 +528,10 @@ function onKey(event) {
         event.preventDefault();
         return closeLab();
     }
+    if (event.key === "Escape" && $("niveles").open) {
+        event.preventDefault();
+        return closeLevels();
+    }
     // Esc leaves full screen, as it leaves the desktop's projector view, also
     // where the browser does not do it itself.
     if (event.key === "Escape" && document.fullscreenElement) {
@@ -546,7 +552,7 @@ function onKey(event) {
         const step = state.core._mvZoomStep();
         const actions = {"+": () => zoomAbout(step, ...centre), "=": () => zoomAbout(step, ...centre),
                          "-": () => zoomAbout(1 / step, ...centre), "0": wholeFigure, "s": savePng,
-                         "m": toggleMeasures};
+                         "m": toggleMeasures, "k": () => switchLevels("copies"), "l": () => switchLevels("strip")};
         const action = actions[event.key.toLowerCase()];
         if (action) {
             event.preventDefault();
@@ -670,6 +676,7 @@ function wire() {
     wireSheet();
     wireWorksheet();
     wireLab();
+    wireLevels();
     new ResizeObserver(() => layout()).observe($("lienzo"));
 }
 
@@ -708,5 +715,5 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
         navigator.serviceWorker.register("sw.js").catch(() => {});
 });
 
-self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab,
+self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab, levels,
                 showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};

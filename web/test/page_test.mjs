@@ -745,6 +745,80 @@ async function labPanel() {
     await page.close();
 }
 
+// "Colorear las copias" (Ctrl+K) and "Tira de niveles" (Ctrl+L): the panel's
+// pixels equal to trevanos-render --copies and --strip, for every figure and
+// a pupil's generator, and the switches as the desktop's menu has them.
+async function levelsPanel() {
+    const page = await open("?scale=1");
+    const shots = process.env.MORVELA_SHOTS;
+    await page.select("#idioma", "es");
+    const panelOpen = () => page.$eval("#niveles", (e) => e.open);
+    const pressed = () => page.evaluate(() => [morvela.levels.copies, morvela.levels.strip]);
+    check(await page.$eval("#copias", (e) => e.disabled), "the copies wait for a figure");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("k");
+    await page.keyboard.up("Control");
+    check(!(await panelOpen()), "Ctrl+K before a figure opens nothing");
+
+    const compare = async (what, args) => {
+        const ours = await canvasPixels(page, "niveles-lienzo");
+        const theirs = await desktopPixels(page, args);
+        const size = await page.$eval("#niveles-lienzo", (c) => [c.width, c.height]);
+        const same = size[0] === theirs.width && size[1] === theirs.height;
+        const wrong = same ? differing(ours, theirs.data) : -1;
+        check(wrong === 0, `${what}: ${wrong} pixels differ (${size} against ${theirs.width}x${theirs.height})`);
+        return wrong;
+    };
+    const press = async (key) => {
+        await page.keyboard.down("Control");
+        await page.keyboard.press(key);
+        await page.keyboard.up("Control");
+    };
+    console.log("figure       level  copies  strip 1-4 coloured  (pixels that differ from trevanos-render)");
+    for (let code = 0; code < kFigures.length; ++code) {
+        const maximum = await page.evaluate((c) => morvela.state.core._mvMaximum(c), code);
+        const level = Math.min(3, maximum);
+        await page.evaluate((c, l) => morvela.show(c, l), code, level);
+        await page.focus("#picture1");
+        await press("k");
+        check(await panelOpen(), `${kFigures[code]}: Ctrl+K opens the copies`);
+        const copies = await compare(`${kFigures[code]} ${level} copies`,
+                                     ["--figure", String(code), "--level", String(level), "--copies"]);
+        await press("l");
+        const top = Math.min(4, maximum);
+        const strip = await compare(`${kFigures[code]} strip`,
+                                    ["--figure", String(code), "--strip", `1-${top}`, "--copies"]);
+        if (shots && code === 0)
+            await page.screenshot({path: join(shots, "levels-strip.png")});
+        console.log(`${kFigures[code].padEnd(12)} ${String(level).padStart(5)}  ${String(copies).padStart(6)}  ${String(strip).padStart(9)}`);
+        await page.keyboard.press("Escape");
+        check(!(await panelOpen()) && String(await pressed()) === "false,false", `${kFigures[code]}: Esc closes the panel, both switches off`);
+    }
+
+    // The strip alone keeps the figure's red, and follows the level's figure.
+    await page.evaluate(() => morvela.show(0, 2));
+    await page.click("#tira");
+    check(String(await pressed()) === "false,true" && (await page.$eval("#niveles-titulo", (e) => e.textContent)) === "Tira de niveles",
+          "the strip's button opens the strip, uncoloured, under its title");
+    await compare("copo strip", ["--figure", "0", "--strip", "1-4"]);
+    await page.evaluate(() => morvela.show(4, 2));
+    await compare("hilbert strip after a change of figure", ["--figure", "4", "--strip", "1-4"]);
+    await page.click("#tira");
+    check(!(await panelOpen()), "the strip's button again closes the panel");
+
+    const examples = new URL("../../examples/generators/", import.meta.url).pathname;
+    await page.evaluate(() => morvela.enterGenerator());
+    await page.select("#g-ejemplos", "0");
+    await page.evaluate(() => morvela.showGenerator(3));
+    await page.click("#copias");
+    await compare("the snowflake preset's copies", ["--generator", join(examples, "copo.json"), "--level", "3", "--copies"]);
+    await page.click("#tira");
+    await compare("the snowflake preset's strip", ["--generator", join(examples, "copo.json"), "--strip", "1-4", "--copies"]);
+    if (shots)
+        await page.screenshot({path: join(shots, "levels-generator.png")});
+    await page.close();
+}
+
 // "Copiar tabla" and "Guardar tabla…": the desktop's text for the clipboard,
 // byte for byte, and its .csv file under the name it suggests, for a figure
 // and for a pupil's generator.
@@ -1147,7 +1221,7 @@ async function lesson() {
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, projectorView, labPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk}))
+                                              fullScreen, projectorView, labPanel, levelsPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk}))
         if (!only || only === name)
             await run();
 } catch (error) {

@@ -13,14 +13,14 @@ import subprocess
 import sys
 from pathlib import Path
 
-PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "projector.js", "sheet.js", "worksheet.js", "lab.js", "words.js", "manifest.webmanifest", "icon.svg"]
+PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "projector.js", "sheet.js", "worksheet.js", "lab.js", "levels.js", "words.js", "manifest.webmanifest", "icon.svg"]
 FONTS = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
          "LiberationSerif-Italic.ttf"]
 FONT_DIRS = [Path("/usr/share/fonts/truetype/liberation"), Path("/usr/share/fonts/truetype/liberation2")]
 # The contexts of the desktop's translations that the page shows.
 PARTS = ["core", "window"]
 CONTEXTS = ["Figura", "Explicacion", "Pagina", "Ventana", "Lector", "ConstructionPlayer", "LanguageMenu",
-            "CanvasWidget", "MainWindow", "Medidas", "MeasureActions", "MeasuresWindow", "MeasureTableModel", "BoxCountLab",
+            "CanvasWidget", "MainWindow", "Medidas", "MeasureActions", "MeasuresWindow", "MeasureTableModel", "BoxCountLab", "LevelsView",
             "Generador", "GeneratorWindow", "GeneratorAction", "ProjectorActions", "ProjectorView", "Saving", "FigureActions", "FigureDialogs",
             "HojaDeTrabajo", "HojaDelGenerador"]
 

@@ -512,6 +512,17 @@ function speak(code) {
 function onKey(event) {
     if (projector.open)
         return onProjectorKey(event);
+    if (classMeasuresOpen()) {
+        if (event.key === "Escape" || event.key === "F5") {
+            event.preventDefault();
+            closeClassMeasures();
+        }
+        return;
+    }
+    if (event.key === "F5" && $("medidas").open) {
+        event.preventDefault();
+        return projectMeasures();
+    }
     // The worksheet's dialog keeps its keys: "-" in a level box is no level change.
     if ($("hoja-dialogo").open)
         return;
@@ -664,6 +675,9 @@ function wire() {
     $("svg").addEventListener("click", saveSvg);
     $("medir").addEventListener("click", toggleMeasures);
     $("medidas-cerrar").addEventListener("click", closeMeasures);
+    $("medidas-dibujo").addEventListener("change", (e) => showDrawnMeasures(e.target.checked));
+    $("medidas-proyectar").addEventListener("click", projectMeasures);
+    new ResizeObserver(() => measures.chart && classMeasuresOpen() && drawClassChart(measures.chart)).observe($("medidas-clase"));
     $("completa").addEventListener("click", toggleFullScreen);
     $("idioma").addEventListener("change", (e) => {
         localStorage.setItem("idioma", e.target.value);
@@ -716,4 +730,4 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
 });
 
 self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab, levels,
-                showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};
+                showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code, drawn) => measuresOf(code, drawn).rows};

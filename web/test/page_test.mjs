@@ -277,6 +277,81 @@ async function measuresPanel() {
     await page.close();
 }
 
+// Medidas for the class: the columns as drawn behind a switch with why they
+// differ, and F5's table of powers and fractions, the window's own texts, with
+// its chart, large enough for the back row.
+async function measuresForClass() {
+    const page = await open("", {width: 1920, height: 1080});
+    await page.select("#idioma", "es");
+    await page.evaluate(() => morvela.show(0, 7));
+    await page.click("#medir");
+    const headers = () => page.$$eval("#medidas-tabla thead th", (ths) => ths.map((th) => th.textContent));
+    check(!(await page.$eval("#medidas-dibujo", (e) => e.checked)) && (await headers()).length === 8 &&
+          await page.$eval("#medidas-porque", (e) => e.hidden), "the columns as drawn wait behind their switch");
+    await page.click("#medidas-dibujo");
+    const h = await headers();
+    const why = await page.$eval("#medidas-porque", (e) => (e.hidden ? "" : e.textContent));
+    check(h.length === 12 && h[2] === "dibujadas", `the switch adds the columns as drawn: ${h}`);
+    check(why.includes("twips enteros") && why.includes("5103 twips"), `with why they differ, the snowflake's shrinking: ${why}`);
+    // The drawn pieces and area equal to the desktop's file.
+    const csv = runRender(["--measures", "0", "--csv"]).toString().trim().split("\n").slice(1).map((l) => l.split(","));
+    const rows = await page.evaluate(() => morvela.measures(0, true));
+    const wrong = rows.slice(0, -1).findIndex((r, k) => r[2][0] !== Number(csv[k][2]) ||
+        Math.abs(r[11][0] - Number(csv[k][11]) * (2.54 / 1440) ** 2) > 1e-3);
+    check(wrong < 0, `the drawn columns are the desktop's: row ${wrong + 1}`);
+    await page.select("#idioma", "en");
+    check((await page.$eval("#medidas-porque", (e) => e.textContent)).includes("whole twips"), "the sentence in English");
+    await page.select("#idioma", "es");
+
+    await page.keyboard.press("F5");
+    const form = () => page.evaluate(() => {
+        const table = document.getElementById("clase-tabla");
+        const cells = (row) => [...row.children].map((c) => c.textContent);
+        const cell = table.tBodies[0].rows[0].cells[1];
+        return {shown: !document.getElementById("medidas-clase").hidden,
+                title: document.getElementById("clase-titulo").textContent,
+                headers: cells(table.tHead.rows[0]), rows: [...table.tBodies[0].rows].map(cells),
+                marked: [...table.tBodies[0].rows].findIndex((r) => r.getAttribute("aria-current") === "true"),
+                textShare: parseFloat(getComputedStyle(cell).fontSize) * 0.73 / innerHeight,
+                chart: measures.chart};
+    });
+    let f = await form();
+    check(f.shown && f.title === "Medidas: Cristal de nieve", `F5 projects Medidas: ${f.title}`);
+    check(f.headers.join("|") === "Nivel|Piezas|Pieza|Total|Área", `the class's headers: ${f.headers}`);
+    check(f.rows.length === 8 && f.marked === 6 &&
+          f.rows[6].join("|") === "7|3·4⁶ = 12288|ℓ/3⁶ = ℓ/729|3·(4/3)⁶·ℓ|(8/5 − 3/5·(4/9)⁶)·A₁" &&
+          f.rows[7].join("|") === "∞|∞|0|∞|8/5·A₁", `the window's powers and fractions: ${JSON.stringify(f.rows.slice(6))}`);
+    check(f.textShare >= 0.025, `the digits stand ${(100 * f.textShare).toFixed(1)}% of the screen's height`);
+    // The area levels off and the total does not.
+    const [total, area] = [f.chart.total.values, f.chart.area.values];
+    const last = (v) => v[v.length - 1] / v[v.length - 2];
+    check(total.length === 7 && last(total) > 1.3 && last(area) < 1.01, `the chart's total grows and its area levels off: ${last(total)}, ${last(area)}`);
+    const colours = await page.evaluate(() => {
+        const c = document.getElementById("clase-grafica");
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        let blue = 0, orange = 0;
+        for (let k = 0; k < d.length; k += 4) {
+            blue += d[k] === 0 && d[k + 1] === 60 && d[k + 2] === 160;
+            orange += d[k] === 170 && d[k + 1] === 60 && d[k + 2] === 0;
+        }
+        return [blue, orange];
+    });
+    check(colours[0] > 500 && colours[1] > 500, `the chart draws both lines: ${colours}`);
+    if (process.env.MORVELA_SHOTS)
+        await page.screenshot({path: join(process.env.MORVELA_SHOTS, "measures-class.png")});
+    // The carpet: its rows around the level shown, and an area without a limit's line that grows.
+    await page.keyboard.press("Escape");
+    check(!(await form()).shown && await page.$eval("#medidas", (e) => e.open), "Esc goes back to Medidas");
+    await page.evaluate(() => morvela.show(7, 3));
+    await page.click("#medidas-proyectar");
+    f = await form();
+    check(f.rows[f.marked]?.join("|") === "3|8³ = 512|ℓ/3³ = ℓ/27|4·ℓ + 4/5·((8/3)³ − 1)·ℓ|(8/9)³·ℓ²",
+          `the carpet's third level: ${f.rows[f.marked]}`);
+    await page.keyboard.press("F5");
+    check(!(await form()).shown, "F5 again goes back");
+    await page.close();
+}
+
 // What a click on a download button hands the browser: the file's name and bytes.
 function downloaded(page, button) {
     return page.evaluate(async (button) => {
@@ -1220,7 +1295,7 @@ async function lesson() {
 
 const only = process.env.MORVELA_ONLY;
 try {
-    for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
+    for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, measuresForClass, svgDownload, pinch,
                                               fullScreen, projectorView, labPanel, levelsPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk}))
         if (!only || only === name)
             await run();

@@ -6,7 +6,7 @@
 // this file draws the chart on a canvas and translates the words.
 "use strict";
 
-const lab = {opener: null, pending: 0, shown: null};
+const lab = {opener: null, pending: 0, shown: null, boxes: null, size: 0, across: 4};
 
 function labKind() { return generator.shown ? 1 : 0; }
 
@@ -103,6 +103,8 @@ function fillLab() {
     lab.shown = null;
     $("lab-pendiente").textContent = translate("BoxCountLab", "Contando cajas…");
     $("lab-nota").textContent = "";
+    $("lab-cajas-texto").textContent = $("lab-paso").textContent = "";
+    $("lab-menos").disabled = $("lab-mas").disabled = true;
     $("laboratorio").setAttribute("aria-busy", "true");
     setTimeout(() => {
         if (asked === lab.pending && $("laboratorio").open && state.core._mvLabCount(labKind()) > 0)
@@ -114,6 +116,9 @@ function fillLab() {
 function speakLab() {
     const count = withString(language, (code) => coreJson(state.core._mvLab(code)));
     lab.shown = count;
+    // The boxes across the figure kept from one count to the next, as the window's.
+    lab.size = Math.min(count.side, Math.max(1, count.side / lab.across));
+    showLabBoxes();
     $("lab-pendiente").textContent = spokenText(count.slope);
     $("lab-nota").textContent = spokenText(count.note);
     $("laboratorio").setAttribute("aria-busy", "false");
@@ -130,6 +135,58 @@ function toggleLab() {
     panel.show();
     fillLab();
     $("lab-cerrar").focus();
+}
+
+// The boxes of the size chosen on the figure, the table's row marked, and the
+// way to the dimension without logarithms, as the core counts and says them.
+function showLabBoxes() {
+    const core = state.core;
+    const canvas = $("lab-cajas");
+    const ratio = devicePixelRatio || 1;
+    const device = Math.max(1, Math.round(canvas.getBoundingClientRect().width * ratio));
+    const pointer = core._mvLabGrid(lab.size, device);
+    if (pointer) {
+        canvas.width = canvas.height = device;
+        const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, device * device * 4);
+        canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), device, device), 0, 0);
+    }
+    const boxes = withString(language, (code) => coreJson(core._mvLabBoxes(lab.size, code)));
+    lab.boxes = boxes;
+    const sentence = withArgs(translate("BoxCountLab", "Cajas de %1 píxeles de lado: %2 de %3 tocan la figura."),
+                              String(boxes.size), String(boxes.boxes), String(boxes.all));
+    $("lab-cajas-texto").textContent = sentence;
+    canvas.setAttribute("aria-label", sentence);
+    $("lab-paso").textContent = spokenText(boxes.step);
+    $("lab-menos").disabled = lab.size <= 1;
+    $("lab-mas").disabled = lab.size >= lab.shown.side;
+    const head = document.createElement("thead");
+    head.append(tableRow([translate("BoxCountLab", "Lado de la caja"), translate("BoxCountLab", "Cajas con figura"),
+                          translate("BoxCountLab", "Veces más")], "th"));
+    const body = document.createElement("tbody");
+    for (const [side, count, times] of boxes.rows) {
+        const row = tableRow([`${side} px`, String(count), times === null ? "" : coreNumber(times, 2)], "td");
+        row.dataset.size = side;
+        if (side === lab.size) {
+            row.className = "actual";
+            row.setAttribute("aria-current", "true");
+        }
+        row.addEventListener("click", () => setLabBoxSize(side));
+        body.append(row);
+    }
+    $("lab-tabla").replaceChildren(head, body);
+    // The size's row in the middle of the table's own frame, the panel left where it is.
+    const marked = body.querySelector(".actual");
+    if (marked)
+        $("lab-marco").scrollTop = marked.offsetTop - $("lab-marco").clientHeight / 2;
+}
+
+// "-" halves the boxes' side, "+" doubles it, a row of the table picks it.
+function setLabBoxSize(size) {
+    if (!lab.shown || size < 1 || size > lab.shown.side || size === lab.size)
+        return;
+    lab.size = size;
+    lab.across = lab.shown.side / size;
+    showLabBoxes();
 }
 
 function closeLab() {
@@ -155,6 +212,10 @@ function nameLab() {
     if (!lab.shown)
         $("lab-grafica").setAttribute("aria-label", tab);
     $("lab-cerrar").textContent = pageWords().close;
+    $("lab-menos").title = translate("BoxCountLab", "Cajas de lado la mitad");
+    $("lab-mas").title = translate("BoxCountLab", "Cajas de lado el doble");
+    $("lab-menos").setAttribute("aria-label", $("lab-menos").title);
+    $("lab-mas").setAttribute("aria-label", $("lab-mas").title);
     if (lab.shown && $("laboratorio").open)
         speakLab();
 }
@@ -162,4 +223,6 @@ function nameLab() {
 function wireLab() {
     $("dimension").addEventListener("click", toggleLab);
     $("lab-cerrar").addEventListener("click", closeLab);
+    $("lab-menos").addEventListener("click", () => setLabBoxSize(lab.size / 2));
+    $("lab-mas").addEventListener("click", () => setLabBoxSize(lab.size * 2));
 }

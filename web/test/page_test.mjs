@@ -795,8 +795,47 @@ async function labPanel() {
     const comma = (v, n) => v.toFixed(n).replace(".", ",");
     check(lab.slope.startsWith(`Pendiente de la recta: ${comma(lab.value, 2)}, con cajas de `) &&
           lab.slope.endsWith("Dimensión de semejanza: log 8 / log 3 ≈ 1,8928."), `the carpet's sentence: ${lab.slope}`);
+    // The boxes on the figure: the table is the desktop's count, and the
+    // shaded boxes on the canvas's pixels are as many as the sentence says.
+    const table = runRender(["--boxcount", "alfombra", "--level", "5"]).toString().split("\n")
+        .filter((l) => /^\d+ \d+$/.test(l)).map((l) => l.split(" ").map(Number)).sort((a, b) => b[0] - a[0]);
+    const boxes = () => page.evaluate(() => {
+        const c = document.getElementById("lab-cajas");
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        const across = morvela.lab.shown.side / morvela.lab.size;
+        const box = c.width / across;
+        let shaded = 0;
+        for (let i = 0; i < across; ++i)
+            for (let j = 0; j < across; ++j) {
+                let found = false;
+                for (let x = Math.ceil(i * box) + 1; x < Math.floor((i + 1) * box) - 1 && !found; ++x)
+                    for (let y = Math.ceil(j * box) + 1; y < Math.floor((j + 1) * box) - 1 && !found; ++y) {
+                        const k = 4 * (y * c.width + x);
+                        found = d[k] >= 150 && d[k + 2] <= 105 && d[k + 1] >= 100;
+                    }
+                shaded += found;
+            }
+        return {size: morvela.lab.size, shaded, rows: morvela.lab.boxes.rows.map((r) => [r[0], r[1]]),
+                sentence: document.getElementById("lab-cajas-texto").textContent,
+                step: document.getElementById("lab-paso").textContent,
+                marked: document.querySelector("#lab-tabla tr.actual")?.dataset.size};
+    });
+    let b = await boxes();
+    check(JSON.stringify(b.rows) === JSON.stringify(table), `the table of sizes and counts is the desktop's: ${JSON.stringify(b.rows)}`);
+    check(b.size === 1024 && b.shaded === 16 && b.sentence === "Cajas de 1024 píxeles de lado: 16 de 16 tocan la figura.",
+          `four boxes across at first, all shaded: ${b.sentence}, ${b.shaded} on the pixels`);
+    await page.click("#lab-menos");
+    b = await boxes();
+    check(b.size === 512 && b.shaded === 60 && b.marked === "512" && b.sentence.includes(": 60 de 64 "),
+          `"-" halves the boxes: ${b.sentence}, ${b.shaded} shaded on the pixels, row ${b.marked}`);
+    check(b.step.includes("3,75"), `the way without logarithms, 60 boxes for 16: ${b.step}`);
+    await page.click("#lab-menos");
+    b = await boxes();
+    check(b.size === 256 && b.shaded === 236, `and again: ${b.shaded} of 236 shaded on the pixels`);
     if (shots)
         await page.screenshot({path: join(shots, "lab-figure.png")});
+    await page.click("#lab-mas");
+    check((await boxes()).size === 512, `"+" doubles them`);
     await page.click("#aumentar");
     lab = await counted();
     check(lab.level === 6, `the lab follows the level: ${lab.level}`);

@@ -6,21 +6,21 @@
 // this file draws the chart on a canvas and translates the words.
 "use strict";
 
-const lab = {opener: null, pending: 0, shown: null, boxes: null, size: 0, across: 4};
+const lab = {opener: null, pending: 0, shown: null, boxes: null, size: 0, across: 4, chartShown: false};
 
 function labKind() { return generator.shown ? 1 : 0; }
 
 // The chart from the core's numbers: its axes, the sizes fitted in red, the
-// others in grey, the fitted line in blue, the window's colours.
-function drawLabChart(count) {
-    const canvas = $("lab-grafica");
+// others in grey, the fitted line in blue, the window's colours; grown by
+// `grow` whole, words and dots alike, for the class.
+function drawLabChart(count, canvas = $("lab-grafica"), grow = 1) {
     const ratio = devicePixelRatio || 1;
     const box = canvas.getBoundingClientRect();
     canvas.width = Math.round(box.width * ratio);
     canvas.height = Math.round(box.height * ratio);
     const c = canvas.getContext("2d");
-    c.setTransform(ratio, 0, 0, ratio, 0, 0);
-    const [w, h] = [box.width, box.height];
+    c.setTransform(ratio * grow, 0, 0, ratio * grow, 0, 0);
+    const [w, h] = [box.width / grow, box.height / grow];
     c.fillStyle = "#fff";
     c.fillRect(0, 0, w, h);
     c.font = '11px "Liberation Sans", sans-serif';
@@ -139,31 +139,30 @@ function toggleLab() {
 
 // The boxes of the size chosen on the figure, the table's row marked, and the
 // way to the dimension without logarithms, as the core counts and says them.
-function showLabBoxes() {
+function drawLabBoxes(canvas) {
     const core = state.core;
-    const canvas = $("lab-cajas");
     const ratio = devicePixelRatio || 1;
     const device = Math.max(1, Math.round(canvas.getBoundingClientRect().width * ratio));
     const pointer = core._mvLabGrid(lab.size, device);
-    if (pointer) {
-        canvas.width = canvas.height = device;
-        const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, device * device * 4);
-        canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), device, device), 0, 0);
-    }
-    const boxes = withString(language, (code) => coreJson(core._mvLabBoxes(lab.size, code)));
-    lab.boxes = boxes;
-    const sentence = withArgs(translate("BoxCountLab", "Cajas de %1 píxeles de lado: %2 de %3 tocan la figura."),
-                              String(boxes.size), String(boxes.boxes), String(boxes.all));
-    $("lab-cajas-texto").textContent = sentence;
-    canvas.setAttribute("aria-label", sentence);
-    $("lab-paso").textContent = spokenText(boxes.step);
-    $("lab-menos").disabled = lab.size <= 1;
-    $("lab-mas").disabled = lab.size >= lab.shown.side;
+    if (!pointer)
+        return;
+    canvas.width = canvas.height = device;
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, device * device * 4);
+    canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), device, device), 0, 0);
+}
+
+// The table of sizes and counts, the size shown marked; `around` rows at most
+// about it, for the class.
+function labBoxTable(boxes, around = Infinity) {
     const head = document.createElement("thead");
     head.append(tableRow([translate("BoxCountLab", "Lado de la caja"), translate("BoxCountLab", "Cajas con figura"),
                           translate("BoxCountLab", "Veces más")], "th"));
     const body = document.createElement("tbody");
-    for (const [side, count, times] of boxes.rows) {
+    const at = boxes.rows.findIndex(([side]) => side === lab.size);
+    const first = Math.max(0, Math.min(at - Math.floor(around / 2), boxes.rows.length - around));
+    boxes.rows.forEach(([side, count, times], k) => {
+        if (k < first || k >= first + around)
+            return;
         const row = tableRow([`${side} px`, String(count), times === null ? "" : coreNumber(times, 2)], "td");
         row.dataset.size = side;
         if (side === lab.size) {
@@ -172,15 +171,35 @@ function showLabBoxes() {
         }
         row.addEventListener("click", () => setLabBoxSize(side));
         body.append(row);
-    }
+    });
+    return [head, body];
+}
+
+function showLabBoxes() {
+    const core = state.core;
+    const canvas = $("lab-cajas");
+    drawLabBoxes(canvas);
+    const boxes = withString(language, (code) => coreJson(core._mvLabBoxes(lab.size, code)));
+    lab.boxes = boxes;
+    const sentence = withArgs(translate("BoxCountLab", "Cajas de %1 píxeles de lado: %2 de %3 tocan la figura."),
+                              String(boxes.size), String(boxes.boxes), String(boxes.all));
+    $("lab-cajas-texto").textContent = sentence;
+    canvas.setAttribute("aria-label", sentence);
+    $("lab-paso").textContent = spokenText(boxes.step);
+    $("lab-mas").disabled = lab.size <= 1;
+    $("lab-menos").disabled = lab.size >= lab.shown.side;
+    const [head, body] = labBoxTable(boxes);
     $("lab-tabla").replaceChildren(head, body);
     // The size's row in the middle of the table's own frame, the panel left where it is.
     const marked = body.querySelector(".actual");
     if (marked)
         $("lab-marco").scrollTop = marked.offsetTop - $("lab-marco").clientHeight / 2;
+    if (labClassOpen())
+        fillLabClass();
 }
 
-// "-" halves the boxes' side, "+" doubles it, a row of the table picks it.
+// "+" halves the boxes' side (more boxes), "−" doubles it, as the window's
+// buttons; a row of the table picks a size.
 function setLabBoxSize(size) {
     if (!lab.shown || size < 1 || size > lab.shown.side || size === lab.size)
         return;
@@ -189,7 +208,65 @@ function setLabBoxSize(size) {
     showLabBoxes();
 }
 
+// F5 from the lab: the boxes on the figure over the whole screen, the sizes
+// and counts about the one shown and the way without logarithms beside them,
+// every word 4% of the screen's height; + and − halve and double the boxes,
+// G turns to the log-log chart, Esc or F5 goes back.
+function projectLab() {
+    if (!lab.shown)
+        return;
+    lab.chartShown = false;
+    const form = $("lab-clase");
+    form.hidden = false;
+    form.requestFullscreen().catch(() => {});
+    form.focus();
+    requestAnimationFrame(fillLabClass);
+}
+
+function labClassOpen() { return !$("lab-clase").hidden; }
+
+function closeLabClass() {
+    $("lab-clase").hidden = true;
+    if (document.fullscreenElement)
+        document.exitFullscreen().catch(() => {});
+    $("lab-cerrar").focus();
+}
+
+function fillLabClass() {
+    if (!lab.shown || !lab.boxes)
+        return;
+    $("lab-clase-titulo").textContent = withArgs(translate("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles"),
+        generator.shown ? generatorName() : figureName(state.core._mvFigure()), String(lab.shown.level), String(lab.shown.side));
+    // The chart has its own title.
+    $("lab-clase-titulo").hidden = lab.chartShown;
+    $("lab-clase-cajas").hidden = lab.chartShown;
+    $("lab-clase-lado").hidden = lab.chartShown;
+    $("lab-clase-grafica").hidden = !lab.chartShown;
+    $("lab-clase-texto").textContent = $("lab-cajas-texto").textContent;
+    $("lab-clase-paso").textContent = lab.chartShown ? $("lab-pendiente").textContent : $("lab-paso").textContent;
+    if (lab.chartShown) {
+        const size = parseFloat(getComputedStyle($("lab-clase")).fontSize);
+        drawLabChart(lab.shown, $("lab-clase-grafica"), size / 11);
+        return;
+    }
+    drawLabBoxes($("lab-clase-cajas"));
+    $("lab-clase-tabla").replaceChildren(...labBoxTable(lab.boxes, 5));
+}
+
+function onLabClassKey(event) {
+    const keys = {"Escape": closeLabClass, "F5": closeLabClass, "+": () => setLabBoxSize(lab.size / 2),
+                  "=": () => setLabBoxSize(lab.size / 2), "-": () => setLabBoxSize(lab.size * 2),
+                  "g": () => { lab.chartShown = !lab.chartShown; fillLabClass(); }};
+    const action = keys[event.key.length === 1 ? event.key.toLowerCase() : event.key];
+    if (action) {
+        event.preventDefault();
+        action();
+    }
+}
+
 function closeLab() {
+    if (labClassOpen())
+        closeLabClass();
     ++lab.pending;
     lab.shown = null;
     $("laboratorio").close();
@@ -212,8 +289,9 @@ function nameLab() {
     if (!lab.shown)
         $("lab-grafica").setAttribute("aria-label", tab);
     $("lab-cerrar").textContent = pageWords().close;
-    $("lab-menos").title = translate("BoxCountLab", "Cajas de lado la mitad");
-    $("lab-mas").title = translate("BoxCountLab", "Cajas de lado el doble");
+    $("lab-proyectar").textContent = accessKey(translate("MeasuresWindow", "&Proyectar (F5)")).text;
+    $("lab-mas").title = translate("BoxCountLab", "Cajas de lado la mitad");
+    $("lab-menos").title = translate("BoxCountLab", "Cajas de lado el doble");
     $("lab-menos").setAttribute("aria-label", $("lab-menos").title);
     $("lab-mas").setAttribute("aria-label", $("lab-mas").title);
     if (lab.shown && $("laboratorio").open)
@@ -223,6 +301,7 @@ function nameLab() {
 function wireLab() {
     $("dimension").addEventListener("click", toggleLab);
     $("lab-cerrar").addEventListener("click", closeLab);
-    $("lab-menos").addEventListener("click", () => setLabBoxSize(lab.size / 2));
-    $("lab-mas").addEventListener("click", () => setLabBoxSize(lab.size * 2));
+    $("lab-mas").addEventListener("click", () => setLabBoxSize(lab.size / 2));
+    $("lab-proyectar").addEventListener("click", projectLab);
+    $("lab-menos").addEventListener("click", () => setLabBoxSize(lab.size * 2));
 }

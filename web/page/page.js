@@ -512,6 +512,12 @@ function speak(code) {
 function onKey(event) {
     if (projector.open)
         return onProjectorKey(event);
+    if (labClassOpen())
+        return onLabClassKey(event);
+    if (event.key === "F5" && $("laboratorio").open) {
+        event.preventDefault();
+        return projectLab();
+    }
     if (classMeasuresOpen()) {
         if (event.key === "Escape" || event.key === "F5") {
             event.preventDefault();

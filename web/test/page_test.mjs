@@ -799,8 +799,8 @@ async function labPanel() {
     // shaded boxes on the canvas's pixels are as many as the sentence says.
     const table = runRender(["--boxcount", "alfombra", "--level", "5"]).toString().split("\n")
         .filter((l) => /^\d+ \d+$/.test(l)).map((l) => l.split(" ").map(Number)).sort((a, b) => b[0] - a[0]);
-    const boxes = () => page.evaluate(() => {
-        const c = document.getElementById("lab-cajas");
+    const boxes = (id = "lab-cajas") => page.evaluate((id) => {
+        const c = document.getElementById(id);
         const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
         const across = morvela.lab.shown.side / morvela.lab.size;
         const box = c.width / across;
@@ -819,23 +819,49 @@ async function labPanel() {
                 sentence: document.getElementById("lab-cajas-texto").textContent,
                 step: document.getElementById("lab-paso").textContent,
                 marked: document.querySelector("#lab-tabla tr.actual")?.dataset.size};
-    });
+    }, id);
     let b = await boxes();
     check(JSON.stringify(b.rows) === JSON.stringify(table), `the table of sizes and counts is the desktop's: ${JSON.stringify(b.rows)}`);
     check(b.size === 1024 && b.shaded === 16 && b.sentence === "Cajas de 1024 píxeles de lado: 16 de 16 tocan la figura.",
           `four boxes across at first, all shaded: ${b.sentence}, ${b.shaded} on the pixels`);
-    await page.click("#lab-menos");
+    await page.click("#lab-mas");
     b = await boxes();
     check(b.size === 512 && b.shaded === 60 && b.marked === "512" && b.sentence.includes(": 60 de 64 "),
-          `"-" halves the boxes: ${b.sentence}, ${b.shaded} shaded on the pixels, row ${b.marked}`);
+          `"+" halves the boxes' side, as the window's: ${b.sentence}, ${b.shaded} shaded on the pixels, row ${b.marked}`);
     check(b.step.includes("3,75"), `the way without logarithms, 60 boxes for 16: ${b.step}`);
-    await page.click("#lab-menos");
+    await page.click("#lab-mas");
     b = await boxes();
     check(b.size === 256 && b.shaded === 236, `and again: ${b.shaded} of 236 shaded on the pixels`);
     if (shots)
         await page.screenshot({path: join(shots, "lab-figure.png")});
-    await page.click("#lab-mas");
-    check((await boxes()).size === 512, `"+" doubles them`);
+    await page.click("#lab-menos");
+    check((await boxes()).size === 512, `"−" doubles it`);
+    // F5 projects the boxes for the class: as many shaded, + and − as the
+    // buttons, G the chart, the words large enough for the back row.
+    await page.keyboard.press("F5");
+    const form = () => page.evaluate(() => ({
+        shown: !document.getElementById("lab-clase").hidden,
+        chart: !document.getElementById("lab-clase-grafica").hidden,
+        rows: document.querySelectorAll("#lab-clase-tabla tbody tr").length,
+        marked: document.querySelector("#lab-clase-tabla tr.actual")?.dataset.size,
+        share: parseFloat(getComputedStyle(document.getElementById("lab-clase-paso")).fontSize) * 0.73 / innerHeight}));
+    let f = await form();
+    const projected = await boxes("lab-clase-cajas");
+    check(f.shown && projected.shaded === 60 && f.rows === 5 && f.marked === "512",
+          `F5 projects the boxes: ${projected.shaded} shaded of 60, ${f.rows} rows about 512 px`);
+    check(f.share >= 0.025, `the projected words stand ${(100 * f.share).toFixed(1)}% of the screen's height`);
+    await page.keyboard.press("+");
+    check((await boxes("lab-clase-cajas")).shaded === 236, "+ halves the projected boxes' side");
+    await page.keyboard.press("g");
+    check((await form()).chart, "G turns to the chart");
+    if (shots)
+        await page.screenshot({path: join(shots, "lab-class-chart.png")});
+    await page.keyboard.press("g");
+    if (shots)
+        await page.screenshot({path: join(shots, "lab-class.png")});
+    await page.keyboard.press("Escape");
+    f = await form();
+    check(!f.shown && await page.$eval("#laboratorio", (e) => e.open), "Esc goes back to the lab");
     await page.click("#aumentar");
     lab = await counted();
     check(lab.level === 6, `the lab follows the level: ${lab.level}`);

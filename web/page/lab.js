@@ -244,6 +244,8 @@ function fillLabClass() {
     $("lab-clase-grafica").hidden = !lab.chartShown;
     $("lab-clase-texto").textContent = $("lab-cajas-texto").textContent;
     $("lab-clase-paso").textContent = lab.chartShown ? $("lab-pendiente").textContent : $("lab-paso").textContent;
+    $("lab-clase-cajas").setAttribute("aria-label", $("lab-cajas-texto").textContent);
+    $("lab-clase-grafica").setAttribute("aria-label", $("lab-pendiente").textContent);
     if (lab.chartShown) {
         const size = parseFloat(getComputedStyle($("lab-clase")).fontSize);
         drawLabChart(lab.shown, $("lab-clase-grafica"), size / 11);
@@ -287,7 +289,8 @@ function nameLab() {
     $("lab-titulo").textContent = tab;
     // Named before a count too; once counted, by the sentence under it.
     if (!lab.shown)
-        $("lab-grafica").setAttribute("aria-label", tab);
+        for (const id of ["lab-grafica", "lab-cajas", "lab-clase-cajas", "lab-clase-grafica"])
+            $(id).setAttribute("aria-label", tab);
     $("lab-cerrar").textContent = pageWords().close;
     $("lab-proyectar").textContent = accessKey(translate("MeasuresWindow", "&Proyectar (F5)")).text;
     $("lab-mas").title = translate("BoxCountLab", "Cajas de lado la mitad");

@@ -81,6 +81,7 @@ function nameLevels() {
     $("tira").textContent = translate("LevelsView", "Tira de niveles");
     $("tira").title = "Ctrl+L";
     $("niveles-cerrar").textContent = pageWords().close;
+    $("niveles-lienzo").setAttribute("aria-label", levelsTitle());
     if ($("niveles").open)
         drawLevels();
 }

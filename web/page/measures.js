@@ -123,6 +123,8 @@ function nameMeasures() {
     $("medidas-cerrar").textContent = pageWords().close;
     $("medidas-dibujo-texto").textContent = accessKey(translate("MeasuresWindow", "Medidas del d&ibujo")).text;
     $("medidas-proyectar").textContent = accessKey(translate("MeasuresWindow", "&Proyectar (F5)")).text;
+    if (!classMeasuresOpen())
+        $("clase-grafica").setAttribute("aria-label", accessKey(translate("MeasureActions", "&Medidas")).text);
     followMeasures();
 }
 

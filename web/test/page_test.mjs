@@ -321,7 +321,12 @@ async function measuresForClass() {
     check(f.rows.length === 8 && f.marked === 6 &&
           f.rows[6].join("|") === "7|3·4⁶ = 12288|ℓ/3⁶ = ℓ/729|3·(4/3)⁶·ℓ|(8/5 − 3/5·(4/9)⁶)·A₁" &&
           f.rows[7].join("|") === "∞|∞|0|∞|8/5·A₁", `the window's powers and fractions: ${JSON.stringify(f.rows.slice(6))}`);
-    check(f.textShare >= 0.025, `the digits stand ${(100 * f.textShare).toFixed(1)}% of the screen's height`);
+    for (const [width, height] of [[1920, 1080], [3840, 2160]]) {
+        await page.setViewport({width, height});
+        const share = (await form()).textShare;
+        check(share >= 0.025, `at ${width}x${height} the digits stand ${(100 * share).toFixed(1)}% of the screen's height`);
+    }
+    await page.setViewport({width: 1920, height: 1080});
     // The area levels off and the total does not.
     const [total, area] = [f.chart.total.values, f.chart.area.values];
     const last = (v) => v[v.length - 1] / v[v.length - 2];

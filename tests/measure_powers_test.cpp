@@ -178,3 +178,23 @@ TEST(PowerForms, ClassCellsWriteThePowerAndTheShortFraction)
     }
     EXPECT_EQ(classHeaders().size(), classCells(measureTable(byCode(4), false).rows[0]).size());
 }
+
+// The class's rows keep the level shown among seven, near the middle where
+// the figure has room, and never run past its first or last level.
+TEST(PowerForms, ClassLevelsKeepTheShownLevelAmongSeven)
+{
+    struct Case {
+        int levels;
+        int nivel;
+        int first;
+        int last;
+    };
+    const Case cases[] = {
+        {7, 7, 1, 7}, {12, 1, 1, 7}, {12, 6, 3, 9}, {12, 12, 6, 12}, {3, 2, 1, 3}, {1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const LevelSpan span = classLevels(c.levels, c.nivel);
+        EXPECT_EQ(span.first, c.first) << c.levels << " levels, level " << c.nivel;
+        EXPECT_EQ(span.last, c.last) << c.levels << " levels, level " << c.nivel;
+    }
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fractal/fractal.h"
+#include "fractal/level_pictures.h"
 
 namespace trevanos {
 
@@ -11,13 +12,9 @@ namespace trevanos {
 // the canvas shows it with "Colorear las copias".
 QImage copiesImage(const Fractal& fractal, int nivel, double scale = 1.0);
 
-// The levels side by side, left to right in the order given, each a whole
-// canvas as fractalImage draws it (its copies coloured where asked), with a
-// white gap between them.
+// The core's levelStrip as an image: the levels side by side, each a whole
+// canvas as fractalImage draws it (its copies coloured where asked).
 QImage levelStripImage(const Fractal& fractal, const std::vector<int>& levels, double scale = 1.0,
                        bool copies = false);
-
-// The gap between two levels of a strip, in pixels.
-int stripGap(double scale);
 
 }  // namespace trevanos

@@ -1,5 +1,7 @@
 #include "measure/power_forms.h"
 
+#include <algorithm>
+
 #include "canvas/translatable.h"
 #include "measure/exact_value.h"
 #include "measure/measure_table.h"
@@ -89,6 +91,13 @@ std::vector<std::string> classHeaders()
             QT_TRANSLATE_NOOP("Medidas", "Total"),
             //: The area, exact.
             QT_TRANSLATE_NOOP("Medidas", "Área")};
+}
+
+LevelSpan classLevels(int levels, int nivel)
+{
+    constexpr int kLevelRows = 7;
+    const int first = std::clamp(nivel - kLevelRows / 2, 1, std::max(1, levels - kLevelRows + 1));
+    return {first, std::min(levels, first + kLevelRows - 1)};
 }
 
 }  // namespace trevanos

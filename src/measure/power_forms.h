@@ -36,4 +36,13 @@ std::vector<std::string> classCells(const MeasureRow& r);
 // Its headers, Spanish, marked for translation in the context "Medidas".
 std::vector<std::string> classHeaders();
 
+// The levels the class's table shows of a figure with so many: at most seven,
+// around the level shown, so that the rows stay large on any screen; the
+// limit's row comes after them.
+struct LevelSpan {
+    int first;
+    int last;
+};
+LevelSpan classLevels(int levels, int nivel);
+
 }  // namespace trevanos

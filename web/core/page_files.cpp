@@ -95,15 +95,15 @@ EMSCRIPTEN_KEEPALIVE const char* mvSvg(int code, int level, int previous, const 
 
 // The figure's table of measures as JSON: "rows", each the desktop's
 // cells (lengths in cm, areas in cm², exact values in multiples of ℓ; numbers
-// as [value, decimals]), the limit's last; and "facts", the dimension's
-// formula and value for the table's last row.
-EMSCRIPTEN_KEEPALIVE const char* mvMeasures(int code)
+// as [value, decimals]), the columns as drawn only with drawn, the limit's
+// last; and "facts", the dimension's formula and value for the table's last row.
+EMSCRIPTEN_KEEPALIVE const char* mvMeasures(int code, int drawn)
 {
     const MeasureTable t = measureTable(figureAt(code));
     const FigureFacts& f = t.facts;
     std::string out = "{\"rows\":[";
     for (std::size_t k = 0; k < t.rows.size(); ++k)
-        out += (k == 0 ? "" : ",") + row(rowCells(t.rows[k], kCoreMarks, numberCell));
+        out += (k == 0 ? "" : ",") + row(rowCells(t.rows[k], kCoreMarks, numberCell, drawn != 0));
     out += "],\"facts\":{";
     out += "\"dimensionFormula\":" + quoted(f.dimension.formula()) + ",\"dimension\":" + number(f.dimension.value()) +
            "}}";
@@ -121,11 +121,12 @@ EMSCRIPTEN_KEEPALIVE const char* mvMeasuresNote(int code, const char* language)
 }
 
 // The table's short column titles as the desktop's window shows them, for
-// the page to translate: {"context": …, "titles": [Spanish, …]}.
-EMSCRIPTEN_KEEPALIVE const char* mvMeasureTitles()
+// the page to translate: {"context": …, "titles": [Spanish, …]}, the
+// columns as drawn only with drawn.
+EMSCRIPTEN_KEEPALIVE const char* mvMeasureTitles(int drawn)
 {
     std::string out = "{\"context\":" + quoted(kColumnTitles) + ",\"titles\":[";
-    for (const MeasureColumn& c : shownColumns())
+    for (const MeasureColumn& c : shownColumns(drawn != 0))
         out += (out.back() == '[' ? "" : ",") + quoted(c.title);
     answer() = out + "]}";
     return answer().c_str();

@@ -4,7 +4,11 @@ namespace trevanos {
 
 const std::uint8_t* asRgba(const RasterSurface& surface, std::vector<std::uint32_t>& out)
 {
-    const PixelBuffer& buffer = surface.pixels();
+    return asRgba(surface.pixels(), out);
+}
+
+const std::uint8_t* asRgba(const PixelBuffer& buffer, std::vector<std::uint32_t>& out)
+{
     out.resize(buffer.pixels.size());
     for (std::size_t k = 0; k < out.size(); ++k) {
         const std::uint32_t p = buffer.pixels[k];

@@ -34,6 +34,7 @@ function generatorReacted(code) {
         generator.scene = coreJson(state.core._mvgScene());  // the name the caption shows, among the rest
         redraw();
         followLab();
+        followLevels();
     }
     showGenerator();
     return code;
@@ -167,6 +168,7 @@ function enterGenerator() {
     layout();
     showGenerator();
     followLab();
+    followLevels();
     $("g-editor").focus();
 }
 

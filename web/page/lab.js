@@ -6,21 +6,21 @@
 // this file draws the chart on a canvas and translates the words.
 "use strict";
 
-const lab = {opener: null, pending: 0, shown: null};
+const lab = {opener: null, pending: 0, shown: null, boxes: null, size: 0, across: 4, chartShown: false};
 
 function labKind() { return generator.shown ? 1 : 0; }
 
 // The chart from the core's numbers: its axes, the sizes fitted in red, the
-// others in grey, the fitted line in blue, the window's colours.
-function drawLabChart(count) {
-    const canvas = $("lab-grafica");
+// others in grey, the fitted line in blue, the window's colours; grown by
+// `grow` whole, words and dots alike, for the class.
+function drawLabChart(count, canvas = $("lab-grafica"), grow = 1) {
     const ratio = devicePixelRatio || 1;
     const box = canvas.getBoundingClientRect();
     canvas.width = Math.round(box.width * ratio);
     canvas.height = Math.round(box.height * ratio);
     const c = canvas.getContext("2d");
-    c.setTransform(ratio, 0, 0, ratio, 0, 0);
-    const [w, h] = [box.width, box.height];
+    c.setTransform(ratio * grow, 0, 0, ratio * grow, 0, 0);
+    const [w, h] = [box.width / grow, box.height / grow];
     c.fillStyle = "#fff";
     c.fillRect(0, 0, w, h);
     c.font = '11px "Liberation Sans", sans-serif';
@@ -103,6 +103,8 @@ function fillLab() {
     lab.shown = null;
     $("lab-pendiente").textContent = translate("BoxCountLab", "Contando cajas…");
     $("lab-nota").textContent = "";
+    $("lab-cajas-texto").textContent = $("lab-paso").textContent = "";
+    $("lab-menos").disabled = $("lab-mas").disabled = true;
     $("laboratorio").setAttribute("aria-busy", "true");
     setTimeout(() => {
         if (asked === lab.pending && $("laboratorio").open && state.core._mvLabCount(labKind()) > 0)
@@ -114,6 +116,9 @@ function fillLab() {
 function speakLab() {
     const count = withString(language, (code) => coreJson(state.core._mvLab(code)));
     lab.shown = count;
+    // The boxes across the figure kept from one count to the next, as the window's.
+    lab.size = Math.min(count.side, Math.max(1, count.side / lab.across));
+    showLabBoxes();
     $("lab-pendiente").textContent = spokenText(count.slope);
     $("lab-nota").textContent = spokenText(count.note);
     $("laboratorio").setAttribute("aria-busy", "false");
@@ -132,7 +137,138 @@ function toggleLab() {
     $("lab-cerrar").focus();
 }
 
+// The boxes of the size chosen on the figure, the table's row marked, and the
+// way to the dimension without logarithms, as the core counts and says them.
+function drawLabBoxes(canvas) {
+    const core = state.core;
+    const ratio = devicePixelRatio || 1;
+    const device = Math.max(1, Math.round(canvas.getBoundingClientRect().width * ratio));
+    const pointer = core._mvLabGrid(lab.size, device);
+    if (!pointer)
+        return;
+    canvas.width = canvas.height = device;
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, device * device * 4);
+    canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), device, device), 0, 0);
+}
+
+// The table of sizes and counts, the size shown marked; `around` rows at most
+// about it, for the class.
+function labBoxTable(boxes, around = Infinity) {
+    const head = document.createElement("thead");
+    head.append(tableRow([translate("BoxCountLab", "Lado de la caja"), translate("BoxCountLab", "Cajas con figura"),
+                          translate("BoxCountLab", "Veces más")], "th"));
+    const body = document.createElement("tbody");
+    const at = boxes.rows.findIndex(([side]) => side === lab.size);
+    const first = Math.max(0, Math.min(at - Math.floor(around / 2), boxes.rows.length - around));
+    boxes.rows.forEach(([side, count, times], k) => {
+        if (k < first || k >= first + around)
+            return;
+        const row = tableRow([`${side} px`, String(count), times === null ? "" : coreNumber(times, 2)], "td");
+        row.dataset.size = side;
+        if (side === lab.size) {
+            row.className = "actual";
+            row.setAttribute("aria-current", "true");
+        }
+        row.addEventListener("click", () => setLabBoxSize(side));
+        body.append(row);
+    });
+    return [head, body];
+}
+
+function showLabBoxes() {
+    const core = state.core;
+    const canvas = $("lab-cajas");
+    drawLabBoxes(canvas);
+    const boxes = withString(language, (code) => coreJson(core._mvLabBoxes(lab.size, code)));
+    lab.boxes = boxes;
+    const sentence = withArgs(translate("BoxCountLab", "Cajas de %1 píxeles de lado: %2 de %3 tocan la figura."),
+                              String(boxes.size), String(boxes.boxes), String(boxes.all));
+    $("lab-cajas-texto").textContent = sentence;
+    canvas.setAttribute("aria-label", sentence);
+    $("lab-paso").textContent = spokenText(boxes.step);
+    $("lab-mas").disabled = lab.size <= 1;
+    $("lab-menos").disabled = lab.size >= lab.shown.side;
+    const [head, body] = labBoxTable(boxes);
+    $("lab-tabla").replaceChildren(head, body);
+    // The size's row in the middle of the table's own frame, the panel left where it is.
+    const marked = body.querySelector(".actual");
+    if (marked)
+        $("lab-marco").scrollTop = marked.offsetTop - $("lab-marco").clientHeight / 2;
+    if (labClassOpen())
+        fillLabClass();
+}
+
+// "+" halves the boxes' side (more boxes), "−" doubles it, as the window's
+// buttons; a row of the table picks a size.
+function setLabBoxSize(size) {
+    if (!lab.shown || size < 1 || size > lab.shown.side || size === lab.size)
+        return;
+    lab.size = size;
+    lab.across = lab.shown.side / size;
+    showLabBoxes();
+}
+
+// F5 from the lab: the boxes on the figure over the whole screen, the sizes
+// and counts about the one shown and the way without logarithms beside them,
+// every word 4% of the screen's height; + and − halve and double the boxes,
+// G turns to the log-log chart, Esc or F5 goes back.
+function projectLab() {
+    if (!lab.shown)
+        return;
+    lab.chartShown = false;
+    const form = $("lab-clase");
+    form.hidden = false;
+    form.requestFullscreen().catch(() => {});
+    form.focus();
+    requestAnimationFrame(fillLabClass);
+}
+
+function labClassOpen() { return !$("lab-clase").hidden; }
+
+function closeLabClass() {
+    $("lab-clase").hidden = true;
+    if (document.fullscreenElement)
+        document.exitFullscreen().catch(() => {});
+    $("lab-cerrar").focus();
+}
+
+function fillLabClass() {
+    if (!lab.shown || !lab.boxes)
+        return;
+    $("lab-clase-titulo").textContent = withArgs(translate("BoxCountLab", "%1, nivel %2: cajas de lado 1 a %3 píxeles"),
+        generator.shown ? generatorName() : figureName(state.core._mvFigure()), String(lab.shown.level), String(lab.shown.side));
+    // The chart has its own title.
+    $("lab-clase-titulo").hidden = lab.chartShown;
+    $("lab-clase-cajas").hidden = lab.chartShown;
+    $("lab-clase-lado").hidden = lab.chartShown;
+    $("lab-clase-grafica").hidden = !lab.chartShown;
+    $("lab-clase-texto").textContent = $("lab-cajas-texto").textContent;
+    $("lab-clase-paso").textContent = lab.chartShown ? $("lab-pendiente").textContent : $("lab-paso").textContent;
+    $("lab-clase-cajas").setAttribute("aria-label", $("lab-cajas-texto").textContent);
+    $("lab-clase-grafica").setAttribute("aria-label", $("lab-pendiente").textContent);
+    if (lab.chartShown) {
+        const size = parseFloat(getComputedStyle($("lab-clase")).fontSize);
+        drawLabChart(lab.shown, $("lab-clase-grafica"), size / 11);
+        return;
+    }
+    drawLabBoxes($("lab-clase-cajas"));
+    $("lab-clase-tabla").replaceChildren(...labBoxTable(lab.boxes, 5));
+}
+
+function onLabClassKey(event) {
+    const keys = {"Escape": closeLabClass, "F5": closeLabClass, "+": () => setLabBoxSize(lab.size / 2),
+                  "=": () => setLabBoxSize(lab.size / 2), "-": () => setLabBoxSize(lab.size * 2),
+                  "g": () => { lab.chartShown = !lab.chartShown; fillLabClass(); }};
+    const action = keys[event.key.length === 1 ? event.key.toLowerCase() : event.key];
+    if (action) {
+        event.preventDefault();
+        action();
+    }
+}
+
 function closeLab() {
+    if (labClassOpen())
+        closeLabClass();
     ++lab.pending;
     lab.shown = null;
     $("laboratorio").close();
@@ -153,8 +289,14 @@ function nameLab() {
     $("lab-titulo").textContent = tab;
     // Named before a count too; once counted, by the sentence under it.
     if (!lab.shown)
-        $("lab-grafica").setAttribute("aria-label", tab);
+        for (const id of ["lab-grafica", "lab-cajas", "lab-clase-cajas", "lab-clase-grafica"])
+            $(id).setAttribute("aria-label", tab);
     $("lab-cerrar").textContent = pageWords().close;
+    $("lab-proyectar").textContent = accessKey(translate("MeasuresWindow", "&Proyectar (F5)")).text;
+    $("lab-mas").title = translate("BoxCountLab", "Cajas de lado la mitad");
+    $("lab-menos").title = translate("BoxCountLab", "Cajas de lado el doble");
+    $("lab-menos").setAttribute("aria-label", $("lab-menos").title);
+    $("lab-mas").setAttribute("aria-label", $("lab-mas").title);
     if (lab.shown && $("laboratorio").open)
         speakLab();
 }
@@ -162,4 +304,7 @@ function nameLab() {
 function wireLab() {
     $("dimension").addEventListener("click", toggleLab);
     $("lab-cerrar").addEventListener("click", closeLab);
+    $("lab-mas").addEventListener("click", () => setLabBoxSize(lab.size / 2));
+    $("lab-proyectar").addEventListener("click", projectLab);
+    $("lab-menos").addEventListener("click", () => setLabBoxSize(lab.size * 2));
 }

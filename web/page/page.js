@@ -260,6 +260,7 @@ function command(run) {
     redraw(start);
     followMeasures();
     followLab();
+    followLevels();
 }
 
 // Another figure goes back to the whole canvas, as on the desktop.
@@ -486,6 +487,7 @@ function speak(code) {
     $("svg").textContent = words.saveSvg;
     nameMeasures();
     nameLab();
+    nameLevels();
     $("completa").textContent = words.fullScreen;
     $("acercar").setAttribute("aria-label", words.zoomIn);
     $("alejar").setAttribute("aria-label", words.zoomOut);
@@ -514,6 +516,23 @@ function speak(code) {
 function onKey(event) {
     if (projector.open)
         return onProjectorKey(event);
+    if (labClassOpen())
+        return onLabClassKey(event);
+    if (event.key === "F5" && $("laboratorio").open) {
+        event.preventDefault();
+        return projectLab();
+    }
+    if (classMeasuresOpen()) {
+        if (event.key === "Escape" || event.key === "F5") {
+            event.preventDefault();
+            closeClassMeasures();
+        }
+        return;
+    }
+    if (event.key === "F5" && $("medidas").open) {
+        event.preventDefault();
+        return projectMeasures();
+    }
     // The worksheet's dialog keeps its keys: "-" in a level box is no level change.
     if ($("hoja-dialogo").open)
         return;
@@ -529,6 +548,10 @@ function onKey(event) {
     if (event.key === "Escape" && $("laboratorio").open) {
         event.preventDefault();
         return closeLab();
+    }
+    if (event.key === "Escape" && $("niveles").open) {
+        event.preventDefault();
+        return closeLevels();
     }
     // Esc leaves full screen, as it leaves the desktop's projector view, also
     // where the browser does not do it itself.
@@ -550,7 +573,7 @@ function onKey(event) {
         const step = state.core._mvZoomStep();
         const actions = {"+": () => zoomAbout(step, ...centre), "=": () => zoomAbout(step, ...centre),
                          "-": () => zoomAbout(1 / step, ...centre), "0": wholeFigure, "s": savePng,
-                         "m": toggleMeasures};
+                         "m": toggleMeasures, "k": () => switchLevels("copies"), "l": () => switchLevels("strip")};
         const action = actions[event.key.toLowerCase()];
         if (action) {
             event.preventDefault();
@@ -662,6 +685,9 @@ function wire() {
     $("svg").addEventListener("click", saveSvg);
     $("medir").addEventListener("click", toggleMeasures);
     $("medidas-cerrar").addEventListener("click", closeMeasures);
+    $("medidas-dibujo").addEventListener("change", (e) => showDrawnMeasures(e.target.checked));
+    $("medidas-proyectar").addEventListener("click", projectMeasures);
+    new ResizeObserver(() => measures.chart && classMeasuresOpen() && drawClassChart(measures.chart)).observe($("medidas-clase"));
     $("completa").addEventListener("click", toggleFullScreen);
     $("idioma").addEventListener("change", (e) => {
         localStorage.setItem("idioma", e.target.value);
@@ -675,6 +701,7 @@ function wire() {
     wireWorksheet();
     wireLab();
     wireShare();
+    wireLevels();
     new ResizeObserver(() => layout()).observe($("lienzo"));
 }
 
@@ -715,5 +742,5 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
         navigator.serviceWorker.register("sw.js").catch(() => {});
 });
 
-self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab, share,
-                showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};
+self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab, share, levels,
+                showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code, drawn) => measuresOf(code, drawn).rows};

@@ -278,6 +278,86 @@ async function measuresPanel() {
     await page.close();
 }
 
+// Medidas for the class: the columns as drawn behind a switch with why they
+// differ, and F5's table of powers and fractions, the window's own texts, with
+// its chart, large enough for the back row.
+async function measuresForClass() {
+    const page = await open("", {width: 1920, height: 1080});
+    await page.select("#idioma", "es");
+    await page.evaluate(() => morvela.show(0, 7));
+    await page.click("#medir");
+    const headers = () => page.$$eval("#medidas-tabla thead th", (ths) => ths.map((th) => th.textContent));
+    check(!(await page.$eval("#medidas-dibujo", (e) => e.checked)) && (await headers()).length === 8 &&
+          await page.$eval("#medidas-porque", (e) => e.hidden), "the columns as drawn wait behind their switch");
+    await page.click("#medidas-dibujo");
+    const h = await headers();
+    const why = await page.$eval("#medidas-porque", (e) => (e.hidden ? "" : e.textContent));
+    check(h.length === 12 && h[2] === "dibujadas", `the switch adds the columns as drawn: ${h}`);
+    check(why.includes("twips enteros") && why.includes("5103 twips"), `with why they differ, the snowflake's shrinking: ${why}`);
+    // The drawn pieces and area equal to the desktop's file.
+    const csv = runRender(["--measures", "0", "--csv"]).toString().trim().split("\n").slice(1).map((l) => l.split(","));
+    const rows = await page.evaluate(() => morvela.measures(0, true));
+    const wrong = rows.slice(0, -1).findIndex((r, k) => r[2][0] !== Number(csv[k][2]) ||
+        Math.abs(r[11][0] - Number(csv[k][11]) * (2.54 / 1440) ** 2) > 1e-3);
+    check(wrong < 0, `the drawn columns are the desktop's: row ${wrong + 1}`);
+    await page.select("#idioma", "en");
+    check((await page.$eval("#medidas-porque", (e) => e.textContent)).includes("whole twips"), "the sentence in English");
+    await page.select("#idioma", "es");
+
+    await page.keyboard.press("F5");
+    const form = () => page.evaluate(() => {
+        const table = document.getElementById("clase-tabla");
+        const cells = (row) => [...row.children].map((c) => c.textContent);
+        const cell = table.tBodies[0].rows[0].cells[1];
+        return {shown: !document.getElementById("medidas-clase").hidden,
+                title: document.getElementById("clase-titulo").textContent,
+                headers: cells(table.tHead.rows[0]), rows: [...table.tBodies[0].rows].map(cells),
+                marked: [...table.tBodies[0].rows].findIndex((r) => r.getAttribute("aria-current") === "true"),
+                textShare: parseFloat(getComputedStyle(cell).fontSize) * 0.73 / innerHeight,
+                chart: measures.chart};
+    });
+    let f = await form();
+    check(f.shown && f.title === "Medidas: Cristal de nieve", `F5 projects Medidas: ${f.title}`);
+    check(f.headers.join("|") === "Nivel|Piezas|Pieza|Total|Área", `the class's headers: ${f.headers}`);
+    check(f.rows.length === 8 && f.marked === 6 &&
+          f.rows[6].join("|") === "7|3·4⁶ = 12288|ℓ/3⁶ = ℓ/729|3·(4/3)⁶·ℓ|(8/5 − 3/5·(4/9)⁶)·A₁" &&
+          f.rows[7].join("|") === "∞|∞|0|∞|8/5·A₁", `the window's powers and fractions: ${JSON.stringify(f.rows.slice(6))}`);
+    for (const [width, height] of [[1920, 1080], [3840, 2160]]) {
+        await page.setViewport({width, height});
+        const share = (await form()).textShare;
+        check(share >= 0.025, `at ${width}x${height} the digits stand ${(100 * share).toFixed(1)}% of the screen's height`);
+    }
+    await page.setViewport({width: 1920, height: 1080});
+    // The area levels off and the total does not.
+    const [total, area] = [f.chart.total.values, f.chart.area.values];
+    const last = (v) => v[v.length - 1] / v[v.length - 2];
+    check(total.length === 7 && last(total) > 1.3 && last(area) < 1.01, `the chart's total grows and its area levels off: ${last(total)}, ${last(area)}`);
+    const colours = await page.evaluate(() => {
+        const c = document.getElementById("clase-grafica");
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        let blue = 0, orange = 0;
+        for (let k = 0; k < d.length; k += 4) {
+            blue += d[k] === 0 && d[k + 1] === 60 && d[k + 2] === 160;
+            orange += d[k] === 170 && d[k + 1] === 60 && d[k + 2] === 0;
+        }
+        return [blue, orange];
+    });
+    check(colours[0] > 500 && colours[1] > 500, `the chart draws both lines: ${colours}`);
+    if (process.env.MORVELA_SHOTS)
+        await page.screenshot({path: join(process.env.MORVELA_SHOTS, "measures-class.png")});
+    // The carpet: its rows around the level shown, and an area without a limit's line that grows.
+    await page.keyboard.press("Escape");
+    check(!(await form()).shown && await page.$eval("#medidas", (e) => e.open), "Esc goes back to Medidas");
+    await page.evaluate(() => morvela.show(7, 3));
+    await page.click("#medidas-proyectar");
+    f = await form();
+    check(f.rows[f.marked]?.join("|") === "3|8³ = 512|ℓ/3³ = ℓ/27|4·ℓ + 4/5·((8/3)³ − 1)·ℓ|(8/9)³·ℓ²",
+          `the carpet's third level: ${f.rows[f.marked]}`);
+    await page.keyboard.press("F5");
+    check(!(await form()).shown, "F5 again goes back");
+    await page.close();
+}
+
 // What a click on a download button hands the browser: the file's name and bytes.
 function downloaded(page, button) {
     return page.evaluate(async (button) => {
@@ -721,8 +801,73 @@ async function labPanel() {
     const comma = (v, n) => v.toFixed(n).replace(".", ",");
     check(lab.slope.startsWith(`Pendiente de la recta: ${comma(lab.value, 2)}, con cajas de `) &&
           lab.slope.endsWith("Dimensión de semejanza: log 8 / log 3 ≈ 1,8928."), `the carpet's sentence: ${lab.slope}`);
+    // The boxes on the figure: the table is the desktop's count, and the
+    // shaded boxes on the canvas's pixels are as many as the sentence says.
+    const table = runRender(["--boxcount", "alfombra", "--level", "5"]).toString().split("\n")
+        .filter((l) => /^\d+ \d+$/.test(l)).map((l) => l.split(" ").map(Number)).sort((a, b) => b[0] - a[0]);
+    const boxes = (id = "lab-cajas") => page.evaluate((id) => {
+        const c = document.getElementById(id);
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        const across = morvela.lab.shown.side / morvela.lab.size;
+        const box = c.width / across;
+        let shaded = 0;
+        for (let i = 0; i < across; ++i)
+            for (let j = 0; j < across; ++j) {
+                let found = false;
+                for (let x = Math.ceil(i * box) + 1; x < Math.floor((i + 1) * box) - 1 && !found; ++x)
+                    for (let y = Math.ceil(j * box) + 1; y < Math.floor((j + 1) * box) - 1 && !found; ++y) {
+                        const k = 4 * (y * c.width + x);
+                        found = d[k] >= 150 && d[k + 2] <= 105 && d[k + 1] >= 100;
+                    }
+                shaded += found;
+            }
+        return {size: morvela.lab.size, shaded, rows: morvela.lab.boxes.rows.map((r) => [r[0], r[1]]),
+                sentence: document.getElementById("lab-cajas-texto").textContent,
+                step: document.getElementById("lab-paso").textContent,
+                marked: document.querySelector("#lab-tabla tr.actual")?.dataset.size};
+    }, id);
+    let b = await boxes();
+    check(JSON.stringify(b.rows) === JSON.stringify(table), `the table of sizes and counts is the desktop's: ${JSON.stringify(b.rows)}`);
+    check(b.size === 1024 && b.shaded === 16 && b.sentence === "Cajas de 1024 píxeles de lado: 16 de 16 tocan la figura.",
+          `four boxes across at first, all shaded: ${b.sentence}, ${b.shaded} on the pixels`);
+    await page.click("#lab-mas");
+    b = await boxes();
+    check(b.size === 512 && b.shaded === 60 && b.marked === "512" && b.sentence.includes(": 60 de 64 "),
+          `"+" halves the boxes' side, as the window's: ${b.sentence}, ${b.shaded} shaded on the pixels, row ${b.marked}`);
+    check(b.step.includes("3,75"), `the way without logarithms, 60 boxes for 16: ${b.step}`);
+    await page.click("#lab-mas");
+    b = await boxes();
+    check(b.size === 256 && b.shaded === 236, `and again: ${b.shaded} of 236 shaded on the pixels`);
     if (shots)
         await page.screenshot({path: join(shots, "lab-figure.png")});
+    await page.click("#lab-menos");
+    check((await boxes()).size === 512, `"−" doubles it`);
+    // F5 projects the boxes for the class: as many shaded, + and − as the
+    // buttons, G the chart, the words large enough for the back row.
+    await page.keyboard.press("F5");
+    const form = () => page.evaluate(() => ({
+        shown: !document.getElementById("lab-clase").hidden,
+        chart: !document.getElementById("lab-clase-grafica").hidden,
+        rows: document.querySelectorAll("#lab-clase-tabla tbody tr").length,
+        marked: document.querySelector("#lab-clase-tabla tr.actual")?.dataset.size,
+        share: parseFloat(getComputedStyle(document.getElementById("lab-clase-paso")).fontSize) * 0.73 / innerHeight}));
+    let f = await form();
+    const projected = await boxes("lab-clase-cajas");
+    check(f.shown && projected.shaded === 60 && f.rows === 5 && f.marked === "512",
+          `F5 projects the boxes: ${projected.shaded} shaded of 60, ${f.rows} rows about 512 px`);
+    check(f.share >= 0.025, `the projected words stand ${(100 * f.share).toFixed(1)}% of the screen's height`);
+    await page.keyboard.press("+");
+    check((await boxes("lab-clase-cajas")).shaded === 236, "+ halves the projected boxes' side");
+    await page.keyboard.press("g");
+    check((await form()).chart, "G turns to the chart");
+    if (shots)
+        await page.screenshot({path: join(shots, "lab-class-chart.png")});
+    await page.keyboard.press("g");
+    if (shots)
+        await page.screenshot({path: join(shots, "lab-class.png")});
+    await page.keyboard.press("Escape");
+    f = await form();
+    check(!f.shown && await page.$eval("#laboratorio", (e) => e.open), "Esc goes back to the lab");
     await page.click("#aumentar");
     lab = await counted();
     check(lab.level === 6, `the lab follows the level: ${lab.level}`);
@@ -743,6 +888,80 @@ async function labPanel() {
         await page.screenshot({path: join(shots, "lab-generator.png")});
     await page.keyboard.press("Escape");
     check(!(await page.$eval("#laboratorio", (e) => e.open)), "Esc closes the lab");
+    await page.close();
+}
+
+// "Colorear las copias" (Ctrl+K) and "Tira de niveles" (Ctrl+L): the panel's
+// pixels equal to trevanos-render --copies and --strip, for every figure and
+// a pupil's generator, and the switches as the desktop's menu has them.
+async function levelsPanel() {
+    const page = await open("?scale=1");
+    const shots = process.env.MORVELA_SHOTS;
+    await page.select("#idioma", "es");
+    const panelOpen = () => page.$eval("#niveles", (e) => e.open);
+    const pressed = () => page.evaluate(() => [morvela.levels.copies, morvela.levels.strip]);
+    check(await page.$eval("#copias", (e) => e.disabled), "the copies wait for a figure");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("k");
+    await page.keyboard.up("Control");
+    check(!(await panelOpen()), "Ctrl+K before a figure opens nothing");
+
+    const compare = async (what, args) => {
+        const ours = await canvasPixels(page, "niveles-lienzo");
+        const theirs = await desktopPixels(page, args);
+        const size = await page.$eval("#niveles-lienzo", (c) => [c.width, c.height]);
+        const same = size[0] === theirs.width && size[1] === theirs.height;
+        const wrong = same ? differing(ours, theirs.data) : -1;
+        check(wrong === 0, `${what}: ${wrong} pixels differ (${size} against ${theirs.width}x${theirs.height})`);
+        return wrong;
+    };
+    const press = async (key) => {
+        await page.keyboard.down("Control");
+        await page.keyboard.press(key);
+        await page.keyboard.up("Control");
+    };
+    console.log("figure       level  copies  strip 1-4 coloured  (pixels that differ from trevanos-render)");
+    for (let code = 0; code < kFigures.length; ++code) {
+        const maximum = await page.evaluate((c) => morvela.state.core._mvMaximum(c), code);
+        const level = Math.min(3, maximum);
+        await page.evaluate((c, l) => morvela.show(c, l), code, level);
+        await page.focus("#picture1");
+        await press("k");
+        check(await panelOpen(), `${kFigures[code]}: Ctrl+K opens the copies`);
+        const copies = await compare(`${kFigures[code]} ${level} copies`,
+                                     ["--figure", String(code), "--level", String(level), "--copies"]);
+        await press("l");
+        const top = Math.min(4, maximum);
+        const strip = await compare(`${kFigures[code]} strip`,
+                                    ["--figure", String(code), "--strip", `1-${top}`, "--copies"]);
+        if (shots && code === 0)
+            await page.screenshot({path: join(shots, "levels-strip.png")});
+        console.log(`${kFigures[code].padEnd(12)} ${String(level).padStart(5)}  ${String(copies).padStart(6)}  ${String(strip).padStart(9)}`);
+        await page.keyboard.press("Escape");
+        check(!(await panelOpen()) && String(await pressed()) === "false,false", `${kFigures[code]}: Esc closes the panel, both switches off`);
+    }
+
+    // The strip alone keeps the figure's red, and follows the level's figure.
+    await page.evaluate(() => morvela.show(0, 2));
+    await page.click("#tira");
+    check(String(await pressed()) === "false,true" && (await page.$eval("#niveles-titulo", (e) => e.textContent)) === "Tira de niveles",
+          "the strip's button opens the strip, uncoloured, under its title");
+    await compare("copo strip", ["--figure", "0", "--strip", "1-4"]);
+    await page.evaluate(() => morvela.show(4, 2));
+    await compare("hilbert strip after a change of figure", ["--figure", "4", "--strip", "1-4"]);
+    await page.click("#tira");
+    check(!(await panelOpen()), "the strip's button again closes the panel");
+
+    const examples = new URL("../../examples/generators/", import.meta.url).pathname;
+    await page.evaluate(() => morvela.enterGenerator());
+    await page.select("#g-ejemplos", "0");
+    await page.evaluate(() => morvela.showGenerator(3));
+    await page.click("#copias");
+    await compare("the snowflake preset's copies", ["--generator", join(examples, "copo.json"), "--level", "3", "--copies"]);
+    await page.click("#tira");
+    await compare("the snowflake preset's strip", ["--generator", join(examples, "copo.json"), "--strip", "1-4", "--copies"]);
+    if (shots)
+        await page.screenshot({path: join(shots, "levels-generator.png")});
     await page.close();
 }
 
@@ -1148,8 +1367,8 @@ async function lesson() {
 const shared = {open, check, origin, browser};
 const only = process.env.MORVELA_ONLY;
 try {
-    for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, projectorView, labPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk,
+    for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, measuresForClass, svgDownload, pinch,
+                                              fullScreen, projectorView, labPanel, levelsPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk,
                                               sharedLinks: () => sharedLinks(shared), backAndForward: () => backAndForward(shared),
                                               hostileLinks: () => hostileLinks(shared), qrCodes: () => qrCodes(shared)}))
         if (!only || only === name)

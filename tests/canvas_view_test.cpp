@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "logic/canvas_view.h"
 
 using trevanos::CanvasView;
@@ -89,4 +91,33 @@ TEST(CanvasView, ANewAreaKeepsTheTwipAtTheCentre)
     v.setArea(900, 600, 3);
     expectNear(v.twipAt(v.centre()), middle, "the same canvas, larger");
     EXPECT_EQ(v.zoom(), 4);
+}
+
+// A link's view shown on areas of other sizes: the same twip at the centre
+// wherever the canvas allows, pushed inside where a smaller zoom would show
+// beyond it.
+TEST(CanvasView, AViewAboutATwipKeepsItAtTheCentre)
+{
+    struct Case {
+        const char* what;
+        double zoom;
+        ViewPoint middle;
+        ViewPoint shown;  // expected at the centre
+    };
+    const Case cases[] = {
+        {"inside", 4, {1000, 700}, {1000, 700}},
+        {"beyond the deepest zoom", 100, {1000, 700}, {1000, 700}},
+        {"near the top left", 2, {100, 50}, {1125, 750}},
+        {"near the bottom right", 2, {4490, 2990}, {3375, 2250}},
+        {"whole", 1, {1000, 700}, {2250, 1500}},
+    };
+    for (const Case& c : cases) {
+        for (const double width : {600.0, 1500.0}) {
+            CanvasView v;
+            v.setArea(width, width * 2 / 3, width / 300);  // the same canvas on a larger screen
+            v.showAbout(c.zoom, c.middle);
+            EXPECT_DOUBLE_EQ(v.zoom(), std::min(c.zoom, CanvasView::kMaxZoom)) << c.what;
+            expectNear(v.middle(), c.shown, c.what);
+        }
+    }
 }

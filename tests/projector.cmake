@@ -21,3 +21,9 @@ gtest_discover_tests(projector_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 3
 add_executable(shown_model_tests shown_model_test.cpp)
 target_link_libraries(shown_model_tests PRIVATE trevanos_shown GTest::gtest_main)
 gtest_discover_tests(shown_model_tests NO_PRETTY_VALUES)
+
+# The link that carries what is shown to another screen. No Qt.
+add_executable(share_link_tests share_link_test.cpp)
+target_link_libraries(share_link_tests PRIVATE trevanos_shown GTest::gtest_main)
+target_compile_definitions(share_link_tests PRIVATE TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
+gtest_discover_tests(share_link_tests NO_PRETTY_VALUES)

@@ -40,6 +40,14 @@ void CanvasView::pan(ViewPoint by)
     keepInside();
 }
 
+void CanvasView::showAbout(double z, ViewPoint middle)
+{
+    zoom_ = std::clamp(z, 1.0, kMaxZoom);
+    const double perPixel = kTwipsPerPixel / magnification();
+    origin_ = {middle.x - width_ / 2 * perPixel, middle.y - height_ / 2 * perPixel};
+    keepInside();
+}
+
 double shownZoom(double zoom) { return zoom < 10.0 ? std::round(zoom * 10.0) / 10.0 : std::round(zoom); }
 
 void CanvasView::reset()

@@ -43,6 +43,12 @@ public:
     void pan(ViewPoint by);
     void reset();
 
+    // The twip at the area's centre; and a zoom z (kept within 1..kMaxZoom)
+    // with a twip there, moved only as far as keeps the view within the
+    // canvas: what a shared link carries from one screen to another of any size.
+    ViewPoint middle() const { return twipAt(centre()); }
+    void showAbout(double z, ViewPoint middle);
+
 private:
     void keepInside();
 

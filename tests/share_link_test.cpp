@@ -164,7 +164,7 @@ TEST(ShareLink, BrokenLinksOpenNothingAndSayWhy)
         {"", "nada tras «#»"},
         {"#", "nada tras «#»"},
         {huge, "demasiado largo"},
-        {"v=1&f=dragon&n=10&t=<script>", "carácter que no vale (el 21.º"},
+        {"v=1&f=dragon&n=10&t=<script>", "El carácter 21 tras «#» no vale"},
         {"v=1&f=dragon&n=10&x=1", "«x», que este programa no conoce"},
         {"v=1&f=dragon&n=10&nn=1", "«nn», que este programa no conoce"},
         {"v=1&f=dragon&n", "«n», que no es un dato"},

@@ -74,6 +74,118 @@
     </message>
 </context>
 <context>
+    <name>Enlace</name>
+    <message>
+        <source>El enlace lleva «%1», que no es un dato: cada dato es una letra, «=» y su valor, como «n=10».</source>
+        <extracomment>A link&apos;s part after &quot;#&quot; holds a piece %1 with no &quot;=&quot; in it.</extracomment>
+        <translation>Aquest enllaç porta «%1», que no és una dada: cada dada és una lletra, «=» i el seu valor, com ara «n=10».</translation>
+    </message>
+    <message>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <extracomment>%1 is a key of a link that the program does not know.</extracomment>
+        <translation>Aquest enllaç porta la dada «%1», que aquest programa no coneix: les seves dades són v, f, g, p, m, t, n, a, z, c i l.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
+        <translation>La dada «%1» apareix dues vegades a l&apos;enllaç: cada dada hi va una sola vegada.</translation>
+    </message>
+    <message>
+        <source>«g=%1» no es un generador: es su iniciador (s, t o c), su retícula (c, t o l) y sus divisiones de 1 a 64, como «sc4».</source>
+        <extracomment>&quot;g=&quot; in a link: a generator&apos;s initiator, lattice and divisions in three letters and a number.</extracomment>
+        <translation>«g=%1» no és un generador: és el seu iniciador (s, t o c), la seva retícula (c, t o l) i les seves divisions, entre 1 i 64, com ara «sc4».</translation>
+    </message>
+    <message>
+        <source>Al generador del enlace le falta «%1=»: lleva sus puntos («p=») y sus marcas («m=»).</source>
+        <extracomment>A link&apos;s generator lacks its points (p) or its marks (m).</extracomment>
+        <translation>Al generador de l&apos;enllaç li falta «%1=»: porta els seus punts («p=») i les seves marques («m=»).</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador del enlace no vale: es «x,y», con pasos de la retícula (enteros) o decimales con punto.</source>
+        <extracomment>%1 counts the points of a link&apos;s generator from 1.</extracomment>
+        <translation>El punt %1 del generador de l&apos;enllaç no és vàlid: és «x,y», amb passos de la retícula (enters) o decimals amb punt.</translation>
+    </message>
+    <message>
+        <source>Las marcas del enlace («m=») son letras s (sustituir), m (mantener) o r (reflejar), una por segmento.</source>
+        <translation>Les marques de l&apos;enllaç («m=») són lletres s (sustituir), m (mantener) o r (reflejar), una per segment.</translation>
+    </message>
+    <message>
+        <source>El nombre del generador del enlace no vale: es una línea de texto de como mucho 100 letras, sin «&lt;» ni «&gt;».</source>
+        <translation>El nom del generador de l&apos;enllaç no és vàlid: és una línia de text de 100 lletres com a màxim, sense «&lt;» ni «&gt;».</translation>
+    </message>
+    <message>
+        <source>Al enlace le falta «v=1»: un enlace de trevanos empieza por su versión.</source>
+        <translation>A l&apos;enllaç li falta «v=1»: un enllaç del trevanos comença per la seva versió.</translation>
+    </message>
+    <message>
+        <source>El enlace es de otra versión («v=%1»): este programa abre los de la versión 1.</source>
+        <translation>Aquest enllaç és d&apos;una altra versió («v=%1»): aquest programa obre els de la versió 1.</translation>
+    </message>
+    <message>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
+        <translation>Un enllaç ha de dir quin fractal mostra: una figura («f=») o un generador («g=»), només un dels dos.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
+        <extracomment>%1 is a key that only a generator&apos;s link holds (p, m or t).</extracomment>
+        <translation>La dada «%1» només va a l&apos;enllaç d&apos;un generador («g=»), no al d&apos;una figura.</translation>
+    </message>
+    <message>
+        <source>La figura «%1» no existe: es copo, anticopo, sierpinski, dragon, hilbert, mandelbrot, arbol o alfombra.</source>
+        <translation>La figura «%1» no existeix: és copo, anticopo, sierpinski, dragon, hilbert, mandelbrot, arbol o alfombra.</translation>
+    </message>
+    <message>
+        <source>El nivel del enlace («n=%1») no vale: para este fractal es un entero de 1 a %2.</source>
+        <extracomment>%1 is the level a link asks for (maybe empty), %2 the fractal&apos;s highest.</extracomment>
+        <translation>El nivell de l&apos;enllaç («n=%1») no és vàlid: per a aquest fractal és un enter entre 1 i %2.</translation>
+    </message>
+    <message>
+        <source>«a=%1» no vale: es 1 para ver el nivel anterior o 0 para no verlo.</source>
+        <translation>«a=%1» no és vàlid: és 1 per veure el nivell anterior o 0 per no veure&apos;l.</translation>
+    </message>
+    <message>
+        <source>El zoom del enlace («z=%1») no vale: es un número de 1 a 64.</source>
+        <translation>El zoom de l&apos;enllaç («z=%1») no és vàlid: és un nombre entre 1 i 64.</translation>
+    </message>
+    <message>
+        <source>El centro del enlace («c=%1») no vale: es «x,y», con x de 0 a 8535 e y de 0 a 6100.</source>
+        <translation>El centre de l&apos;enllaç («c=%1») no és vàlid: és «x,y», amb x entre 0 i 8535 i y entre 0 i 6100.</translation>
+    </message>
+    <message>
+        <source>El idioma del enlace («l=%1») no vale: es es, ca, gl, eu o en.</source>
+        <translation>La llengua de l&apos;enllaç («l=%1») no és vàlida: és es, ca, gl, eu o en.</translation>
+    </message>
+    <message>
+        <source>El enlace es demasiado largo: tras «#» lleva %1 caracteres y caben %2.</source>
+        <extracomment>%1 is how many characters a link&apos;s part after &quot;#&quot; has, %2 how many fit.</extracomment>
+        <translation>Aquest enllaç és massa llarg: després de «#» porta %1 caràcters i n&apos;hi caben %2.</translation>
+    </message>
+    <message>
+        <source>El enlace no lleva nada tras «#»: lleva la versión («v=1»), el fractal y su nivel.</source>
+        <translation>Aquest enllaç no porta res després de «#»: porta la versió («v=1»), el fractal i el seu nivell.</translation>
+    </message>
+    <message>
+        <source>El carácter %1 tras «#» no vale en un enlace: un enlace lleva letras sin acento, cifras y - . _ ~ % = &amp; , ;</source>
+        <extracomment>%1 counts the characters after &quot;#&quot; from 1.</extracomment>
+        <translation>El caràcter %1 després de «#» no és vàlid en un enllaç: un enllaç porta lletres sense accent, xifres i - . _ ~ % = &amp; , ;</translation>
+    </message>
+    <message>
+        <source>No es un enlace de trevanos: es una dirección http o https con la figura tras «#», de como mucho 2300 caracteres.</source>
+        <translation>No és un enllaç del trevanos: és una adreça http o https amb la figura després de «#», de 2300 caràcters com a màxim.</translation>
+    </message>
+    <message>
+        <source>La dirección de la página no vale: es una dirección http o https, como «https://escuela.example/morvela/».</source>
+        <translation>La pàgina no té una adreça vàlida: ha de ser una adreça http o https, com ara «https://escuela.example/morvela/».</translation>
+    </message>
+    <message>
+        <source>Este fractal no cabe en un enlace tal como es: guárdalo como archivo y compártelo así.</source>
+        <translation>Aquest fractal no cap en un enllaç tal com és: desa&apos;l com a fitxer i comparteix-lo així.</translation>
+    </message>
+    <message>
+        <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
+        <translation>Un enllaç seria massa llarg per a un codi QR: desa el fractal com a fitxer i comparteix-lo així.</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <source>CRISTAL DE NIEVE</source>

@@ -74,6 +74,118 @@
     </message>
 </context>
 <context>
+    <name>Enlace</name>
+    <message>
+        <source>El enlace lleva «%1», que no es un dato: cada dato es una letra, «=» y su valor, como «n=10».</source>
+        <extracomment>A link&apos;s part after &quot;#&quot; holds a piece %1 with no &quot;=&quot; in it.</extracomment>
+        <translation>The link holds “%1”, which is not a field: each field is a letter, “=” and its value, like “n=10”.</translation>
+    </message>
+    <message>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <extracomment>%1 is a key of a link that the program does not know.</extracomment>
+        <translation>The link holds the field “%1”, which this program does not know: its fields are v, f, g, p, m, t, n, a, z, c and l.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
+        <translation>The field “%1” appears twice in the link: each field goes in once.</translation>
+    </message>
+    <message>
+        <source>«g=%1» no es un generador: es su iniciador (s, t o c), su retícula (c, t o l) y sus divisiones de 1 a 64, como «sc4».</source>
+        <extracomment>&quot;g=&quot; in a link: a generator&apos;s initiator, lattice and divisions in three letters and a number.</extracomment>
+        <translation>“g=%1” is not a generator: it is its initiator (s, t or c), its lattice (c, t or l) and its divisions, from 1 to 64, like “sc4”.</translation>
+    </message>
+    <message>
+        <source>Al generador del enlace le falta «%1=»: lleva sus puntos («p=») y sus marcas («m=»).</source>
+        <extracomment>A link&apos;s generator lacks its points (p) or its marks (m).</extracomment>
+        <translation>The generator in the link lacks “%1=”: it holds its points (“p=”) and its marks (“m=”).</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador del enlace no vale: es «x,y», con pasos de la retícula (enteros) o decimales con punto.</source>
+        <extracomment>%1 counts the points of a link&apos;s generator from 1.</extracomment>
+        <translation>Point %1 of the generator in the link is not valid: it is “x,y”, in steps of the lattice (whole numbers) or decimals with a point.</translation>
+    </message>
+    <message>
+        <source>Las marcas del enlace («m=») son letras s (sustituir), m (mantener) o r (reflejar), una por segmento.</source>
+        <translation>The marks in the link (“m=”) are the letters s (sustituir), m (mantener) or r (reflejar), one for each segment.</translation>
+    </message>
+    <message>
+        <source>El nombre del generador del enlace no vale: es una línea de texto de como mucho 100 letras, sin «&lt;» ni «&gt;».</source>
+        <translation>The name of the generator in the link is not valid: it is one line of text of at most 100 letters, without “&lt;” or “&gt;”.</translation>
+    </message>
+    <message>
+        <source>Al enlace le falta «v=1»: un enlace de trevanos empieza por su versión.</source>
+        <translation>The link lacks “v=1”: a trevanos link starts with its version.</translation>
+    </message>
+    <message>
+        <source>El enlace es de otra versión («v=%1»): este programa abre los de la versión 1.</source>
+        <translation>The link is from another version (“v=%1”): this program opens those of version 1.</translation>
+    </message>
+    <message>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
+        <translation>The link must say which fractal it shows: a figure (“f=”) or a generator (“g=”), only one of the two.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
+        <extracomment>%1 is a key that only a generator&apos;s link holds (p, m or t).</extracomment>
+        <translation>The field “%1” only goes in the link of a generator (“g=”), not in that of a figure.</translation>
+    </message>
+    <message>
+        <source>La figura «%1» no existe: es copo, anticopo, sierpinski, dragon, hilbert, mandelbrot, arbol o alfombra.</source>
+        <translation>The figure “%1” does not exist: it is copo, anticopo, sierpinski, dragon, hilbert, mandelbrot, arbol or alfombra.</translation>
+    </message>
+    <message>
+        <source>El nivel del enlace («n=%1») no vale: para este fractal es un entero de 1 a %2.</source>
+        <extracomment>%1 is the level a link asks for (maybe empty), %2 the fractal&apos;s highest.</extracomment>
+        <translation>The level in the link (“n=%1”) is not valid: for this fractal it is a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>«a=%1» no vale: es 1 para ver el nivel anterior o 0 para no verlo.</source>
+        <translation>“a=%1” is not valid: it is 1 to show the level before, or 0 not to.</translation>
+    </message>
+    <message>
+        <source>El zoom del enlace («z=%1») no vale: es un número de 1 a 64.</source>
+        <translation>The zoom in the link (“z=%1”) is not valid: it is a number from 1 to 64.</translation>
+    </message>
+    <message>
+        <source>El centro del enlace («c=%1») no vale: es «x,y», con x de 0 a 8535 e y de 0 a 6100.</source>
+        <translation>The center in the link (“c=%1”) is not valid: it is “x,y”, with x from 0 to 8535 and y from 0 to 6100.</translation>
+    </message>
+    <message>
+        <source>El idioma del enlace («l=%1») no vale: es es, ca, gl, eu o en.</source>
+        <translation>The language in the link (“l=%1”) is not valid: it is es, ca, gl, eu or en.</translation>
+    </message>
+    <message>
+        <source>El enlace es demasiado largo: tras «#» lleva %1 caracteres y caben %2.</source>
+        <extracomment>%1 is how many characters a link&apos;s part after &quot;#&quot; has, %2 how many fit.</extracomment>
+        <translation>The link is too long: after “#” it has %1 characters, and %2 fit.</translation>
+    </message>
+    <message>
+        <source>El enlace no lleva nada tras «#»: lleva la versión («v=1»), el fractal y su nivel.</source>
+        <translation>The link has nothing after “#”: it holds the version (“v=1”), the fractal and its level.</translation>
+    </message>
+    <message>
+        <source>El carácter %1 tras «#» no vale en un enlace: un enlace lleva letras sin acento, cifras y - . _ ~ % = &amp; , ;</source>
+        <extracomment>%1 counts the characters after &quot;#&quot; from 1.</extracomment>
+        <translation>Character %1 after “#” is not allowed in a link: a link holds unaccented letters, digits and - . _ ~ % = &amp; , ;</translation>
+    </message>
+    <message>
+        <source>No es un enlace de trevanos: es una dirección http o https con la figura tras «#», de como mucho 2300 caracteres.</source>
+        <translation>This is not a trevanos link: it is an http or https address with the figure after “#”, of at most 2300 characters.</translation>
+    </message>
+    <message>
+        <source>La dirección de la página no vale: es una dirección http o https, como «https://escuela.example/morvela/».</source>
+        <translation>The address of the page is not valid: it is an http or https address, like “https://escuela.example/morvela/”.</translation>
+    </message>
+    <message>
+        <source>Este fractal no cabe en un enlace tal como es: guárdalo como archivo y compártelo así.</source>
+        <translation>This fractal does not fit in a link as it is: save it as a file and share it that way.</translation>
+    </message>
+    <message>
+        <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
+        <translation>The link would be too long for a QR code: save the fractal as a file and share it that way.</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <source>CRISTAL DE NIEVE</source>

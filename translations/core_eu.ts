@@ -74,6 +74,118 @@
     </message>
 </context>
 <context>
+    <name>Enlace</name>
+    <message>
+        <source>El enlace lleva «%1», que no es un dato: cada dato es una letra, «=» y su valor, como «n=10».</source>
+        <extracomment>A link&apos;s part after &quot;#&quot; holds a piece %1 with no &quot;=&quot; in it.</extracomment>
+        <translation>Estekak «%1» darama, eta hori ez da datu bat: datu bakoitza letra bat, «=» eta haren balioa da, «n=10» bezala.</translation>
+    </message>
+    <message>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <extracomment>%1 is a key of a link that the program does not know.</extracomment>
+        <translation>Estekak «%1» datua darama, eta programa honek ez du ezagutzen: haren datuak v, f, g, p, m, t, n, a, z, c eta l dira.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
+        <translation>«%1» datua bi aldiz dago estekan: datu bakoitza behin bakarrik doa.</translation>
+    </message>
+    <message>
+        <source>«g=%1» no es un generador: es su iniciador (s, t o c), su retícula (c, t o l) y sus divisiones de 1 a 64, como «sc4».</source>
+        <extracomment>&quot;g=&quot; in a link: a generator&apos;s initiator, lattice and divisions in three letters and a number.</extracomment>
+        <translation>«g=%1» ez da sortzaile bat: haren abiapuntua (s, t edo c), sareta (c, t edo l) eta zatiketak dira, 1 eta 64 artean, «sc4» bezala.</translation>
+    </message>
+    <message>
+        <source>Al generador del enlace le falta «%1=»: lleva sus puntos («p=») y sus marcas («m=»).</source>
+        <extracomment>A link&apos;s generator lacks its points (p) or its marks (m).</extracomment>
+        <translation>Estekaren sortzaileari «%1=» falta zaio: bere puntuak («p=») eta markak («m=») daramatza.</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador del enlace no vale: es «x,y», con pasos de la retícula (enteros) o decimales con punto.</source>
+        <extracomment>%1 counts the points of a link&apos;s generator from 1.</extracomment>
+        <translation>Estekaren sortzailearen %1. puntuak ez du balio: «x,y» da, saretaren urratsekin (osoak) edo puntudun hamartarrekin.</translation>
+    </message>
+    <message>
+        <source>Las marcas del enlace («m=») son letras s (sustituir), m (mantener) o r (reflejar), una por segmento.</source>
+        <translation>Estekaren markak («m=») s (sustituir), m (mantener) edo r (reflejar) letrak dira, bat segmentu bakoitzeko.</translation>
+    </message>
+    <message>
+        <source>El nombre del generador del enlace no vale: es una línea de texto de como mucho 100 letras, sin «&lt;» ni «&gt;».</source>
+        <translation>Estekaren sortzailearen izenak ez du balio: gehienez 100 letrako testu-lerro bat da, «&lt;» eta «&gt;» gabe.</translation>
+    </message>
+    <message>
+        <source>Al enlace le falta «v=1»: un enlace de trevanos empieza por su versión.</source>
+        <translation>Estekari «v=1» falta zaio: trevanos-en esteka bat bere bertsioarekin hasten da.</translation>
+    </message>
+    <message>
+        <source>El enlace es de otra versión («v=%1»): este programa abre los de la versión 1.</source>
+        <translation>Esteka beste bertsio batekoa da («v=%1»): programa honek 1. bertsioko estekak irekitzen ditu.</translation>
+    </message>
+    <message>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
+        <translation>Estekak zein fraktal erakusten duen esan behar du: irudi bat («f=») edo sortzaile bat («g=»), bietako bat bakarrik.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
+        <extracomment>%1 is a key that only a generator&apos;s link holds (p, m or t).</extracomment>
+        <translation>«%1» datua sortzaile baten estekan bakarrik doa («g=»), ez irudi batenean.</translation>
+    </message>
+    <message>
+        <source>La figura «%1» no existe: es copo, anticopo, sierpinski, dragon, hilbert, mandelbrot, arbol o alfombra.</source>
+        <translation>«%1» irudia ez dago: copo, anticopo, sierpinski, dragon, hilbert, mandelbrot, arbol edo alfombra da.</translation>
+    </message>
+    <message>
+        <source>El nivel del enlace («n=%1») no vale: para este fractal es un entero de 1 a %2.</source>
+        <extracomment>%1 is the level a link asks for (maybe empty), %2 the fractal&apos;s highest.</extracomment>
+        <translation>Estekaren maila («n=%1») ez da baliozkoa: fraktal honentzat 1 eta %2 arteko zenbaki osoa da.</translation>
+    </message>
+    <message>
+        <source>«a=%1» no vale: es 1 para ver el nivel anterior o 0 para no verlo.</source>
+        <translation>«a=%1» ez da baliozkoa: 1 aurreko maila ikusteko da, eta 0 ez ikusteko.</translation>
+    </message>
+    <message>
+        <source>El zoom del enlace («z=%1») no vale: es un número de 1 a 64.</source>
+        <translation>Estekaren zooma («z=%1») ez da baliozkoa: 1 eta 64 arteko zenbaki bat da.</translation>
+    </message>
+    <message>
+        <source>El centro del enlace («c=%1») no vale: es «x,y», con x de 0 a 8535 e y de 0 a 6100.</source>
+        <translation>Estekaren erdigunea («c=%1») ez da baliozkoa: «x,y» da, x 0 eta 8535 artean eta y 0 eta 6100 artean.</translation>
+    </message>
+    <message>
+        <source>El idioma del enlace («l=%1») no vale: es es, ca, gl, eu o en.</source>
+        <translation>Estekaren hizkuntza («l=%1») ez da baliozkoa: es, ca, gl, eu edo en da.</translation>
+    </message>
+    <message>
+        <source>El enlace es demasiado largo: tras «#» lleva %1 caracteres y caben %2.</source>
+        <extracomment>%1 is how many characters a link&apos;s part after &quot;#&quot; has, %2 how many fit.</extracomment>
+        <translation>Esteka luzeegia da: «#» ondoren %1 karaktere ditu, eta gehienez %2 sartzen dira.</translation>
+    </message>
+    <message>
+        <source>El enlace no lleva nada tras «#»: lleva la versión («v=1»), el fractal y su nivel.</source>
+        <translation>Estekak ez du ezer «#» ondoren: bertsioa («v=1»), fraktala eta haren maila daramatza.</translation>
+    </message>
+    <message>
+        <source>El carácter %1 tras «#» no vale en un enlace: un enlace lleva letras sin acento, cifras y - . _ ~ % = &amp; , ;</source>
+        <extracomment>%1 counts the characters after &quot;#&quot; from 1.</extracomment>
+        <translation>«#» ondorengo %1. karakterea ez da baliozkoa esteka batean: esteka batek azentu gabeko letrak, zifrak eta hauek daramatza: - . _ ~ % = &amp; , ;</translation>
+    </message>
+    <message>
+        <source>No es un enlace de trevanos: es una dirección http o https con la figura tras «#», de como mucho 2300 caracteres.</source>
+        <translation>Ez da trevanos-en esteka bat: http edo https helbide bat da, irudia «#» ondoren duela, gehienez 2300 karakterekoa.</translation>
+    </message>
+    <message>
+        <source>La dirección de la página no vale: es una dirección http o https, como «https://escuela.example/morvela/».</source>
+        <translation>Orriaren helbideak ez du balio: http edo https helbide bat da, «https://escuela.example/morvela/» bezala.</translation>
+    </message>
+    <message>
+        <source>Este fractal no cabe en un enlace tal como es: guárdalo como archivo y compártelo así.</source>
+        <translation>Fraktal hau ez da sartzen esteka batean dagoen bezala: gorde fitxategi gisa eta partekatu horrela.</translation>
+    </message>
+    <message>
+        <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
+        <translation>Esteka luzeegia izango litzateke QR kode baterako: gorde fraktala fitxategi gisa eta partekatu horrela.</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <source>CRISTAL DE NIEVE</source>

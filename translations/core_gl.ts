@@ -74,6 +74,118 @@
     </message>
 </context>
 <context>
+    <name>Enlace</name>
+    <message>
+        <source>El enlace lleva «%1», que no es un dato: cada dato es una letra, «=» y su valor, como «n=10».</source>
+        <extracomment>A link&apos;s part after &quot;#&quot; holds a piece %1 with no &quot;=&quot; in it.</extracomment>
+        <translation>A ligazón leva «%1», que non é un dato: cada dato é unha letra, «=» e o seu valor, como «n=10».</translation>
+    </message>
+    <message>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <extracomment>%1 is a key of a link that the program does not know.</extracomment>
+        <translation>A ligazón leva o dato «%1», que este programa non coñece: os seus datos son v, f, g, p, m, t, n, a, z, c e l.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
+        <translation>O dato «%1» vai dúas veces na ligazón: cada dato vai unha soa vez.</translation>
+    </message>
+    <message>
+        <source>«g=%1» no es un generador: es su iniciador (s, t o c), su retícula (c, t o l) y sus divisiones de 1 a 64, como «sc4».</source>
+        <extracomment>&quot;g=&quot; in a link: a generator&apos;s initiator, lattice and divisions in three letters and a number.</extracomment>
+        <translation>«g=%1» non é un xerador: é o seu iniciador (s, t ou c), a súa retícula (c, t ou l) e as súas divisións, de 1 a 64, como «sc4».</translation>
+    </message>
+    <message>
+        <source>Al generador del enlace le falta «%1=»: lleva sus puntos («p=») y sus marcas («m=»).</source>
+        <extracomment>A link&apos;s generator lacks its points (p) or its marks (m).</extracomment>
+        <translation>Ao xerador da ligazón fáltalle «%1=»: leva os seus puntos («p=») e as súas marcas («m=»).</translation>
+    </message>
+    <message>
+        <source>El punto %1 del generador del enlace no vale: es «x,y», con pasos de la retícula (enteros) o decimales con punto.</source>
+        <extracomment>%1 counts the points of a link&apos;s generator from 1.</extracomment>
+        <translation>O punto %1 do xerador da ligazón non vale: é «x,y», con pasos da retícula (enteiros) ou decimais con punto.</translation>
+    </message>
+    <message>
+        <source>Las marcas del enlace («m=») son letras s (sustituir), m (mantener) o r (reflejar), una por segmento.</source>
+        <translation>As marcas da ligazón («m=») son letras s (sustituir), m (mantener) ou r (reflejar), unha por segmento.</translation>
+    </message>
+    <message>
+        <source>El nombre del generador del enlace no vale: es una línea de texto de como mucho 100 letras, sin «&lt;» ni «&gt;».</source>
+        <translation>O nome do xerador da ligazón non vale: é unha liña de texto de 100 letras como moito, sen «&lt;» nin «&gt;».</translation>
+    </message>
+    <message>
+        <source>Al enlace le falta «v=1»: un enlace de trevanos empieza por su versión.</source>
+        <translation>Á ligazón fáltalle «v=1»: unha ligazón do trevanos comeza pola súa versión.</translation>
+    </message>
+    <message>
+        <source>El enlace es de otra versión («v=%1»): este programa abre los de la versión 1.</source>
+        <translation>A ligazón é doutra versión («v=%1»): este programa abre as da versión 1.</translation>
+    </message>
+    <message>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
+        <translation>A ligazón debe dicir que fractal mostra: unha figura («f=») ou un xerador («g=»), só un dos dous.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
+        <extracomment>%1 is a key that only a generator&apos;s link holds (p, m or t).</extracomment>
+        <translation>O dato «%1» só vai na ligazón dun xerador («g=»), non na dunha figura.</translation>
+    </message>
+    <message>
+        <source>La figura «%1» no existe: es copo, anticopo, sierpinski, dragon, hilbert, mandelbrot, arbol o alfombra.</source>
+        <translation>A figura «%1» non existe: é copo, anticopo, sierpinski, dragon, hilbert, mandelbrot, arbol ou alfombra.</translation>
+    </message>
+    <message>
+        <source>El nivel del enlace («n=%1») no vale: para este fractal es un entero de 1 a %2.</source>
+        <extracomment>%1 is the level a link asks for (maybe empty), %2 the fractal&apos;s highest.</extracomment>
+        <translation>O nivel da ligazón («n=%1») non vale: para este fractal é un enteiro de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>«a=%1» no vale: es 1 para ver el nivel anterior o 0 para no verlo.</source>
+        <translation>«a=%1» non vale: é 1 para ver o nivel anterior ou 0 para non velo.</translation>
+    </message>
+    <message>
+        <source>El zoom del enlace («z=%1») no vale: es un número de 1 a 64.</source>
+        <translation>O zoom da ligazón («z=%1») non vale: é un número de 1 a 64.</translation>
+    </message>
+    <message>
+        <source>El centro del enlace («c=%1») no vale: es «x,y», con x de 0 a 8535 e y de 0 a 6100.</source>
+        <translation>O centro da ligazón («c=%1») non vale: é «x,y», con x de 0 a 8535 e y de 0 a 6100.</translation>
+    </message>
+    <message>
+        <source>El idioma del enlace («l=%1») no vale: es es, ca, gl, eu o en.</source>
+        <translation>A lingua da ligazón («l=%1») non vale: é es, ca, gl, eu ou en.</translation>
+    </message>
+    <message>
+        <source>El enlace es demasiado largo: tras «#» lleva %1 caracteres y caben %2.</source>
+        <extracomment>%1 is how many characters a link&apos;s part after &quot;#&quot; has, %2 how many fit.</extracomment>
+        <translation>A ligazón é demasiado longa: despois de «#» leva %1 caracteres e caben %2.</translation>
+    </message>
+    <message>
+        <source>El enlace no lleva nada tras «#»: lleva la versión («v=1»), el fractal y su nivel.</source>
+        <translation>A ligazón non leva nada despois de «#»: leva a versión («v=1»), o fractal e o seu nivel.</translation>
+    </message>
+    <message>
+        <source>El carácter %1 tras «#» no vale en un enlace: un enlace lleva letras sin acento, cifras y - . _ ~ % = &amp; , ;</source>
+        <extracomment>%1 counts the characters after &quot;#&quot; from 1.</extracomment>
+        <translation>O carácter %1 despois de «#» non vale nunha ligazón: unha ligazón leva letras sen acento, cifras e - . _ ~ % = &amp; , ;</translation>
+    </message>
+    <message>
+        <source>No es un enlace de trevanos: es una dirección http o https con la figura tras «#», de como mucho 2300 caracteres.</source>
+        <translation>Non é unha ligazón do trevanos: é un enderezo http ou https coa figura despois de «#», de 2300 caracteres como moito.</translation>
+    </message>
+    <message>
+        <source>La dirección de la página no vale: es una dirección http o https, como «https://escuela.example/morvela/».</source>
+        <translation>O enderezo da páxina non vale: é un enderezo http ou https, como «https://escuela.example/morvela/».</translation>
+    </message>
+    <message>
+        <source>Este fractal no cabe en un enlace tal como es: guárdalo como archivo y compártelo así.</source>
+        <translation>Este fractal non cabe nunha ligazón tal como é: gárdao como ficheiro e compárteo así.</translation>
+    </message>
+    <message>
+        <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
+        <translation>A ligazón sería demasiado longa para un código QR: garda o fractal como ficheiro e compárteo así.</translation>
+    </message>
+</context>
+<context>
     <name>Explicacion</name>
     <message>
         <source>CRISTAL DE NIEVE</source>

@@ -368,8 +368,8 @@ ShareRead readFields(const Fields& fields)
         const std::optional<double> y =
             comma == std::string_view::npos ? std::nullopt : decimal(text.substr(comma + 1));
         if (!x || !y || *x < 0 || *x > kFigureCanvasWidth || *y < 0 || *y > kFigureCanvasHeight)
-            return refusal(QT_TRANSLATE_NOOP("Enlace", "El centro del enlace («c=%1») no vale: es «x,y» en twips "
-                                                       "del lienzo, x de 0 a 8535 e y de 0 a 6100."),
+            return refusal(QT_TRANSLATE_NOOP("Enlace", "El centro del enlace («c=%1») no vale: es «x,y», con x "
+                                                       "de 0 a 8535 e y de 0 a 6100."),
                            {quoted(text)});
         state.centre = {*x + 0.0, *y + 0.0};
     }
@@ -437,12 +437,12 @@ ShareRead readShareFragment(std::string_view fragment)
                                                    "caben %2."),
                        {std::to_string(fragment.size()), std::to_string(kMaxShareFragment)});
     if (fragment.empty())
-        return refusal(QT_TRANSLATE_NOOP("Enlace", "El enlace no lleva nada tras «#»: lleva la versión, el fractal "
-                                                   "y su nivel, como «v=1&f=dragon&n=10»."));
+        return refusal(QT_TRANSLATE_NOOP("Enlace", "El enlace no lleva nada tras «#»: lleva la versión («v=1»), "
+                                                   "el fractal y su nivel."));
     const auto bad = std::find_if_not(fragment.begin(), fragment.end(), allowed);
     if (bad != fragment.end())
         //: %1 counts the characters after "#" from 1.
-        return refusal(QT_TRANSLATE_NOOP("Enlace", "El enlace tiene un carácter que no vale (el %1.º tras «#»): "
+        return refusal(QT_TRANSLATE_NOOP("Enlace", "El carácter %1 tras «#» no vale en un enlace: un enlace "
                                                    "lleva letras sin acento, cifras y - . _ ~ % = & , ;"),
                        {std::to_string(bad - fragment.begin() + 1)});
     Fields fields;

@@ -26,6 +26,19 @@ bool linkCharacters(std::string_view text)
            std::string_view::npos;
 }
 
+// What a link gives back: the state exact, but for the points off the
+// lattice, which come back to a millionth.
+void expectAsShared(SharedState read, const SharedState& state)
+{
+    ASSERT_EQ(read.generator.inner.size(), state.generator.inner.size());
+    for (std::size_t i = 0; i < read.generator.inner.size(); ++i) {
+        EXPECT_NEAR(read.generator.inner[i].x, state.generator.inner[i].x, 5e-7) << "point " << i + 1;
+        EXPECT_NEAR(read.generator.inner[i].y, state.generator.inner[i].y, 5e-7) << "point " << i + 1;
+    }
+    read.generator.inner = state.generator.inner;
+    EXPECT_EQ(read, state);
+}
+
 void expectRoundTrip(const SharedState& state)
 {
     const std::string fragment = shareFragment(state);
@@ -34,14 +47,16 @@ void expectRoundTrip(const SharedState& state)
     const ShareRead read = readShareFragment(fragment);
     ASSERT_TRUE(read.state) << read.refusal.spanish;
     EXPECT_TRUE(read.refusal.empty());
-    EXPECT_EQ(*read.state, state);
+    expectAsShared(*read.state, state);
+    // Shared on, it stays the same link.
+    EXPECT_EQ(shareFragment(*read.state), fragment);
 
     const ShareLink link = shareLink(kPage, state);
     ASSERT_FALSE(link.link.empty()) << link.refusal.spanish;
     EXPECT_EQ(link.link, std::string(kPage) + "#" + fragment);
     const ShareRead pasted = readShareLink(" " + link.link + "\n");
     ASSERT_TRUE(pasted.state) << pasted.refusal.spanish;
-    EXPECT_EQ(*pasted.state, state);
+    EXPECT_EQ(*pasted.state, *read.state);
 }
 
 SharedState generatorState(Generator g, int level)
@@ -145,6 +160,15 @@ TEST(ShareLink, LatticePointsAreWrittenAsSteps)
     const ShareLink link = shareLink(kPage, s);
     EXPECT_LE(link.link.size(), 1000u) << link.link;
     expectRoundTrip(s);
+
+    // A point a hair off the lattice comes back on it: the link shared is
+    // written from what it reads as, so it opens as itself.
+    Generator near;
+    near.lattice = {LatticeKind::Square, 4};
+    near.inner = {{0.25 + 1e-9, 0.5}, {0.7, -1e-9}};
+    near.marks.assign(3, Mark::Replace);
+    const ShareLink nearLink = shareLink(kPage, generatorState(near, 3));
+    EXPECT_EQ(nearLink.link, std::string(kPage) + "#v=1&g=sc4&p=1,2;0.7,0&m=sss&n=3");
 }
 
 TEST(ShareLink, BrokenLinksOpenNothingAndSayWhy)
@@ -208,7 +232,8 @@ TEST(ShareLink, BrokenLinksOpenNothingAndSayWhy)
         {"v=1&g=sc4&p=1,1&m=s&n=1", "Hay 1 marcas para 2 segmentos"},
         {"v=1&g=sc4&p=99999,1&m=ss&n=1", "punto 1 del generador está demasiado lejos"},
         {"v=1&g=sc4&p=1e400,1&m=ss&n=1", "punto 1 del generador del enlace"},
-        {"v=1&g=sc4&p=0.0000001,1&m=ss&n=1", "coordenada demasiado pequeña"},
+        // Read to a millionth, as written: this point is the start.
+        {"v=1&g=sc4&p=0.0000004,-0.0000004&m=ss&n=1", "El segmento 1 del generador mide 0"},
         {"v=1&g=sc4&p=0,0&m=ss&n=1", "El segmento 1 del generador mide 0"},
         {manyPoints, "El generador tiene 41 segmentos"},
         {"v=1&g=sc4&p=1,1&m=ss&n=40", "«n=40»"},

@@ -177,10 +177,6 @@
         <translation>La pàgina no té una adreça vàlida: ha de ser una adreça http o https, com ara «https://escuela.example/morvela/».</translation>
     </message>
     <message>
-        <source>Este fractal no cabe en un enlace tal como es: guárdalo como archivo y compártelo así.</source>
-        <translation>Aquest fractal no cap en un enllaç tal com és: desa&apos;l com a fitxer i comparteix-lo així.</translation>
-    </message>
-    <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>Un enllaç seria massa llarg per a un codi QR: desa el fractal com a fitxer i comparteix-lo així.</translation>
     </message>

@@ -177,10 +177,6 @@
         <translation>The address of the page is not valid: it is an http or https address, like “https://escuela.example/morvela/”.</translation>
     </message>
     <message>
-        <source>Este fractal no cabe en un enlace tal como es: guárdalo como archivo y compártelo así.</source>
-        <translation>This fractal does not fit in a link as it is: save it as a file and share it that way.</translation>
-    </message>
-    <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>The link would be too long for a QR code: save the fractal as a file and share it that way.</translation>
     </message>

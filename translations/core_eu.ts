@@ -177,10 +177,6 @@
         <translation>Orriaren helbideak ez du balio: http edo https helbide bat da, «https://escuela.example/morvela/» bezala.</translation>
     </message>
     <message>
-        <source>Este fractal no cabe en un enlace tal como es: guárdalo como archivo y compártelo así.</source>
-        <translation>Fraktal hau ez da sartzen esteka batean dagoen bezala: gorde fitxategi gisa eta partekatu horrela.</translation>
-    </message>
-    <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>Esteka luzeegia izango litzateke QR kode baterako: gorde fraktala fitxategi gisa eta partekatu horrela.</translation>
     </message>

@@ -177,10 +177,6 @@
         <translation>O enderezo da páxina non vale: é un enderezo http ou https, como «https://escuela.example/morvela/».</translation>
     </message>
     <message>
-        <source>Este fractal no cabe en un enlace tal como es: guárdalo como archivo y compártelo así.</source>
-        <translation>Este fractal non cabe nunha ligazón tal como é: gárdao como ficheiro e compárteo así.</translation>
-    </message>
-    <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>A ligazón sería demasiado longa para un código QR: garda o fractal como ficheiro e compárteo así.</translation>
     </message>

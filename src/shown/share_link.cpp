@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <variant>
@@ -79,14 +80,24 @@ std::string numberText(double v)
     return text;
 }
 
-// A coordinate that is no lattice point: always with "." or "e", which tells
-// it from lattice steps.
+// A coordinate off the lattice, to a millionth: the finest a generator's
+// points are told apart by (kMinLength), and a link of sixteen such points
+// still fits a QR code read across a room. Always with "." (or, for what no
+// generator holds, "e"), which tells it from lattice steps.
 std::string coordinateText(double v)
 {
-    std::string text = numberText(v);
-    if (text.find_first_of(".e") == std::string::npos)
-        text += ".0";
-    return text;
+    if (!std::isfinite(v) || std::fabs(v) > 1e4) {
+        std::string text = numberText(v);
+        return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    std::string out = text;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out += '0';
+    return out == "-0.0" ? "0.0" : out;
 }
 
 // The lattice's places as the editor snaps to them: a square lattice's steps
@@ -129,6 +140,10 @@ std::string pointText(const Steps& steps, Point p)
     }
     return x + "," + y;
 }
+
+// A coordinate read as the writer writes one, so that a link typed with more
+// decimals opens as the link it would be shared on as.
+double millionths(double v) { return std::fabs(v) <= 1e4 ? std::round(v * 1e6) / 1e6 + 0.0 : v; }
 
 std::string percentEncoded(std::string_view text)
 {
@@ -268,7 +283,7 @@ std::variant<Generator, ShareRead> readGeneratorFields(const Fields& fields)
                                                        "pasos de la retícula (enteros) o decimales con punto."),
                            {std::to_string(number)});
         const std::optional<double> row = wholeToken(ys) ? y : std::nullopt;
-        g.inner.push_back({wholeToken(xs) ? steps.x(*x, row) : *x + 0.0, row ? steps.y(*row) : *y + 0.0});
+        g.inner.push_back({wholeToken(xs) ? steps.x(*x, row) : millionths(*x), row ? steps.y(*row) : millionths(*y)});
     }
 
     for (const char mark : fields.at('m')) {
@@ -491,14 +506,12 @@ ShareLink shareLink(std::string_view pageAddress, const SharedState& state)
         return {{}, translatable(kContext, QT_TRANSLATE_NOOP("Enlace", "La dirección de la página no vale: es una "
                                                                        "dirección http o https, como "
                                                                        "«https://escuela.example/morvela/»."))};
-    const std::string fragment = shareFragment(state);
-    ShareRead back = readShareFragment(fragment);
+    ShareRead back = readShareFragment(shareFragment(state));
     if (!back.state)
         return {{}, std::move(back.refusal)};
-    if (*back.state != state)
-        return {{}, translatable(kContext, QT_TRANSLATE_NOOP("Enlace", "Este fractal no cabe en un enlace tal como "
-                                                                       "es: guárdalo como archivo y compártelo así."))};
-    std::string link = std::string(pageAddress) + "#" + fragment;
+    // Written again from what it reads as, points to a millionth: the link
+    // opens as itself however often it is shared on.
+    std::string link = std::string(pageAddress) + "#" + shareFragment(*back.state);
     if (link.size() > kMaxShareLink)
         return {{}, translatable(kContext, QT_TRANSLATE_NOOP("Enlace", "El enlace sería demasiado largo para un "
                                                                        "código QR: guarda el fractal como archivo y "

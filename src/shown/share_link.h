@@ -23,7 +23,7 @@ namespace trevanos {
 //                       t triangular, l libre) and divisions, with
 //   p=2,-2;4,0          its inner points, ";" between them: a whole number is
 //                       lattice steps (as the editor snaps), a number with
-//                       "." or "e" the coordinate itself; "p=" for none
+//                       "." the coordinate itself, to a millionth; "p=" for none
 //   m=sr                a mark a segment: s sustituir, m mantener, r reflejar
 //   t=Curva%20drag%C3%B3n   its name, UTF-8 percent-encoded (left out if empty)
 //   n=10                the level (required)
@@ -66,9 +66,9 @@ struct ShareRead {
     CoreText refusal;
 };
 
-// The part after "#" for a state. A state the reader would refuse (a name
-// with markup, a level over the fractal's highest) is still written; shareLink
-// checks.
+// The part after "#" for a state: exact but for the points off the lattice,
+// to a millionth. A state the reader would refuse (a name with markup, a level
+// over the fractal's highest) is still written; shareLink checks.
 std::string shareFragment(const SharedState& state);
 
 // A fragment, with or without its "#", as untrusted input.
@@ -79,7 +79,8 @@ ShareRead readShareLink(std::string_view link);
 
 // The page's address (http or https, without "#"; one already there is
 // dropped) joined to the state's fragment; or no link and the refusal, where
-// the address is not one or the state would not read back as it is.
+// the address is not one, the state would not read back or the link would
+// not fit a QR code.
 struct ShareLink {
     std::string link;
     CoreText refusal;

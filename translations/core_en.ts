@@ -1127,6 +1127,36 @@
         <extracomment>Closes the worksheet&apos;s dialog without printing.</extracomment>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Compartir</source>
+        <extracomment>A button that copies a link to what the page shows and shows it as a QR code, to open it on another screen.</extracomment>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace</source>
+        <extracomment>Copies the link of &quot;Compartir&quot; again.</extracomment>
+        <translation>Copy the link</translation>
+    </message>
+    <message>
+        <source>Enlace copiado: pégalo donde quieras abrir esta figura, o escanea el código.</source>
+        <extracomment>Said once the link of &quot;Compartir&quot; has been copied.</extracomment>
+        <translation>Link copied: paste it wherever you want to open this figure, or scan the code.</translation>
+    </message>
+    <message>
+        <source>Copia el enlace de arriba: el navegador no dejó copiarlo desde aquí.</source>
+        <extracomment>Said when the browser did not let the page copy the link itself.</extracomment>
+        <translation>Copy the link above: the browser did not let the page copy it.</translation>
+    </message>
+    <message>
+        <source>Código QR del enlace</source>
+        <extracomment>What a screen reader says of the QR code of &quot;Compartir&quot;.</extracomment>
+        <translation>QR code of the link</translation>
+    </message>
+    <message>
+        <source>Enlace a esta figura</source>
+        <extracomment>What a screen reader says of the box holding the link of &quot;Compartir&quot;.</extracomment>
+        <translation>Link to this figure</translation>
+    </message>
 </context>
 <context>
     <name>ProjectorView</name>

@@ -1127,6 +1127,36 @@
         <extracomment>Closes the worksheet&apos;s dialog without printing.</extracomment>
         <translation>Utzi</translation>
     </message>
+    <message>
+        <source>Compartir</source>
+        <extracomment>A button that copies a link to what the page shows and shows it as a QR code, to open it on another screen.</extracomment>
+        <translation>Partekatu</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace</source>
+        <extracomment>Copies the link of &quot;Compartir&quot; again.</extracomment>
+        <translation>Kopiatu esteka</translation>
+    </message>
+    <message>
+        <source>Enlace copiado: pégalo donde quieras abrir esta figura, o escanea el código.</source>
+        <extracomment>Said once the link of &quot;Compartir&quot; has been copied.</extracomment>
+        <translation>Esteka kopiatu da: itsatsi irudi hau ireki nahi duzun lekuan, edo eskaneatu kodea.</translation>
+    </message>
+    <message>
+        <source>Copia el enlace de arriba: el navegador no dejó copiarlo desde aquí.</source>
+        <extracomment>Said when the browser did not let the page copy the link itself.</extracomment>
+        <translation>Kopiatu goiko esteka: nabigatzaileak ez du utzi hemendik kopiatzen.</translation>
+    </message>
+    <message>
+        <source>Código QR del enlace</source>
+        <extracomment>What a screen reader says of the QR code of &quot;Compartir&quot;.</extracomment>
+        <translation>Estekaren QR kodea</translation>
+    </message>
+    <message>
+        <source>Enlace a esta figura</source>
+        <extracomment>What a screen reader says of the box holding the link of &quot;Compartir&quot;.</extracomment>
+        <translation>Irudi honetarako esteka</translation>
+    </message>
 </context>
 <context>
     <name>ProjectorView</name>

@@ -1127,6 +1127,36 @@
         <extracomment>Closes the worksheet&apos;s dialog without printing.</extracomment>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Compartir</source>
+        <extracomment>A button that copies a link to what the page shows and shows it as a QR code, to open it on another screen.</extracomment>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Copiar el enlace</source>
+        <extracomment>Copies the link of &quot;Compartir&quot; again.</extracomment>
+        <translation>Copiar a ligazón</translation>
+    </message>
+    <message>
+        <source>Enlace copiado: pégalo donde quieras abrir esta figura, o escanea el código.</source>
+        <extracomment>Said once the link of &quot;Compartir&quot; has been copied.</extracomment>
+        <translation>Ligazón copiada: pégaa onde queiras abrir esta figura, ou escanea o código.</translation>
+    </message>
+    <message>
+        <source>Copia el enlace de arriba: el navegador no dejó copiarlo desde aquí.</source>
+        <extracomment>Said when the browser did not let the page copy the link itself.</extracomment>
+        <translation>Copia a ligazón de arriba: o navegador non deixou copiala desde aquí.</translation>
+    </message>
+    <message>
+        <source>Código QR del enlace</source>
+        <extracomment>What a screen reader says of the QR code of &quot;Compartir&quot;.</extracomment>
+        <translation>Código QR da ligazón</translation>
+    </message>
+    <message>
+        <source>Enlace a esta figura</source>
+        <extracomment>What a screen reader says of the box holding the link of &quot;Compartir&quot;.</extracomment>
+        <translation>Ligazón a esta figura</translation>
+    </message>
 </context>
 <context>
     <name>ProjectorView</name>

@@ -91,6 +91,8 @@ const Figure& figureAt(int code)
 
 }  // namespace
 
+int trevanos::pageFigureCode() { return page().logic.figura().code(); }
+
 ShownFractal trevanos::pageFigure()
 {
     const WindowLogic& logic = page().logic;

@@ -108,6 +108,16 @@ ShownFractal trevanos::pageGenerator()
 }
 const Generator& trevanos::pageGeneratorModel() { return editing().model.generator(); }
 
+void trevanos::pageTakeGenerator(const Generator& g, int level, bool previous)
+{
+    Editing& e = editing();
+    if (e.model.generator() != g)
+        e.react(e.model.replace(g));
+    e.follow();
+    e.level = std::clamp(level, 1, e.highest);
+    e.previous = previous;
+}
+
 extern "C" {
 
 // The presets as [[file, name], …], names in Spanish as the files give them

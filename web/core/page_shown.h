@@ -2,6 +2,7 @@
 
 #include "fractal/fractal.h"
 #include "generator/generator.h"
+#include "logic/canvas_view.h"
 
 namespace trevanos {
 
@@ -10,6 +11,13 @@ namespace trevanos {
 ShownFractal pageFigure();
 ShownFractal pageGenerator();
 const Generator& pageGeneratorModel();
+
+// The figure's code on the window's canvas; the view of that canvas.
+int pageFigureCode();
+CanvasView& pageView();
+// A pupil's generator from a link, at a level, in the editor: an edit like
+// any other, which undo takes back.
+void pageTakeGenerator(const Generator& g, int level, bool previous);
 
 inline ShownFractal pageShown(int generator) { return generator ? pageGenerator() : pageFigure(); }
 

@@ -5,16 +5,19 @@
 #include <emscripten.h>
 
 #include "logic/canvas_view.h"
+#include "page_shown.h"
 
 using namespace trevanos;
 
-namespace {
-
-CanvasView& view()
+CanvasView& trevanos::pageView()
 {
     static CanvasView v;
     return v;
 }
+
+namespace {
+
+CanvasView& view() { return pageView(); }
 
 }  // namespace
 

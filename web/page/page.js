@@ -181,6 +181,7 @@ function redraw(start = performance.now()) {
     putPixels($("picture1"), pointer, state.width, state.height);
     state.lastRedraw = performance.now() - start;
     showLevel();
+    followAddress();
 }
 
 function showLevel() {
@@ -323,7 +324,7 @@ function stepConstruction(now) {
 function constructionStart() {
     const kind = generator.shown ? 1 : 0;
     if (projector.open)
-        return state.core._mvpConstructionStart(kind, projector.width, projector.height);
+        return state.core._mvpConstructionStart(kind, projector.figureWidth, projector.height);
     return state.core._mvConstructionStart(kind, state.width, state.height, state.core._mvViewScale(), state.ox, state.oy,
                                            state.fit);
 }
@@ -338,9 +339,10 @@ function viewConstruction() {
 
 function showConstruction() {
     const c = state.construction;
-    if (projector.open)
-        putPixels($("proyeccion"), state.core._mvpConstructionShow(c.shown), projector.width, projector.height);
-    else
+    if (projector.open) {
+        putPixels($("proyeccion"), state.core._mvpConstructionShow(c.shown), projector.figureWidth, projector.height);
+        drawProjectorQr(projectorQrColumn());
+    } else
         putPixels($("picture1"), state.core._mvConstructionShow(c.shown), state.width, state.height);
 }
 
@@ -505,6 +507,8 @@ function speak(code) {
     showLevel();
     explain();
     speakProjector();
+    speakShare();
+    followAddress();
 }
 
 function onKey(event) {
@@ -670,6 +674,7 @@ function wire() {
     wireSheet();
     wireWorksheet();
     wireLab();
+    wireShare();
     new ResizeObserver(() => layout()).observe($("lienzo"));
 }
 
@@ -697,16 +702,18 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
     wire();
     speak(resolveLanguage(localStorage.getItem("idioma") || ""));
     layout();
-    const figura = params.has("figura") ? withString(params.get("figura"), (t) => core._mvAddressFigure(t)) : -1;
+    // A link's "#" first; the older "?figura=&nivel=" where there is none.
+    const figura = location.hash.length > 1 ? -1 : params.has("figura") ? withString(params.get("figura"), (t) => core._mvAddressFigure(t)) : -1;
     if (figura >= 0) {
         choose(figura);
         const nivel = params.has("nivel") ? withString(params.get("nivel"), (t) => core._mvAddressLevel(figura, t)) : -1;
         if (nivel > 0)
             show(figura, nivel);
     }
+    openAddress();
     if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
         navigator.serviceWorker.register("sw.js").catch(() => {});
 });
 
-self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab,
+self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab, share,
                 showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code) => measuresOf(code).rows};

@@ -13,7 +13,9 @@ const kProjectorMargin = 0.04;
 // The built-in figures down the window's option column: the keys 1 to 8.
 const kColumnOrder = [6, 0, 1, 2, 7, 4, 3, 5];
 
-const projector = {open: false, full: false, numbers: false, keys: false, width: 1, height: 1, drag: null};
+// The figure takes the screen's width less the QR code's column, when Q shows it.
+const projector = {open: false, full: false, numbers: false, keys: false, qr: false, width: 1, height: 1, figureWidth: 1,
+                   drag: null};
 
 function projectedKind() { return generator.shown ? 1 : 0; }
 function projectedDrawn() { return generator.shown || state.core._mvDrawn() === 1; }
@@ -81,8 +83,11 @@ function projectorRedraw() {
     if (state.construction)
         return viewConstruction();
     const canvas = $("proyeccion");
-    putPixels(canvas, state.core._mvpRender(projectedKind(), projector.width, projector.height),
-              projector.width, projector.height);
+    const column = projectorQrColumn();
+    projector.figureWidth = Math.max(1, projector.width - (column ? column.width : 0));
+    putPixels(canvas, state.core._mvpRender(projectedKind(), projector.figureWidth, projector.height),
+              projector.figureWidth, projector.height);
+    drawProjectorQr(column);
     projectorWords();
 }
 
@@ -102,7 +107,7 @@ function openProjector() {
         return;
     stopConstruction();
     // A new view each time, as the desktop's: its pen and background kept.
-    Object.assign(projector, {open: true, numbers: false, keys: false});
+    Object.assign(projector, {open: true, numbers: false, keys: false, qr: false});
     state.core._mvpShowNumbers(0);
     state.core._mvpUnzoom();
     $("proyector").hidden = false;
@@ -125,9 +130,9 @@ function closeProjector() {
     $("picture1").focus();
 }
 
-function projectorZoom(factor, x = projector.width / 2, y = projector.height / 2) {
+function projectorZoom(factor, x = projector.figureWidth / 2, y = projector.height / 2) {
     const core = state.core;
-    core._mvpZoomAbout(core._mvpZoom() * factor, x, y, projector.width, projector.height);
+    core._mvpZoomAbout(core._mvpZoom() * factor, x, y, projector.figureWidth, projector.height);
     projectorRedraw();
 }
 
@@ -143,7 +148,8 @@ function onProjectorKey(event) {
     const c = state.construction;
     const key = event.key;
     const step = (dx, dy) => {
-        core._mvpPan(dx * projector.width * kArrowStep, dy * projector.height * kArrowStep, projector.width, projector.height);
+        core._mvpPan(dx * projector.figureWidth * kArrowStep, dy * projector.height * kArrowStep, projector.figureWidth,
+                     projector.height);
         projectorRedraw();
     };
     if (event.altKey)
@@ -183,6 +189,8 @@ function onProjectorKey(event) {
         "t": () => { core._mvpNextPen(); projectorRedraw(); },
         "f": () => { core._mvpNextBackdrop(); projectorRedraw(); },
         "F1": () => { projector.keys = !projector.keys; projectorWords(); },
+        // The link's QR code beside the figure, for the class to open it on their screens.
+        "q": () => { projector.qr = !projector.qr; projectorRedraw(); },
     };
     if (actions[lower])
         return actions[lower]();
@@ -247,7 +255,7 @@ function watchProjector() {
         if (!projector.drag)
             return;
         const now = devicePoint(event);
-        state.core._mvpPan(now[0] - projector.drag[0], now[1] - projector.drag[1], projector.width, projector.height);
+        state.core._mvpPan(now[0] - projector.drag[0], now[1] - projector.drag[1], projector.figureWidth, projector.height);
         projector.drag = now;
         projectorRedraw();
     });

@@ -24,6 +24,18 @@ function pageWords() {
         noAnimation: qsTranslate("Pagina", "La animación de la construcción (GIF) solo la guarda el programa instalado."),
         //: Closes the worksheet's dialog without printing.
         cancel: qsTranslate("Pagina", "Cancelar"),
+        //: A button that copies a link to what the page shows and shows it as a QR code, to open it on another screen.
+        share: qsTranslate("Pagina", "Compartir"),
+        //: Copies the link of "Compartir" again.
+        copy: qsTranslate("Pagina", "Copiar el enlace"),
+        //: Said once the link of "Compartir" has been copied.
+        copied: qsTranslate("Pagina", "Enlace copiado: pégalo donde quieras abrir esta figura, o escanea el código."),
+        //: Said when the browser did not let the page copy the link itself.
+        copyByHand: qsTranslate("Pagina", "Copia el enlace de arriba: el navegador no dejó copiarlo desde aquí."),
+        //: What a screen reader says of the QR code of "Compartir".
+        qrCode: qsTranslate("Pagina", "Código QR del enlace"),
+        //: What a screen reader says of the box holding the link of "Compartir".
+        link: qsTranslate("Pagina", "Enlace a esta figura"),
         //: The credit line of the page, under the collection's name: name the language the explanations are in.
         credit: qsTranslate("Pagina", "Fractales para aprender, con sus explicaciones en español. Programa libre."),
     };

@@ -15,6 +15,7 @@ import {gzipSync} from "node:zlib";
 import puppeteer from "puppeteer-core";
 
 import {serve} from "./serve.mjs";
+import {backAndForward, hostileLinks, qrCodes, sharedLinks} from "./share_cases.mjs";
 
 const [pageDir, render, screenshot] = process.argv.slice(2);
 const kFigures = ["copo", "anticopo", "sierpinski", "dragon", "hilbert", "mandelbrot", "arbol", "alfombra"];
@@ -1144,10 +1145,13 @@ async function lesson() {
     await page.close();
 }
 
+const shared = {open, check, origin, browser};
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, svgDownload, pinch,
-                                              fullScreen, projectorView, labPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk}))
+                                              fullScreen, projectorView, labPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk,
+                                              sharedLinks: () => sharedLinks(shared), backAndForward: () => backAndForward(shared),
+                                              hostileLinks: () => hostileLinks(shared), qrCodes: () => qrCodes(shared)}))
         if (!only || only === name)
             await run();
 } catch (error) {

@@ -13,7 +13,10 @@ import subprocess
 import sys
 from pathlib import Path
 
-PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "projector.js", "sheet.js", "worksheet.js", "lab.js", "words.js", "manifest.webmanifest", "icon.svg"]
+PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "projector.js", "sheet.js", "worksheet.js", "lab.js", "share.js", "words.js", "manifest.webmanifest", "icon.svg"]
+# The QR code encoder the share dialog and the projector draw with: the npm
+# package pinned in web/qr/package-lock.json, installed by scripts/install-deps.
+QR_ENCODER = Path("web/qr/node_modules/qrcode-generator/dist/qrcode.js")
 FONTS = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
          "LiberationSerif-Italic.ttf"]
 FONT_DIRS = [Path("/usr/share/fonts/truetype/liberation"), Path("/usr/share/fonts/truetype/liberation2")]
@@ -22,7 +25,7 @@ PARTS = ["core", "window"]
 CONTEXTS = ["Figura", "Explicacion", "Pagina", "Ventana", "Lector", "ConstructionPlayer", "LanguageMenu",
             "CanvasWidget", "MainWindow", "Medidas", "MeasureActions", "MeasuresWindow", "MeasureTableModel", "BoxCountLab",
             "Generador", "GeneratorWindow", "GeneratorAction", "ProjectorActions", "ProjectorView", "Saving", "FigureActions", "FigureDialogs",
-            "HojaDeTrabajo", "HojaDelGenerador"]
+            "HojaDeTrabajo", "HojaDelGenerador", "Enlace"]
 
 
 def main(source, out):
@@ -30,6 +33,11 @@ def main(source, out):
     page = source / "web" / "page"
     for name in PAGE_FILES:
         shutil.copyfile(page / name, out / name)
+    encoder = source / QR_ENCODER
+    if not encoder.exists():
+        sys.exit(f"assemble.py: {QR_ENCODER} is missing; scripts/install-deps installs it (npm ci in web/qr)")
+    # Its licence is the comment at its top, which the copy keeps.
+    shutil.copyfile(encoder, out / "qrcode.js")
     (out / "fonts").mkdir(exist_ok=True)
     for name in FONTS:
         found = next((d / name for d in FONT_DIRS if (d / name).exists()), None)

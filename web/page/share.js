@@ -6,9 +6,15 @@
 "use strict";
 
 const share = {
-    shown: "",        // the fragment the page shows, as last written or read
+    shown: "",        // the fragment of what the page shows
+    written: "",      // the fragment last put in the address
+    timer: 0,         // a view's change waiting to be written
     reading: false,   // a link is being opened: its own redraws write nothing
 };
+// A drag or a pinch changes the view many times a second, more than the
+// browser lets a page rewrite its address: the last view is written once the
+// view rests this long.
+const kAddressRest = 200;
 
 function sharedKind() { return generator.shown ? 1 : 0; }
 function sharesSomething() { return generator.shown || state.core._mvDrawn() === 1; }
@@ -17,9 +23,18 @@ function shownFragment() {
     return withString(language, (code) => coreString(state.core._mvShareFragment(sharedKind(), code)));
 }
 
-// After every redraw and change of language: another figure, level or level
-// before is a step of its own for Back; a zoom, a drag, a language or an edit
-// of the generator takes the place of the step it is in.
+function addressOf(fragment) { return `${location.pathname}${location.search}#${fragment}`; }
+
+function writeAddress() {
+    clearTimeout(share.timer);
+    if (share.written !== share.shown)
+        history.replaceState(null, "", addressOf(share.shown));
+    share.written = share.shown;
+}
+
+// After every redraw and change of language: another kind, figure, level or
+// level before is a step of its own for Back; a zoom, a drag, a language or an
+// edit of the generator takes the place of the step it is in.
 function followAddress() {
     if (share.reading || !state.core)
         return;
@@ -27,26 +42,25 @@ function followAddress() {
     if (!sharesSomething())
         return;
     const fragment = shownFragment();
-    const current = location.hash.slice(1);
-    if (fragment === current) {
-        share.shown = fragment;
+    if (fragment === share.shown)
         return;
-    }
     const newStep = share.shown !== "" &&
-        withString(current, (a) => withString(fragment, (b) => state.core._mvShareNewStep(a, b))) === 1;
-    const url = `${location.pathname}${location.search}#${fragment}`;
-    if (newStep)
-        history.pushState(null, "", url);
-    else
-        history.replaceState(null, "", url);
-    share.shown = fragment;
+        withString(share.shown, (a) => withString(fragment, (b) => state.core._mvShareNewStep(a, b))) === 1;
+    if (newStep) {
+        writeAddress();
+        history.pushState(null, "", addressOf(fragment));
+        share.shown = share.written = fragment;
+    } else {
+        share.shown = fragment;
+        clearTimeout(share.timer);
+        share.timer = setTimeout(writeAddress, kAddressRest);
+    }
 }
 
-// The address's fragment shown, on opening the page, on Back and Forward and
-// on a link followed within the page; a link the core refuses changes nothing
-// and is said in one line.
-function openAddress() {
-    const fragment = location.hash.slice(1);
+// A fragment shown: the address's on opening the page, on Back and Forward
+// and on a link followed within the page. One the core refuses changes
+// nothing and is said in one line.
+function openAddress(fragment = location.hash.slice(1)) {
     if (fragment === "" || fragment === share.shown)
         return;
     const read = withString(fragment, (f) => coreJson(state.core._mvShareRead(f)));
@@ -83,7 +97,9 @@ function openAddress() {
     } finally {
         share.reading = false;
     }
-    share.shown = "";
+    // What the address says now, written again as the page writes it.
+    clearTimeout(share.timer);
+    share.shown = share.written = location.hash.slice(1);
     followAddress();
 }
 
@@ -218,6 +234,6 @@ function wireShare() {
         copyLink($("compartir-enlace").value);
     });
     $("compartir-cerrar").addEventListener("click", () => $("compartir-dialogo").close());
-    addEventListener("hashchange", openAddress);
-    addEventListener("popstate", openAddress);
+    addEventListener("hashchange", () => openAddress());
+    addEventListener("popstate", () => openAddress());
 }

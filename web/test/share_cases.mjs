@@ -6,8 +6,8 @@ import {mkdtempSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 
-// What the page shows, as the core holds it.
-const shownNow = (page) => page.evaluate(() => {
+// What the page shows, as the core holds it, once its address has caught up.
+const shownNow = async (page) => (await page.waitForFunction(() => morvela.share.written === morvela.share.shown)) && page.evaluate(() => {
     const core = morvela.state.core;
     const generator = morvela.generator.shown;
     const scale = core._mvViewScale();
@@ -221,9 +221,8 @@ export async function hostileLinks({open, check}) {
         for (const link of links) {
             const before = snapshot();
             document.getElementById("enlace-estado").textContent = "";
-            history.replaceState(null, "", `#${link}`);
             try {
-                openAddress();
+                openAddress(link);
             } catch (error) {
                 broken.push(`${link}: ${error.message}`);
                 continue;

@@ -44,6 +44,8 @@ function followAddress() {
     const fragment = shownFragment();
     if (fragment === share.shown)
         return;
+    // A refused link's line stays until the page shows something else.
+    $("enlace-estado").textContent = "";
     const newStep = share.shown !== "" &&
         withString(share.shown, (a) => withString(fragment, (b) => state.core._mvShareNewStep(a, b))) === 1;
     if (newStep) {

@@ -111,6 +111,7 @@ TEST(CodePlace, BesideTheFigureWithModulesTheBackRowReads)
         const CodePlace p = placeCode(c.width, c.height, c.modules, c.addressWidth);
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " " + std::to_string(c.modules));
         EXPECT_EQ(p.readableFromTheBack, c.readable);
+        EXPECT_EQ(c.modules <= mostReadableModules(c.width, c.height), c.readable);
         if (c.readable) {
             EXPECT_GE(p.module, 0.01 * c.height);
         }

@@ -26,16 +26,32 @@ int leastModulePixels(int screenLines)
     return std::max(1, static_cast<int>(std::ceil(screenLines * kLeastModuleShare - 1e-9)));
 }
 
+namespace {
+
+int marginOf(int h) { return static_cast<int>(std::lround(h * kProjectorMargin)); }
+int addressHeightOf(int h) { return static_cast<int>(std::lround(readableTextPixels(h) * kLineHeight)); }
+// The largest square the code may take.
+int roomOf(int w, int h) { return std::min(h - 2 * marginOf(h) - addressHeightOf(h), static_cast<int>(w * kCodeWidthShare)); }
+
+}  // namespace
+
+int mostReadableModules(int widthPixels, int heightPixels)
+{
+    const int w = std::max(1, widthPixels);
+    const int h = std::max(1, heightPixels);
+    return std::max(1, roomOf(w, h) / leastModulePixels(h));
+}
+
 CodePlace placeCode(int widthPixels, int heightPixels, int modules, int addressWidth)
 {
     CodePlace p;
     const int w = std::max(1, widthPixels);
     const int h = std::max(1, heightPixels);
     const int n = std::max(1, modules);
-    const int margin = static_cast<int>(std::lround(h * kProjectorMargin));
+    const int margin = marginOf(h);
     p.textPixels = readableTextPixels(h);
-    p.addressHeight = static_cast<int>(std::lround(p.textPixels * kLineHeight));
-    const int room = std::min(h - 2 * margin - p.addressHeight, static_cast<int>(w * kCodeWidthShare));
+    p.addressHeight = addressHeightOf(h);
+    const int room = roomOf(w, h);
     const int fits = std::max(1, room / n);
     const int wanted = std::max(leastModulePixels(h), static_cast<int>(h * kCodeHeightShare) / n);
     p.module = std::min(wanted, fits);

@@ -26,6 +26,10 @@ struct CodePlace {
 // The smallest module read from the back of a room, in pixels of a screen that many lines high.
 int leastModulePixels(int screenLines);
 
+// The most modules across (quiet zone included) a code may have and still be
+// read from the back of the room on that screen.
+int mostReadableModules(int widthPixels, int heightPixels);
+
 // The place of a code `modules` across (quiet zone included) whose address
 // is `addressWidth` pixels long in the caption's font. The code is about
 // half the screen's height, never smaller than the back row reads, larger

@@ -167,7 +167,8 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
             state.level = logic_->nivel().value();
             state.previous = logic_->showsPrevious();
             state.zoom = picture1_->view().zoom();
-            state.centre = picture1_->view().middle();
+            // The whole canvas is the page's too: no centre to carry.
+            state.centre = state.zoom == 1.0 ? kCanvasMiddle : picture1_->view().middle();
             state.language = spokenLanguage().toStdString();
             return state;
         },

@@ -168,7 +168,7 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
             state.level = level_;
             state.previous = showPrevious_;
             state.zoom = canvas_->view().zoom();
-            state.centre = canvas_->view().middle();
+            state.centre = state.zoom == 1.0 ? kCanvasMiddle : canvas_->view().middle();
             state.language = spokenLanguage().toStdString();
             return state;
         },

@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Q: el código QR del enlace, para abrir la figura en otra pantalla</source>
-        <translation>Q: el codi QR de l&apos;enllaç, per obrir la figura en una altra pantalla</translation>
+        <translation>Q: el codi QR de l’enllaç, per obrir la figura en una altra pantalla</translation>
     </message>
 </context>
 <context>

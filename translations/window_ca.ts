@@ -864,13 +864,13 @@
         <translation>Comparteix</translation>
     </message>
     <message>
-        <extracomment>Opens a window with the link that opens this figure on a pupil&apos;s screen, and its QR code.</extracomment>
+        <extracomment>Opens a window with the link that opens this figure on a pupil’s screen, and its QR code.</extracomment>
         <source>Compartir en&amp;lace…</source>
-        <translation>Compartei&amp;x l&apos;enllaç…</translation>
+        <translation>Compartei&amp;x l’enllaç…</translation>
     </message>
     <message>
         <source>La dirección de la página de Morvela en la escuela, de la que se hacen los enlaces (empieza por http:// o https://):</source>
-        <translation>L&apos;adreça de la pàgina de Morvela a l&apos;escola, de la qual es fan els enllaços (comença per http:// o https://):</translation>
+        <translation>L’adreça de la pàgina de Morvela a l’escola, de la qual es fan els enllaços (comença per http:// o https://):</translation>
     </message>
     <message>
         <source>Abrir un enlace</source>
@@ -882,7 +882,7 @@
     <message>
         <extracomment>What a screen reader says of the QR code in &quot;Compartir&quot;.</extracomment>
         <source>Código QR del enlace</source>
-        <translation>Codi QR de l&apos;enllaç</translation>
+        <translation>Codi QR de l’enllaç</translation>
     </message>
     <message>
         <source>Eso no es un enlace: un enlace empieza por http:// o https://.</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>&amp;Dirección de la página de Morvela en la escuela:</source>
-        <translation>&amp;Adreça de la pàgina de Morvela a l&apos;escola:</translation>
+        <translation>&amp;Adreça de la pàgina de Morvela a l’escola:</translation>
     </message>
     <message>
         <source>&amp;Enlace a lo que se ve, para abrirlo en otra pantalla:</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>&amp;Pega aquí el enlace de un alumno:</source>
-        <translation>Engan&amp;xa aquí l&apos;enllaç d&apos;un alumne:</translation>
+        <translation>Engan&amp;xa aquí l’enllaç d’un alumne:</translation>
     </message>
     <message>
         <source>&amp;Abrir</source>

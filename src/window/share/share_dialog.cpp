@@ -71,7 +71,9 @@ ShareDialog::ShareDialog(QWidget* parent, ShareActions& actions)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(close_, 0, Qt::AlignRight);
-    resize(560, 640);
+    // The code takes what room there is; the fields keep their lines.
+    grid->setRowStretch(4, 1);
+    setMinimumWidth(520);
 
     connect(address_, &QLineEdit::editingFinished, this, &ShareDialog::takeAddress);
     connect(copy_, &QPushButton::clicked, this, &ShareDialog::copyLink);

@@ -866,7 +866,7 @@
     <message>
         <extracomment>Opens a window with the link that opens this figure on a pupil&apos;s screen, and its QR code.</extracomment>
         <source>Compartir en&amp;lace…</source>
-        <translation>S&amp;hare link…</translation>
+        <translation>Sha&amp;re link…</translation>
     </message>
     <message>
         <source>La dirección de la página de Morvela en la escuela, de la que se hacen los enlaces (empieza por http:// o https://):</source>

@@ -8,6 +8,7 @@ target_link_libraries(projector_tests PRIVATE trevanos_projector trevanos_pictur
 gtest_discover_tests(projector_tests NO_PRETTY_VALUES)
 
 add_executable(projector_window_tests projector_keys_test.cpp projector_look_test.cpp generator_classroom_test.cpp window_device_pixels_test.cpp
+  share_window_test.cpp
   canvas_surface_test.cpp
   window_scaled_style_test.cpp window_test_main.cpp)
 target_link_libraries(projector_window_tests PRIVATE trevanos_window trevanos_test_support Qt6::Test Qt6::PrintSupport GTest::gtest)

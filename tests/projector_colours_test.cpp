@@ -56,8 +56,8 @@ TEST(ProjectorColours, TextGrowsWithTheScreen)
     }
 }
 
-// The figure stays above the band its lines of words take, and fills what is
-// left.
+// The figure stays above the band its lines of words take, and left of the
+// link's QR code where one is shown, and fills what is left.
 TEST(ProjectorColours, TheFigureLeavesTheWordsTheirBand)
 {
     const struct {
@@ -68,22 +68,28 @@ TEST(ProjectorColours, TheFigureLeavesTheWordsTheirBand)
                    {"wide", {0, 0, 9000, 1000, false}}};
     for (const auto& f : figures)
         for (const int wordLines : {1, 1 + kNumbersLines})
-            for (const auto [w, h] : {std::pair{1920, 1080}, std::pair{3840, 2160}, std::pair{1024, 768}}) {
-                SCOPED_TRACE(std::string(f.name) + " with " + std::to_string(wordLines) + " lines on " +
-                             std::to_string(h));
-                ProjectorZoom zoom;
-                zoom.wordLines = wordLines;
-                const ProjectorFrame frame = fitFrame(f.extent, w, h, zoom);
-                const auto row = [&](double twip) { return (twip - frame.originY) * frame.scale / kTwipsPerPixel; };
-                const auto column = [&](double twip) { return (twip - frame.originX) * frame.scale / kTwipsPerPixel; };
-                const double bandTop = h * (1.0 - wordsBand(wordLines));
-                EXPECT_LE(row(f.extent.bottom), bandTop + 0.5);
-                EXPECT_GE(row(f.extent.top), h * kProjectorMargin - 0.5);
-                const double across =
-                    (column(f.extent.right) - column(f.extent.left)) / (w * (1 - 2 * kProjectorMargin));
-                const double down = (row(f.extent.bottom) - row(f.extent.top)) / (bandTop - h * kProjectorMargin);
-                EXPECT_NEAR(std::max(across, down), 1.0, 1e-9);
-            }
+            for (const double code : {0.0, 0.35})
+                for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{3840, 2160}, std::pair{1024, 768}}) {
+                    SCOPED_TRACE(std::string(f.name) + " with " + std::to_string(wordLines) + " lines and code " +
+                                 std::to_string(code) + " on " + std::to_string(h));
+                    ProjectorZoom zoom;
+                    zoom.wordLines = wordLines;
+                    zoom.codeShare = code;
+                    const ProjectorFrame frame = fitFrame(f.extent, w, h, zoom);
+                    const auto row = [&](double twip) { return (twip - frame.originY) * frame.scale / kTwipsPerPixel; };
+                    const auto column = [&](double twip) {
+                        return (twip - frame.originX) * frame.scale / kTwipsPerPixel;
+                    };
+                    const double bandTop = h * (1.0 - wordsBand(wordLines));
+                    EXPECT_LE(row(f.extent.bottom), bandTop + 0.5);
+                    EXPECT_GE(row(f.extent.top), h * kProjectorMargin - 0.5);
+                    EXPECT_GE(column(f.extent.left), w * kProjectorMargin - 0.5);
+                    EXPECT_LE(column(f.extent.right), w * (1 - kProjectorMargin - code) + 0.5);
+                    const double across =
+                        (column(f.extent.right) - column(f.extent.left)) / (w * (1 - 2 * kProjectorMargin - code));
+                    const double down = (row(f.extent.bottom) - row(f.extent.top)) / (bandTop - h * kProjectorMargin);
+                    EXPECT_NEAR(std::max(across, down), 1.0, 1e-9);
+                }
     EXPECT_DOUBLE_EQ(wordsBand(1), kProjectorCaptionBand) << "without numbers the frame is the one it always was";
 }
 

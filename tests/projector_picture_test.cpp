@@ -71,7 +71,7 @@ TEST(ProjectorPicture, FigureFillsTheScreen)
 
 // The wheel zooms about the pointer: the twip under it stays under it, in the
 // middle, near a corner and over the caption's band, zooming in and out again,
-// with the numbers' lines under the figure or without.
+// with the numbers' lines under the figure or without, beside the link's code or not.
 TEST(ProjectorFrame, ZoomKeepsThePointUnderThePointer)
 {
     const Projected p = projected(*figureByCode(3), 6);
@@ -84,13 +84,15 @@ TEST(ProjectorFrame, ZoomKeepsThePointUnderThePointer)
     const struct {
         double x, y, zoom;
     } cases[] = {{960, 540, 2}, {700, 300, 4}, {1000, 1040, 3}, {960, 540, 1}};
-    for (const int wordLines : {1, 1 + kNumbersLines}) {
+    for (const auto& [wordLines, code] : {std::pair{1, 0.0}, std::pair{1 + kNumbersLines, 0.0}, std::pair{1, 0.4}}) {
         ProjectorZoom zoom;
         zoom.wordLines = wordLines;
+        zoom.codeShare = code;
         for (const auto& c : cases) {
             const auto before = twipAt(zoom, c.x, c.y);
             zoomAbout(zoom, p.extent, w, h, c.zoom, c.x, c.y);
             EXPECT_EQ(zoom.wordLines, wordLines);
+            EXPECT_EQ(zoom.codeShare, code);
             if (zoom.zoom == 1.0)
                 continue;  // back at the whole figure, which lies where it first lay
             const auto after = twipAt(zoom, c.x, c.y);

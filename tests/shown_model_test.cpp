@@ -330,12 +330,18 @@ const KeyRow kKeys[] = {
     {"esc is the face's", {}, K::Escape, false, A::Leave, [](Shown& s) { return s.told.empty(); }},
     {"f5 is the face's", {}, K::F5, false, A::Leave, [](Shown& s) { return s.told.empty(); }},
     {"s alone does nothing", {}, K::S, false, A::None, [](Shown& s) { return s.told.empty(); }},
+    {"q is the face's, which makes the link: nothing changes", {}, K::Q, false, A::ToggleCode,
+     [](Shown& s) { return s.told.empty() && !s.m().showsCode(); }},
+    {"a new level seen whole keeps the code beside it", [](Shown& s) { zoomIn(s), s.m().showCode(0.3); }, K::Plus,
+     false, A::LevelUp, [](Shown& s) { return !zoomed(s) && s.m().zoom().codeShare == 0.3; }},
+    {"ctrl+0 keeps the code too", [](Shown& s) { s.m().showCode(0.3), zoomIn(s); }, K::Digit0, true, A::ZoomWhole,
+     [](Shown& s) { return !zoomed(s) && s.m().showsCode(); }},
     {"ctrl+t does nothing", {}, K::T, true, A::None, [](Shown& s) { return s.m().pen() == PenChoice::Medium; }},
-    {"a new projector: the whole figure, no numbers, no keys", [](Shown& s) { zoomIn(s), numbersAndKeysShown(s); },
-     K::F5, false, A::Leave,
+    {"a new projector: the whole figure, no numbers, no keys, no code",
+     [](Shown& s) { zoomIn(s), numbersAndKeysShown(s), s.m().showCode(0.3); }, K::F5, false, A::Leave,
      [](Shown& s) {
          s.m().openProjector();
-         return !zoomed(s) && !s.m().showsNumbers() && !s.m().showsKeys();
+         return !zoomed(s) && !s.m().showsNumbers() && !s.m().showsKeys() && !s.m().showsCode();
      }},
 };
 

@@ -27,6 +27,8 @@ struct Answers {
     int printerAsked = 0;
     std::vector<std::pair<QString, QString>> errors;  // title and message of each shown
     std::optional<WorksheetRequest> worksheet;        // none: the worksheet as proposed
+    std::optional<QString> line;                      // none: the user gives up; a line asked for (an address)
+    QStringList linesAsked;                           // the label of each line asked for
 };
 
 class ScriptedDialogs final : public FigureDialogs {
@@ -56,6 +58,11 @@ public:
     void showError(QWidget*, const QString& title, const QString& message) override
     {
         a_.errors.emplace_back(title, message);
+    }
+    std::optional<QString> askLine(QWidget*, const QString&, const QString& label, const QString&) override
+    {
+        a_.linesAsked << label;
+        return a_.line;
     }
 
 private:
@@ -94,7 +101,8 @@ inline QByteArray renderedPicture(int figure, int level, const QString& output)
 inline const std::string kMenu =
     "Guardar imagen… | Copiar | Imprimir… | Medidas | Hoja de trabajo… |  | Ver la construcción | Un trazo más | "
     "Terminar la construcción | Más despacio | Más deprisa |  | Comparar con el nivel anterior | Guardar animación… |  | "
-    "Proyectar | Trazo | Fondo |  | Haz tu fractal… | Juego del caos… |  | Idioma |  | Colorear las copias | Tira de niveles";
+    "Proyectar | Trazo | Fondo |  | Haz tu fractal… | Juego del caos… |  | Compartir enlace… |  | Idioma |  | "
+    "Colorear las copias | Tira de niveles";
 
 // The commands' texts as the menu shows them, without access keys, one line.
 inline std::string texts(const QList<QAction*>& actions)

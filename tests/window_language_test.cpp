@@ -40,6 +40,9 @@
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/measure_actions.h"
 #include "window/numbers/measures_window.h"
+#include "window/share/school_address.h"
+#include "window/share/share_actions.h"
+#include "window/share/share_dialog.h"
 #include "window_fixture.h"
 
 namespace trevanos::test {
@@ -470,8 +473,8 @@ void expectDistinctDialogKeys(const std::function<void()>& ask, const std::strin
     EXPECT_TRUE(seen) << where << " opened no dialog";
 }
 
-// Every menu and dialog of the window, of "Haz tu fractal" and of "Juego del
-// caos", and Medidas on each of its tabs, in every language.
+// Every menu and dialog of the window, of "Haz tu fractal", of "Juego del
+// caos" and of "Compartir", and Medidas on each of its tabs, in every language.
 TEST_P(EveryLanguage, MenusAndDialogsGiveEachAccessKeyOnce)
 {
     ShownWindow w;
@@ -494,6 +497,11 @@ TEST_P(EveryLanguage, MenusAndDialogsGiveEachAccessKeyOnce)
             expectDistinctWindowKeys(*m, code + ", Medidas, tab " + std::to_string(tab));
         }
     }
+    rememberSchoolAddress(QStringLiteral("https://escuela.example/morvela/"));
+    w.window.share().share();
+    ASSERT_NE(w.window.share().dialog(), nullptr);
+    expectDistinctWindowKeys(*w.window.share().dialog(), code + ", Compartir");
+    w.window.share().dialog()->close();
     const std::unique_ptr<FigureDialogs> dialogs = standardFigureDialogs();
     expectDistinctDialogKeys([&] { dialogs->askWorksheet(&w.window, WorksheetRequest{}); }, code + ", the worksheet dialog");
 }

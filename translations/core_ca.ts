@@ -1202,6 +1202,10 @@
         <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
         <translation>Ctrl+S: desa el que es veu; F1: aquestes tecles; Esc o F5: torna a la finestra</translation>
     </message>
+    <message>
+        <source>Q: el código QR del enlace, para abrir la figura en otra pantalla</source>
+        <translation>Q: el codi QR de l’enllaç, per obrir la figura en una altra pantalla</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

@@ -1202,6 +1202,10 @@
         <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
         <translation>Ctrl+S: save what you see; F1: these keys; Esc or F5: back to the window</translation>
     </message>
+    <message>
+        <source>Q: el código QR del enlace, para abrir la figura en otra pantalla</source>
+        <translation>Q: the link&apos;s QR code, to open the figure on another screen</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

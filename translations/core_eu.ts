@@ -1202,6 +1202,10 @@
         <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
         <translation>Ctrl+S: gorde ikusten dena; F1: tekla hauek; Esc edo F5: itzuli leihora</translation>
     </message>
+    <message>
+        <source>Q: el código QR del enlace, para abrir la figura en otra pantalla</source>
+        <translation>Q: estekaren QR kodea, irudia beste pantaila batean irekitzeko</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

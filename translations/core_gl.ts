@@ -1202,6 +1202,10 @@
         <source>Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana</source>
         <translation>Ctrl+S: gardar o que se ve; F1: estas teclas; Esc ou F5: volver á xanela</translation>
     </message>
+    <message>
+        <source>Q: el código QR del enlace, para abrir la figura en otra pantalla</source>
+        <translation>Q: o código QR da ligazón, para abrir a figura noutra pantalla</translation>
+    </message>
 </context>
 <context>
     <name>Saving</name>

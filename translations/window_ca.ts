@@ -857,4 +857,64 @@
             <translation>No s’ha pogut desar el full de treball</translation>
         </message>
     </context>
+<context>
+    <name>ShareActions</name>
+    <message>
+        <source>Compartir</source>
+        <translation>Comparteix</translation>
+    </message>
+    <message>
+        <extracomment>Opens a window with the link that opens this figure on a pupil’s screen, and its QR code.</extracomment>
+        <source>Compartir en&amp;lace…</source>
+        <translation>Compartei&amp;x l’enllaç…</translation>
+    </message>
+    <message>
+        <source>La dirección de la página de Morvela en la escuela, de la que se hacen los enlaces (empieza por http:// o https://):</source>
+        <translation>L’adreça de la pàgina de Morvela a l’escola, de la qual es fan els enllaços (comença per http:// o https://):</translation>
+    </message>
+    <message>
+        <source>Abrir un enlace</source>
+        <translation>Obre un enllaç</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <extracomment>What a screen reader says of the QR code in &quot;Compartir&quot;.</extracomment>
+        <source>Código QR del enlace</source>
+        <translation>Codi QR de l’enllaç</translation>
+    </message>
+    <message>
+        <source>Eso no es un enlace: un enlace empieza por http:// o https://.</source>
+        <translation>Això no és un enllaç: un enllaç comença per http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Compartir</source>
+        <translation>Comparteix</translation>
+    </message>
+    <message>
+        <source>&amp;Dirección de la página de Morvela en la escuela:</source>
+        <translation>&amp;Adreça de la pàgina de Morvela a l’escola:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlace a lo que se ve, para abrirlo en otra pantalla:</source>
+        <translation>&amp;Enllaç a allò que es veu, per obrir-ho en una altra pantalla:</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Pega aquí el enlace de un alumno:</source>
+        <translation>Engan&amp;xa aquí l’enllaç d’un alumne:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Obre</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tanca</translation>
+    </message>
+</context>
 </TS>

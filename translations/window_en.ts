@@ -857,4 +857,64 @@
             <translation>Could not save the worksheet</translation>
         </message>
     </context>
+<context>
+    <name>ShareActions</name>
+    <message>
+        <source>Compartir</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <extracomment>Opens a window with the link that opens this figure on a pupil&apos;s screen, and its QR code.</extracomment>
+        <source>Compartir en&amp;lace…</source>
+        <translation>Sha&amp;re link…</translation>
+    </message>
+    <message>
+        <source>La dirección de la página de Morvela en la escuela, de la que se hacen los enlaces (empieza por http:// o https://):</source>
+        <translation>The address of the school&apos;s Morvela page, from which links are made (it starts with http:// or https://):</translation>
+    </message>
+    <message>
+        <source>Abrir un enlace</source>
+        <translation>Open a link</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <extracomment>What a screen reader says of the QR code in &quot;Compartir&quot;.</extracomment>
+        <source>Código QR del enlace</source>
+        <translation>The link&apos;s QR code</translation>
+    </message>
+    <message>
+        <source>Eso no es un enlace: un enlace empieza por http:// o https://.</source>
+        <translation>That is not a link: a link starts with http:// or https://.</translation>
+    </message>
+    <message>
+        <source>Compartir</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>&amp;Dirección de la página de Morvela en la escuela:</source>
+        <translation>School&apos;s Morvela page &amp;address:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlace a lo que se ve, para abrirlo en otra pantalla:</source>
+        <translation>&amp;Link to what is shown, to open it on another screen:</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Pega aquí el enlace de un alumno:</source>
+        <translation>&amp;Paste a pupil&apos;s link here:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

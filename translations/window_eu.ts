@@ -857,4 +857,64 @@
             <translation>Ezin izan da lan-fitxa gorde</translation>
         </message>
     </context>
+<context>
+    <name>ShareActions</name>
+    <message>
+        <source>Compartir</source>
+        <translation>Partekatu</translation>
+    </message>
+    <message>
+        <extracomment>Opens a window with the link that opens this figure on a pupil&apos;s screen, and its QR code.</extracomment>
+        <source>Compartir en&amp;lace…</source>
+        <translation>Partekatu e&amp;steka…</translation>
+    </message>
+    <message>
+        <source>La dirección de la página de Morvela en la escuela, de la que se hacen los enlaces (empieza por http:// o https://):</source>
+        <translation>Eskolako Morvela orriaren helbidea, estekak egiteko (hasieran http:// edo https:// du):</translation>
+    </message>
+    <message>
+        <source>Abrir un enlace</source>
+        <translation>Ireki esteka bat</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <extracomment>What a screen reader says of the QR code in &quot;Compartir&quot;.</extracomment>
+        <source>Código QR del enlace</source>
+        <translation>Estekaren QR kodea</translation>
+    </message>
+    <message>
+        <source>Eso no es un enlace: un enlace empieza por http:// o https://.</source>
+        <translation>Hori ez da esteka bat: esteka batek http:// edo https:// du hasieran.</translation>
+    </message>
+    <message>
+        <source>Compartir</source>
+        <translation>Partekatu</translation>
+    </message>
+    <message>
+        <source>&amp;Dirección de la página de Morvela en la escuela:</source>
+        <translation>Eskolako Morvela orriaren &amp;helbidea:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlace a lo que se ve, para abrirlo en otra pantalla:</source>
+        <translation>Ikusten denaren &amp;esteka, beste pantaila batean irekitzeko:</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Kopiatu</translation>
+    </message>
+    <message>
+        <source>&amp;Pega aquí el enlace de un alumno:</source>
+        <translation>I&amp;tsatsi hemen ikasle baten esteka:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Ireki</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Itxi</translation>
+    </message>
+</context>
 </TS>

@@ -857,4 +857,64 @@
             <translation>Non se puido gardar a folla de traballo</translation>
         </message>
     </context>
+<context>
+    <name>ShareActions</name>
+    <message>
+        <source>Compartir</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <extracomment>Opens a window with the link that opens this figure on a pupil&apos;s screen, and its QR code.</extracomment>
+        <source>Compartir en&amp;lace…</source>
+        <translation>Compartir a ligazón (código &amp;QR)…</translation>
+    </message>
+    <message>
+        <source>La dirección de la página de Morvela en la escuela, de la que se hacen los enlaces (empieza por http:// o https://):</source>
+        <translation>O enderezo da páxina de Morvela na escola, do que se fan as ligazóns (comeza por http:// ou https://):</translation>
+    </message>
+    <message>
+        <source>Abrir un enlace</source>
+        <translation>Abrir unha ligazón</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <extracomment>What a screen reader says of the QR code in &quot;Compartir&quot;.</extracomment>
+        <source>Código QR del enlace</source>
+        <translation>Código QR da ligazón</translation>
+    </message>
+    <message>
+        <source>Eso no es un enlace: un enlace empieza por http:// o https://.</source>
+        <translation>Iso non é unha ligazón: unha ligazón comeza por http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Compartir</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>&amp;Dirección de la página de Morvela en la escuela:</source>
+        <translation>&amp;Enderezo da páxina de Morvela na escola:</translation>
+    </message>
+    <message>
+        <source>&amp;Enlace a lo que se ve, para abrirlo en otra pantalla:</source>
+        <translation>&amp;Ligazón ao que se ve, para abrilo noutra pantalla:</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Pega aquí el enlace de un alumno:</source>
+        <translation>&amp;Pega aquí a ligazón dun alumno:</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Pechar</translation>
+    </message>
+</context>
 </TS>

@@ -64,7 +64,7 @@ void keepCentreInside(ProjectorZoom& zoom, const Extent& extent)
     const double middleY = (double{extent.top} + extent.bottom) / 2;
     zoom.zoom = std::clamp(zoom.zoom, 1.0, ProjectorZoom::kMax);
     if (zoom.centred || zoom.zoom == 1.0) {
-        zoom = {zoom.zoom, true, middleX, middleY, zoom.wordLines};
+        zoom = {zoom.zoom, true, middleX, middleY, zoom.wordLines, zoom.codeShare};
         return;
     }
     zoom.centreX = std::clamp(zoom.centreX, double{extent.left}, double{extent.right});
@@ -82,13 +82,17 @@ double middleRow(int heightPixels, int wordLines)
     return heightPixels * (1.0 + kProjectorMargin - wordsBand(wordLines)) / 2.0;
 }
 
+// The column the figure's middle goes to: the middle of what the code, if
+// shown, leaves at the left.
+double middleColumn(int widthPixels, double codeShare) { return widthPixels * (1.0 - codeShare) / 2.0; }
+
 }  // namespace
 
 double wordsBand(int lines) { return kProjectorCaptionBand + std::max(0, lines - 1) * kProjectorLineBand; }
 
 ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels, const ProjectorZoom& zoom)
 {
-    const double usableW = widthPixels * (1.0 - 2 * kProjectorMargin);
+    const double usableW = widthPixels * (1.0 - 2 * kProjectorMargin - zoom.codeShare);
     const double usableH = heightPixels * (1.0 - kProjectorMargin - wordsBand(zoom.wordLines));
     const double w = extent.empty ? 0.0 : extent.width() / double{kTwipsPerPixel};
     const double h = extent.empty ? 0.0 : extent.height() / double{kTwipsPerPixel};
@@ -103,7 +107,7 @@ ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels,
     keepCentreInside(z, extent);
     const double scale = fit * z.zoom;
     const double twipsPerDevice = kTwipsPerPixel / scale;
-    return {scale, z.centreX - widthPixels / 2.0 * twipsPerDevice,
+    return {scale, z.centreX - middleColumn(widthPixels, zoom.codeShare) * twipsPerDevice,
             z.centreY - middleRow(heightPixels, zoom.wordLines) * twipsPerDevice};
 }
 
@@ -115,8 +119,9 @@ void zoomAbout(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int h
     const double heldY = before.originY + y * kTwipsPerPixel / before.scale;
     const double newZoom = std::clamp(z, 1.0, ProjectorZoom::kMax);
     const double scale = before.scale / zoom.zoom * newZoom;
-    zoom = {newZoom, false, heldX - (x - widthPixels / 2.0) * kTwipsPerPixel / scale,
-            heldY - (y - middleRow(heightPixels, zoom.wordLines)) * kTwipsPerPixel / scale, zoom.wordLines};
+    zoom = {newZoom, false, heldX - (x - middleColumn(widthPixels, zoom.codeShare)) * kTwipsPerPixel / scale,
+            heldY - (y - middleRow(heightPixels, zoom.wordLines)) * kTwipsPerPixel / scale, zoom.wordLines,
+            zoom.codeShare};
     keepCentreInside(zoom, extent);
 }
 

@@ -61,7 +61,13 @@ struct ProjectorZoom {
     // Lines of words under the figure, which it leaves free: the caption, and
     // the two of numbers when they are shown.
     int wordLines = 1;
+    // The share of the screen's width at its right kept for the link's QR
+    // code; 0 where none is shown.
+    double codeShare = 0;
 };
+
+// The code never takes more than this share of the width from the figure.
+inline constexpr double kMostCodeShare = 0.6;
 
 // Each side of the screen keeps this share of its length free.
 inline constexpr double kProjectorMargin = 0.04;

@@ -47,6 +47,7 @@ const std::vector<ProjectorBinding> kBindings = {
     {K::Minus, true, A::ZoomOut},
     {K::Digit0, true, A::ZoomWhole},
     {K::S, true, A::Save},
+    {K::Q, false, A::ToggleCode},
 };
 
 // Every action of the keys above is told of by one line.
@@ -69,6 +70,9 @@ const std::vector<ProjectorKeyRow> kKeyRows = {
     {translatable("ProjectorView",
                   QT_TRANSLATE_NOOP("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)")),
      {A::NextPen, A::NextBackdrop}},
+    {translatable("ProjectorView",
+                  QT_TRANSLATE_NOOP("ProjectorView", "Q: el código QR del enlace, para abrir la figura en otra pantalla")),
+     {A::ToggleCode}},
     {translatable("ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "Ctrl+S: guardar lo que se ve; F1: estas teclas; Esc o F5: volver a la ventana")),
      {A::Save, A::ToggleKeys, A::Leave}},
 };
@@ -150,8 +154,11 @@ void ShownModel::tell(ShownChange change) const
 
 void ShownModel::unzoomed()
 {
+    // The code stays beside the new figure: a class scans the figure shown.
+    const double code = zoom_.codeShare;
     zoom_ = {};
     zoom_.wordLines = wordLinesWith(numbers_);
+    zoom_.codeShare = code;
     tell(ShownChange::View);
 }
 
@@ -355,6 +362,12 @@ void ShownModel::setPen(PenChoice pen)
     tell(ShownChange::View);
 }
 
+void ShownModel::showCode(double share)
+{
+    zoom_.codeShare = std::clamp(share, 0.0, kMostCodeShare);
+    tell(ShownChange::View);
+}
+
 void ShownModel::setBackdrop(Backdrop backdrop)
 {
     backdrop_ = backdrop;
@@ -367,7 +380,7 @@ ProjectorAction ShownModel::press(ProjectorKey key, bool control)
     // Esc closes the list of keys first: a teacher who opened it should not lose the projector.
     if (key == K::Escape && !control && keys_)
         action = A::ToggleKeys;
-    const double middleX = screenWidth_ / 2.0;
+    const double middleX = screenWidth_ * (1.0 - zoom_.codeShare) / 2.0;
     const double middleY = screenHeight_ / 2.0;
     const auto look = [this](double dx, double dy) {
         pan(dx * screenWidth_ * kArrowStep, dy * screenHeight_ * kArrowStep);
@@ -376,6 +389,7 @@ ProjectorAction ShownModel::press(ProjectorKey key, bool control)
     case A::None:
     case A::Leave:
     case A::Save:
+    case A::ToggleCode:
         break;
     case A::LevelUp:
         changeLevel(1);

@@ -65,7 +65,7 @@ enum class PlayState { Idle, Playing, Paused };
 // The keys the projector answers, as a face passes them on.
 enum class ProjectorKey {
     Escape, F1, F5, Plus, Minus, Space, BracketLeft, BracketRight, Left, Right, Up, Down,
-    P, N, T, F, S, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8,
+    P, N, T, F, S, Q, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8,
 };
 
 enum class ProjectorAction {
@@ -74,6 +74,8 @@ enum class ProjectorAction {
     StepOrLookRight, LookLeft, LookUp, LookDown,
     TogglePrevious, ToggleNumbers, NextPen, NextBackdrop, ToggleKeys,
     ZoomIn, ZoomOut, ZoomWhole, Save,
+    // The link's QR code beside the figure, or not: the face makes the link, so it answers.
+    ToggleCode,
 };
 
 struct ProjectorBinding {
@@ -195,6 +197,11 @@ public:
     void setBackdrop(Backdrop backdrop);
     bool showsNumbers() const { return numbers_; }
     bool showsKeys() const { return keys_; }
+    // The link's QR code at the screen's right, `share` of its width, which
+    // the figure leaves free; or no code, and the figure takes the width back.
+    bool showsCode() const { return zoom_.codeShare > 0; }
+    void showCode(double share);
+    void hideCode() { showCode(0); }
 
     // A key on the projector. What it asks of the face alone (to leave, to
     // save what the screen shows) comes back; the rest the model does.

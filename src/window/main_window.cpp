@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +34,10 @@
 #include "window/numbers/measure_actions.h"
 #include "window/projector/construction_state.h"
 #include "window/projector/projector_actions.h"
+#include "window/generator/generator_window.h"
+#include "window/share/share_actions.h"
+#include "language/language.h"
+#include "shown/share_link.h"
 #include "shown/shown_model.h"
 #include "logic/surface_tee.h"
 
@@ -151,9 +156,28 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
         *this, *picture1_, *shown_, dialogs});
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
     chaos_ = std::make_unique<ChaosAction>(*picture1_);
+    generator_->setOpenShared([this](const SharedState& state) { openShared(state); });
+    share_ = std::make_unique<ShareActions>(ShareSource{
+        *picture1_,
+        [this]() -> std::optional<SharedState> {
+            if (!logic_->drawn())
+                return std::nullopt;
+            SharedState state;
+            state.figure = static_cast<int>(logic_->figura().id);
+            state.level = logic_->nivel().value();
+            state.previous = logic_->showsPrevious();
+            state.zoom = picture1_->view().zoom();
+            // The whole canvas is the page's too: no centre to carry.
+            state.centre = state.zoom == 1.0 ? kCanvasMiddle : picture1_->view().middle();
+            state.language = spokenLanguage().toStdString();
+            return state;
+        },
+        [this](const SharedState& state) { openShared(state); }, dialogs});
+    projector_->setShare(share_.get());
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
     levels_ = std::make_unique<LevelsView>(*picture1_, [this] { return shownFigure(*logic_); });
-    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *chaos_, *languages_, *levels_});
+    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *chaos_, *share_,
+                                        *languages_, *levels_});
     // The form keeps its design size under the menu bar: the window grows by the bar.
     setMinimumSize(design + QSize(0, menuBarHeight()));
     resize(minimumSize());
@@ -294,6 +318,8 @@ void MainWindow::handle(Handler handler)
 void MainWindow::followState()
 {
     actions_->follow();
+    if (share_)
+        share_->follow();
     levels_->follow();
     measures_->follow();
     player_->follow();
@@ -301,6 +327,30 @@ void MainWindow::followState()
     const QString range = QCoreApplication::translate("MainWindow", "Nivel 1 a %1").arg(logic_->figura().maximum);
     aumentar_->setToolTip(range);
     disminuir_->setToolTip(range);
+}
+
+void MainWindow::openShared(const SharedState& state)
+{
+    if (state.kind == SharedKind::Generator) {
+        generator_->openWindow().openShared(state);
+        return;
+    }
+    const Figure* figure = figureByCode(state.figure);
+    if (state.kind != SharedKind::Figure || !figure)
+        return;
+    // As a click on its option and "+" up to the level would show it, explanation included.
+    player_->abandon();
+    optionButton(*figure)->setChecked(true);
+    picture1_->resetZoom();
+    handle([&] {
+        logic_->choose(*figure);
+        explained_ = true;
+        logic_->redrawAt(*figure, Int16(state.level));
+    });
+    if (shown_->showsPrevious() != state.previous)
+        shown_->setShowPrevious(state.previous);
+    picture1_->showAbout(state.zoom, state.centre);
+    followState();
 }
 
 void MainWindow::openFigureMenu()
@@ -327,6 +377,9 @@ void MainWindow::addWindowKeys()
         [this] { picture1_->zoomBy(CanvasView::kNotch); });
     add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { picture1_->zoomBy(1.0 / CanvasView::kNotch); });
     add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { picture1_->resetZoom(); });
+    // A pupil's link on the clipboard opens what it shows; other text is left alone.
+    add(QKeySequence::keyBindings(QKeySequence::Paste),
+        [this] { share_->paste(this, QGuiApplication::clipboard()->text()); });
     QList<QKeySequence> fullScreen = QKeySequence::keyBindings(QKeySequence::FullScreen);
     if (!fullScreen.contains(QKeySequence(Qt::Key_F11)))
         fullScreen.prepend(QKeySequence(Qt::Key_F11));
@@ -375,6 +428,7 @@ void MainWindow::retranslate()
     player_->retranslate();
     generator_->retranslate();
     chaos_->retranslate();
+    share_->retranslate();
     languages_->retranslate();
     levels_->retranslate();
     menuBar_->retranslate();

@@ -24,6 +24,8 @@ class MeasureActions;
 class FigureTitleLabel;
 class LanguageMenu;
 class ProjectorActions;
+class ShareActions;
+struct SharedState;
 class ShownModel;
 class SurfaceTee;
 class WindowMenuBar;
@@ -63,6 +65,12 @@ public:
     ProjectorActions& projector() { return *projector_; }
     GeneratorAction& generatorAction() { return *generator_; }
     ChaosAction& chaosAction() { return *chaos_; }
+    // "Compartir…", and the links pasted into the window.
+    ShareActions& share() { return *share_; }
+    // What a link shows: a built-in figure here at its level, level before
+    // and zoom, or a pupil's generator in "Haz tu fractal". The window keeps
+    // its own language.
+    void openShared(const SharedState& state);
     // The area that holds the controls, as large as the factor makes it.
     QWidget& form() { return *form_; }
     // The figure's menu again, above the form.
@@ -117,6 +125,7 @@ private:
     std::unique_ptr<ProjectorActions> projector_;
     std::unique_ptr<GeneratorAction> generator_;
     std::unique_ptr<ChaosAction> chaos_;
+    std::unique_ptr<ShareActions> share_;
     std::unique_ptr<LanguageMenu> languages_;
     QAction* leaveFullScreen_ = nullptr;
     bool explained_ = false;  // an option has been chosen, so the box shows its text

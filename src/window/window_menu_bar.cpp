@@ -10,6 +10,7 @@
 #include "window/language_menu.h"
 #include "window/numbers/measure_actions.h"
 #include "window/projector/projector_actions.h"
+#include "window/share/share_actions.h"
 
 namespace trevanos {
 
@@ -37,6 +38,8 @@ WindowMenuBar::WindowMenuBar(QWidget* parent, Commands c) : QMenuBar(parent), la
     figure_.addActions({c.measures.measuresAction(), c.measures.worksheetAction()});
     figure_.addSeparator();
     figure_.addActions({c.generator.action(), c.chaos.action()});
+    figure_.addSeparator();
+    figure_.addAction(c.share.shareAction());
 
     construction_.addActions({c.player.watchAction(), c.player.stepAction(), c.player.stopAction(),
                               c.player.slowerAction(), c.player.fasterAction()});

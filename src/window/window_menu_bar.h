@@ -13,6 +13,7 @@ class LanguageMenu;
 class LevelsView;
 class MeasureActions;
 class ProjectorActions;
+class ShareActions;
 
 // The figure's menu (right button, Menu key) laid out again above the form,
 // so that whoever does not know the right button finds every command, with
@@ -32,6 +33,7 @@ public:
         ProjectorActions& projector;
         GeneratorAction& generator;
         ChaosAction& chaos;
+        ShareActions& share;
         LanguageMenu& languages;
         LevelsView& levels;
     };

@@ -174,6 +174,14 @@ void CanvasWidget::resetZoom()
     viewChanged();
 }
 
+void CanvasWidget::showAbout(double zoom, ViewPoint middle)
+{
+    if (!zoomable_)
+        return;
+    view_.showAbout(zoom, middle);
+    viewChanged();
+}
+
 void CanvasWidget::wheelEvent(QWheelEvent* event)
 {
     if (!zoomable_ || event->angleDelta().y() == 0) {

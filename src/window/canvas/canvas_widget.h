@@ -47,6 +47,8 @@ public:
     const CanvasView& view() const { return view_; }
     void zoomBy(double times);  // about the centre
     void resetZoom();
+    // A link's view: that zoom about that twip, kept within the canvas.
+    void showAbout(double zoom, ViewPoint middle);
 
 signals:
     void zoomChanged(double zoom);

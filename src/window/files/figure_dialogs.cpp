@@ -1,5 +1,8 @@
 #include "window/files/figure_dialogs.h"
 
+#include <QInputDialog>
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -203,6 +206,20 @@ public:
 };
 
 }  // namespace
+
+std::optional<QString> FigureDialogs::askLine(QWidget* parent, const QString& title, const QString& label,
+                                             const QString& proposed)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(proposed);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.resize(std::max(dialog.sizeHint().width(), 520), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
 
 void completePrintWords()
 {

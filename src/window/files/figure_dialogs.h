@@ -42,6 +42,10 @@ public:
     virtual QString askOpenPath(QWidget* parent, const QString& title, const QString& folder,
                                 const QString& filter) = 0;
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
+    // A line of text, such as an address, starting from the one proposed;
+    // none when the user gives up.
+    virtual std::optional<QString> askLine(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& proposed);
 };
 
 // Qt's file dialog, print dialog and message box, in the language spoken;

@@ -28,8 +28,10 @@ void GeneratorAction::retranslate()
 
 GeneratorWindow& GeneratorAction::openWindow()
 {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_unique<GeneratorWindow>(canvas_.window());
+        window_->setOpenShared(openShared_);
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

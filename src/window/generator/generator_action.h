@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -9,6 +10,7 @@ class QWidget;
 namespace trevanos {
 
 class GeneratorWindow;
+struct SharedState;
 
 // "Haz tu fractal…" (Ctrl+N) in the figure canvas's menu: opens the window
 // where a pupil draws a generator, one for the program's window.
@@ -23,6 +25,8 @@ public:
     // The window, once it has been opened.
     GeneratorWindow* window() const { return window_.get(); }
     void retranslate();
+    // Where the window sends a link to a built-in figure pasted into it.
+    void setOpenShared(std::function<void(const SharedState&)> open) { openShared_ = std::move(open); }
 
 public slots:
     // Shows the window, made the first time.
@@ -34,6 +38,7 @@ private:
     QWidget& canvas_;
     QAction open_;
     std::unique_ptr<GeneratorWindow> window_;
+    std::function<void(const SharedState&)> openShared_;
 };
 
 }  // namespace trevanos

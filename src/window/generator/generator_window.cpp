@@ -1,5 +1,9 @@
 #include "window/generator/generator_window.h"
 
+#include "language/language.h"
+#include "shown/share_link.h"
+#include "window/share/share_actions.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -155,6 +159,21 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     new ConstructionStateLine(*canvas_, *player_);
     projector_ = std::make_unique<ProjectorActions>(ProjectorSource{
         *this, *canvas_, *shownModel_, dialogs});
+    share_ = std::make_unique<ShareActions>(ShareSource{
+        *canvas_,
+        [this]() -> std::optional<SharedState> {
+            SharedState state;
+            state.kind = SharedKind::Generator;
+            state.generator = editor_->generator();
+            state.level = level_;
+            state.previous = showPrevious_;
+            state.zoom = canvas_->view().zoom();
+            state.centre = state.zoom == 1.0 ? kCanvasMiddle : canvas_->view().middle();
+            state.language = spokenLanguage().toStdString();
+            return state;
+        },
+        [this](const SharedState& state) { openShared(state); }, dialogs});
+    projector_->setShare(share_.get());
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(presetsLabel_);
@@ -310,6 +329,8 @@ void GeneratorWindow::retranslate()
     minus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel anterior (-)"));
     plus_->setToolTip(QCoreApplication::translate("GeneratorWindow", "Nivel siguiente (+)"));
     actions_->retranslate();
+    if (share_)
+        share_->retranslate();
     player_->retranslate();
     //: %1, %2 and %3 start the words in the colour of each mark, %4 ends them.
     legend_->setText(
@@ -410,6 +431,23 @@ void GeneratorWindow::choosePreset(int index)
         openFile(presets_->itemData(index).toString());
     const QSignalBlocker block(presets_);
     presets_->setCurrentIndex(0);
+}
+
+void GeneratorWindow::openShared(const SharedState& state)
+{
+    if (state.kind != SharedKind::Generator) {
+        if (openElsewhere_)
+            openElsewhere_(state);
+        return;
+    }
+    editor_->replace(state.generator);
+    setLevel(state.level);
+    if (shownModel_->showsPrevious() != state.previous)
+        shownModel_->setShowPrevious(state.previous);
+    canvas_->showAbout(state.zoom, state.centre);
+    show();
+    raise();
+    activateWindow();
 }
 
 bool GeneratorWindow::openFile(const QString& path)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFutureWatcher>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "fractal/fractal.h"
@@ -26,7 +27,9 @@ class FigureDialogs;
 class GeneratorEditor;
 class MeasuresWindow;
 class ProjectorActions;
+class ShareActions;
 class ShownModel;
+struct SharedState;
 
 // "Haz tu fractal": the generator's editor, its figure at a level below it
 // with "-" and "+", and its numbers beside it, all following every change at
@@ -78,6 +81,12 @@ public:
     // worksheet, the generator's file).
     FigureDialogs& figureDialogs();
     void setFigureDialogs(std::unique_ptr<FigureDialogs> dialogs);
+    // "Compartir…": the link of the pupil's generator as it is shown.
+    ShareActions& share() { return *share_; }
+    // A link's generator at its level, level before and zoom, as one change
+    // to undo; a link to a built-in figure goes where setOpenShared says.
+    void openShared(const SharedState& state);
+    void setOpenShared(std::function<void(const SharedState&)> open) { openElsewhere_ = std::move(open); }
     QAction* measuresAction() { return &measuresAction_; }
     // "Medidas", once it has been opened.
     MeasuresWindow* measuresWindow() const { return measures_.get(); }
@@ -145,6 +154,8 @@ private:
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<ConstructionPlayer> player_;
     std::unique_ptr<ProjectorActions> projector_;
+    std::unique_ptr<ShareActions> share_;
+    std::function<void(const SharedState&)> openElsewhere_;
     bool showPrevious_ = false;
     GeneratorNumbers numbers_;
     QString boxCount_;

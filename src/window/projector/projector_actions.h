@@ -37,6 +37,8 @@ public:
 
     void open();
     void close();
+    // The window's links, for Q's code and Ctrl+V on the projector.
+    void setShare(ShareActions* share) { source_.share = share; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

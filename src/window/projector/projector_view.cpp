@@ -1,6 +1,8 @@
 #include "window/projector/projector_view.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +17,9 @@
 #include "window/canvas/face_text.h"
 #include "window/files/figure_dialogs.h"
 #include "window/files/saving.h"
+#include "window/share/qr_picture.h"
+#include "window/share/school_address.h"
+#include "window/share/share_actions.h"
 
 namespace trevanos {
 
@@ -53,6 +58,7 @@ std::optional<ProjectorKey> projectorKey(int key, bool control)
     case Qt::Key_T: return K::T;
     case Qt::Key_F: return K::F;
     case Qt::Key_S: return K::S;
+    case Qt::Key_Q: return K::Q;
     default: return std::nullopt;
     }
 }
@@ -144,6 +150,7 @@ void ProjectorView::refresh()
     const Drawing& drawing = source_.canvas.drawing();
     const QSize pixels = devicePixels();
     model_.setScreen(pixels.width(), pixels.height());
+    placeCode(pixels);
     if (!picture_ || drawing.size() < drawnCalls_) {
         model_.takeExtent();
         std::unique_ptr<ProjectedPicture> previous = picture_ ? std::move(picture_) : std::move(spare_);
@@ -156,6 +163,68 @@ void ProjectorView::refresh()
         drawnCalls_ = drawing.size();
     }
     update();
+}
+
+void ProjectorView::placeCode(QSize pixels)
+{
+    if (!model_.showsCode() || !source_.share) {
+        code_ = {};
+        return;
+    }
+    const MadeLink made = source_.share->link(this, false);
+    if (made.link != code_.link || !code_.code) {
+        code_.link = made.link;
+        code_.code = made.link.empty() ? std::nullopt
+                                        : screenCode(made.link, mostReadableModules(pixels.width(), pixels.height()));
+    }
+    if (!code_.code) {
+        model_.hideCode();
+        return;
+    }
+    code_.address = shortAddress(schoolAddress());
+    const int textPixels = readableTextPixels(pixels.height());
+    const QFontMetrics metrics(projectorFont(textPixels));
+    code_.place = trevanos::placeCode(pixels.width(), pixels.height(), code_.code->modulesWithQuietZone(),
+                                      metrics.horizontalAdvance(code_.address) + textPixels);
+    // The figure gives the code its room; a change of room draws it anew.
+    if (std::abs(code_.place.share - model_.zoom().codeShare) > 1e-9)
+        model_.showCode(code_.place.share);
+}
+
+void ProjectorView::paintCode(QPainter& painter) const
+{
+    if (!model_.showsCode() || !code_.code)
+        return;
+    const CodePlace& p = code_.place;
+    trevanos::paintCode(painter, *code_.code, {p.left, p.top}, p.module);
+    const Rgb back = coloursOf(model_.backdrop()).background;
+    const Rgb words = wordsInk(model_.backdrop());
+    const QFont font = projectorFont(p.textPixels);
+    const QRect line(p.columnLeft, p.addressTop, p.columnWidth, p.addressHeight);
+    painter.fillRect(line, QColor(back.r, back.g, back.b, 210));
+    painter.setFont(font);
+    painter.setPen(QColor(words.r, words.g, words.b));
+    painter.drawText(line, Qt::AlignCenter, QFontMetrics(font).elidedText(code_.address, Qt::ElideMiddle, p.columnWidth));
+}
+
+void ProjectorView::toggleCode()
+{
+    if (model_.showsCode()) {
+        code_ = {};
+        model_.hideCode();
+        return;
+    }
+    if (!source_.share)
+        return;
+    const MadeLink made = source_.share->link(this, true);
+    if (made.link.empty()) {
+        if (!made.refusal.isEmpty())
+            source_.dialogs().showError(this, QCoreApplication::translate("ShareActions", "Compartir"), made.refusal);
+        return;
+    }
+    // Any share shows it; the next picture gives it its place.
+    code_ = {};
+    model_.showCode(kMostCodeShare / 2);
 }
 
 QString ProjectorView::caption() const { return faceText(model_.caption()); }
@@ -195,6 +264,7 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
         }
     };
 
+    paintCode(painter);
     QStringList bottom;
     if (const QString c = caption(); !c.isEmpty())
         bottom << c;
@@ -275,6 +345,10 @@ void ProjectorView::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const bool control = mods == Qt::ControlModifier;
+    if (event->matches(QKeySequence::Paste) && source_.share) {
+        source_.share->paste(this, QGuiApplication::clipboard()->text());
+        return;
+    }
     const std::optional<ProjectorKey> key = projectorKey(event->key(), control);
     if ((mods != Qt::NoModifier && !control) || !key) {
         QWidget::keyPressEvent(event);
@@ -291,6 +365,9 @@ void ProjectorView::keyPressEvent(QKeyEvent* event)
         break;
     case ProjectorAction::Save:
         saveShown();
+        break;
+    case ProjectorAction::ToggleCode:
+        toggleCode();
         break;
     case ProjectorAction::PlayOrPause:
     case ProjectorAction::StepOrLookRight:

@@ -6,16 +6,21 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "logic/code_place.h"
 #include "logic/projector_frame.h"
 #include "logic/projector_look.h"
 #include "shown/shown_model.h"
+#include "qrcode/qr_code.h"
 #include "window/projector/projected_picture.h"
 
 namespace trevanos {
 
 class CanvasWidget;
 class FigureDialogs;
+class ShareActions;
 
 // What a window hands its projector: itself, to go back to; its canvas, whose
 // calls the projector draws again; the model of what it shows; its questions.
@@ -24,6 +29,8 @@ struct ProjectorSource {
     CanvasWidget& canvas;
     ShownModel& model;
     std::function<FigureDialogs&()> dialogs;
+    // The window's links: Q's code, and Ctrl+V of a pupil's link. None: Q does nothing.
+    ShareActions* share = nullptr;
 };
 
 // "Proyectar": the window's figure alone on a whole screen, in front of a
@@ -52,6 +59,10 @@ public:
     // The caption: "Curva dragón · nivel 12".
     QString caption() const;
     QString numbersLine() const;
+    // The link the code beside the figure holds, and the address under it; empty without a code.
+    const std::string& codeLink() const { return code_.link; }
+    QString codeAddress() const { return code_.address; }
+    const CodePlace& codePlace() const { return code_.place; }
     // What the model did: the picture drawn anew, the construction followed, or the lines over it.
     void follow(ShownChange change);
 
@@ -76,6 +87,10 @@ private:
     void changed();  // the figure, the level, the view or the look
     void paintOver(QPainter& painter, QSize pixels, bool state) const;
     void saveShown();
+    void toggleCode();
+    // The code of the link of what is shown now, and its place on a screen of that many pixels.
+    void placeCode(QSize pixels);
+    void paintCode(QPainter& painter) const;
 
     ProjectorSource source_;
     ShownModel& model_;
@@ -84,6 +99,12 @@ private:
     std::size_t drawnCalls_ = 0;
     QTimer follow_;  // while a construction is under way
     QPoint dragFrom_;
+    struct ShownCode {
+        std::string link;
+        std::optional<QrCode> code;
+        CodePlace place;
+        QString address;
+    } code_;
 };
 
 }  // namespace trevanos

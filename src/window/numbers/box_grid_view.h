@@ -21,6 +21,8 @@ public:
 
     void showBoxes(std::shared_ptr<const BoxMask> mask, int boxSize);
     void clear();
+    // The figure's lines this many device pixels wide; one at first.
+    void setPen(int devicePixels);
 
     // What is shaded, for checks.
     const std::vector<BoxCell>& shaded() const { return shaded_; }
@@ -41,6 +43,7 @@ private:
 
     std::shared_ptr<const BoxMask> mask_;
     int boxSize_ = 0;
+    int pen_ = 1;
     std::vector<BoxCell> shaded_;
     QImage figure_;  // the mask seen through boxes about a screen pixel wide
 };

@@ -77,9 +77,10 @@ void BoxGridView::drawFigure()
                             figure_.setPixelColor(x + dx, y + dy, kFigure);
 }
 
-void BoxGridView::setPen(int devicePixels)
+void BoxGridView::setPen(int devicePixels, bool overShade)
 {
     pen_ = std::max(1, devicePixels);
+    figureOverShade_ = overShade;
     drawFigure();
     update();
 }
@@ -104,9 +105,13 @@ void BoxGridView::paintEvent(QPaintEvent*)
     QPainterPath boxes;
     for (const BoxCell& c : shaded_)
         boxes.addRect(QRectF(area.left() + c.column * box, area.top() + c.row * box, box, box));
-    // The shade over the figure: a box the figure fills shows it too.
-    p.drawImage(area, figure_);
+    // The shade over the figure: a box the figure fills shows it too. From
+    // the back of a room the figure is read over the shade, black on orange.
+    if (!figureOverShade_)
+        p.drawImage(area, figure_);
     p.fillPath(boxes, kShade);
+    if (figureOverShade_)
+        p.drawImage(area, figure_);
     const int cells = mask_->side() / boxSize_;
     if (box * devicePixelRatioF() >= kClosestLines) {
         p.setPen(QPen(kGrid, 0));

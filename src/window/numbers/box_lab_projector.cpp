@@ -73,6 +73,7 @@ BoxLabProjector::BoxLabProjector(BoxCountLab& lab, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -300,9 +301,9 @@ void BoxLabProjector::fitTexts()
     const QMargins m = layout()->contentsMargins();
     const int side = std::min(height() - m.top() - m.bottom() - layout()->spacing() - title_->sizeHint().height(),
                               width() - m.left() - m.right() - 3 * layout()->spacing() - table_->width());
-    boxes_->setFixedSize(std::max(100, side), std::max(100, side));
+    boxes_->setFixedSize(std::max(50, side), std::max(50, side));
     // The projector's medium pen, as the figure's own projector draws it.
-    boxes_->setPen(penPixels(PenChoice::Medium, height(), 1e9));
+    boxes_->setPen(penPixels(PenChoice::Medium, height(), 1e9), true);
 }
 
 }  // namespace trevanos

@@ -32,7 +32,8 @@ constexpr int kLevelRows = 7;
 
 const QColor kInk(0, 0, 0);
 const QColor kTotalColour(0, 60, 160);
-const QColor kAreaColour(170, 60, 0);
+// Both at least 7:1 against the white, as the projector's figure is.
+const QColor kAreaColour(150, 50, 0);
 const QColor kMarkedGround(255, 230, 200);
 
 }  // namespace

@@ -140,6 +140,8 @@ void BoxLabProjector::present(QWidget* from)
 {
     if (from && from->screen())
         setGeometry(from->screen()->geometry());
+    // The boxes first, each time: the way in without logarithms.
+    pages_->setCurrentIndex(0);
     follow();
     showFullScreen();
     raise();

@@ -360,8 +360,10 @@ void GeneratorWindow::grow()
 void GeneratorWindow::growBy(double by)
 {
     growth_ = by;
-    const QSize canvasSize(static_cast<int>(std::lround((kFigureCanvasWidth / kTwipsPerPixel + 4) * by)),
-                           static_cast<int>(std::lround((kFigureCanvasHeight / kTwipsPerPixel + 4) * by)));
+    // The canvas as large as the main window's, at one pixel for 15 twips, grown.
+    const QSize design(kFigureCanvasWidth / kTwipsPerPixel + 4, kFigureCanvasHeight / kTwipsPerPixel + 4);
+    const QSize canvasSize(static_cast<int>(std::lround(design.width() * by)),
+                           static_cast<int>(std::lround(design.height() * by)));
     holder_->setFixedSize(canvasSize);
     canvas_->place(QRect(QPoint(0, 0), canvasSize), by);
     editor_->setScale(by);

@@ -496,3 +496,29 @@ TEST(GeneratorWindow, CopiesTheTableAsASpreadsheetReadsIt)
     EXPECT_TRUE(isNumber) << deepest[3].toStdString();
     EXPECT_NEAR(piece, 5.924e-5, 1e-8) << deepest[3].toStdString();
 }
+
+// Maximised on a large screen the form grows as if seen closer: the preview
+// and every text twice as large in a window twice as large, the figure drawn
+// at the preview's scale; back to its first size, it is as it was.
+TEST(GeneratorWindow, ThePreviewAndTheTextsGrowWithTheWindow)
+{
+    GeneratorWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize first = window.size();
+    const QSize preview = window.preview()->size();
+    const int text = QFontInfo(window.font()).pixelSize();
+    struct Case {
+        double times;
+    };
+    for (const Case c : {Case{2.0}, Case{1.0}}) {
+        SCOPED_TRACE(c.times);
+        window.resize(first * c.times);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == first * c.times; }));
+        EXPECT_NEAR(window.growth(), c.times, 0.01);
+        EXPECT_NEAR(window.preview()->height(), preview.height() * c.times, 1.0);
+        EXPECT_NEAR(window.preview()->width(), preview.width() * c.times, 1.0);
+        EXPECT_NEAR(QFontInfo(window.font()).pixelSize(), text * c.times, 1.0);
+        EXPECT_NEAR(window.canvas().deviceScale(), c.times * window.devicePixelRatioF(), 0.01);
+    }
+}

@@ -30,6 +30,7 @@
 #include "generator_support.h"
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/box_grid_view.h"
+#include "window/numbers/box_lab_projector.h"
 #include "window/canvas/canvas_widget.h"
 #include "window/main_window.h"
 #include "window/numbers/measure_actions.h"
@@ -449,6 +450,50 @@ TEST_F(MeasuresInTheWindow, F5ProjectsTheTableAndEscLeavesIt)
     window.plusButton()->click();
     EXPECT_TRUE(p->table()->item(2, 0)->font().bold()) << "it follows the level";
     EXPECT_EQ(p->table()->item(2, 2)->text(), QStringLiteral("ℓ/3² = ℓ/9"));
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible());
+}
+
+// F5 from the lab's tab projects its boxes, not the table; on the projector
+// "+" halves the box and "−" doubles it, for the lab too, the shaded boxes
+// the lab's count; G turns to the chart and back; Esc leaves.
+TEST_F(MeasuresInTheWindow, F5FromTheLabProjectsItsBoxesAndTheKeysStepThem)
+{
+    choose(0);
+    for (int i = 0; i < 3; ++i)
+        window.plusButton()->click();
+    MeasuresWindow& m = openMeasures();
+    m.tabs()->setCurrentWidget(m.lab());
+    BoxCountLab& lab = *m.lab();
+    waitForCount(lab);
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(&m, Qt::Key_F5);
+    BoxLabProjector* p = m.labProjector();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(m.projector(), nullptr) << "the table is not projected";
+    EXPECT_TRUE(p->isFullScreen()) << "it fits even the test's small screen";
+    const int first = lab.boxSize();
+    struct Step {
+        Qt::Key key;
+        int size;
+    };
+    for (const Step step : {Step{Qt::Key_Plus, first / 2}, Step{Qt::Key_Plus, first / 4}, Step{Qt::Key_Minus, first / 2}}) {
+        QTest::keyClick(p, step.key);
+        EXPECT_EQ(lab.boxSize(), step.size);
+        EXPECT_EQ(p->boxView()->boxSize(), step.size);
+        EXPECT_EQ(p->boxView()->shaded().size(), lab.boxView()->shaded().size());
+        bool marked = false;
+        for (int row = 0; row < p->table()->rowCount(); ++row)
+            if (p->table()->item(row, 0)->font().bold())
+                marked = p->table()->item(row, 0)->text() == QStringLiteral("%1 px").arg(step.size);
+        EXPECT_TRUE(marked) << "the row of boxes of " << step.size;
+    }
+    EXPECT_FALSE(p->showsChart());
+    QTest::keyClick(p, Qt::Key_G);
+    EXPECT_TRUE(p->showsChart());
+    QTest::keyClick(p, Qt::Key_G);
+    EXPECT_FALSE(p->showsChart());
     QTest::keyClick(p, Qt::Key_Escape);
     EXPECT_FALSE(p->isVisible());
 }

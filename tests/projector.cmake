@@ -7,11 +7,12 @@ add_executable(projector_tests projector_picture_test.cpp projector_reference_te
 target_link_libraries(projector_tests PRIVATE trevanos_projector trevanos_picture GTest::gtest)
 gtest_discover_tests(projector_tests NO_PRETTY_VALUES)
 
-add_executable(projector_window_tests projector_keys_test.cpp projector_look_test.cpp generator_classroom_test.cpp window_device_pixels_test.cpp
+find_package(Qt6 REQUIRED COMPONENTS Charts)
+add_executable(projector_window_tests projector_keys_test.cpp projector_look_test.cpp projector_levels_test.cpp projector_forms_test.cpp generator_classroom_test.cpp window_device_pixels_test.cpp
   share_window_test.cpp
   canvas_surface_test.cpp
   window_scaled_style_test.cpp window_test_main.cpp)
-target_link_libraries(projector_window_tests PRIVATE trevanos_window trevanos_test_support Qt6::Test Qt6::PrintSupport GTest::gtest)
+target_link_libraries(projector_window_tests PRIVATE trevanos_window trevanos_test_support Qt6::Charts Qt6::Test Qt6::PrintSupport GTest::gtest)
 target_compile_definitions(projector_window_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>"
   TREVANOS_GENERATORS="${PROJECT_SOURCE_DIR}/examples/generators")
 add_dependencies(projector_window_tests trevanos-render)

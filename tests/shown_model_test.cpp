@@ -311,6 +311,12 @@ const KeyRow kKeys[] = {
     {"a new level seen whole keeps the numbers' room", [](Shown& s) { zoomIn(s), s.m().press(K::N, false); },
      K::Plus, false, A::LevelUp, [](Shown& s) { return !zoomed(s) && s.m().zoom().wordLines == wordLinesWith(true); }},
     {"f1 lists the keys", {}, K::F1, false, A::ToggleKeys, [](Shown& s) { return s.m().showsKeys(); }},
+    {"c colours the copies, and the picture is drawn anew", {}, K::C, false, A::ToggleCopies,
+     [](Shown& s) { return s.m().showsCopies() && !s.m().showsStrip() && s.toldOf(ShownChange::View); }},
+    {"c again: the level as the window draws it", [](Shown& s) { s.m().press(K::C, false); }, K::C, false,
+     A::ToggleCopies, [](Shown& s) { return !s.m().showsCopies(); }},
+    {"l lays the levels side by side, the copies kept", [](Shown& s) { s.m().press(K::C, false); }, K::L, false,
+     A::ToggleStrip, [](Shown& s) { return s.m().showsStrip() && s.m().showsCopies() && s.toldOf(ShownChange::View); }},
     {"t: the next pen, remembered", {}, K::T, false, A::NextPen,
      [](Shown& s) { return s.m().pen() == PenChoice::Thick && s.toldOf(ShownChange::Look); }},
     {"t after the thickest: the finest", [](Shown& s) { s.m().setPen(PenChoice::Thick); }, K::T, false, A::NextPen,
@@ -342,6 +348,12 @@ const KeyRow kKeys[] = {
      [](Shown& s) {
          s.m().openProjector();
          return !zoomed(s) && !s.m().showsNumbers() && !s.m().showsKeys() && !s.m().showsCode();
+     }},
+    {"a new projector: neither copies nor strip", [](Shown& s) { s.m().press(K::C, false), s.m().press(K::L, false); },
+     K::F5, false, A::Leave,
+     [](Shown& s) {
+         s.m().openProjector();
+         return !s.m().showsCopies() && !s.m().showsStrip();
      }},
 };
 

@@ -1195,6 +1195,10 @@
         <translation>P: compara amb el nivell anterior; N: els nombres del nivell</translation>
     </message>
     <message>
+        <source>C: colorear las copias del nivel anterior; L: la tira de niveles</source>
+        <translation>C: acoloreix les còpies del nivell anterior; L: la tira de nivells</translation>
+    </message>
+    <message>
         <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)</source>
         <translation>T: el traç (fi, mitjà, gruixut); F: el fons (gris, blanc, negre, crema)</translation>
     </message>

@@ -1195,6 +1195,10 @@
         <translation>P: compare with the previous level; N: the level&apos;s numbers</translation>
     </message>
     <message>
+        <source>C: colorear las copias del nivel anterior; L: la tira de niveles</source>
+        <translation>C: color the copies of the previous level; L: the strip of levels</translation>
+    </message>
+    <message>
         <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)</source>
         <translation>T: the line width (thin, medium, thick); F: the background (gray, white, black, cream)</translation>
     </message>

@@ -1195,6 +1195,10 @@
         <translation>P: alderatu aurreko mailarekin; N: mailaren zenbakiak</translation>
     </message>
     <message>
+        <source>C: colorear las copias del nivel anterior; L: la tira de niveles</source>
+        <translation>C: koloreztatu aurreko mailaren kopiak; L: mailen zerrenda</translation>
+    </message>
+    <message>
         <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)</source>
         <translation>T: marra (mehea, ertaina, lodia); F: atzealdea (grisa, zuria, beltza, krema)</translation>
     </message>

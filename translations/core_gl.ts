@@ -1195,6 +1195,10 @@
         <translation>P: comparar co nivel anterior; N: os números do nivel</translation>
     </message>
     <message>
+        <source>C: colorear las copias del nivel anterior; L: la tira de niveles</source>
+        <translation>C: colorear as copias do nivel anterior; L: a tira de niveis</translation>
+    </message>
+    <message>
         <source>T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)</source>
         <translation>T: o trazo (fino, medio, groso); F: o fondo (gris, branco, negro, crema)</translation>
     </message>

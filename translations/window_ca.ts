@@ -89,6 +89,11 @@
             <translation>Vegades més</translation>
         </message>
         <message>
+            <source>+ y −: cajas de lado la mitad o el doble · G: la gráfica · Esc: volver</source>
+            <extracomment>The keys of the lab on the projector.</extracomment>
+            <translation>+ i −: capses de costat la meitat o el doble · G: el gràfic · Esc: torna</translation>
+        </message>
+        <message>
             <source>La figura con la cuadrícula y las cajas que cuenta</source>
             <translation>La figura amb la quadrícula i les capses que compta</translation>
         </message>

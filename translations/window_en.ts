@@ -89,6 +89,11 @@
             <translation>Times as many</translation>
         </message>
         <message>
+            <source>+ y −: cajas de lado la mitad o el doble · G: la gráfica · Esc: volver</source>
+            <extracomment>The keys of the lab on the projector.</extracomment>
+            <translation>+ and −: boxes half or twice the size · G: the chart · Esc: back</translation>
+        </message>
+        <message>
             <source>La figura con la cuadrícula y las cajas que cuenta</source>
             <translation>The figure with the grid and the boxes it counts</translation>
         </message>

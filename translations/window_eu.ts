@@ -89,6 +89,11 @@
             <translation>Aldiz gehiago</translation>
         </message>
         <message>
+            <source>+ y −: cajas de lado la mitad o el doble · G: la gráfica · Esc: volver</source>
+            <extracomment>The keys of the lab on the projector.</extracomment>
+            <translation>+ eta −: kutxak tamainaz erdia edo bikoitza · G: grafikoa · Esc: itzuli</translation>
+        </message>
+        <message>
             <source>La figura con la cuadrícula y las cajas que cuenta</source>
             <translation>Irudia, sareta eta zenbatzen dituen kutxak</translation>
         </message>

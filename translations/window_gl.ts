@@ -89,6 +89,11 @@
             <translation>Veces máis</translation>
         </message>
         <message>
+            <source>+ y −: cajas de lado la mitad o el doble · G: la gráfica · Esc: volver</source>
+            <extracomment>The keys of the lab on the projector.</extracomment>
+            <translation>+ e −: caixas de lado a metade ou o dobre · G: a gráfica · Esc: volver</translation>
+        </message>
+        <message>
             <source>La figura con la cuadrícula y las cajas que cuenta</source>
             <translation>A figura coa cuadrícula e as caixas que conta</translation>
         </message>

@@ -25,6 +25,8 @@ public:
     void draw(const Drawing& drawing) { draw(drawing, 0, drawing.size()); }
     // The surface a fractal draws itself on with the projector's pen and colours.
     Surface& surface() { return *restyled_; }
+    // Strokes in these colours take the pen as the figure's do.
+    void alsoFigure(std::vector<Rgb> colours) { restyled_->alsoFigure(std::move(colours)); }
     // Hands the run still open to the pixels, before they are read.
     const RasterSurface& raster() const;
     PixelBuffer giveUpPixels() &&;

@@ -111,6 +111,23 @@ ProjectorFrame fitFrame(const Extent& extent, int widthPixels, int heightPixels,
             z.centreY - middleRow(heightPixels, zoom.wordLines) * twipsPerDevice};
 }
 
+std::vector<PixelRect> stripPanels(int widthPixels, int heightPixels, int count, int wordLines)
+{
+    std::vector<PixelRect> panels;
+    const int high = static_cast<int>(std::lround(heightPixels * (1.0 - wordsBand(wordLines))));
+    for (int k = 0; k < count; ++k) {
+        const int left = widthPixels * k / count;
+        panels.push_back({left, 0, widthPixels * (k + 1) / count - left, std::min(heightPixels, high)});
+    }
+    return panels;
+}
+
+PixelRect panelLabel(const PixelRect& panel)
+{
+    const int band = static_cast<int>(std::lround(panel.height * kProjectorCaptionBand));
+    return {panel.left, panel.top + panel.height - band, panel.width, band};
+}
+
 void zoomAbout(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int heightPixels, double z, double x,
                double y)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "canvas/surface.h"
 #include "logic/view_steps.h"
 
@@ -99,6 +101,21 @@ void zoomAbout(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int h
                double y);
 // Moves the figure by (dx, dy) device pixels, as a drag does, while zoomed.
 void pan(ProjectorZoom& zoom, const Extent& extent, int widthPixels, int heightPixels, double dx, double dy);
+
+// A part of the screen, in device pixels.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The screen parted for `count` levels side by side: equal panels across,
+// above the band the screen's own lines of words take. Each is fitted as a
+// screen of its own, its caption's band left for its level's label.
+std::vector<PixelRect> stripPanels(int widthPixels, int heightPixels, int count, int wordLines);
+// Where a panel's label goes: the band at its bottom that fitFrame leaves free.
+PixelRect panelLabel(const PixelRect& panel);
 
 // The projector's pens: one device pixel, or a share of the screen's height.
 enum class PenChoice { Fine, Medium, Thick };

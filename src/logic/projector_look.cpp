@@ -108,6 +108,9 @@ RestyledSurface::RestyledSurface(Surface& target, int pen, double wideUnit, int 
     : Surface(kRed), target_(target), pen_(std::max(1, pen)), wideUnit_(wideUnit), widest_(widest), colours_(colours)
 {
     gatherColumnRuns();
+    // The copies' marks are passed on only to a target that follows them.
+    if (target.followsCopies())
+        followCopies();
 }
 
 // The figure's own strokes, in the pen's colour, its faint tint or the blue of
@@ -116,7 +119,8 @@ RestyledSurface::RestyledSurface(Surface& target, int pen, double wideUnit, int 
 int RestyledSurface::widthFor(int drawWidth, Ink ink) const
 {
     const bool figure = !ink.given() || ink.colour() == kRed || ink.colour() == FaintSurface::tint(kRed) ||
-                        ink.colour() == kNewStroke;
+                        ink.colour() == kNewStroke ||
+                        std::find(alsoFigure_.begin(), alsoFigure_.end(), ink.colour()) != alsoFigure_.end();
     const int pen = figure ? pen_ : 1;
     if (drawWidth <= 1)
         return pen;
@@ -185,5 +189,18 @@ void RestyledSurface::onDrawWidth(int) {}
 void RestyledSurface::onDrawStyle(int style) { target_.setDrawStyle(style); }
 
 void RestyledSurface::onPrint(std::string_view text, PrintMode mode) { target_.print(text, mode); }
+
+// The marks of the copies go on, after the run drawn before them.
+void RestyledSurface::onCopyBegins(int depth, int piece)
+{
+    endColumnRun();
+    target_.copyBegins(depth, piece);
+}
+
+void RestyledSurface::onCopyCovers(int depth, float first, float last, float y1, float y2)
+{
+    endColumnRun();
+    target_.copyCovers(depth, first, last, y1, y2);
+}
 
 }  // namespace trevanos

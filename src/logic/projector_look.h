@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "canvas/surface.h"
 
 namespace trevanos {
@@ -46,6 +48,9 @@ Rgb wordsInk(Backdrop backdrop);
 class RestyledSurface final : public Surface {
 public:
     RestyledSurface(Surface& target, int pen, double wideUnit, int widest, const BackdropColours& colours);
+    // Strokes in these colours are the figure's too and take the pen: the
+    // colours its copies are drawn in.
+    void alsoFigure(std::vector<Rgb> colours) { alsoFigure_ = std::move(colours); }
     // Hands the run still open to the target, before its picture is read.
     void finish() { endColumnRun(); }
 
@@ -59,6 +64,8 @@ protected:
     void onDrawWidth(int pixels) override;
     void onDrawStyle(int style) override;
     void onPrint(std::string_view text, PrintMode mode) override;
+    void onCopyBegins(int depth, int piece) override;
+    void onCopyCovers(int depth, float first, float last, float y1, float y2) override;
 
 private:
     int widthFor(int drawWidth, Ink ink) const;
@@ -69,6 +76,7 @@ private:
     double wideUnit_;
     int widest_;
     BackdropColours colours_;
+    std::vector<Rgb> alsoFigure_;
     int targetWidth_ = 1;
     // The last named colour of a run, and what the backdrop makes of it.
     Ink lastNamed_{kBlack, false};

@@ -48,6 +48,8 @@ const std::vector<ProjectorBinding> kBindings = {
     {K::Digit0, true, A::ZoomWhole},
     {K::S, true, A::Save},
     {K::Q, false, A::ToggleCode},
+    {K::C, false, A::ToggleCopies},
+    {K::L, false, A::ToggleStrip},
 };
 
 // Every action of the keys above is told of by one line.
@@ -67,6 +69,9 @@ const std::vector<ProjectorKeyRow> kKeyRows = {
     {translatable("ProjectorView",
                   QT_TRANSLATE_NOOP("ProjectorView", "P: comparar con el nivel anterior; N: los números del nivel")),
      {A::TogglePrevious, A::ToggleNumbers}},
+    {translatable("ProjectorView",
+                  QT_TRANSLATE_NOOP("ProjectorView", "C: colorear las copias del nivel anterior; L: la tira de niveles")),
+     {A::ToggleCopies, A::ToggleStrip}},
     {translatable("ProjectorView",
                   QT_TRANSLATE_NOOP("ProjectorView", "T: el trazo (fino, medio, grueso); F: el fondo (gris, blanco, negro, crema)")),
      {A::NextPen, A::NextBackdrop}},
@@ -121,6 +126,12 @@ FaceText projectorCaption(const ShownFractal& s)
     //: The projector's caption: the figure's name and its level.
     return {"ProjectorView", QT_TRANSLATE_NOOP("ProjectorView", "%1 · nivel %2"),
             {FaceText::Argument::named(s.fractal->name()), FaceText::Argument::number(As::Whole, s.nivel)}};
+}
+
+FaceText stripLabel(int nivel)
+{
+    return {"LevelCaption", QT_TRANSLATE_NOOP("LevelCaption", "Nivel %1"),
+            {FaceText::Argument::number(FaceText::Argument::As::Whole, nivel)}};
 }
 
 ShownModel::ShownModel(ShownWindow window, Surface& canvas)
@@ -328,6 +339,8 @@ void ShownModel::openProjector()
     zoom_ = {};
     numbers_ = false;
     keys_ = false;
+    copies_ = false;
+    strip_ = false;
 }
 
 void ShownModel::setScreen(int widthPixels, int heightPixels)
@@ -431,6 +444,14 @@ ProjectorAction ShownModel::press(ProjectorKey key, bool control)
         // The figure makes room for the numbers' lines, or takes it back.
         numbers_ = !numbers_;
         zoom_.wordLines = wordLinesWith(numbers_);
+        tell(ShownChange::View);
+        break;
+    case A::ToggleCopies:
+        copies_ = !copies_;
+        tell(ShownChange::View);
+        break;
+    case A::ToggleStrip:
+        strip_ = !strip_;
         tell(ShownChange::View);
         break;
     case A::ToggleKeys:

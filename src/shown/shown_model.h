@@ -66,6 +66,7 @@ enum class PlayState { Idle, Playing, Paused };
 enum class ProjectorKey {
     Escape, F1, F5, Plus, Minus, Space, BracketLeft, BracketRight, Left, Right, Up, Down,
     P, N, T, F, S, Q, Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8,
+    C, L,
 };
 
 enum class ProjectorAction {
@@ -76,6 +77,8 @@ enum class ProjectorAction {
     ZoomIn, ZoomOut, ZoomWhole, Save,
     // The link's QR code beside the figure, or not: the face makes the link, so it answers.
     ToggleCode,
+    // Each copy of the level before in a colour of its own; the levels side by side.
+    ToggleCopies, ToggleStrip,
 };
 
 struct ProjectorBinding {
@@ -100,6 +103,9 @@ std::vector<CoreText> projectorKeyLines(bool figures);
 
 // "Curva dragón · nivel 12"; empty before a figure is drawn.
 FaceText projectorCaption(const ShownFractal& shown);
+
+// "Nivel 3": a level's name under it in the projector's strip of levels.
+FaceText stripLabel(int nivel);
 
 // What changed, for the faces that show it.
 enum class ShownChange {
@@ -202,6 +208,10 @@ public:
     bool showsCode() const { return zoom_.codeShare > 0; }
     void showCode(double share);
     void hideCode() { showCode(0); }
+    // What the projector draws instead of the window's canvas: the level with
+    // its copies coloured, or the strip of levels (coloured too while the copies are).
+    bool showsCopies() const { return copies_; }
+    bool showsStrip() const { return strip_; }
 
     // A key on the projector. What it asks of the face alone (to leave, to
     // save what the screen shows) comes back; the rest the model does.
@@ -240,6 +250,8 @@ private:
     Backdrop backdrop_ = kFirstBackdrop;
     bool numbers_ = false;
     bool keys_ = false;
+    bool copies_ = false;
+    bool strip_ = false;
 };
 
 }  // namespace trevanos

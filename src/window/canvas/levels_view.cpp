@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "export/figure_export.h"
@@ -79,8 +80,9 @@ void LevelsView::follow()
         redraw();
 }
 
-// Under the form where there is room, else as low as the screen allows, and
-// across the middle of the screen: the strip is wider than the form.
+// Under the form where there is room, else as low as the screen allows with
+// its frame and title, and across the middle of the screen: the strip is
+// wider than the form.
 void LevelsView::place()
 {
     const QScreen* screen = canvas_.screen();
@@ -88,10 +90,21 @@ void LevelsView::place()
         return;
     const QRect room = screen->availableGeometry();
     const QRect form = canvas_.window()->frameGeometry();
-    const QSize size = view_->sizeHint();
+    const QSize size = view_->sizeHint() + frameExtra();
     const int x = room.left() + std::max(0, (room.width() - size.width()) / 2);
-    const int y = std::max(room.top(), std::min(form.bottom() + 1, room.bottom() - size.height()));
+    const int y = std::max(room.top(), std::min(form.bottom() + 1, room.bottom() + 1 - size.height()));
     view_->move(x, y);
+}
+
+// What the window manager adds around the picture: known once the window has
+// been shown, guessed from the style's title bar before.
+QSize LevelsView::frameExtra() const
+{
+    const QSize known = view_->frameGeometry().size() - view_->geometry().size();
+    if (view_->isVisible() && known.height() > 0)
+        return known;
+    const int border = view_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {2 * border, view_->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border};
 }
 
 // Drawn at the screen's scale and shown at most as wide as the screen.
@@ -104,10 +117,16 @@ void LevelsView::redraw()
     QImage image = strip_.isChecked()
                        ? levelStripImage(*shown.fractal, stripLevels(*shown.fractal), scale, copies_.isChecked())
                        : copiesImage(*shown.fractal, shown.nivel, scale);
+    // The window, its frame and title too, within the screen's free room.
     const QScreen* screen = canvas_.screen();
-    const int widest = screen ? static_cast<int>(screen->availableGeometry().width() * 0.95 * scale) : image.width();
-    if (image.width() > widest)
-        image = image.scaledToWidth(widest, Qt::SmoothTransformation);
+    if (screen) {
+        const QSize extra = frameExtra();
+        const QSize room = screen->availableGeometry().size();
+        const QSize most(static_cast<int>((room.width() * 0.95 - extra.width()) * scale),
+                         static_cast<int>((room.height() - extra.height()) * scale));
+        if (image.width() > most.width() || image.height() > most.height())
+            image = image.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     image.setDevicePixelRatio(scale);
     view_->setPixmap(QPixmap::fromImage(image));
     view_->resize(view_->sizeHint());

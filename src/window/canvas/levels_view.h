@@ -35,6 +35,7 @@ public:
 private:
     void showWindow();
     void place();
+    QSize frameExtra() const;
     void redraw();
 
     QWidget& canvas_;

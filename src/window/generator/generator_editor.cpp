@@ -60,6 +60,12 @@ void GeneratorEditor::rename(const QString& name) { react(model_.rename(name.toS
 void GeneratorEditor::undo() { react(model_.undo()); }
 void GeneratorEditor::redo() { react(model_.redo()); }
 
+void GeneratorEditor::setScale(double scale)
+{
+    scale_ = scale;
+    update();
+}
+
 void GeneratorEditor::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -99,7 +105,7 @@ void GeneratorEditor::keyPressEvent(QKeyEvent* event)
 
 void GeneratorEditor::paintLattice(QPainter& painter) const
 {
-    painter.setPen(QPen(QColor(170, 170, 170), 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QColor(170, 170, 170), 2.5 * scale_, Qt::SolidLine, Qt::RoundCap));
     for (const Point& p : model_.latticeDots())
         painter.drawPoint(placeOf(p));
 }
@@ -115,7 +121,7 @@ void GeneratorEditor::paintNextLevel(QPainter& painter) const
         path.moveTo(placeOf(a));
         path.lineTo(placeOf(b));
     });
-    painter.setPen(QPen(QColor(255, 170, 170), 1.5));
+    painter.setPen(QPen(QColor(255, 170, 170), 1.5 * scale_));
     painter.drawPath(path);
 }
 
@@ -131,25 +137,25 @@ void GeneratorEditor::paintEvent(QPaintEvent*)
     const std::vector<Point> all = g.points();
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         const Mark m = g.marks[i];
-        painter.setPen(QPen(markColour(m), 3, m == Mark::Keep ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(markColour(m), 3 * scale_, m == Mark::Keep ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(placeOf(all[i]), placeOf(all[i + 1]));
     }
     for (std::size_t i = 0; i + 1 < all.size(); ++i) {
         const QPointF middle = (placeOf(all[i]) + placeOf(all[i + 1])) / 2;
-        painter.setPen(QPen(markColour(g.marks[i]), 2));
+        painter.setPen(QPen(markColour(g.marks[i]), 2 * scale_));
         painter.setBrush(Qt::white);
-        painter.drawEllipse(middle, 5, 5);
+        painter.drawEllipse(middle, 5 * scale_, 5 * scale_);
     }
-    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setPen(QPen(Qt::black, 1.5 * scale_));
     for (std::size_t i = 0; i < all.size(); ++i) {
         const bool end = i == 0 || i + 1 == all.size();
         const QPointF at = placeOf(all[i]);
         if (end) {
             painter.setBrush(Qt::black);
-            painter.drawRect(QRectF(at - QPointF(5, 5), QSizeF(10, 10)));
+            painter.drawRect(QRectF(at - QPointF(5, 5) * scale_, QSizeF(10, 10) * scale_));
         } else {
             painter.setBrush(static_cast<int>(i) - 1 == model_.selectedPoint() ? QColor(255, 200, 0) : QColor(Qt::white));
-            painter.drawEllipse(at, 6, 6);
+            painter.drawEllipse(at, 6 * scale_, 6 * scale_);
         }
     }
     if (hasFocus()) {

@@ -43,6 +43,9 @@ public:
     void cycleMark(int segment);
     void deleteSelected();
 
+    // The marks' and lines' widths, for a form grown this many times.
+    void setScale(double scale);
+
     QSize sizeHint() const override { return {420, 320}; }
 
 signals:
@@ -65,6 +68,7 @@ private:
     void paintNextLevel(QPainter& painter) const;
 
     EditorModel model_;
+    double scale_ = 1.0;
 };
 
 }  // namespace trevanos

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+#include <cmath>
 
 #include "canvas/twips.h"
 #include "export/figure_export.h"
@@ -63,6 +64,9 @@ std::string nameOfFile(const QString& path)
         name[0] = name[0].toUpper();
     return firstLetters(name.toStdString(), kMaxNameLetters);
 }
+
+// The size the window opens at, and what it grows from.
+constexpr QSize kFirstSize(1180, 720);
 
 void setAction(QAction& action, QWidget& owner, const QKeySequence& keys)
 {
@@ -129,10 +133,9 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
 
     // The figure canvas as large as the main window's, at one pixel for 15 twips.
     auto* holder = new QWidget(this);
-    const QSize canvasSize(kFigureCanvasWidth / kTwipsPerPixel + 4, kFigureCanvasHeight / kTwipsPerPixel + 4);
-    holder->setFixedSize(canvasSize);
+    holder_ = holder;
     canvas_->setParent(holder);
-    canvas_->place(QRect(QPoint(0, 0), canvasSize), 1.0);
+    grow();
     canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
     actions_ = std::make_unique<FigureActions>(*canvas_, [this] { return shown(); });
     actions_->saveAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -257,7 +260,10 @@ GeneratorWindow::GeneratorWindow(QWidget* parent)
     generatorChanged();
     setLevel(kFirstLevel);
     editor_->setFocus();
-    resize(1180, 720);
+    // The form at its first size is the least it shrinks to: grown, its
+    // parts would otherwise hold the window from ever shrinking back.
+    setMinimumSize(layout()->minimumSize());
+    resize(kFirstSize);
 }
 
 GeneratorWindow::~GeneratorWindow() = default;
@@ -344,6 +350,50 @@ void GeneratorWindow::retranslate()
     editor_->setAccessibleName(QCoreApplication::translate("GeneratorWindow", "Generador"));
     canvas_->setAccessibleName(QCoreApplication::translate("GeneratorWindow", "Figura"));
     generatorChanged();
+}
+
+void GeneratorWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    grow();
+}
+
+// The whole form grows with the window, as if seen closer: maximised on a
+// large screen or a projector, the preview and the words read from the back.
+void GeneratorWindow::grow()
+{
+    double by = std::max(1.0, std::min(width() / double{kFirstSize.width()}, height() / double{kFirstSize.height()}));
+    if (std::abs(by - growth_) < 0.01)
+        return;
+    // The margins and the spaces between the parts do not grow: a little
+    // less, until the whole form fits the window.
+    for (int tries = 0; tries < 10; ++tries) {
+        growBy(by);
+        if (by <= 1.0 || !layout())
+            break;
+        const QSize needs = layout()->totalMinimumSize();
+        if (needs.width() <= width() && needs.height() <= height())
+            break;
+        by = std::max(1.0, by - 0.05 * by);
+    }
+}
+
+void GeneratorWindow::growBy(double by)
+{
+    growth_ = by;
+    // The canvas as large as the main window's, at one pixel for 15 twips, grown.
+    const QSize design(kFigureCanvasWidth / kTwipsPerPixel + 4, kFigureCanvasHeight / kTwipsPerPixel + 4);
+    const QSize canvasSize(static_cast<int>(std::lround(design.width() * by)),
+                           static_cast<int>(std::lround(design.height() * by)));
+    holder_->setFixedSize(canvasSize);
+    canvas_->place(QRect(QPoint(0, 0), canvasSize), by);
+    editor_->setScale(by);
+    QFont font = QApplication::font(this);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * by);
+    else
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * by)));
+    setFont(font);
 }
 
 void GeneratorWindow::changeEvent(QEvent* event)

@@ -99,10 +99,18 @@ public slots:
     void openMeasures();
     void makeWorksheet();
 
+    // How many times its first size the window is shown at: the preview,
+    // the editor's marks and every text grow by it.
+    double growth() const { return growth_; }
+    QWidget* preview() const { return holder_; }
+
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void grow();
+    void growBy(double by);
     void generatorChanged();
     void redraw();
     void showNumbers();
@@ -151,6 +159,8 @@ private:
     std::shared_ptr<const Fractal> measured_;
     // "Ver la construcción" and "Guardar animación…", as the program's window has them.
     std::unique_ptr<ShownModel> shownModel_;
+    QWidget* holder_ = nullptr;
+    double growth_ = 0;  // none yet: the first grow() lays the form out
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<ConstructionPlayer> player_;
     std::unique_ptr<ProjectorActions> projector_;

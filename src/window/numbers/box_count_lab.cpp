@@ -334,6 +334,7 @@ void BoxCountLab::showBoxes()
             table_->scrollToItem(table_->item(row, 0));
         }
     step_->setText(spokenText(boxStepText(result_, boxSize_)));
+    emit boxesShown();
 }
 
 QString BoxCountLab::boxText() const { return boxLabel_->text(); }

@@ -61,12 +61,16 @@ public:
     int boxSize() const { return boxSize_; }
     QString boxText() const;
     QString stepText() const;
+    const std::shared_ptr<const Fractal>& fractal() const { return fractal_; }
+    const std::shared_ptr<const BoxMask>& mask() const { return mask_; }
     // Whether a count or a shifted count is still running.
     bool counting() const;
 
 signals:
     // A count, or a shifted count, has been shown.
     void counted();
+    // The boxes of another size, or their words in another language, are shown.
+    void boxesShown();
 
 protected:
     void changeEvent(QEvent* event) override;

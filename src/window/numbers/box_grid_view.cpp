@@ -50,8 +50,10 @@ QRectF BoxGridView::square() const
     return {(width() - side) / 2, (height() - side) / 2, side, side};
 }
 
-// Each screen pixel shows whether its part of the mask holds the figure:
-// drawn smooth, a 4096-pixel mask would leave its one-pixel lines a faint grey.
+// Each screen pixel shows whether its part of the mask holds the figure, at
+// least one whole pixel wide: drawn smooth, or thinned to the screen, a
+// 4096-pixel mask would leave its one-pixel lines a faint, broken grey. The
+// pen widens them for a room to read.
 void BoxGridView::drawFigure()
 {
     figure_ = QImage();
@@ -59,16 +61,28 @@ void BoxGridView::drawFigure()
         return;
     const double device = square().width() * devicePixelRatioF();
     int cell = 1;
-    while (cell < mask_->side() && mask_->side() / (2.0 * cell) >= device)
+    while (cell < mask_->side() && mask_->side() / static_cast<double>(cell) > device)
         cell *= 2;
     const int cells = mask_->side() / cell;
     const std::vector<bool> set = coarseMask(*mask_, cell);
+    const int reach = std::max(0, static_cast<int>(std::lround((pen_ - 1) / 2.0 * cells / std::max(1.0, device))));
     figure_ = QImage(cells, cells, QImage::Format_ARGB32_Premultiplied);
     figure_.fill(Qt::transparent);
     for (int x = 0; x < cells; ++x)
         for (int y = 0; y < cells; ++y)
             if (set[static_cast<std::size_t>(x) * static_cast<std::size_t>(cells) + static_cast<std::size_t>(y)])
-                figure_.setPixelColor(x, y, kFigure);
+                for (int dx = -reach; dx <= reach; ++dx)
+                    for (int dy = -reach; dy <= reach; ++dy)
+                        if (x + dx >= 0 && x + dx < cells && y + dy >= 0 && y + dy < cells)
+                            figure_.setPixelColor(x + dx, y + dy, kFigure);
+}
+
+void BoxGridView::setPen(int devicePixels, bool overShade)
+{
+    pen_ = std::max(1, devicePixels);
+    figureOverShade_ = overShade;
+    drawFigure();
+    update();
 }
 
 void BoxGridView::resizeEvent(QResizeEvent* event)
@@ -91,9 +105,13 @@ void BoxGridView::paintEvent(QPaintEvent*)
     QPainterPath boxes;
     for (const BoxCell& c : shaded_)
         boxes.addRect(QRectF(area.left() + c.column * box, area.top() + c.row * box, box, box));
-    // The shade over the figure: a box the figure fills shows it too.
-    p.drawImage(area, figure_);
+    // The shade over the figure: a box the figure fills shows it too. From
+    // the back of a room the figure is read over the shade, black on orange.
+    if (!figureOverShade_)
+        p.drawImage(area, figure_);
     p.fillPath(boxes, kShade);
+    if (figureOverShade_)
+        p.drawImage(area, figure_);
     const int cells = mask_->side() / boxSize_;
     if (box * devicePixelRatioF() >= kClosestLines) {
         p.setPen(QPen(kGrid, 0));

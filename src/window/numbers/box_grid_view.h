@@ -21,6 +21,9 @@ public:
 
     void showBoxes(std::shared_ptr<const BoxMask> mask, int boxSize);
     void clear();
+    // The figure's lines this many device pixels wide, one at first, and
+    // drawn over the shade of the boxes rather than under it.
+    void setPen(int devicePixels, bool overShade);
 
     // What is shaded, for checks.
     const std::vector<BoxCell>& shaded() const { return shaded_; }
@@ -41,6 +44,8 @@ private:
 
     std::shared_ptr<const BoxMask> mask_;
     int boxSize_ = 0;
+    int pen_ = 1;
+    bool figureOverShade_ = false;
     std::vector<BoxCell> shaded_;
     QImage figure_;  // the mask seen through boxes about a screen pixel wide
 };

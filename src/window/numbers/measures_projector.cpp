@@ -19,6 +19,7 @@
 #include "canvas/twips.h"
 #include "export/figure_names.h"
 #include "export/measure_words.h"
+#include "logic/projector_look.h"
 #include "measure/power_forms.h"
 
 namespace trevanos {
@@ -31,7 +32,8 @@ constexpr int kLevelRows = 7;
 
 const QColor kInk(0, 0, 0);
 const QColor kTotalColour(0, 60, 160);
-const QColor kAreaColour(170, 60, 0);
+// Both at least 7:1 against the white, as the projector's figure is.
+const QColor kAreaColour(150, 50, 0);
 const QColor kMarkedGround(255, 230, 200);
 
 }  // namespace
@@ -70,13 +72,6 @@ MeasuresProjector::MeasuresProjector(QWidget* parent)
     layout->addWidget(title_);
     layout->addWidget(table_, 0, Qt::AlignHCenter);
     layout->addWidget(view, 1);
-}
-
-int MeasuresProjector::textPixels(int height)
-{
-    // Digits and capitals stand about 0.73 of the font's size: 4% of the
-    // height keeps them above the 2.5% the back row needs.
-    return std::max(12, static_cast<int>(std::lround(height * 0.04)));
 }
 
 void MeasuresProjector::follow(std::shared_ptr<const Fractal> fractal, int nivel)
@@ -226,7 +221,7 @@ void MeasuresProjector::fillChart()
 void MeasuresProjector::fitTexts()
 {
     QFont font = this->font();
-    font.setPixelSize(textPixels(height()));
+    font.setPixelSize(readableTextPixels(height()));
     title_->setFont(font);
     table_->setFont(font);
     table_->horizontalHeader()->setFont(font);

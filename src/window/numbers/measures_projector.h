@@ -26,9 +26,6 @@ public:
     // Full screen on the screen of the window it is opened from.
     void present(QWidget* from);
 
-    // The height of every text, in pixels, for a widget this high.
-    static int textPixels(int height);
-
     QLabel* title() const { return title_; }
     QTableWidget* table() const { return table_; }
     QChart* chart() const { return chart_; }

@@ -16,6 +16,7 @@
 
 #include "window/numbers/box_count_lab.h"
 #include "window/numbers/measure_table_model.h"
+#include "window/numbers/box_lab_projector.h"
 #include "window/numbers/measures_projector.h"
 #include "export/measure_words.h"
 #include "measure/drawn_measures.h"
@@ -184,6 +185,12 @@ void MeasuresWindow::project()
 {
     if (!fractal_)
         return;
+    if (tabs_->currentWidget() == lab_) {
+        if (!labProjector_)
+            labProjector_ = new BoxLabProjector(*lab_, this);
+        labProjector_->present(this);
+        return;
+    }
     if (!projector_)
         projector_ = new MeasuresProjector(this);
     projector_->follow(fractal_, nivel_);

@@ -19,6 +19,7 @@ class BoxCountLab;
 class FigureDialogs;
 class MeasureTableModel;
 class MeasuresProjector;
+class BoxLabProjector;
 
 // "Medidas": the table of a fractal's levels and their limit, exact and as
 // drawn, with the current level marked and a note on how each column grows;
@@ -26,7 +27,7 @@ class MeasuresProjector;
 // tabla…" saves it as a CSV file for one, both as a spreadsheet in the
 // language spoken reads them. The measures as drawn are hidden until asked
 // for, with a note on why they differ from the exact ones. F5 projects the
-// table for the class; the texts grow with the window. The second tab is
+// table for the class, or the lab from its tab; the texts grow with the window. The second tab is
 // the box-counting lab.
 class MeasuresWindow : public QWidget {
     Q_OBJECT
@@ -52,6 +53,7 @@ public:
     QLabel* drawnNote() const { return drawnNote_; }
     QPushButton* projectButton() const { return project_; }
     MeasuresProjector* projector() const { return projector_; }
+    BoxLabProjector* labProjector() const { return labProjector_; }
     BoxCountLab* lab() const { return lab_; }
     int markedRow() const;
     QString tableText() const;
@@ -84,6 +86,7 @@ private:
     QPushButton* project_;
     BoxCountLab* lab_;
     MeasuresProjector* projector_ = nullptr;
+    BoxLabProjector* labProjector_ = nullptr;
     std::function<FigureDialogs&()> dialogs_;
     // The built-in figures, each measured once.
     std::map<FigureId, std::shared_ptr<const Fractal>> figures_;

@@ -28,9 +28,6 @@ namespace {
 // A construction's new strokes reach the projector this often.
 constexpr int kFollowMilliseconds = 16;
 constexpr double kWheelNotch = 120.0;
-// The state of a construction and the list of keys are the teacher's, and
-// smaller than the words for the class.
-constexpr double kLineShare = 1.0 / 36;
 
 // The keys the model knows, as Qt names them; "=" is Ctrl++ on keyboards
 // whose "+" needs Shift.
@@ -59,6 +56,8 @@ std::optional<ProjectorKey> projectorKey(int key, bool control)
     case Qt::Key_F: return K::F;
     case Qt::Key_S: return K::S;
     case Qt::Key_Q: return K::Q;
+    case Qt::Key_C: return K::C;
+    case Qt::Key_L: return K::L;
     default: return std::nullopt;
     }
 }
@@ -139,6 +138,7 @@ QSize ProjectorView::devicePixels() const
 
 void ProjectorView::changed()
 {
+    levels_.reset();
     if (picture_)
         spare_ = std::move(picture_);
     update();
@@ -151,6 +151,16 @@ void ProjectorView::refresh()
     const QSize pixels = devicePixels();
     model_.setScreen(pixels.width(), pixels.height());
     placeCode(pixels);
+    if (drawsLevels()) {
+        const ShownFractal s = model_.shown();
+        if (!levels_ || levels_->image().size() != pixels ||
+            !levels_->shows(s, model_.showsCopies(), model_.showsStrip()))
+            levels_ = std::make_unique<LevelsPicture>(pixels, s, model_.zoom(), model_.pen(), model_.backdrop(),
+                                                      model_.showsCopies(), model_.showsStrip());
+        update();
+        return;
+    }
+    levels_.reset();
     if (!picture_ || drawing.size() < drawnCalls_) {
         model_.takeExtent();
         std::unique_ptr<ProjectedPicture> previous = picture_ ? std::move(picture_) : std::move(spare_);
@@ -226,6 +236,7 @@ void ProjectorView::toggleCode()
     code_ = {};
     model_.showCode(kMostCodeShare / 2);
 }
+QImage ProjectorView::picture() const { return levels_ ? levels_->image() : picture_->image(); }
 
 QString ProjectorView::caption() const { return faceText(model_.caption()); }
 
@@ -273,34 +284,48 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
     const int readable = readableTextPixels(pixels.height());
     if (!bottom.isEmpty())
         writeLines(bottom, projectorFont(readable, true), projectorFont(readable), false);
+    if (levels_) {
+        painter.setPen(ink);
+        painter.setFont(projectorFont(readable));
+        for (const LevelsPicture::Label& label : levels_->labels())
+            painter.drawText(label.place, Qt::AlignCenter, faceText(stripLabel(label.nivel)));
+    }
     if (state) {
         if (const QString s = faceText(model_.stateLine()); !s.isEmpty())
-            writeLines({s}, projectorFont(h * kLineShare), projectorFont(h * kLineShare), true);
+            writeLines({s}, projectorFont(readable), projectorFont(readable), true);
     }
     if (model_.showsKeys() || !model_.drawn()) {
-        QStringList lines;
-        for (const CoreText& line : model_.keyLines())
-            lines << spokenText(line);
-        const QFont font = projectorFont(h * kLineShare);
+        // As large as the class's words, a line too long for the screen
+        // wrapped under itself.
+        const QFont font = projectorFont(readable);
         const QFontMetrics m(font);
+        const int room = pixels.width() - 4 * margin;
+        QList<QRect> places;
+        QStringList lines;
         int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, m.horizontalAdvance(line));
-        const QSize size(widest + 2 * margin, m.height() * static_cast<int>(lines.size()) + 2 * margin);
-        const QRect place(QPoint((pixels.width() - size.width()) / 2, (pixels.height() - size.height()) / 2), size);
-        painter.fillRect(place, QColor(back.r, back.g, back.b, 235));
+        int y = 0;
+        for (const CoreText& line : model_.keyLines()) {
+            lines << spokenText(line);
+            const QRect r = m.boundingRect(QRect(0, y, room, pixels.height()), Qt::TextWordWrap, lines.back());
+            places.append(r);
+            widest = std::max(widest, r.width());
+            y += r.height();
+        }
+        const QSize size(widest + 2 * margin, y + 2 * margin);
+        const QPoint at((pixels.width() - size.width()) / 2, std::max(0, (pixels.height() - size.height()) / 2));
+        painter.fillRect(QRect(at, size), QColor(back.r, back.g, back.b, 235));
         painter.setPen(ink);
         painter.setFont(font);
         for (int k = 0; k < lines.size(); ++k)
-            painter.drawText(QRect(place.left() + margin, place.top() + margin + k * m.height(), widest, m.height()),
-                             Qt::AlignLeft | Qt::AlignVCenter, lines[k]);
+            painter.drawText(places[k].translated(at + QPoint(margin, margin)).adjusted(0, 0, room - places[k].width(), 0),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines[k]);
     }
 }
 
 QImage ProjectorView::shown(bool state)
 {
     refresh();
-    QImage image = picture_->image().copy();
+    QImage image = picture().copy();
     image.setDevicePixelRatio(1.0);
     QPainter painter(&image);
     paintOver(painter, image.size(), state);
@@ -309,10 +334,10 @@ QImage ProjectorView::shown(bool state)
 
 void ProjectorView::paintEvent(QPaintEvent*)
 {
-    if (!picture_ || picture_->image().size() != devicePixels())
+    if (drawsLevels() || !picture_ || picture_->image().size() != devicePixels())
         refresh();
     QPainter painter(this);
-    const QImage image = picture_->image();
+    const QImage image = picture();
     painter.drawImage(QRectF(rect()), image, QRectF(image.rect()));
     painter.scale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF());
     paintOver(painter, image.size(), true);

@@ -14,6 +14,7 @@
 #include "logic/projector_look.h"
 #include "shown/shown_model.h"
 #include "qrcode/qr_code.h"
+#include "window/projector/levels_picture.h"
 #include "window/projector/projected_picture.h"
 
 namespace trevanos {
@@ -38,7 +39,8 @@ struct ProjectorSource {
 // figure, its level, the level before and a construction under way are the
 // window's; the keys here go to the model, which changes them. A caption
 // in a corner names the figure and level; N adds a line of its numbers, F1 a
-// list of the keys. Esc or F5 closes it, and the window is as it was.
+// list of the keys; C colours the copies of the level before and L lays the
+// levels side by side, drawn from the fractal rather than from the canvas. Esc or F5 closes it, and the window is as it was.
 class ProjectorView : public QWidget {
     Q_OBJECT
 
@@ -53,6 +55,8 @@ public:
     const ProjectorZoom& zoom() const { return model_.zoom(); }
     bool showsNumbers() const { return model_.showsNumbers(); }
     bool showsKeys() const { return model_.showsKeys(); }
+    bool showsCopies() const { return model_.showsCopies(); }
+    bool showsStrip() const { return model_.showsStrip(); }
     // What the screen shows, at its device pixels; with `state` the
     // construction's line too, which saved pictures otherwise leave out.
     QImage shown(bool state = false);
@@ -91,11 +95,16 @@ private:
     // The code of the link of what is shown now, and its place on a screen of that many pixels.
     void placeCode(QSize pixels);
     void paintCode(QPainter& painter) const;
+    // Whether the levels themselves are drawn (the copies coloured, the strip) rather than the canvas's calls.
+    bool drawsLevels() const { return model_.showsCopies() || model_.showsStrip(); }
+    // The picture drawn, either way.
+    QImage picture() const;
 
     ProjectorSource source_;
     ShownModel& model_;
     std::unique_ptr<ProjectedPicture> picture_;
     std::unique_ptr<ProjectedPicture> spare_;  // out of date; the next picture draws into its pixels
+    std::unique_ptr<LevelsPicture> levels_;
     std::size_t drawnCalls_ = 0;
     QTimer follow_;  // while a construction is under way
     QPoint dragFrom_;

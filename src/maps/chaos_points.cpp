@@ -1,0 +1,73 @@
+#include "maps/chaos_points.h"
+
+#include <cmath>
+#include <limits>
+
+namespace trevanos {
+
+namespace {
+
+// The first map's fixed point, o + M·p = p, lies on the set: a start there
+// puts even the skipped points on it.
+Vec2 fixedPoint(const AffineMap& m)
+{
+    const double a = 1 - m.edgeX.x, b = -m.edgeY.x, c = -m.edgeX.y, d = 1 - m.edgeY.y;
+    const double det = a * d - b * c;  // not 0: the map shrinks
+    return {(d * m.origin.x - b * m.origin.y) / det, (a * m.origin.y - c * m.origin.x) / det};
+}
+
+}  // namespace
+
+ChaosGame::ChaosGame(const MapSet& set, std::uint64_t seed)
+    : maps_(set.maps), random_(seed), point_(set.maps.empty() ? Vec2{} : fixedPoint(set.maps.front()))
+{
+    double sum = 0;
+    for (const double p : probabilities(set))
+        cumulative_.push_back(sum += p);
+    for (int i = 0; i < kSkippedMoves; ++i) {
+        std::uint8_t map = 0;
+        move(map);
+    }
+}
+
+ChaosPoints chaosPoints(const MapSet& set, std::uint64_t seed, std::size_t count)
+{
+    ChaosPoints out;
+    if (set.maps.empty())
+        return out;
+    out.xy.resize(count * 2);
+    out.map.resize(count);
+    ChaosGame game(set, seed);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = game.move(out.map[i]);
+        out.xy[2 * i] = static_cast<float>(p.x);
+        out.xy[2 * i + 1] = static_cast<float>(p.y);
+    }
+    return out;
+}
+
+Density chaosDensity(const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& view)
+{
+    Density d{view.width, view.height, std::vector<std::uint32_t>(static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height)), 0};
+    if (set.maps.empty() || view.width <= 0 || view.height <= 0)
+        return d;
+    const double sx = view.width / view.shown.width();
+    const double sy = view.height / view.shown.height();
+    ChaosGame game(set, seed);
+    std::uint8_t map = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = game.move(map);
+        const double px = std::floor((p.x - view.shown.left) * sx);
+        const double py = std::floor((view.shown.top - p.y) * sy);
+        if (px < 0 || py < 0 || px >= view.width || py >= view.height)
+            continue;
+        std::uint32_t& c = d.count[static_cast<std::size_t>(py) * static_cast<std::size_t>(view.width) + static_cast<std::size_t>(px)];
+        if (c != std::numeric_limits<std::uint32_t>::max())
+            ++c;
+    }
+    for (const std::uint32_t c : d.count)
+        d.most = std::max(d.most, c);
+    return d;
+}
+
+}  // namespace trevanos

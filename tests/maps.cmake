@@ -3,3 +3,9 @@ add_executable(maps_tests maps_presets_test.cpp maps_file_test.cpp)
 target_link_libraries(maps_tests PRIVATE trevanos_maps GTest::gtest_main)
 target_compile_definitions(maps_tests PRIVATE TREVANOS_MAPS="${PROJECT_SOURCE_DIR}/examples/maps")
 gtest_discover_tests(maps_tests NO_PRETTY_VALUES)
+
+# A set of maps as every face takes a fractal: its levels, numbers, box
+# count, worksheet and the points picture.
+add_executable(maps_fractal_tests maps_fractal_test.cpp)
+target_link_libraries(maps_fractal_tests PRIVATE trevanos_export trevanos_maps trevanos_test_support Qt6::Gui GTest::gtest)
+gtest_discover_tests(maps_fractal_tests NO_PRETTY_VALUES)

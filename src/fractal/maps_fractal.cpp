@@ -11,6 +11,7 @@
 #include "fractal/count_notes.h"
 #include "maps/map_levels.h"
 #include "maps/map_presets.h"
+#include "measure/exact_value.h"
 
 namespace trevanos {
 
@@ -105,6 +106,26 @@ double areaSum(const MapSet& set)
     return a;
 }
 
+// The copies' area together at level n, (Σ|det|)ⁿ·ℓ², exact where the sum
+// is a small fraction (the triangle's 3/4), else "≈".
+std::string exactArea(double sum, int n)
+{
+    for (std::int64_t q = 1; q <= 64; ++q) {
+        const double p = std::round(sum * static_cast<double>(q));
+        if (std::fabs(p / static_cast<double>(q) - sum) > 1e-12 || p < 1)
+            continue;
+        std::int64_t num = 1, den = 1;
+        for (int i = 0; i < n; ++i) {
+            if (num > (std::int64_t{1} << 40) / static_cast<std::int64_t>(p) || den > (std::int64_t{1} << 40) / q)
+                return "≈";
+            num *= static_cast<std::int64_t>(p);
+            den *= q;
+        }
+        return times(Fraction(num, den), Unit::L2).text();
+    }
+    return "≈";
+}
+
 // A square of the maps' own units (y up) shown in a frame of the page.
 struct View {
     PagePoint centre;
@@ -126,13 +147,17 @@ void drawQuads(PageSurface& page, const View& v, const std::vector<Quad>& quads,
 
 PageRect pageBox(const Box& b) { return {b.left, b.bottom, b.width(), b.height()}; }
 
-// The first piece of a level, the first map's copies inside each other, and
-// a square around it.
+// The piece of a level a pupil continues: the largest map's copies inside
+// each other (the fern's leaf, not its stem, which has no area), and a
+// square around it.
 AffineMap firstPiece(const MapSet& set, int nivel)
 {
+    const auto largest = std::max_element(set.maps.begin(), set.maps.end(), [](const AffineMap& a, const AffineMap& b) {
+        return std::fabs(a.det()) < std::fabs(b.det());
+    });
     AffineMap w;
     for (int i = 0; i < nivel; ++i)
-        w = compose(w, set.maps.front());
+        w = compose(w, *largest);
     return w;
 }
 
@@ -188,11 +213,12 @@ void MapsFractal::draw(Surface& canvas, int nivel, bool previous, const std::fun
                 s.copyBegins(n, q.map);
                 shown = q.map;
             }
-            const Rgb colour = colourOf(set_, q.map);
+            // In the pen, as every kind draws its level: the box count and
+            // the copies' colours take the pen's strokes.
             for (std::size_t k = 0; k < 4; ++k) {
                 const Vec2 a = q.corner[k];
                 const Vec2 b = q.corner[(k + 1) % 4];
-                s.line(p.x(a.x), p.y(a.y), p.x(b.x), p.y(b.y), colour);
+                s.line(p.x(a.x), p.y(a.y), p.x(b.x), p.y(b.y));
             }
         }
     };
@@ -247,7 +273,7 @@ const MeasureTable& MapsFractal::measures() const
             r.piece = longest * l;
             r.total = total * l;
             r.area = std::pow(area, n) * l * l;
-            r.exactArea = "≈";
+            r.exactArea = exactArea(area, n);
             t.rows.push_back(std::move(r));
         }
         MeasureRow limit;

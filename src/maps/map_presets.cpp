@@ -35,7 +35,7 @@ MapSet dragon()
 {
     // z ↦ (1 + i)/2 · z and z ↦ 1 − (1 − i)/2 · z: a half turn of the second
     // copy makes the folds.
-    return {QT_TRANSLATE_NOOP("Mapas", "Curva del dragón"),
+    return {QT_TRANSLATE_NOOP("Mapas", "Curva dragón"),
             {{{0, 0}, {0.5, 0.5}, {-0.5, 0.5}}, {{1, 0}, {-0.5, 0.5}, {-0.5, -0.5}}},
             {},
             {}};

@@ -9,3 +9,12 @@ gtest_discover_tests(maps_tests NO_PRETTY_VALUES)
 add_executable(maps_fractal_tests maps_fractal_test.cpp)
 target_link_libraries(maps_fractal_tests PRIVATE trevanos_export trevanos_maps trevanos_test_support Qt6::Gui GTest::gtest)
 gtest_discover_tests(maps_fractal_tests NO_PRETTY_VALUES)
+
+add_executable(maps_cli_tests maps_cli_test.cpp)
+target_link_libraries(maps_cli_tests PRIVATE trevanos_export trevanos_maps trevanos_test_support Qt6::Gui GTest::gtest)
+target_compile_definitions(maps_cli_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>"
+  TREVANOS_MAPS="${PROJECT_SOURCE_DIR}/examples/maps")
+add_dependencies(maps_cli_tests trevanos-render)
+gtest_discover_tests(maps_cli_tests NO_PRETTY_VALUES
+  # The command speaks English in the C locale; its messages are checked in English.
+  PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=C.UTF-8")

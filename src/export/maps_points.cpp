@@ -57,24 +57,30 @@ void paintPoints(QPainter& painter, const PointsPicture& p, const PixelView& v)
 
 }  // namespace
 
+void plotPoints(QImage& image, const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& v)
+{
+    std::vector<QRgb> colours;
+    for (std::size_t map = 0; map < set.maps.size(); ++map)
+        colours.push_back(qColourOf(set, map).rgb());
+    const double sx = v.width / v.shown.width(), sy = v.height / v.shown.height();
+    ChaosGame game(set, seed);
+    std::uint8_t map = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 q = game.move(map);
+        // Tested before the cast, which then rounds down as floor would.
+        const double x = (q.x - v.shown.left) * sx;
+        const double y = (v.shown.top - q.y) * sy;
+        if (x >= 0 && y >= 0 && x < v.width && y < v.height)
+            reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)))[static_cast<int>(x)] = colours[map];
+    }
+}
+
 QImage pointsPng(const PointsPicture& p)
 {
     const PixelView v = viewOf(p);
     QImage image(v.width, v.height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    std::vector<QRgb> colours;
-    for (std::size_t map = 0; map < p.set->maps.size(); ++map)
-        colours.push_back(qColourOf(*p.set, map).rgb());
-    const double sx = v.width / v.shown.width(), sy = v.height / v.shown.height();
-    ChaosGame game(*p.set, p.seed);
-    std::uint8_t map = 0;
-    for (std::size_t i = 0; i < p.count; ++i) {
-        const Vec2 q = game.move(map);
-        const double x = std::floor((q.x - v.shown.left) * sx);
-        const double y = std::floor((v.shown.top - q.y) * sy);
-        if (x >= 0 && y >= 0 && x < v.width && y < v.height)
-            reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)))[static_cast<int>(x)] = colours[map];
-    }
+    plotPoints(image, *p.set, p.seed, p.count, v);
     return image;
 }
 

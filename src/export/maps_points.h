@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "maps/chaos_points.h"
 #include "maps/map_set.h"
 
 namespace trevanos {
@@ -26,6 +27,9 @@ struct PointsPicture {
 };
 
 QImage pointsPng(const PointsPicture& p);
+// The same points plotted into an image of the view's size, white before:
+// for a face that keeps the view while the points change.
+void plotPoints(QImage& image, const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& view);
 // Darker where more points fell, on a scale of logarithms: ten points look
 // twice as dark as one would not let the thin parts show at all.
 QImage densityImage(const PointsPicture& p);

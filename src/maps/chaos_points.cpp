@@ -57,9 +57,10 @@ Density chaosDensity(const MapSet& set, std::uint64_t seed, std::size_t count, c
     std::uint8_t map = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 p = game.move(map);
-        const double px = std::floor((p.x - view.shown.left) * sx);
-        const double py = std::floor((view.shown.top - p.y) * sy);
-        if (px < 0 || py < 0 || px >= view.width || py >= view.height)
+        // Tested before the cast, which then rounds down as floor would.
+        const double px = (p.x - view.shown.left) * sx;
+        const double py = (view.shown.top - p.y) * sy;
+        if (!(px >= 0 && py >= 0 && px < view.width && py < view.height))
             continue;
         std::uint32_t& c = d.count[static_cast<std::size_t>(py) * static_cast<std::size_t>(view.width) + static_cast<std::size_t>(px)];
         if (c != std::numeric_limits<std::uint32_t>::max())

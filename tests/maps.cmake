@@ -18,3 +18,7 @@ add_dependencies(maps_cli_tests trevanos-render)
 gtest_discover_tests(maps_cli_tests NO_PRETTY_VALUES
   # The command speaks English in the C locale; its messages are checked in English.
   PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=C.UTF-8")
+
+add_executable(maps_fuzz_tests maps_fuzz_test.cpp)
+target_link_libraries(maps_fuzz_tests PRIVATE trevanos_export trevanos_maps Qt6::Gui GTest::gtest)
+gtest_discover_tests(maps_fuzz_tests NO_PRETTY_VALUES)

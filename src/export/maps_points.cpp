@@ -59,19 +59,16 @@ void paintPoints(QPainter& painter, const PointsPicture& p, const PixelView& v)
 
 void plotPoints(QImage& image, const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& v)
 {
-    std::vector<QRgb> colours;
+    std::vector<QRgb> colours{qRgb(255, 255, 255)};
     for (std::size_t map = 0; map < set.maps.size(); ++map)
         colours.push_back(qColourOf(set, map).rgb());
-    const double sx = v.width / v.shown.width(), sy = v.height / v.shown.height();
-    ChaosGame game(set, seed);
-    std::uint8_t map = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 q = game.move(map);
-        // Tested before the cast, which then rounds down as floor would.
-        const double x = (q.x - v.shown.left) * sx;
-        const double y = (v.shown.top - q.y) * sy;
-        if (x >= 0 && y >= 0 && x < v.width && y < v.height)
-            reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)))[static_cast<int>(x)] = colours[map];
+    const std::vector<std::uint8_t> placed = plottedPoints(set, seed, count, v);
+    for (int y = 0; y < v.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint8_t* from = placed.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(v.width);
+        for (int x = 0; x < v.width; ++x)
+            if (from[x])
+                line[x] = colours[from[x]];
     }
 }
 

@@ -1,5 +1,6 @@
 #include "maps/chaos_points.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,6 +70,27 @@ Density chaosDensity(const MapSet& set, std::uint64_t seed, std::size_t count, c
     for (const std::uint32_t c : d.count)
         d.most = std::max(d.most, c);
     return d;
+}
+
+std::vector<std::uint8_t> plottedPoints(const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& view)
+{
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::max(0, view.width)) * static_cast<std::size_t>(std::max(0, view.height)));
+    if (set.maps.empty() || out.empty())
+        return out;
+    const double sx = view.width / view.shown.width();
+    const double sy = view.height / view.shown.height();
+    ChaosGame game(set, seed);
+    std::uint8_t map = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = game.move(map);
+        // Tested before the cast, which then rounds down as floor would.
+        const double px = (p.x - view.shown.left) * sx;
+        const double py = (view.shown.top - p.y) * sy;
+        if (px >= 0 && py >= 0 && px < view.width && py < view.height)
+            out[static_cast<std::size_t>(py) * static_cast<std::size_t>(view.width) + static_cast<std::size_t>(px)] =
+                static_cast<std::uint8_t>(map + 1);
+    }
+    return out;
 }
 
 }  // namespace trevanos

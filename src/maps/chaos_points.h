@@ -67,4 +67,10 @@ struct PixelView {
 
 Density chaosDensity(const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& view);
 
+// The points plotted one pixel each, row by row from the top: 0 where none
+// fell, else 1 + the map that placed the last point there. Every face
+// colours these alike (colourOf), so one seed gives the same pixels on the
+// desktop, in trevanos-render and on the page.
+std::vector<std::uint8_t> plottedPoints(const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& view);
+
 }  // namespace trevanos

@@ -13,20 +13,7 @@ namespace trevanos {
 
 namespace {
 
-// The picture's size and the box it shows, a small margin around the set.
-PixelView viewOf(const PointsPicture& p)
-{
-    Box b = attractorBounds(*p.set);
-    const double margin = 0.02 * std::max({b.width(), b.height(), 1e-9});
-    b = {b.left - margin, b.bottom - margin, b.right + margin, b.top + margin};
-    const double longer = std::max(b.width(), b.height());
-    const int width = std::max(1, static_cast<int>(std::lround(p.side * b.width() / longer)));
-    const int height = std::max(1, static_cast<int>(std::lround(p.side * b.height() / longer)));
-    // The box widened to the pixels' shape, so that a unit is as long across as up.
-    const double unit = longer / p.side;
-    const double cx = (b.left + b.right) / 2, cy = (b.bottom + b.top) / 2;
-    return {width, height, {cx - unit * width / 2, cy - unit * height / 2, cx + unit * width / 2, cy + unit * height / 2}};
-}
+PixelView viewOf(const PointsPicture& p) { return pictureView(*p.set, p.side); }
 
 QColor qColourOf(const MapSet& set, std::size_t map)
 {

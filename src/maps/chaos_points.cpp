@@ -47,6 +47,20 @@ ChaosPoints chaosPoints(const MapSet& set, std::uint64_t seed, std::size_t count
     return out;
 }
 
+PixelView pictureView(const MapSet& set, int side)
+{
+    Box b = attractorBounds(set);
+    const double margin = 0.02 * std::max({b.width(), b.height(), 1e-9});
+    b = {b.left - margin, b.bottom - margin, b.right + margin, b.top + margin};
+    const double longer = std::max(b.width(), b.height());
+    const int width = std::max(1, static_cast<int>(std::lround(side * b.width() / longer)));
+    const int height = std::max(1, static_cast<int>(std::lround(side * b.height() / longer)));
+    // The box widened to the pixels' shape, so that a unit is as long across as up.
+    const double unit = longer / side;
+    const double cx = (b.left + b.right) / 2, cy = (b.bottom + b.top) / 2;
+    return {width, height, {cx - unit * width / 2, cy - unit * height / 2, cx + unit * width / 2, cy + unit * height / 2}};
+}
+
 Density chaosDensity(const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& view)
 {
     Density d{view.width, view.height, std::vector<std::uint32_t>(static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height)), 0};

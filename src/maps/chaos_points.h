@@ -65,6 +65,10 @@ struct PixelView {
     Box shown;
 };
 
+// The picture every face draws the points in: its longer side `side`
+// pixels, the set's bounds with a small margin, a unit as long across as up.
+PixelView pictureView(const MapSet& set, int side);
+
 Density chaosDensity(const MapSet& set, std::uint64_t seed, std::size_t count, const PixelView& view);
 
 // The points plotted one pixel each, row by row from the top: 0 where none

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <queue>
 
@@ -38,6 +39,7 @@ std::vector<Vec2> corners(const Box& b)
 Box hullOfImages(const MapSet& set, const Box& b)
 {
     std::vector<Vec2> images;
+    images.reserve(4 * set.maps.size());
     for (const AffineMap& m : set.maps)
         for (const Vec2& c : corners(b))
             images.push_back(m.apply(c));
@@ -46,7 +48,9 @@ Box hullOfImages(const MapSet& set, const Box& b)
 
 }  // namespace
 
-double Box::size() const { return std::hypot(width(), height()); }
+// The page (WebAssembly) and the desktop must frame the points alike to the
+// last bit: sqrt is exact in both, hypot need not be.
+double Box::size() const { return std::sqrt(width() * width() + height() * height()); }
 
 std::vector<double> areaProbabilities(const std::vector<AffineMap>& maps)
 {
@@ -101,7 +105,8 @@ Box attractorBounds(const MapSet& set)
     double radius = 0;
     for (const AffineMap& m : set.maps) {
         const Vec2 f = m.apply(c);
-        radius = std::max(radius, std::hypot(f.x - c.x, f.y - c.y) / (1 - m.stretch()));
+        const double dx = f.x - c.x, dy = f.y - c.y;
+        radius = std::max(radius, std::sqrt(dx * dx + dy * dy) / (1 - m.stretch()));
     }
     Box b{c.x - radius, c.y - radius, c.x + radius, c.y + radius};
     // The box around the images holds the set too, so the set lies where
@@ -122,19 +127,26 @@ Box attractorBounds(const MapSet& set)
     // closer than the box, turned or not.
     constexpr double kFine = 0.004;
     constexpr std::size_t kMostPieces = 60'000;
+    // Pieces alike in stretch are refined in the order they were made, so
+    // that every standard library refines the same ones.
     struct Piece {
         double stretch;
+        std::uint64_t made;
         AffineMap w;
-        bool operator<(const Piece& other) const { return stretch < other.stretch; }
+        bool operator<(const Piece& other) const
+        {
+            return stretch != other.stretch ? stretch < other.stretch : made > other.made;
+        }
     };
     std::priority_queue<Piece> open;
-    open.push({1, AffineMap{}});
+    std::uint64_t made = 0;
+    open.push({1, made++, AffineMap{}});
     while (open.top().stretch > kFine && open.size() + set.maps.size() <= kMostPieces) {
         const AffineMap w = open.top().w;
         open.pop();
         for (const AffineMap& m : set.maps) {
             const AffineMap piece = compose(w, m);
-            open.push({piece.stretch(), piece});
+            open.push({piece.stretch(), made++, piece});
         }
     }
     std::vector<Vec2> points;

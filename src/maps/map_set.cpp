@@ -59,6 +59,7 @@ std::vector<double> areaProbabilities(const std::vector<AffineMap>& maps)
         total += std::fabs(m.det());
     const double n = static_cast<double>(maps.size());
     std::vector<double> p;
+    p.reserve(maps.size());
     for (const AffineMap& m : maps)
         p.push_back(total > 0 ? std::max(std::fabs(m.det()) / total, kLeastShare / n) : 1 / n);
     const double sum = std::accumulate(p.begin(), p.end(), 0.0);

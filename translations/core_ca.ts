@@ -549,6 +549,82 @@
         <source>dimensión %1</source>
         <translation>dimensió %1</translation>
     </message>
+    <message>
+        <source>El archivo no es JSON válido (línea %1): un conjunto de mapas de trevanos es un objeto JSON entre llaves.</source>
+        <translation>El fitxer no és JSON vàlid (línia %1): un conjunt de mapes del trevanos és un objecte JSON entre claus.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: falta el campo «%1».</source>
+        <translation>El fitxer no és un conjunt de mapes del trevanos: hi falta el camp «%1».</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: debe ser un objeto JSON entre llaves.</source>
+        <translation>El fitxer no és un conjunt de mapes del trevanos: ha de ser un objecte JSON entre claus.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: el campo «formato» debe ser «trevanos-mapas».</source>
+        <translation>El fitxer no és un conjunt de mapes del trevanos: el camp «formato» ha de ser «trevanos-mapas».</translation>
+    </message>
+    <message>
+        <source>El conjunto de mapas es de otra versión del formato: este programa lee la versión 1.</source>
+        <translation>El conjunt de mapes és d&apos;una altra versió del format: aquest programa llegeix la versió 1.</translation>
+    </message>
+    <message>
+        <source>El campo «mapas» debe ser una lista de 1 a 16 mapas.</source>
+        <translation>El camp «mapas» ha de ser una llista d&apos;entre 1 i 16 mapes.</translation>
+    </message>
+    <message>
+        <source>El conjunto tiene %1 mapas: caben como mucho 16.</source>
+        <translation>El conjunt té %1 mapes: n&apos;hi caben com a molt 16.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 debe ser un objeto con «origen», «lado1» y «lado2», cada uno una pareja de números [x, y].</source>
+        <translation>El mapa %1 ha de ser un objecte amb «origen», «lado1» i «lado2», cadascun una parella de nombres [x, y].</translation>
+    </message>
+    <message>
+        <source>La «probabilidad» del mapa %1 debe ser un número de 0 a 1.</source>
+        <translation>La «probabilidad» del mapa %1 ha de ser un nombre de 0 a 1.</translation>
+    </message>
+    <message>
+        <source>El «color» del mapa %1 debe escribirse «#rrggbb», como «#2e7d32».</source>
+        <translation>El «color» del mapa %1 s&apos;ha d&apos;escriure «#rrggbb», com ara «#2e7d32».</translation>
+    </message>
+    <message>
+        <source>Llevan «probabilidad» %1 de los %2 mapas: la llevan todos o ninguno.</source>
+        <translation>Porten «probabilidad» %1 dels %2 mapes: la porten tots o cap.</translation>
+    </message>
+    <message>
+        <source>Llevan «color» %1 de los %2 mapas: lo llevan todos o ninguno.</source>
+        <translation>Porten «color» %1 dels %2 mapes: el porten tots o cap.</translation>
+    </message>
+    <message>
+        <source>El conjunto tiene %1 mapas: caben de 1 a 16.</source>
+        <translation>El conjunt té %1 mapes: n&apos;hi caben entre 1 i 16.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 está demasiado lejos: cada coordenada va de -16 a 16.</source>
+        <translation>El mapa %1 és massa lluny: cada coordenada va de -16 a 16.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 no encoge lo bastante y los puntos se irían lejos: ningún segmento puede quedar más largo que 0,99 veces lo que medía.</source>
+        <translation>El mapa %1 no encongeix prou i els punts se n&apos;anirien lluny: cap segment no pot quedar més llarg que 0,99 vegades el que feia.</translation>
+    </message>
+    <message>
+        <source>Las probabilidades de los mapas no suman 1: entre todas deben sumar 1.</source>
+        <translation>Les probabilitats dels mapes no sumen 1: entre totes han de sumar 1.</translation>
+    </message>
+    <message>
+        <source>El archivo ocupa más de 64 KB: un conjunto de mapas de trevanos cabe en mucho menos.</source>
+        <translation>El fitxer ocupa més de 64 KB: un conjunt de mapes del trevanos hi cap en molt menys.</translation>
+    </message>
+    <message>
+        <source>El archivo está vacío: un conjunto de mapas de trevanos es un texto JSON con «formato», «version» y «mapas».</source>
+        <translation>El fitxer és buit: un conjunt de mapes del trevanos és un text JSON amb «formato», «version» i «mapas».</translation>
+    </message>
+    <message>
+        <source>El archivo no es texto UTF-8: un conjunto de mapas de trevanos es un texto JSON.</source>
+        <translation>El fitxer no és text UTF-8: un conjunt de mapes del trevanos és un text JSON.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>
@@ -1066,6 +1142,14 @@
         <extracomment>The area, exact.</extracomment>
         <translation>Àrea</translation>
     </message>
+    <message>
+        <source>cuadriláteros</source>
+        <translation>quadrilàters</translation>
+    </message>
+    <message>
+        <source>la suma de las áreas de los mapas elevada a n</source>
+        <translation>la suma de les àrees dels mapes elevada a n</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>
@@ -1222,6 +1306,49 @@
         <source>medidas</source>
         <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
         <translation>mesures</translation>
+    </message>
+</context>
+<context>
+    <name>Mapas</name>
+    <message>
+        <source>Helecho de Barnsley</source>
+        <translation>Falguera de Barnsley</translation>
+    </message>
+    <message>
+        <source>Triángulo de Sierpinski</source>
+        <translation>Triangle de Sierpinski</translation>
+    </message>
+    <message>
+        <source>Curva dragón</source>
+        <translation>Corba del drac</translation>
+    </message>
+    <message>
+        <source>Curva C de Lévy</source>
+        <translation>Corba C de Lévy</translation>
+    </message>
+    <message>
+        <source>Tus mapas</source>
+        <translation>Els teus mapes</translation>
+    </message>
+    <message>
+        <source>Cada mapa conserva la forma: la dimensión D cumple %1, D = %2. Donde las copias se solapan, la dimensión es como mucho D.</source>
+        <translation>Cada mapa conserva la forma: la dimensió de semblança D compleix %1, D = %2. On les còpies se superposen, la dimensió és com a molt D.</translation>
+    </message>
+    <message>
+        <source>Algún mapa deforma el cuadrado: con lo que estira cada uno, %1 da D = %2, y la dimensión es como mucho D.</source>
+        <translation>Algun mapa deforma el quadrat: amb el que estira cadascun, %1 dona D = %2, i la dimensió és com a molt D.</translation>
+    </message>
+    <message>
+        <source>cuadriláteros: %1 · área: ×%2 · dimensión %3</source>
+        <translation>quadrilàters: %1 · àrea: ×%2 · dimensió %3</translation>
+    </message>
+    <message>
+        <source>Cada mapa lleva el cuadrado de lado ℓ a un paralelogramo: el nivel 1 son esos paralelogramos. Para pasar de un nivel al siguiente, se pone en cada paralelogramo una copia de todo el nivel, deformada como el cuadrado.</source>
+        <translation>Cada mapa porta el quadrat de costat ℓ a un paral·lelogram: el nivell 1 són aquests paral·lelograms. Per passar d&apos;un nivell al següent, es posa a cada paral·lelogram una còpia de tot el nivell, deformada com el quadrat.</translation>
+    </message>
+    <message>
+        <source>Los puntos del juego del caos caen en la figura a la que se acercan los niveles.</source>
+        <translation>Els punts del joc del caos cauen a la figura a què s&apos;acosten els nivells.</translation>
     </message>
 </context>
 </TS>

@@ -549,6 +549,82 @@
         <source>dimensión %1</source>
         <translation>dimension %1</translation>
     </message>
+    <message>
+        <source>El archivo no es JSON válido (línea %1): un conjunto de mapas de trevanos es un objeto JSON entre llaves.</source>
+        <translation>The file is not valid JSON (line %1): a trevanos set of maps is a JSON object in braces.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: falta el campo «%1».</source>
+        <translation>The file is not a trevanos set of maps: the field “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: debe ser un objeto JSON entre llaves.</source>
+        <translation>The file is not a trevanos set of maps: it must be a JSON object in braces.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: el campo «formato» debe ser «trevanos-mapas».</source>
+        <translation>The file is not a trevanos set of maps: the field “formato” must be “trevanos-mapas”.</translation>
+    </message>
+    <message>
+        <source>El conjunto de mapas es de otra versión del formato: este programa lee la versión 1.</source>
+        <translation>The set of maps is from another version of the format: this program reads version 1.</translation>
+    </message>
+    <message>
+        <source>El campo «mapas» debe ser una lista de 1 a 16 mapas.</source>
+        <translation>The field “mapas” must be a list of 1 to 16 maps.</translation>
+    </message>
+    <message>
+        <source>El conjunto tiene %1 mapas: caben como mucho 16.</source>
+        <translation>The set has %1 maps: at most 16 fit.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 debe ser un objeto con «origen», «lado1» y «lado2», cada uno una pareja de números [x, y].</source>
+        <translation>Map %1 must be an object with “origen”, “lado1” and “lado2”, each a pair of numbers [x, y].</translation>
+    </message>
+    <message>
+        <source>La «probabilidad» del mapa %1 debe ser un número de 0 a 1.</source>
+        <translation>The “probabilidad” of map %1 must be a number from 0 to 1.</translation>
+    </message>
+    <message>
+        <source>El «color» del mapa %1 debe escribirse «#rrggbb», como «#2e7d32».</source>
+        <translation>The “color” of map %1 must be written “#rrggbb”, such as “#2e7d32”.</translation>
+    </message>
+    <message>
+        <source>Llevan «probabilidad» %1 de los %2 mapas: la llevan todos o ninguno.</source>
+        <translation>%1 of the %2 maps have a “probabilidad”: either all have one or none.</translation>
+    </message>
+    <message>
+        <source>Llevan «color» %1 de los %2 mapas: lo llevan todos o ninguno.</source>
+        <translation>%1 of the %2 maps have a “color”: either all have one or none.</translation>
+    </message>
+    <message>
+        <source>El conjunto tiene %1 mapas: caben de 1 a 16.</source>
+        <translation>The set has %1 maps: 1 to 16 fit.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 está demasiado lejos: cada coordenada va de -16 a 16.</source>
+        <translation>Map %1 is too far away: each coordinate goes from -16 to 16.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 no encoge lo bastante y los puntos se irían lejos: ningún segmento puede quedar más largo que 0,99 veces lo que medía.</source>
+        <translation>Map %1 does not shrink enough and the points would drift away: no segment may end up longer than 0.99 times what it measured.</translation>
+    </message>
+    <message>
+        <source>Las probabilidades de los mapas no suman 1: entre todas deben sumar 1.</source>
+        <translation>The maps&apos; probabilities do not add up to 1: together they must add up to 1.</translation>
+    </message>
+    <message>
+        <source>El archivo ocupa más de 64 KB: un conjunto de mapas de trevanos cabe en mucho menos.</source>
+        <translation>The file takes more than 64 KB: a trevanos set of maps fits in far less.</translation>
+    </message>
+    <message>
+        <source>El archivo está vacío: un conjunto de mapas de trevanos es un texto JSON con «formato», «version» y «mapas».</source>
+        <translation>The file is empty: a trevanos set of maps is a JSON text with “formato”, “version” and “mapas”.</translation>
+    </message>
+    <message>
+        <source>El archivo no es texto UTF-8: un conjunto de mapas de trevanos es un texto JSON.</source>
+        <translation>The file is not UTF-8 text: a trevanos set of maps is a JSON text.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>
@@ -1066,6 +1142,14 @@
         <extracomment>The area, exact.</extracomment>
         <translation>Area</translation>
     </message>
+    <message>
+        <source>cuadriláteros</source>
+        <translation>quadrilaterals</translation>
+    </message>
+    <message>
+        <source>la suma de las áreas de los mapas elevada a n</source>
+        <translation>the sum of the maps&apos; areas to the power n</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>
@@ -1222,6 +1306,49 @@
         <source>medidas</source>
         <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
         <translation>measures</translation>
+    </message>
+</context>
+<context>
+    <name>Mapas</name>
+    <message>
+        <source>Helecho de Barnsley</source>
+        <translation>Barnsley fern</translation>
+    </message>
+    <message>
+        <source>Triángulo de Sierpinski</source>
+        <translation>Sierpinski triangle</translation>
+    </message>
+    <message>
+        <source>Curva dragón</source>
+        <translation>Dragon curve</translation>
+    </message>
+    <message>
+        <source>Curva C de Lévy</source>
+        <translation>Lévy C curve</translation>
+    </message>
+    <message>
+        <source>Tus mapas</source>
+        <translation>Your maps</translation>
+    </message>
+    <message>
+        <source>Cada mapa conserva la forma: la dimensión D cumple %1, D = %2. Donde las copias se solapan, la dimensión es como mucho D.</source>
+        <translation>Each map keeps the shape: the dimension D satisfies %1, D = %2. Where the copies overlap, the dimension is at most D.</translation>
+    </message>
+    <message>
+        <source>Algún mapa deforma el cuadrado: con lo que estira cada uno, %1 da D = %2, y la dimensión es como mucho D.</source>
+        <translation>Some map distorts the square: with how much each one stretches, %1 gives D = %2, and the dimension is at most D.</translation>
+    </message>
+    <message>
+        <source>cuadriláteros: %1 · área: ×%2 · dimensión %3</source>
+        <translation>quadrilaterals: %1 · area: ×%2 · dimension %3</translation>
+    </message>
+    <message>
+        <source>Cada mapa lleva el cuadrado de lado ℓ a un paralelogramo: el nivel 1 son esos paralelogramos. Para pasar de un nivel al siguiente, se pone en cada paralelogramo una copia de todo el nivel, deformada como el cuadrado.</source>
+        <translation>Each map takes the square of side ℓ to a parallelogram: level 1 is those parallelograms. To go from one level to the next, a copy of the whole level is put in each parallelogram, distorted as the square is.</translation>
+    </message>
+    <message>
+        <source>Los puntos del juego del caos caen en la figura a la que se acercan los niveles.</source>
+        <translation>The points of the chaos game fall on the figure the levels draw near to.</translation>
     </message>
 </context>
 </TS>

@@ -549,6 +549,82 @@
         <source>dimensión %1</source>
         <translation>dimentsioa %1</translation>
     </message>
+    <message>
+        <source>El archivo no es JSON válido (línea %1): un conjunto de mapas de trevanos es un objeto JSON entre llaves.</source>
+        <translation>Fitxategia ez da baliozko JSON (%1. lerroa): trevanos-en mapa multzoa giltzen arteko JSON objektu bat da.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: falta el campo «%1».</source>
+        <translation>Fitxategia ez da trevanos-en mapa multzo bat: «%1» eremua falta da.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: debe ser un objeto JSON entre llaves.</source>
+        <translation>Fitxategia ez da trevanos-en mapa multzo bat: giltzen arteko JSON objektu bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: el campo «formato» debe ser «trevanos-mapas».</source>
+        <translation>Fitxategia ez da trevanos-en mapa multzo bat: «formato» eremuak «trevanos-mapas» izan behar du.</translation>
+    </message>
+    <message>
+        <source>El conjunto de mapas es de otra versión del formato: este programa lee la versión 1.</source>
+        <translation>Mapa multzoa formatuaren beste bertsio batekoa da: programa honek 1. bertsioa irakurtzen du.</translation>
+    </message>
+    <message>
+        <source>El campo «mapas» debe ser una lista de 1 a 16 mapas.</source>
+        <translation>«mapas» eremuak 1etik 16ra bitarteko mapen zerrenda bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>El conjunto tiene %1 mapas: caben como mucho 16.</source>
+        <translation>Multzoak %1 mapa ditu: gehienez 16 sartzen dira.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 debe ser un objeto con «origen», «lado1» y «lado2», cada uno una pareja de números [x, y].</source>
+        <translation>%1. mapak «origen», «lado1» eta «lado2» dituen objektu bat izan behar du, bakoitza zenbaki bikote bat [x, y].</translation>
+    </message>
+    <message>
+        <source>La «probabilidad» del mapa %1 debe ser un número de 0 a 1.</source>
+        <translation>%1. maparen «probabilidad» eremuak 0tik 1era bitarteko zenbaki bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>El «color» del mapa %1 debe escribirse «#rrggbb», como «#2e7d32».</source>
+        <translation>%1. maparen «color» eremua «#rrggbb» idatzi behar da, «#2e7d32» bezala.</translation>
+    </message>
+    <message>
+        <source>Llevan «probabilidad» %1 de los %2 mapas: la llevan todos o ninguno.</source>
+        <translation>«probabilidad» eremua %2 mapetatik %1 mapak dute: denek edo batek ere ez.</translation>
+    </message>
+    <message>
+        <source>Llevan «color» %1 de los %2 mapas: lo llevan todos o ninguno.</source>
+        <translation>«color» eremua %2 mapetatik %1 mapak dute: denek edo batek ere ez.</translation>
+    </message>
+    <message>
+        <source>El conjunto tiene %1 mapas: caben de 1 a 16.</source>
+        <translation>Multzoak %1 mapa ditu: 1etik 16ra sartzen dira.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 está demasiado lejos: cada coordenada va de -16 a 16.</source>
+        <translation>%1. mapa urrunegi dago: koordenatu bakoitza -16tik 16ra doa.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 no encoge lo bastante y los puntos se irían lejos: ningún segmento puede quedar más largo que 0,99 veces lo que medía.</source>
+        <translation>%1. mapak ez du behar adina txikitzen eta puntuak urrundu egingo lirateke: segmentu bat ere ezin da lehen zuen luzeraren 0,99 aldiz baino luzeago geratu.</translation>
+    </message>
+    <message>
+        <source>Las probabilidades de los mapas no suman 1: entre todas deben sumar 1.</source>
+        <translation>Mapen probabilitateen batura ez da 1: guztien artean 1 izan behar dute.</translation>
+    </message>
+    <message>
+        <source>El archivo ocupa más de 64 KB: un conjunto de mapas de trevanos cabe en mucho menos.</source>
+        <translation>Fitxategiak 64 KB baino gehiago ditu: trevanos-en mapa multzo bat askoz gutxiagotan sartzen da.</translation>
+    </message>
+    <message>
+        <source>El archivo está vacío: un conjunto de mapas de trevanos es un texto JSON con «formato», «version» y «mapas».</source>
+        <translation>Fitxategia hutsik dago: trevanos-en mapa multzoa «formato», «version» eta «mapas» dituen JSON testu bat da.</translation>
+    </message>
+    <message>
+        <source>El archivo no es texto UTF-8: un conjunto de mapas de trevanos es un texto JSON.</source>
+        <translation>Fitxategia ez da UTF-8 testua: trevanos-en mapa multzoa JSON testu bat da.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>
@@ -1066,6 +1142,14 @@
         <extracomment>The area, exact.</extracomment>
         <translation>Azalera</translation>
     </message>
+    <message>
+        <source>cuadriláteros</source>
+        <translation>laukiak</translation>
+    </message>
+    <message>
+        <source>la suma de las áreas de los mapas elevada a n</source>
+        <translation>mapen azaleren batura n berretzailera</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>
@@ -1222,6 +1306,49 @@
         <source>medidas</source>
         <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
         <translation>neurriak</translation>
+    </message>
+</context>
+<context>
+    <name>Mapas</name>
+    <message>
+        <source>Helecho de Barnsley</source>
+        <translation>Barnsleyren iratzea</translation>
+    </message>
+    <message>
+        <source>Triángulo de Sierpinski</source>
+        <translation>Sierpinskiren triangelua</translation>
+    </message>
+    <message>
+        <source>Curva dragón</source>
+        <translation>Dragoiaren kurba</translation>
+    </message>
+    <message>
+        <source>Curva C de Lévy</source>
+        <translation>Lévyren C kurba</translation>
+    </message>
+    <message>
+        <source>Tus mapas</source>
+        <translation>Zure mapak</translation>
+    </message>
+    <message>
+        <source>Cada mapa conserva la forma: la dimensión D cumple %1, D = %2. Donde las copias se solapan, la dimensión es como mucho D.</source>
+        <translation>Mapa bakoitzak forma gordetzen du: D dimentsioak %1 betetzen du, D = %2. Kopiak gainjartzen diren tokian, dimentsioa gehienez D da.</translation>
+    </message>
+    <message>
+        <source>Algún mapa deforma el cuadrado: con lo que estira cada uno, %1 da D = %2, y la dimensión es como mucho D.</source>
+        <translation>Mapa batek karratua deformatzen du: bakoitzak luzatzen duenarekin, %1 ekuazioak D = %2 ematen du, eta dimentsioa gehienez D da.</translation>
+    </message>
+    <message>
+        <source>cuadriláteros: %1 · área: ×%2 · dimensión %3</source>
+        <translation>laukiak: %1 · azalera: ×%2 · dimentsioa %3</translation>
+    </message>
+    <message>
+        <source>Cada mapa lleva el cuadrado de lado ℓ a un paralelogramo: el nivel 1 son esos paralelogramos. Para pasar de un nivel al siguiente, se pone en cada paralelogramo una copia de todo el nivel, deformada como el cuadrado.</source>
+        <translation>Mapa bakoitzak ℓ aldeko karratua paralelogramo batera eramaten du: 1. maila paralelogramo horiek dira. Maila batetik hurrengora igarotzeko, paralelogramo bakoitzean maila osoaren kopia bat jartzen da, karratua bezala deformatuta.</translation>
+    </message>
+    <message>
+        <source>Los puntos del juego del caos caen en la figura a la que se acercan los niveles.</source>
+        <translation>Kaosaren jokoko puntuak mailak hurbiltzen zaizkion irudian erortzen dira.</translation>
     </message>
 </context>
 </TS>

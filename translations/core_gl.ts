@@ -549,6 +549,82 @@
         <source>dimensión %1</source>
         <translation>dimensión %1</translation>
     </message>
+    <message>
+        <source>El archivo no es JSON válido (línea %1): un conjunto de mapas de trevanos es un objeto JSON entre llaves.</source>
+        <translation>O ficheiro non é JSON válido (liña %1): un conxunto de mapas do trevanos é un obxecto JSON entre chaves.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: falta el campo «%1».</source>
+        <translation>O ficheiro non é un conxunto de mapas do trevanos: falta o campo «%1».</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: debe ser un objeto JSON entre llaves.</source>
+        <translation>O ficheiro non é un conxunto de mapas do trevanos: debe ser un obxecto JSON entre chaves.</translation>
+    </message>
+    <message>
+        <source>El archivo no es un conjunto de mapas de trevanos: el campo «formato» debe ser «trevanos-mapas».</source>
+        <translation>O ficheiro non é un conxunto de mapas do trevanos: o campo «formato» debe ser «trevanos-mapas».</translation>
+    </message>
+    <message>
+        <source>El conjunto de mapas es de otra versión del formato: este programa lee la versión 1.</source>
+        <translation>O conxunto de mapas é doutra versión do formato: este programa le a versión 1.</translation>
+    </message>
+    <message>
+        <source>El campo «mapas» debe ser una lista de 1 a 16 mapas.</source>
+        <translation>O campo «mapas» debe ser unha lista de 1 a 16 mapas.</translation>
+    </message>
+    <message>
+        <source>El conjunto tiene %1 mapas: caben como mucho 16.</source>
+        <translation>O conxunto ten %1 mapas: caben como moito 16.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 debe ser un objeto con «origen», «lado1» y «lado2», cada uno una pareja de números [x, y].</source>
+        <translation>O mapa %1 debe ser un obxecto con «origen», «lado1» e «lado2», cada un unha parella de números [x, y].</translation>
+    </message>
+    <message>
+        <source>La «probabilidad» del mapa %1 debe ser un número de 0 a 1.</source>
+        <translation>A «probabilidad» do mapa %1 debe ser un número de 0 a 1.</translation>
+    </message>
+    <message>
+        <source>El «color» del mapa %1 debe escribirse «#rrggbb», como «#2e7d32».</source>
+        <translation>O «color» do mapa %1 debe escribirse «#rrggbb», como «#2e7d32».</translation>
+    </message>
+    <message>
+        <source>Llevan «probabilidad» %1 de los %2 mapas: la llevan todos o ninguno.</source>
+        <translation>Levan «probabilidad» %1 dos %2 mapas: lévana todos ou ningún.</translation>
+    </message>
+    <message>
+        <source>Llevan «color» %1 de los %2 mapas: lo llevan todos o ninguno.</source>
+        <translation>Levan «color» %1 dos %2 mapas: lévano todos ou ningún.</translation>
+    </message>
+    <message>
+        <source>El conjunto tiene %1 mapas: caben de 1 a 16.</source>
+        <translation>O conxunto ten %1 mapas: caben de 1 a 16.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 está demasiado lejos: cada coordenada va de -16 a 16.</source>
+        <translation>O mapa %1 está demasiado lonxe: cada coordenada vai de -16 a 16.</translation>
+    </message>
+    <message>
+        <source>El mapa %1 no encoge lo bastante y los puntos se irían lejos: ningún segmento puede quedar más largo que 0,99 veces lo que medía.</source>
+        <translation>O mapa %1 non encolle abondo e os puntos iríanse lonxe: ningún segmento pode quedar máis longo que 0,99 veces o que medía.</translation>
+    </message>
+    <message>
+        <source>Las probabilidades de los mapas no suman 1: entre todas deben sumar 1.</source>
+        <translation>As probabilidades dos mapas non suman 1: entre todas deben sumar 1.</translation>
+    </message>
+    <message>
+        <source>El archivo ocupa más de 64 KB: un conjunto de mapas de trevanos cabe en mucho menos.</source>
+        <translation>O ficheiro ocupa máis de 64 KB: un conxunto de mapas do trevanos cabe en moito menos.</translation>
+    </message>
+    <message>
+        <source>El archivo está vacío: un conjunto de mapas de trevanos es un texto JSON con «formato», «version» y «mapas».</source>
+        <translation>O ficheiro está baleiro: un conxunto de mapas do trevanos é un texto JSON con «formato», «version» e «mapas».</translation>
+    </message>
+    <message>
+        <source>El archivo no es texto UTF-8: un conjunto de mapas de trevanos es un texto JSON.</source>
+        <translation>O ficheiro non é texto UTF-8: un conxunto de mapas do trevanos é un texto JSON.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>
@@ -1066,6 +1142,14 @@
         <extracomment>The area, exact.</extracomment>
         <translation>Área</translation>
     </message>
+    <message>
+        <source>cuadriláteros</source>
+        <translation>cuadriláteros</translation>
+    </message>
+    <message>
+        <source>la suma de las áreas de los mapas elevada a n</source>
+        <translation>a suma das áreas dos mapas elevada a n</translation>
+    </message>
 </context>
 <context>
     <name>Pagina</name>
@@ -1222,6 +1306,49 @@
         <source>medidas</source>
         <extracomment>The start of the file name of the table of measures: one word, lower case, no accents.</extracomment>
         <translation>medidas</translation>
+    </message>
+</context>
+<context>
+    <name>Mapas</name>
+    <message>
+        <source>Helecho de Barnsley</source>
+        <translation>Fento de Barnsley</translation>
+    </message>
+    <message>
+        <source>Triángulo de Sierpinski</source>
+        <translation>Triángulo de Sierpinski</translation>
+    </message>
+    <message>
+        <source>Curva dragón</source>
+        <translation>Curva do dragón</translation>
+    </message>
+    <message>
+        <source>Curva C de Lévy</source>
+        <translation>Curva C de Lévy</translation>
+    </message>
+    <message>
+        <source>Tus mapas</source>
+        <translation>Os teus mapas</translation>
+    </message>
+    <message>
+        <source>Cada mapa conserva la forma: la dimensión D cumple %1, D = %2. Donde las copias se solapan, la dimensión es como mucho D.</source>
+        <translation>Cada mapa conserva a forma: a dimensión D cumpre %1, D = %2. Onde as copias se solapan, a dimensión é como moito D.</translation>
+    </message>
+    <message>
+        <source>Algún mapa deforma el cuadrado: con lo que estira cada uno, %1 da D = %2, y la dimensión es como mucho D.</source>
+        <translation>Algún mapa deforma o cadrado: co que estira cada un, %1 dá D = %2, e a dimensión é como moito D.</translation>
+    </message>
+    <message>
+        <source>cuadriláteros: %1 · área: ×%2 · dimensión %3</source>
+        <translation>cuadriláteros: %1 · área: ×%2 · dimensión %3</translation>
+    </message>
+    <message>
+        <source>Cada mapa lleva el cuadrado de lado ℓ a un paralelogramo: el nivel 1 son esos paralelogramos. Para pasar de un nivel al siguiente, se pone en cada paralelogramo una copia de todo el nivel, deformada como el cuadrado.</source>
+        <translation>Cada mapa leva o cadrado de lado ℓ a un paralelogramo: o nivel 1 son eses paralelogramos. Para pasar dun nivel ao seguinte, ponse en cada paralelogramo unha copia de todo o nivel, deformada coma o cadrado.</translation>
+    </message>
+    <message>
+        <source>Los puntos del juego del caos caen en la figura a la que se acercan los niveles.</source>
+        <translation>Os puntos do xogo do caos caen na figura á que se achegan os niveis.</translation>
     </message>
 </context>
 </TS>

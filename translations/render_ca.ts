@@ -440,5 +440,41 @@ Exemples:
         <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
         <translation>nivells «%1» no admesos; s&apos;admeten entre 1 i 8 nivells, cadascun entre 1 i 99, separats per comes, o dos units per un guionet («1-4»)</translation>
     </message>
+    <message>
+        <source>--ifs ARCHIVO -o ARCHIVO</source>
+        <translation>--ifs FITXER -o FITXER</translation>
+    </message>
+    <message>
+        <source>--ifs ARCHIVO --measures</source>
+        <translation>--ifs FITXER --measures</translation>
+    </message>
+    <message>
+        <source>--ifs ARCHIVO --boxcount</source>
+        <translation>--ifs FITXER --boxcount</translation>
+    </message>
+    <message>
+        <source>con --ifs elige una sola salida: -o ARCHIVO (.png, .svg o .pdf), --measures o --boxcount</source>
+        <translation>amb --ifs tria una sola sortida: -o FITXER (.png, .svg o .pdf), --measures o --boxcount</translation>
+    </message>
+    <message>
+        <source>Dibuja el conjunto de mapas del archivo en lugar de una figura: sus puntos del juego del caos (o su nivel con --level L) con -o ARCHIVO (.png, .svg o .pdf), o con --measures [--csv] o --boxcount, sin F.</source>
+        <translation>Dibuixa el conjunt de mapes del fitxer en lloc d&apos;una figura: els seus punts del joc del caos (o el seu nivell amb --level L) amb -o FITXER (.png, .svg o .pdf), o amb --measures [--csv] o --boxcount, sense F.</translation>
+    </message>
+    <message>
+        <source>Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
+        <translation>Amb --ifs: quants punts es dibuixen, entre 1 i 100000000 (per defecte 100000); un SVG o un PDF de més de 40000 els dibuixa com a imatge de densitat.</translation>
+    </message>
+    <message>
+        <source>Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
+        <translation>Amb --ifs: la llavor de les tirades, un enter de 0 a 18446744073709551615 (per defecte 1); la mateixa llavor dona els mateixos punts.</translation>
+    </message>
+    <message>
+        <source>--points «%1» no admitido; se admite un entero de 1 a 100000000</source>
+        <translation>--points «%1» no admès; s&apos;admet un enter entre 1 i 100000000</translation>
+    </message>
+    <message>
+        <source>--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615</source>
+        <translation>--seed «%1» no admès; s&apos;admet un enter de 0 a 18446744073709551615</translation>
+    </message>
 </context>
 </TS>

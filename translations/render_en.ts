@@ -440,5 +440,41 @@ Examples:
         <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
         <translation>levels &apos;%1&apos; are not allowed; allowed: 1 to 8 levels from 1 to 99 separated by commas, or two joined by a hyphen (&apos;1-4&apos;)</translation>
     </message>
+    <message>
+        <source>--ifs ARCHIVO -o ARCHIVO</source>
+        <translation>--ifs FILE -o FILE</translation>
+    </message>
+    <message>
+        <source>--ifs ARCHIVO --measures</source>
+        <translation>--ifs FILE --measures</translation>
+    </message>
+    <message>
+        <source>--ifs ARCHIVO --boxcount</source>
+        <translation>--ifs FILE --boxcount</translation>
+    </message>
+    <message>
+        <source>con --ifs elige una sola salida: -o ARCHIVO (.png, .svg o .pdf), --measures o --boxcount</source>
+        <translation>with --ifs choose one output: -o FILE (.png, .svg or .pdf), --measures or --boxcount</translation>
+    </message>
+    <message>
+        <source>Dibuja el conjunto de mapas del archivo en lugar de una figura: sus puntos del juego del caos (o su nivel con --level L) con -o ARCHIVO (.png, .svg o .pdf), o con --measures [--csv] o --boxcount, sin F.</source>
+        <translation>Draws the set of maps in the file instead of a figure: its chaos game points (or its level with --level L) with -o FILE (.png, .svg or .pdf), or with --measures [--csv] or --boxcount, without F.</translation>
+    </message>
+    <message>
+        <source>Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
+        <translation>With --ifs: how many points are drawn, 1 to 100000000 (default 100000); an SVG or a PDF of more than 40000 draws them as a density image.</translation>
+    </message>
+    <message>
+        <source>Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
+        <translation>With --ifs: the seed of the throws, a whole number from 0 to 18446744073709551615 (default 1); the same seed gives the same points.</translation>
+    </message>
+    <message>
+        <source>--points «%1» no admitido; se admite un entero de 1 a 100000000</source>
+        <translation>--points &apos;%1&apos; is not allowed; allowed: a whole number from 1 to 100000000</translation>
+    </message>
+    <message>
+        <source>--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615</source>
+        <translation>--seed &apos;%1&apos; is not allowed; allowed: a whole number from 0 to 18446744073709551615</translation>
+    </message>
 </context>
 </TS>

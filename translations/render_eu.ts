@@ -440,5 +440,41 @@ Adibideak:
         <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
         <translation>«%1» mailak ez dira onartzen; 1etik 99ra bitarteko 1etik 8ra maila onartzen dira, komaz bereizita, edo bi marratxo batez lotuta («1-4»)</translation>
     </message>
+    <message>
+        <source>--ifs ARCHIVO -o ARCHIVO</source>
+        <translation>--ifs FITXATEGIA -o FITXATEGIA</translation>
+    </message>
+    <message>
+        <source>--ifs ARCHIVO --measures</source>
+        <translation>--ifs FITXATEGIA --measures</translation>
+    </message>
+    <message>
+        <source>--ifs ARCHIVO --boxcount</source>
+        <translation>--ifs FITXATEGIA --boxcount</translation>
+    </message>
+    <message>
+        <source>con --ifs elige una sola salida: -o ARCHIVO (.png, .svg o .pdf), --measures o --boxcount</source>
+        <translation>--ifs aukerarekin, aukeratu irteera bakarra: -o FITXATEGIA (.png, .svg edo .pdf), --measures edo --boxcount</translation>
+    </message>
+    <message>
+        <source>Dibuja el conjunto de mapas del archivo en lugar de una figura: sus puntos del juego del caos (o su nivel con --level L) con -o ARCHIVO (.png, .svg o .pdf), o con --measures [--csv] o --boxcount, sin F.</source>
+        <translation>Fitxategiko mapa multzoa marrazten du irudi baten ordez: kaosaren jokoko bere puntuak (edo bere maila --level L aukerarekin) -o FITXATEGIA (.png, .svg edo .pdf) aukerarekin, edo --measures [--csv] edo --boxcount aukerekin, F gabe.</translation>
+    </message>
+    <message>
+        <source>Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
+        <translation>--ifs aukerarekin: zenbat puntu marrazten diren, 1etik 100000000ra (berez 100000); 40000 baino gehiagoko SVG edo PDF batek dentsitate irudi gisa marrazten ditu.</translation>
+    </message>
+    <message>
+        <source>Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
+        <translation>--ifs aukerarekin: jaurtiketen hazia, 0tik 18446744073709551615era bitarteko zenbaki oso bat (berez 1); hazi berak puntu berak ematen ditu.</translation>
+    </message>
+    <message>
+        <source>--points «%1» no admitido; se admite un entero de 1 a 100000000</source>
+        <translation>--points «%1» ez da onartzen; 1etik 100000000ra bitarteko zenbaki oso bat onartzen da</translation>
+    </message>
+    <message>
+        <source>--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615</source>
+        <translation>--seed «%1» ez da onartzen; 0tik 18446744073709551615era bitarteko zenbaki oso bat onartzen da</translation>
+    </message>
 </context>
 </TS>

@@ -440,5 +440,41 @@ Exemplos:
         <source>niveles «%1» no admitidos; se admiten de 1 a 8 niveles de 1 a 99 separados por comas, o dos unidos por un guion («1-4»)</source>
         <translation>niveis «%1» non admitidos; admítense de 1 a 8 niveis de 1 a 99 separados por comas, ou dous unidos por un guión («1-4»)</translation>
     </message>
+    <message>
+        <source>--ifs ARCHIVO -o ARCHIVO</source>
+        <translation>--ifs FICHEIRO -o FICHEIRO</translation>
+    </message>
+    <message>
+        <source>--ifs ARCHIVO --measures</source>
+        <translation>--ifs FICHEIRO --measures</translation>
+    </message>
+    <message>
+        <source>--ifs ARCHIVO --boxcount</source>
+        <translation>--ifs FICHEIRO --boxcount</translation>
+    </message>
+    <message>
+        <source>con --ifs elige una sola salida: -o ARCHIVO (.png, .svg o .pdf), --measures o --boxcount</source>
+        <translation>con --ifs escolle unha soa saída: -o FICHEIRO (.png, .svg ou .pdf), --measures ou --boxcount</translation>
+    </message>
+    <message>
+        <source>Dibuja el conjunto de mapas del archivo en lugar de una figura: sus puntos del juego del caos (o su nivel con --level L) con -o ARCHIVO (.png, .svg o .pdf), o con --measures [--csv] o --boxcount, sin F.</source>
+        <translation>Debuxa o conxunto de mapas do ficheiro en lugar dunha figura: os seus puntos do xogo do caos (ou o seu nivel con --level L) con -o FICHEIRO (.png, .svg ou .pdf), ou con --measures [--csv] ou --boxcount, sen F.</translation>
+    </message>
+    <message>
+        <source>Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
+        <translation>Con --ifs: cantos puntos se debuxan, de 1 a 100000000 (por defecto 100000); un SVG ou un PDF de máis de 40000 debúxaos como imaxe de densidade.</translation>
+    </message>
+    <message>
+        <source>Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
+        <translation>Con --ifs: a semente das tiradas, un enteiro de 0 a 18446744073709551615 (por defecto 1); a mesma semente dá os mesmos puntos.</translation>
+    </message>
+    <message>
+        <source>--points «%1» no admitido; se admite un entero de 1 a 100000000</source>
+        <translation>--points «%1» non admitido; admítese un enteiro de 1 a 100000000</translation>
+    </message>
+    <message>
+        <source>--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615</source>
+        <translation>--seed «%1» non admitido; admítese un enteiro de 0 a 18446744073709551615</translation>
+    </message>
 </context>
 </TS>

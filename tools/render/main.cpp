@@ -36,6 +36,8 @@ int run(const RenderRequest& r)
     }
     if (r.generator)
         return renderGenerator(r);
+    if (r.maps)
+        return renderMaps(r);
     switch (r.mode) {
     case RenderRequest::Mode::Figure:
         if (r.animate)

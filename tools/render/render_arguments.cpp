@@ -8,6 +8,7 @@
 #include "console.h"
 #include "figure_argument.h"
 #include "generator_request.h"
+#include "maps_request.h"
 #include "figures/figure_table.h"
 #include "view_options.h"
 #include "numbers_request.h"
@@ -77,11 +78,13 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
                    "(.csv), la ficha (.pdf) y, para un generador, su archivo (.json)."));
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt, generatorOpt,
                        projectorOpt, namesOpt});
+    addMapsOptions(parser);
     addViewOptions(parser);
     parser.addOptions(animationOptions());
-    // With --generator, the questions name no figure: the file is what they ask about.
+    // With --generator or --ifs, the questions name no figure: the file is what they ask about.
     const bool forGenerator = std::ranges::any_of(arguments.mid(1), [](const QString& a) {
-        return a == QLatin1String("--generator") || a.startsWith(QLatin1String("--generator="));
+        return a == QLatin1String("--generator") || a.startsWith(QLatin1String("--generator=")) ||
+               a == QLatin1String("--ifs") || a.startsWith(QLatin1String("--ifs="));
     });
     const NumbersOptions numbers = addNumbersOptions(parser, forGenerator);
     // Not Qt's help option, which also offers --help-all and the toolkit's
@@ -138,6 +141,11 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
             return fail(Render::tr("idioma «%1» no admitido; se admiten: %2").arg(r.language, languageCodes()));
     }
 
+    if (isMaps(kind)) {
+        if (const QString wrong = parseMapsRequest(parser, kind, r); !wrong.isEmpty())
+            return fail(wrong);
+        return result;
+    }
     if (isGenerator(kind)) {
         if (const QString wrong = parseGeneratorRequest(parser, kind, r); !wrong.isEmpty())
             return fail(wrong);

@@ -33,6 +33,8 @@ int writeWorksheet(const RenderRequest& r);
 int writeWorksheet(std::shared_ptr<const Fractal> fractal, const RenderRequest& r);
 // A pupil's generator, for any mode (generator_modes.cpp).
 int renderGenerator(const RenderRequest& r);
+// A set of maps, for any mode (maps_modes.cpp).
+int renderMaps(const RenderRequest& r);
 int renderAnimation(const RenderRequest& r);
 // What the projector writes over any fractal at the request's level (its
 // caption, its numbers and its keys), or the names the window offers for

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointF>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include <QString>
@@ -8,6 +10,7 @@
 #include "canvas/twips.h"
 #include "figures/figure_table.h"
 #include "generator/generator.h"
+#include "maps/map_set.h"
 
 namespace trevanos {
 
@@ -47,6 +50,11 @@ struct RenderRequest {
     // --generator FILE: a pupil's generator in place of a figure; the mode
     // says what is made of it (Figure for its picture).
     std::shared_ptr<const Generator> generator;
+    // --ifs FILE: a set of maps; its picture is the chance game's points
+    // (--points, --seed) unless --level asks for a level.
+    std::shared_ptr<const MapSet> maps;
+    std::size_t points = 100'000;
+    std::uint64_t seed = 1;
 };
 
 }  // namespace trevanos

@@ -45,6 +45,12 @@ const QList<KindRow>& kindTable()
          {"generator", "level", "projector", "lang"}},
         {RunKind::GeneratorFileNames, QT_TRANSLATE_NOOP("Render", "--generator ARCHIVO --file-names"),
          {"generator", "level", "file-names", "lang"}},
+        {RunKind::MapsPicture, QT_TRANSLATE_NOOP("Render", "--ifs ARCHIVO -o ARCHIVO"),
+         {"ifs", "points", "seed", "level", "o", "lang"}},
+        {RunKind::MapsMeasures, QT_TRANSLATE_NOOP("Render", "--ifs ARCHIVO --measures"),
+         {"ifs", "measures", "csv", "tabs", "lang"}},
+        {RunKind::MapsBoxCount, QT_TRANSLATE_NOOP("Render", "--ifs ARCHIVO --boxcount"),
+         {"ifs", "boxcount", "level", "size", "lang"}},
     };
     return rows;
 }
@@ -104,7 +110,27 @@ RunKind generatorKindOf(const QCommandLineParser& parser, QString& error)
                        : RunKind::GeneratorPicture;
 }
 
+// A set of maps' outputs: one, and only one.
+RunKind mapsKindOf(const QCommandLineParser& parser, QString& error)
+{
+    const bool measures = parser.isSet(QStringLiteral("measures"));
+    const bool boxcount = parser.isSet(QStringLiteral("boxcount"));
+    const int outputs = int(parser.isSet(QStringLiteral("output"))) + int(measures) + int(boxcount);
+    if (outputs != 1)
+        error = Render::tr("con --ifs elige una sola salida: -o ARCHIVO (.png, .svg o .pdf), --measures o --boxcount");
+    return measures ? RunKind::MapsMeasures : boxcount ? RunKind::MapsBoxCount : RunKind::MapsPicture;
+}
+
+// The kinds an option's owner is looked for among: a figure's, a
+// generator's or a set of maps'.
+int familyOf(RunKind kind) { return isGenerator(kind) ? 1 : isMaps(kind) ? 2 : 0; }
+
 }  // namespace
+
+bool isMaps(RunKind kind)
+{
+    return kind == RunKind::MapsPicture || kind == RunKind::MapsMeasures || kind == RunKind::MapsBoxCount;
+}
 
 bool isGenerator(RunKind kind)
 {
@@ -115,8 +141,14 @@ bool isGenerator(RunKind kind)
 
 RunKind runKindOf(const QCommandLineParser& parser, QString& error)
 {
+    if (parser.isSet(QStringLiteral("generator")) && parser.isSet(QStringLiteral("ifs"))) {
+        error = Render::tr("%1 y %2 se excluyen; elige una").arg(QStringLiteral("--generator"), QStringLiteral("--ifs"));
+        return RunKind::FigurePicture;
+    }
     if (parser.isSet(QStringLiteral("generator")))
         return generatorKindOf(parser, error);
+    if (parser.isSet(QStringLiteral("ifs")))
+        return mapsKindOf(parser, error);
     QString question;
     for (const QString& q : {QStringLiteral("measures"), QStringLiteral("boxcount"), QStringLiteral("worksheet"),
                              QStringLiteral("projector"), QStringLiteral("file-names")}) {
@@ -179,7 +211,7 @@ QString refusedOption(const QCommandLineParser& parser, RunKind kind)
         // The owner is looked for among the same family of kinds: a figure's
         // --csv goes with --measures F, a generator's with --generator's --measures.
         for (const KindRow& r : rows)
-            if (isGenerator(r.kind) == isGenerator(kind) && r.options.contains(name)) {
+            if (familyOf(r.kind) == familyOf(kind) && r.options.contains(name)) {
                 owner = &r;
                 ++owners;
             }

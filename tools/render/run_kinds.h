@@ -27,9 +27,15 @@ enum class RunKind {
     GeneratorWorksheet,
     GeneratorProjectorTexts,
     GeneratorFileNames,
+    // A set of maps (--ifs FILE): its chance game's points or a level, its
+    // table and its box count.
+    MapsPicture,
+    MapsMeasures,
+    MapsBoxCount,
 };
 
 bool isGenerator(RunKind kind);
+bool isMaps(RunKind kind);
 
 // The kind the command line asks for, from the options that choose one. Two
 // choices that exclude each other give one line in error and FigurePicture.

@@ -1364,13 +1364,37 @@ async function lesson() {
     await page.close();
 }
 
+// The chance game's points from the core on the page, pixel for pixel the
+// same as trevanos-render --ifs draws from the same seed: a 32-bit page and a
+// 64-bit desktop place the same points. Seeds above 2³² check the halves.
+async function mapsPoints() {
+    const page = await open("?scale=1");
+    const examples = new URL("../../examples/maps/", import.meta.url).pathname;
+    const cases = [[0, "helecho.json", 77], [1, "sierpinski.json", 5], [2, "dragon.json", 1], [3, "levy.json", 123456789012]];
+    for (const [preset, file, seed] of cases) {
+        const ours = await page.evaluate((p, high, low) => {
+            const core = morvela.state.core;
+            const at = core._mvmPoints(p, high, low, 30000, 1000);
+            const w = core._mvmWidth(), h = core._mvmHeight();
+            return {width: w, height: h, data: Array.from(core.HEAPU8.subarray(at, at + 4 * w * h))};
+        }, preset, Math.floor(seed / 2 ** 32), seed % 2 ** 32);
+        const theirs = await desktopPixels(page, ["--ifs", join(examples, file), "--points", "30000", "--seed", String(seed)]);
+        const same = check(ours.width === theirs.width && ours.height === theirs.height,
+                           `${file}: size ${ours.width}x${ours.height} against ${theirs.width}x${theirs.height}`);
+        const wrong = same ? differing(ours.data, theirs.data) : -1;
+        check(wrong === 0, `${file} seed ${seed}: ${wrong} pixels differ from trevanos-render's`);
+        console.log(`${file.padEnd(16)} seed ${String(seed).padStart(12)}  ${wrong} pixels differ`);
+    }
+    await page.close();
+}
+
 const shared = {open, check, origin, browser};
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, measuresForClass, svgDownload, pinch,
                                               fullScreen, projectorView, labPanel, levelsPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk,
                                               sharedLinks: () => sharedLinks(shared), backAndForward: () => backAndForward(shared),
-                                              hostileLinks: () => hostileLinks(shared), qrCodes: () => qrCodes(shared)}))
+                                              hostileLinks: () => hostileLinks(shared), qrCodes: () => qrCodes(shared), mapsPoints}))
         if (!only || only === name)
             await run();
 } catch (error) {

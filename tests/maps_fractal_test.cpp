@@ -78,8 +78,9 @@ TEST_P(MapsAsFractal, BoxCountOfADeepLevelFindsTheSet)
     const MapsFractal fractal(set());
     const MaskCount count = fractal.boxCount(fractal.countableLevel(fractal.highest(), 1024), 1024);
     EXPECT_GE(count.result.fit.largest, 2 * count.result.fit.smallest);
-    if (similarityDimension(set()))
+    if (similarityDimension(set())) {
         EXPECT_NEAR(count.result.fit.slope, *fractal.dimension().value, 0.25);
+    }
 }
 
 TEST_P(MapsAsFractal, WorksheetIsMadeWithAndWithoutSolutions)

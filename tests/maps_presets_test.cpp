@@ -268,8 +268,9 @@ TEST(AffineMaps, SimilarityAndStretch)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.map.similarityRatio().has_value(), c.ratio.has_value());
-        if (c.ratio && c.map.similarityRatio())
+        if (c.ratio && c.map.similarityRatio()) {
             EXPECT_NEAR(*c.map.similarityRatio(), *c.ratio, 1e-12);
+        }
         EXPECT_NEAR(c.map.stretch(), c.stretch, 1e-12);
     }
 }

@@ -26,8 +26,6 @@ void paint(Surface& s, Int16 x, Int16 y, Int16 p, Rgb colour) { columns(s, x, x 
 // `piece` of the call at depth q: the eight around the hole are the copies.
 void markNinth(Surface& s, Int16 q, int piece, Int16 x, Int16 y, Int16 t, int i, int j)
 {
-    if (!s.followsCopies())
-        return;
     const Int16 left = x + t * i;
     const Int16 bottom = y - t * j;
     s.copyBegins(q.value(), piece);
@@ -75,29 +73,37 @@ void cuadradopb(Surface& s, Int16 x, Int16 y, Int16 p, Int16 q)
 {
     const Int16 t = p / 3;
     if (q == 1) {
-        // The level before is a solid square: the ninths are its copies.
-        int piece = 0;
-        for (int j = 0; j <= 2; ++j)
-            for (int i = 0; i <= 2; ++i)
-                if (i != 1 || j != 1)
-                    markNinth(s, q, piece++, x, y, t, i, j);
-        s.copyBegins(q.value(), -1);
+        // The level before is a solid square: the ninths are its copies. Most
+        // calls are these, so the marks are skipped whole where nobody follows them.
+        if (s.followsCopies()) {
+            int piece = 0;
+            for (int j = 0; j <= 2; ++j)
+                for (int i = 0; i <= 2; ++i)
+                    if (i != 1 || j != 1)
+                        markNinth(s, q, piece++, x, y, t, i, j);
+            s.copyBegins(q.value(), -1);
+        }
         columns(s, x + t, x + t * 2, y - t, y - t * 2, &kWhite);
         return;
     }
     const Int16 k = q - 1;
+    const bool marks = s.followsCopies();
     for (Int16 j = 0; j <= 2; j += 1) {
-        markNinth(s, q, j.value(), x, y, t, j.value(), 0);
+        if (marks)
+            markNinth(s, q, j.value(), x, y, t, j.value(), 0);
         cuadradopb(s, x + j * t, y, t, k);
     }
-    markNinth(s, q, 3, x, y, t, 0, 1);
+    if (marks)
+        markNinth(s, q, 3, x, y, t, 0, 1);
     cuadradopb(s, x, y - t, t, k);
     s.copyBegins(q.value(), -1);
     cuadradob(s, x + t, y - t, t, k);
-    markNinth(s, q, 4, x, y, t, 2, 1);
+    if (marks)
+        markNinth(s, q, 4, x, y, t, 2, 1);
     cuadradopb(s, x + t * 2, y - t, t, k);
     for (Int16 j = 0; j <= 2; j += 1) {
-        markNinth(s, q, 5 + j.value(), x, y, t, j.value(), 2);
+        if (marks)
+            markNinth(s, q, 5 + j.value(), x, y, t, j.value(), 2);
         cuadradopb(s, x + j * t, y - t * 2, t, k);
     }
 }

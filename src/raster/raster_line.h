@@ -108,6 +108,10 @@ inline Walk walkFrom(double au, double av, double bu, double bv, Cap cap)
     return {au, av, bu, bv, reversed, covered(au, bu, cap), slope, slope > 0 ? 0.5 : 0.0};
 }
 
+// How many columns a line spans before it is worth working out where it
+// passes the box.
+inline constexpr int kLongWalk = 64;
+
 template <bool Steep, typename Plot>
 LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const ClipBox& box, Plot& plot)
 {
@@ -128,8 +132,9 @@ LineEnds walkMajor(double au, double av, double bu, double bv, Cap cap, const Cl
     // Only the columns where the line is within a row or two of the box: a
     // long line that passes a corner of it by costs nothing, however many
     // columns it spans (a pupil's generator deeper than its placement draws
-    // millions of them).
-    if (w.slope != 0 && first <= last) {
+    // millions of them). A short line, most of every figure, is walked as it
+    // is: the columns it would skip are skipped below anyway.
+    if (w.slope != 0 && last - first > kLongWalk) {
         const double c1 = w.au - w.sampleAt + (vLo - 1 - w.av) / w.slope;
         const double c2 = w.au - w.sampleAt + (vHi + 2 - w.av) / w.slope;
         const double from = std::floor(std::min(c1, c2)) - 2;

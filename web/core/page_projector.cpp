@@ -16,6 +16,7 @@
 #include "animation/construction.h"
 #include "fractal/figure_fractal.h"
 #include "fractal/fractal_drawings.h"
+#include "logic/projected_levels.h"
 #include "logic/projected_raster.h"
 #include "shown/shown_model.h"
 #include "measure/number_text.h"
@@ -37,6 +38,7 @@ struct Projector {
     std::unique_ptr<Construction> construction;
     std::vector<std::uint32_t> rgba;
     std::string text;
+    ProjectedLevels levels;
 };
 
 Projector& projector()
@@ -119,6 +121,33 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvpRender(int generator, int width, int
     else
         picture.surface().cls();
     return asRgba(picture.raster(), projector().rgba);
+}
+
+// C and L: the level shown with its copies coloured, or the strip of levels
+// (coloured too with copies), filling a screen of width x height device
+// pixels; the backdrop alone before a figure is drawn. mvpLevelLabels() then
+// says where each level of the strip is named.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvpLevels(int generator, int width, int height, int copies, int strip)
+{
+    Projector& p = projector();
+    p.construction.reset();
+    const ShownFractal shown = pageShown(generator);
+    p.extent = shown ? extentOf({shown.fractal, shown.nivel, false}) : Extent{};
+    keepCentreInside(p.zoom, p.extent);
+    p.levels = projectLevels(PixelSize{std::max(1, width), std::max(1, height)}, shown, p.zoom, p.pen, p.backdrop,
+                             copies != 0, strip != 0);
+    return asRgba(p.levels.pixels, p.rgba);
+}
+// [[left, top, width, height, nivel], …] in device pixels: the band under each
+// level of the strip drawn last, for its "Nivel n" at the caption's size.
+EMSCRIPTEN_KEEPALIVE const char* mvpLevelLabels()
+{
+    Projector& p = projector();
+    Json labels = Json::array();
+    for (const ProjectedLevels::Label& l : p.levels.labels)
+        labels.push_back({l.place.left, l.place.top, l.place.width, l.place.height, l.nivel});
+    p.text = labels.dump();
+    return p.text.c_str();
 }
 
 // The construction on the screen: returns how many strokes it has; then the

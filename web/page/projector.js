@@ -14,8 +14,10 @@ const kProjectorMargin = 0.04;
 const kColumnOrder = [6, 0, 1, 2, 7, 4, 3, 5];
 
 // The figure takes the screen's width less the QR code's column, when Q shows it.
-const projector = {open: false, full: false, numbers: false, keys: false, qr: false, width: 1, height: 1, figureWidth: 1,
-                   drag: null};
+// C colours the copies of the level before inside the level, L sets levels 1 to
+// 4 side by side: the core draws either, both together coloured.
+const projector = {open: false, full: false, numbers: false, keys: false, qr: false, copies: false, strip: false,
+                   width: 1, height: 1, figureWidth: 1, drag: null};
 
 function projectedKind() { return generator.shown ? 1 : 0; }
 function projectedDrawn() { return generator.shown || state.core._mvDrawn() === 1; }
@@ -76,6 +78,21 @@ function projectorWords() {
                                fontSize: `${Math.max(8, Math.round(h * kLineShare))}px`});
 }
 
+// "Nivel n" under each level of the strip, in the caption's letters, where the core left room.
+function nameProjectedLevels(canvas) {
+    const context = context2d(canvas);
+    const ink = state.core._mvpInk();
+    context.fillStyle = `rgb(${ink >> 16},${(ink >> 8) & 255},${ink & 255})`;
+    context.font = `${state.core._mvpTextPixels(projector.height)}px "Liberation Sans"`;
+    context.textAlign = "center";
+    context.textBaseline = "middle";
+    for (const [left, top, width, height, level] of coreJson(state.core._mvpLevelLabels()))
+        context.fillText(translate("LevelCaption", "Nivel %1").replace("%1", String(level)), left + width / 2,
+                         top + height / 2);
+    context.textAlign = "start";
+    context.textBaseline = "alphabetic";
+}
+
 // The screen drawn again: a new figure, level, view or look.
 function projectorRedraw() {
     if (!projector.open)
@@ -85,8 +102,15 @@ function projectorRedraw() {
     const canvas = $("proyeccion");
     const column = projectorQrColumn();
     projector.figureWidth = Math.max(1, projector.width - (column ? column.width : 0));
-    putPixels(canvas, state.core._mvpRender(projectedKind(), projector.figureWidth, projector.height),
-              projector.figureWidth, projector.height);
+    if (projector.copies || projector.strip) {
+        putPixels(canvas, state.core._mvpLevels(projectedKind(), projector.figureWidth, projector.height,
+                                                projector.copies ? 1 : 0, projector.strip ? 1 : 0),
+                  projector.figureWidth, projector.height);
+        nameProjectedLevels(canvas);
+    } else {
+        putPixels(canvas, state.core._mvpRender(projectedKind(), projector.figureWidth, projector.height),
+                  projector.figureWidth, projector.height);
+    }
     drawProjectorQr(column);
     projectorWords();
 }
@@ -107,7 +131,7 @@ function openProjector() {
         return;
     stopConstruction();
     // A new view each time, as the desktop's: its pen and background kept.
-    Object.assign(projector, {open: true, numbers: false, keys: false, qr: false});
+    Object.assign(projector, {open: true, numbers: false, keys: false, qr: false, copies: false, strip: false});
     state.core._mvpShowNumbers(0);
     state.core._mvpUnzoom();
     $("proyector").hidden = false;
@@ -191,6 +215,8 @@ function onProjectorKey(event) {
         "F1": () => { projector.keys = !projector.keys; projectorWords(); },
         // The link's QR code beside the figure, for the class to open it on their screens.
         "q": () => { projector.qr = !projector.qr; projectorRedraw(); },
+        "c": () => { projector.copies = !projector.copies; projectorRedraw(); },
+        "l": () => { projector.strip = !projector.strip; projectorRedraw(); },
     };
     if (actions[lower])
         return actions[lower]();

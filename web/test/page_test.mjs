@@ -965,6 +965,121 @@ async function levelsPanel() {
     await page.close();
 }
 
+// C and L on the projector: the level's copies in their colours, the strip of
+// levels 1 to 4 with "Nivel n" under each at the caption's size, both
+// together coloured; each key again, and a new projector, give the figure back.
+async function projectorLevels() {
+    const shots = process.env.MORVELA_SHOTS;
+    const page = await open();
+    await page.select("#idioma", "es");
+    const copyInks = ["0,114,178", "230,159,0", "0,158,115", "213,94,0", "204,121,167", "86,180,233", "0,0,0", "240,228,66"];
+    // The screen's colours counted, outside the strip's label bands and inside each.
+    const screen = () => page.evaluate(() => {
+        const c = document.getElementById("proyeccion");
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        const back = Array.from(d.slice(0, 3)).join(",");
+        const labels = JSON.parse(morvela.state.core.UTF8ToString(morvela.state.core._mvpLevelLabels()));
+        const inLabel = (x, y) => labels.findIndex(([l, t, w, h]) => x >= l && x < l + w && y >= t && y < t + h);
+        const colours = {};
+        const bands = labels.map(() => ({top: Infinity, bottom: -1}));
+        const panels = labels.map(() => 0);  // figure pixels above each label
+        for (let y = 0; y < c.height; ++y)
+            for (let x = 0; x < c.width; ++x) {
+                const k = 4 * (y * c.width + x);
+                const colour = `${d[k]},${d[k + 1]},${d[k + 2]}`;
+                if (colour === back)
+                    continue;
+                const label = inLabel(x, y);
+                if (label >= 0) {
+                    bands[label].top = Math.min(bands[label].top, y);
+                    bands[label].bottom = Math.max(bands[label].bottom, y);
+                    continue;
+                }
+                colours[colour] = (colours[colour] ?? 0) + 1;
+                const under = labels.findIndex(([l, , w]) => x >= l && x < l + w);
+                if (under >= 0)
+                    panels[under] += 1;
+            }
+        return {pixels: Array.from(d), colours, levels: labels.map((l) => l[4]), letters: bands.map((b) => b.bottom - b.top + 1),
+                panels, caption: morvela.state.core._mvpTextPixels(c.height),
+                words: document.getElementById("p-leyenda").textContent};
+    });
+    // Copies' colours the plain figure has none of; its pen's colour gone.
+    const coloured = (colours, plain) => copyInks.filter((c) => colours[c] > 0 && !plain[c]).length;
+    const recoloured = (colours, plain) => {
+        const pen = Object.entries(plain).sort((a, b) => b[1] - a[1])[0][0];
+        return coloured(colours, plain) >= 2 && !colours[pen];
+    };
+    const openOn = async (show) => {
+        await page.evaluate(show);
+        await page.focus("#picture1");
+        await page.keyboard.press("F5");
+        await page.waitForFunction(() => document.fullscreenElement?.id === "proyector");
+    };
+    const leave = async () => {
+        await page.keyboard.press("Escape");
+        await page.waitForFunction(() => document.fullscreenElement === null);
+    };
+    // One figure on the projector through C, L, both, and back.
+    const walk = async (name, top, shot) => {
+        const figure = await screen();
+        const plain = figure.colours;
+        await page.keyboard.press("c");
+        const copies = await screen();
+        check(recoloured(copies.colours, plain) && copies.levels.length === 0,
+              `${name}: C draws the level in the copies' colours: ${Object.keys(copies.colours)}`);
+        await page.keyboard.press("l");
+        const both = await screen();
+        const strip = Array.from({length: top}, (_, k) => k + 1);
+        check(String(both.levels) === String(strip) && both.panels.every((n) => n > 0),
+              `${name}: C and L set levels ${both.levels} side by side, figure pixels ${both.panels}`);
+        check(recoloured(both.colours, plain), `${name}: the strip is coloured with C: ${Object.keys(both.colours)}`);
+        check(both.letters.every((h) => h >= 0.6 * both.caption && h <= 1.4 * both.caption),
+              `${name}: each "Nivel n" in the caption's ${both.caption} pixels: ${both.letters}`);
+        if (shots && shot)
+            await page.screenshot({path: join(shots, `projector-levels-${name}.png`)});
+        await page.keyboard.press("c");
+        const strip1 = await screen();
+        check(String(strip1.levels) === String(strip) && coloured(strip1.colours, plain) === 0 && strip1.panels.every((n) => n > 0),
+              `${name}: L alone keeps the figure's colours: ${Object.keys(strip1.colours)} against ${Object.keys(plain)}`);
+        check(strip1.words === figure.words && figure.words !== "", `${name}: the caption stays: ${strip1.words}`);
+        await page.keyboard.press("l");
+        check(differing((await screen()).pixels, figure.pixels) === 0, `${name}: L again gives the figure back`);
+        await page.keyboard.press("c");
+        await page.keyboard.press("c");
+        check(differing((await screen()).pixels, figure.pixels) === 0, `${name}: C again gives the figure back`);
+        return {copies: coloured(copies.colours, plain), both: coloured(both.colours, plain)};
+    };
+    console.log("figure       level  copy colours  in the strip");
+    for (let code = 0; code < kFigures.length; ++code) {
+        const maximum = await page.evaluate((c) => morvela.state.core._mvMaximum(c), code);
+        const level = Math.min(3, maximum);
+        await openOn(`morvela.show(${code}, ${level})`);
+        const seen = await walk(kFigures[code], Math.min(4, maximum), code === 0 || code === 7);
+        console.log(`${kFigures[code].padEnd(12)} ${String(level).padStart(5)}  ${String(seen.copies).padStart(12)}  ${String(seen.both).padStart(12)}`);
+        if (code === 3) {
+            // A new projector starts on the figure, C and L off.
+            await page.keyboard.press("c");
+            await leave();
+            await page.focus("#picture1");
+            await page.keyboard.press("F5");
+            await page.waitForFunction(() => document.fullscreenElement?.id === "proyector");
+            check(Object.keys((await screen()).colours).every((c) => !copyInks.includes(c)) &&
+                  !(await page.evaluate(() => morvela.projector.copies)), "dragon: a new projector shows the figure, uncoloured");
+        }
+        await leave();
+    }
+
+    // A pupil's generator: the snowflake preset.
+    await page.evaluate(() => morvela.enterGenerator());
+    await page.select("#g-ejemplos", "0");
+    await openOn("morvela.showGenerator(3)");
+    const seen = await walk("preset", 4, true);
+    console.log(`${"copo preset".padEnd(12)} ${String(3).padStart(5)}  ${String(seen.copies).padStart(12)}  ${String(seen.both).padStart(12)}`);
+    await leave();
+    await page.close();
+}
+
 // "Copiar tabla" and "Guardar tabla…": the desktop's text for the clipboard,
 // byte for byte, and its .csv file under the name it suggests, for a figure
 // and for a pupil's generator.
@@ -1392,7 +1507,7 @@ const shared = {open, check, origin, browser};
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, measuresForClass, svgDownload, pinch,
-                                              fullScreen, projectorView, labPanel, levelsPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk,
+                                              fullScreen, projectorView, projectorLevels, labPanel, levelsPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk,
                                               sharedLinks: () => sharedLinks(shared), backAndForward: () => backAndForward(shared),
                                               hostileLinks: () => hostileLinks(shared), qrCodes: () => qrCodes(shared), mapsPoints}))
         if (!only || only === name)

@@ -25,7 +25,7 @@ PARTS = ["core", "window"]
 CONTEXTS = ["Figura", "Explicacion", "Pagina", "Ventana", "Lector", "ConstructionPlayer", "LanguageMenu",
             "CanvasWidget", "MainWindow", "Medidas", "MeasureActions", "MeasuresWindow", "MeasureTableModel", "BoxCountLab", "LevelsView",
             "Generador", "GeneratorWindow", "GeneratorAction", "ProjectorActions", "ProjectorView", "Saving", "FigureActions", "FigureDialogs",
-            "HojaDeTrabajo", "HojaDelGenerador", "Enlace"]
+            "HojaDeTrabajo", "HojaDelGenerador", "Enlace", "LevelCaption"]
 
 
 def main(source, out):

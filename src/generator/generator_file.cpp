@@ -1,9 +1,5 @@
 #include "generator/generator_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -12,6 +8,8 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+
+#include "generator/file_bytes.h"
 
 #include "generator/generator_name.h"
 #include "generator/shortest_number.h"
@@ -404,40 +402,12 @@ GeneratorRead openGeneratorFile(const std::string& path)
                                            "un dispositivo; elige un archivo .json."),
                        {path});
     };
-    // Looked at before opening, since opening a device may already do
-    // something; and again once open, in case the name changed hands between.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return unopened(errno);
-    if (!S_ISREG(info.st_mode))
+    const FileBytes file = readRegularFile(path, kMaxGeneratorFile);
+    if (file.failure == FileBytes::Failure::Unopened)
+        return unopened(file.error);
+    if (file.failure == FileBytes::Failure::NotAFile)
         return notAFile();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return unopened(errno);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return notAFile();
-    }
-    // One byte more than a generator may take tells a file that is too big
-    // without reading all of it.
-    std::string bytes(kMaxGeneratorFile + 1, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return unopened(error);
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return readGenerator(bytes);
+    return readGenerator(file.bytes);
 }
 
 }  // namespace trevanos

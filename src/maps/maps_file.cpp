@@ -1,9 +1,5 @@
 #include "maps/maps_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -14,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "generator/file_bytes.h"
 #include "generator/generator_name.h"
 #include "generator/shortest_number.h"
 
@@ -362,36 +359,12 @@ MapsRead openMapsFile(const std::string& path)
                                                       "tubería o un dispositivo; elige un archivo .json."),
                        {path});
     };
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return unopened(errno);
-    if (!S_ISREG(info.st_mode))
+    const FileBytes file = readRegularFile(path, kMaxMapsFile);
+    if (file.failure == FileBytes::Failure::Unopened)
+        return unopened(file.error);
+    if (file.failure == FileBytes::Failure::NotAFile)
         return notAFile();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return unopened(errno);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return notAFile();
-    }
-    std::string bytes(kMaxMapsFile + 1, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return unopened(error);
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
-    return readMaps(bytes);
+    return readMaps(file.bytes);
 }
 
 }  // namespace trevanos

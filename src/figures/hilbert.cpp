@@ -41,89 +41,144 @@ void hilbert(Surface& s, Int16 /*p*/, Int16 q)
     hha(s, step, q);
 }
 
+namespace {
+
+// The copies are marked only for a surface that follows them; every other
+// drawing gets the recursion without the marks, as fast as it was before them.
+template <bool Marks>
+struct HilbertQuarters {
+    static void qa(Surface& s, Int16 p, Int16 q);
+    static void qb(Surface& s, Int16 p, Int16 q);
+    static void qc(Surface& s, Int16 p, Int16 q);
+    static void qd(Surface& s, Int16 p, Int16 q);
+    static void mark(Surface& s, Int16 q, int piece)
+    {
+        if constexpr (Marks)
+            s.copyBegins(q.value(), piece);
+    }
+};
+
 // Each quarter is four smaller quarters joined by three strokes of the step p.
-void hha(Surface& s, Int16 p, Int16 q)
+template <bool Marks>
+void HilbertQuarters<Marks>::qa(Surface& s, Int16 p, Int16 q)
 {
     if (q <= 0)
         return;
     const Int16 k = q - 1;
-    s.copyBegins(q.value(), 0);
-    hhd(s, p, k);
-    s.copyBegins(q.value(), -1);
+    mark(s, q, 0);
+    qd(s, p, k);
+    mark(s, q, -1);
     rl(s, -p, 0);
-    s.copyBegins(q.value(), 1);
-    hha(s, p, k);
-    s.copyBegins(q.value(), -1);
+    mark(s, q, 1);
+    qa(s, p, k);
+    mark(s, q, -1);
     rl(s, 0, p);
-    s.copyBegins(q.value(), 2);
-    hha(s, p, k);
-    s.copyBegins(q.value(), -1);
+    mark(s, q, 2);
+    qa(s, p, k);
+    mark(s, q, -1);
     rl(s, p, 0);
-    s.copyBegins(q.value(), 3);
-    hhb(s, p, k);
+    mark(s, q, 3);
+    qb(s, p, k);
+}
+
+template <bool Marks>
+void HilbertQuarters<Marks>::qb(Surface& s, Int16 p, Int16 q)
+{
+    if (q <= 0)
+        return;
+    const Int16 k = q - 1;
+    mark(s, q, 0);
+    qc(s, p, k);
+    mark(s, q, -1);
+    rl(s, 0, -p);
+    mark(s, q, 1);
+    qb(s, p, k);
+    mark(s, q, -1);
+    rl(s, p, 0);
+    mark(s, q, 2);
+    qb(s, p, k);
+    mark(s, q, -1);
+    rl(s, 0, p);
+    mark(s, q, 3);
+    qa(s, p, k);
+}
+
+template <bool Marks>
+void HilbertQuarters<Marks>::qc(Surface& s, Int16 p, Int16 q)
+{
+    if (q <= 0)
+        return;
+    const Int16 k = q - 1;
+    mark(s, q, 0);
+    qb(s, p, k);
+    mark(s, q, -1);
+    rl(s, p, 0);
+    mark(s, q, 1);
+    qc(s, p, k);
+    mark(s, q, -1);
+    rl(s, 0, -p);
+    mark(s, q, 2);
+    qc(s, p, k);
+    mark(s, q, -1);
+    rl(s, -p, 0);
+    mark(s, q, 3);
+    qd(s, p, k);
+}
+
+template <bool Marks>
+void HilbertQuarters<Marks>::qd(Surface& s, Int16 p, Int16 q)
+{
+    if (q <= 0)
+        return;
+    const Int16 k = q - 1;
+    mark(s, q, 0);
+    qa(s, p, k);
+    mark(s, q, -1);
+    rl(s, 0, p);
+    mark(s, q, 1);
+    qd(s, p, k);
+    mark(s, q, -1);
+    rl(s, -p, 0);
+    mark(s, q, 2);
+    qd(s, p, k);
+    mark(s, q, -1);
+    rl(s, 0, -p);
+    mark(s, q, 3);
+    qc(s, p, k);
+}
+
+}  // namespace
+
+void hha(Surface& s, Int16 p, Int16 q)
+{
+    if (s.followsCopies())
+        HilbertQuarters<true>::qa(s, p, q);
+    else
+        HilbertQuarters<false>::qa(s, p, q);
 }
 
 void hhb(Surface& s, Int16 p, Int16 q)
 {
-    if (q <= 0)
-        return;
-    const Int16 k = q - 1;
-    s.copyBegins(q.value(), 0);
-    hhc(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, 0, -p);
-    s.copyBegins(q.value(), 1);
-    hhb(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, p, 0);
-    s.copyBegins(q.value(), 2);
-    hhb(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, 0, p);
-    s.copyBegins(q.value(), 3);
-    hha(s, p, k);
+    if (s.followsCopies())
+        HilbertQuarters<true>::qb(s, p, q);
+    else
+        HilbertQuarters<false>::qb(s, p, q);
 }
 
 void hhc(Surface& s, Int16 p, Int16 q)
 {
-    if (q <= 0)
-        return;
-    const Int16 k = q - 1;
-    s.copyBegins(q.value(), 0);
-    hhb(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, p, 0);
-    s.copyBegins(q.value(), 1);
-    hhc(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, 0, -p);
-    s.copyBegins(q.value(), 2);
-    hhc(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, -p, 0);
-    s.copyBegins(q.value(), 3);
-    hhd(s, p, k);
+    if (s.followsCopies())
+        HilbertQuarters<true>::qc(s, p, q);
+    else
+        HilbertQuarters<false>::qc(s, p, q);
 }
 
 void hhd(Surface& s, Int16 p, Int16 q)
 {
-    if (q <= 0)
-        return;
-    const Int16 k = q - 1;
-    s.copyBegins(q.value(), 0);
-    hha(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, 0, p);
-    s.copyBegins(q.value(), 1);
-    hhd(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, -p, 0);
-    s.copyBegins(q.value(), 2);
-    hhd(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, 0, -p);
-    s.copyBegins(q.value(), 3);
-    hhc(s, p, k);
+    if (s.followsCopies())
+        HilbertQuarters<true>::qd(s, p, q);
+    else
+        HilbertQuarters<false>::qd(s, p, q);
 }
 
 }  // namespace trevanos

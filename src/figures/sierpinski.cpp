@@ -39,82 +39,137 @@ void sierpinski(Surface& s, Int16 p, Int16 q)
     rl(s, h, h);
 }
 
+namespace {
+
+// The copies are marked only for a surface that follows them; every other
+// drawing gets the recursion without the marks, as fast as it was before them.
+template <bool Marks>
+struct SierpinskiQuarters {
+    static void qa(Surface& s, Int16 p, Int16 q);
+    static void qb(Surface& s, Int16 p, Int16 q);
+    static void qc(Surface& s, Int16 p, Int16 q);
+    static void qd(Surface& s, Int16 p, Int16 q);
+    static void mark(Surface& s, Int16 q, int piece)
+    {
+        if constexpr (Marks)
+            s.copyBegins(q.value(), piece);
+    }
+};
+
 // Each quarter is four smaller quarters joined by two diagonals of the step p and
 // one straight stroke of 2p along its own side.
-void ha(Surface& s, Int16 p, Int16 q)
+template <bool Marks>
+void SierpinskiQuarters<Marks>::qa(Surface& s, Int16 p, Int16 q)
 {
     if (q <= 0)
         return;
     const Int16 k = q - 1;
-    s.copyBegins(q.value(), 0);
-    ha(s, p, k);
+    mark(s, q, 0);
+    qa(s, p, k);
     rl(s, p, -p);
-    s.copyBegins(q.value(), 1);
-    hb(s, p, k);
-    s.copyBegins(q.value(), -1);
+    mark(s, q, 1);
+    qb(s, p, k);
+    mark(s, q, -1);
     rl(s, p * 2, 0);
-    s.copyBegins(q.value(), 2);
-    hd(s, p, k);
+    mark(s, q, 2);
+    qd(s, p, k);
     rl(s, p, p);
-    s.copyBegins(q.value(), 3);
-    ha(s, p, k);
+    mark(s, q, 3);
+    qa(s, p, k);
+}
+
+template <bool Marks>
+void SierpinskiQuarters<Marks>::qb(Surface& s, Int16 p, Int16 q)
+{
+    if (q <= 0)
+        return;
+    const Int16 k = q - 1;
+    mark(s, q, 0);
+    qb(s, p, k);
+    rl(s, -p, -p);
+    mark(s, q, 1);
+    qc(s, p, k);
+    mark(s, q, -1);
+    rl(s, 0, -(p * 2));
+    mark(s, q, 2);
+    qa(s, p, k);
+    rl(s, p, -p);
+    mark(s, q, 3);
+    qb(s, p, k);
+}
+
+template <bool Marks>
+void SierpinskiQuarters<Marks>::qc(Surface& s, Int16 p, Int16 q)
+{
+    if (q <= 0)
+        return;
+    const Int16 k = q - 1;
+    mark(s, q, 0);
+    qc(s, p, k);
+    rl(s, -p, p);
+    mark(s, q, 1);
+    qd(s, p, k);
+    mark(s, q, -1);
+    rl(s, -(p * 2), 0);
+    mark(s, q, 2);
+    qb(s, p, k);
+    rl(s, -p, -p);
+    mark(s, q, 3);
+    qc(s, p, k);
+}
+
+template <bool Marks>
+void SierpinskiQuarters<Marks>::qd(Surface& s, Int16 p, Int16 q)
+{
+    if (q <= 0)
+        return;
+    const Int16 k = q - 1;
+    mark(s, q, 0);
+    qd(s, p, k);
+    rl(s, p, p);
+    mark(s, q, 1);
+    qa(s, p, k);
+    mark(s, q, -1);
+    rl(s, 0, p * 2);
+    mark(s, q, 2);
+    qc(s, p, k);
+    rl(s, -p, p);
+    mark(s, q, 3);
+    qd(s, p, k);
+}
+
+}  // namespace
+
+void ha(Surface& s, Int16 p, Int16 q)
+{
+    if (s.followsCopies())
+        SierpinskiQuarters<true>::qa(s, p, q);
+    else
+        SierpinskiQuarters<false>::qa(s, p, q);
 }
 
 void hb(Surface& s, Int16 p, Int16 q)
 {
-    if (q <= 0)
-        return;
-    const Int16 k = q - 1;
-    s.copyBegins(q.value(), 0);
-    hb(s, p, k);
-    rl(s, -p, -p);
-    s.copyBegins(q.value(), 1);
-    hc(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, 0, -(p * 2));
-    s.copyBegins(q.value(), 2);
-    ha(s, p, k);
-    rl(s, p, -p);
-    s.copyBegins(q.value(), 3);
-    hb(s, p, k);
+    if (s.followsCopies())
+        SierpinskiQuarters<true>::qb(s, p, q);
+    else
+        SierpinskiQuarters<false>::qb(s, p, q);
 }
 
 void hc(Surface& s, Int16 p, Int16 q)
 {
-    if (q <= 0)
-        return;
-    const Int16 k = q - 1;
-    s.copyBegins(q.value(), 0);
-    hc(s, p, k);
-    rl(s, -p, p);
-    s.copyBegins(q.value(), 1);
-    hd(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, -(p * 2), 0);
-    s.copyBegins(q.value(), 2);
-    hb(s, p, k);
-    rl(s, -p, -p);
-    s.copyBegins(q.value(), 3);
-    hc(s, p, k);
+    if (s.followsCopies())
+        SierpinskiQuarters<true>::qc(s, p, q);
+    else
+        SierpinskiQuarters<false>::qc(s, p, q);
 }
 
 void hd(Surface& s, Int16 p, Int16 q)
 {
-    if (q <= 0)
-        return;
-    const Int16 k = q - 1;
-    s.copyBegins(q.value(), 0);
-    hd(s, p, k);
-    rl(s, p, p);
-    s.copyBegins(q.value(), 1);
-    ha(s, p, k);
-    s.copyBegins(q.value(), -1);
-    rl(s, 0, p * 2);
-    s.copyBegins(q.value(), 2);
-    hc(s, p, k);
-    rl(s, -p, p);
-    s.copyBegins(q.value(), 3);
-    hd(s, p, k);
+    if (s.followsCopies())
+        SierpinskiQuarters<true>::qd(s, p, q);
+    else
+        SierpinskiQuarters<false>::qd(s, p, q);
 }
 
 }  // namespace trevanos

@@ -1,7 +1,7 @@
 # The projector: its picture drawn headlessly, and its keys on the offscreen
 # platform; the window's pictures at the screen's device pixels, and its marks
 # grown with the form.
-add_executable(projector_tests projector_picture_test.cpp projector_reference_test.cpp drawing_runs_test.cpp
+add_executable(projector_tests projector_picture_test.cpp projector_reference_test.cpp drawing_runs_test.cpp projected_rows_test.cpp
   reference_surface.cpp
   pixels_main.cpp)
 target_link_libraries(projector_tests PRIVATE trevanos_projector trevanos_picture GTest::gtest)

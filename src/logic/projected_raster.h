@@ -9,6 +9,13 @@
 
 namespace trevanos {
 
+// Rows of a picture, first to last; none when first > last.
+struct RowSpan {
+    int first = 0;
+    int last = -1;
+    bool empty() const { return first > last; }
+};
+
 // A canvas's calls drawn again for the projector: in the frame that fits the
 // figure's extent to the screen, with its pen and backdrop, at the screen's
 // device pixels. The same calls, never a magnified picture. The window shows
@@ -23,6 +30,10 @@ public:
     // Draws calls [from, to) of the drawing, after those drawn before.
     void draw(const Drawing& drawing, std::size_t from, std::size_t to);
     void draw(const Drawing& drawing) { draw(drawing, 0, drawing.size()); }
+    // The rows calls [from, to) paint, or may paint, when drawn after those
+    // before them: a construction's few new strokes a frame reach the screen
+    // as these rows alone. Text, a clear or a change of view: every row.
+    RowSpan rowsOf(const Drawing& drawing, std::size_t from, std::size_t to) const;
     // The surface a fractal draws itself on with the projector's pen and colours.
     Surface& surface() { return *restyled_; }
     // Strokes in these colours take the pen as the figure's do.
@@ -40,6 +51,7 @@ private:
     BackdropColours colours_;
     double shortest_;  // the figure's shortest stroke on the screen, in device pixels
     int pen_;
+    int widest_;  // the widest pen a stroke takes, in device pixels
     std::unique_ptr<RasterSurface> raster_;
     std::unique_ptr<RestyledSurface> restyled_;
 };

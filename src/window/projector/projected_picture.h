@@ -28,6 +28,11 @@ public:
     // Draws calls [from, to) of the drawing, after those drawn before.
     void draw(const Drawing& drawing, std::size_t from, std::size_t to) { raster_.draw(drawing, from, to); }
     void draw(const Drawing& drawing) { raster_.draw(drawing); }
+    // The rows calls [from, to) will paint, asked before they are drawn.
+    RowSpan rowsOf(const Drawing& drawing, std::size_t from, std::size_t to) const
+    {
+        return raster_.rowsOf(drawing, from, to);
+    }
 
     // Valid while the picture lives.
     QImage image() const;

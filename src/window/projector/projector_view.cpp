@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -84,6 +85,16 @@ QFont projectorFont(double pixels, bool bold = false)
     return font;
 }
 
+// Between the screen's edges and the boxes of words.
+int wordsMargin(QSize pixels) { return static_cast<int>(std::lround(pixels.height() * kProjectorMargin / 3)); }
+
+// The last row of the box of the line at the top, the construction's.
+int topLineBottom(QSize pixels)
+{
+    const int margin = wordsMargin(pixels);
+    return margin + 2 * (margin / 2) + QFontMetrics(projectorFont(readableTextPixels(pixels.height()))).height();
+}
+
 }  // namespace
 
 ProjectorView::ProjectorView(ProjectorSource source) : source_(std::move(source)), model_(source_.model)
@@ -94,7 +105,7 @@ ProjectorView::ProjectorView(ProjectorSource source) : source_(std::move(source)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);
     follow_.setInterval(kFollowMilliseconds);
-    connect(&follow_, &QTimer::timeout, this, &ProjectorView::refresh);
+    connect(&follow_, &QTimer::timeout, this, [this] { refresh(true); });
     model_.openProjector();
     if (model_.state() != PlayState::Idle)
         follow_.start();
@@ -145,7 +156,7 @@ void ProjectorView::changed()
 }
 
 // The calls are the canvas's as they are now.
-void ProjectorView::refresh()
+void ProjectorView::refresh(bool frame)
 {
     const Drawing& drawing = source_.canvas.drawing();
     const QSize pixels = devicePixels();
@@ -168,11 +179,34 @@ void ProjectorView::refresh()
                                                       model_.backdrop(), std::move(previous));
         drawnCalls_ = 0;
     }
-    if (drawing.size() > drawnCalls_ || drawnCalls_ == 0) {
+    if (drawnCalls_ > 0 && drawing.size() > drawnCalls_) {
+        // A construction's frame: its new strokes' rows and the line that counts them go
+        // to the screen, not a whole picture of which they are a few strokes.
+        const RowSpan rows = picture_->rowsOf(drawing, drawnCalls_, drawing.size());
         picture_->draw(drawing, drawnCalls_, drawing.size());
         drawnCalls_ = drawing.size();
+        updateRows(rows);
+        updateRows({0, topLineBottom(pixels)});
+        return;
+    }
+    if (drawnCalls_ == 0) {
+        picture_->draw(drawing, drawnCalls_, drawing.size());
+        drawnCalls_ = drawing.size();
+    } else if (frame) {
+        updateRows({0, topLineBottom(pixels)});
+        return;
     }
     update();
+}
+
+void ProjectorView::updateRows(RowSpan rows)
+{
+    if (rows.empty())
+        return;
+    const double r = devicePixelRatioF();
+    const int top = static_cast<int>(std::floor(rows.first / r));
+    const int bottom = static_cast<int>(std::ceil((rows.last + 1) / r));
+    update(QRect(0, top, width(), bottom - top));
 }
 
 void ProjectorView::placeCode(QSize pixels)
@@ -250,8 +284,7 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
     const Rgb words = wordsInk(model_.backdrop());
     const QColor ink(words.r, words.g, words.b);
     const QColor box(back.r, back.g, back.b, 210);
-    const double h = pixels.height();
-    const int margin = static_cast<int>(std::lround(h * kProjectorMargin / 3));
+    const int margin = wordsMargin(pixels);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     const auto writeLines = [&](const QStringList& lines, const QFont& first, const QFont& rest, bool top) {
@@ -332,13 +365,20 @@ QImage ProjectorView::shown(bool state)
     return image;
 }
 
-void ProjectorView::paintEvent(QPaintEvent*)
+// Only the rows asked for are copied: a construction's frame asks for a few.
+void ProjectorView::paintEvent(QPaintEvent* event)
 {
     if (drawsLevels() || !picture_ || picture_->image().size() != devicePixels())
         refresh();
     QPainter painter(this);
     const QImage image = picture();
-    painter.drawImage(QRectF(rect()), image, QRectF(image.rect()));
+    const double sx = double(image.width()) / std::max(1, width());
+    const double sy = double(image.height()) / std::max(1, height());
+    for (const QRect& part : event->region()) {
+        const QRectF target(part);
+        painter.drawImage(target, image,
+                          QRectF(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy));
+    }
     painter.scale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF());
     paintOver(painter, image.size(), true);
 }

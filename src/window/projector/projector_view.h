@@ -86,9 +86,12 @@ protected:
 
 private:
     QSize devicePixels() const;
-    // Draws the picture anew, or only the calls the canvas received since.
-    void refresh();
+    // Draws the picture anew, or only the calls the canvas received since. A
+    // frame of a construction with no new strokes shows its line alone again.
+    void refresh(bool frame = false);
     void changed();  // the figure, the level, the view or the look
+    // These rows of the screen's device pixels painted again.
+    void updateRows(RowSpan rows);
     void paintOver(QPainter& painter, QSize pixels, bool state) const;
     void saveShown();
     void toggleCode();

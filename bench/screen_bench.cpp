@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -205,6 +206,7 @@ void BM_ProjectorConstruction(benchmark::State& state)
     view->installEventFilter(&counter);
     double frames = 0;
     double playing = 0;
+    double busy = 0;
     for (auto _ : state) {
         player.abandon();
         QApplication::processEvents();
@@ -212,18 +214,22 @@ void BM_ProjectorConstruction(benchmark::State& state)
         counter.paints = 0;
         QElapsedTimer clock;
         clock.start();
+        const std::clock_t cpu = std::clock();
         // A second of the construction, each frame waited for on the server as a screen would show it.
         while (clock.elapsed() < 1000 && player.state() == ConstructionPlayer::State::Playing) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             pixelFromServer();
         }
         playing += static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+        busy += static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
         frames += counter.paints;
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
     }
     view->removeEventFilter(&counter);
     player.abandon();
     state.counters["frames_per_s"] = frames / playing;
+    // Our process's processor time for each picture, the X server's own work left out.
+    state.counters["cpu_ms_per_frame"] = frames > 0 ? 1e3 * busy / frames : 0;
     const QSize screen = QGuiApplication::primaryScreen()->size();
     state.SetLabel(std::string(figure.name) + " " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
     window.projector().close();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -135,6 +136,48 @@ TEST(ProjectorKeys, SavesWhatIsShownAtTheScreensSize)
     const QImage saved(p.answers.savePath);
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), p.view()->size() * p.view()->devicePixelRatioF());
+}
+
+// A construction's frames hand the screen only the rows they paint: what the
+// screen holds after frames played, strokes added one at a time and a pause
+// is what a whole picture of the same moment shows, the construction's line included.
+TEST(ProjectorKeys, ConstructionFramesLeaveTheWholePictureOnTheScreen)
+{
+    struct Row {
+        const char* name;
+        int option;  // the projector's digit for the figure
+        int pluses;
+    };
+    // The dragon's strokes go on from one another; the carpet's squares are runs of columns.
+    const Row rows[] = {{"dragon", Qt::Key_4, 5}, {"carpet", Qt::Key_5, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Projecting p;
+        p.key(row.option);
+        for (int k = 0; k < row.pluses; ++k)
+            p.key(Qt::Key_Plus);
+        p.key(Qt::Key_Space);
+        QTest::qWait(120);
+        p.key(Qt::Key_Space);
+        QTest::qWait(30);
+        // Each stroke painted before the next: a whole picture pending would hide a frame's fault.
+        for (int k = 0; k < 5; ++k) {
+            p.key(Qt::Key_Right);
+            QTest::qWait(30);
+        }
+        ASSERT_EQ(p.player().state(), ConstructionPlayer::State::Paused);
+        ASSERT_GT(p.player().strokesShown(), 5U);
+        const QImage screen = p.view()->screen()->grabWindow(p.view()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = p.view()->shown(true).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), whole.size());
+        long differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += screen.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        p.view()->close();
+        p.player().abandon();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QTransform>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -278,7 +279,7 @@ QString ProjectorView::numbersLine() const { return spokenText(model_.numbersLin
 
 // Text in a box of the backdrop's colour, a little see-through, so that it
 // reads over the figure too.
-void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
+void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state, const QRegion* only) const
 {
     const Rgb back = coloursOf(model_.backdrop()).background;
     const Rgb words = wordsInk(model_.backdrop());
@@ -286,6 +287,12 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
     const QColor box(back.r, back.g, back.b, 210);
     const int margin = wordsMargin(pixels);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const int readable = readableTextPixels(pixels.height());
+    // Large letters are filled as outlines at every paint; a box outside the rows painted
+    // is left alone, a line's height around it kept for accents and tails.
+    const auto outside = [&](const QRect& place) {
+        return only && !only->intersects(place.adjusted(-readable, -readable, readable, readable));
+    };
 
     const auto writeLines = [&](const QStringList& lines, const QFont& first, const QFont& rest, bool top) {
         QList<QRect> places;
@@ -300,7 +307,10 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
         }
         const int pad = margin / 2;
         const QPoint at(margin + pad, top ? margin + pad : pixels.height() - margin - pad - y);
-        painter.fillRect(QRect(at - QPoint(pad, pad), QSize(widest + 2 * pad, y + 2 * pad)), box);
+        const QRect place(at - QPoint(pad, pad), QSize(widest + 2 * pad, y + 2 * pad));
+        if (outside(place))
+            return;
+        painter.fillRect(place, box);
         painter.setPen(ink);
         for (int k = 0; k < lines.size(); ++k) {
             painter.setFont(k == 0 ? first : rest);
@@ -314,7 +324,6 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
         bottom << c;
     if (model_.showsNumbers() && !bottom.isEmpty())
         bottom << numbersLines(numbersLine());
-    const int readable = readableTextPixels(pixels.height());
     if (!bottom.isEmpty())
         writeLines(bottom, projectorFont(readable, true), projectorFont(readable), false);
     if (levels_) {
@@ -346,6 +355,8 @@ void ProjectorView::paintOver(QPainter& painter, QSize pixels, bool state) const
         }
         const QSize size(widest + 2 * margin, y + 2 * margin);
         const QPoint at((pixels.width() - size.width()) / 2, std::max(0, (pixels.height() - size.height()) / 2));
+        if (outside(QRect(at, size).united(QRect(at + QPoint(margin, margin), QSize(room, y)))))
+            return;
         painter.fillRect(QRect(at, size), QColor(back.r, back.g, back.b, 235));
         painter.setPen(ink);
         painter.setFont(font);
@@ -380,7 +391,8 @@ void ProjectorView::paintEvent(QPaintEvent* event)
                           QRectF(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy));
     }
     painter.scale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF());
-    paintOver(painter, image.size(), true);
+    const QRegion devicePart = QTransform::fromScale(sx, sy).map(event->region());
+    paintOver(painter, image.size(), true, &devicePart);
 }
 
 void ProjectorView::resizeEvent(QResizeEvent* event)

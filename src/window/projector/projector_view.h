@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -92,7 +93,8 @@ private:
     void changed();  // the figure, the level, the view or the look
     // These rows of the screen's device pixels painted again.
     void updateRows(RowSpan rows);
-    void paintOver(QPainter& painter, QSize pixels, bool state) const;
+    // Only what meets `only` (device pixels) when given.
+    void paintOver(QPainter& painter, QSize pixels, bool state, const QRegion* only = nullptr) const;
     void saveShown();
     void toggleCode();
     // The code of the link of what is shown now, and its place on a screen of that many pixels.

@@ -188,15 +188,21 @@ void ProjectorView::refresh(bool frame)
         drawnCalls_ = drawing.size();
         updateRows(rows);
         updateRows({0, topLineBottom(pixels)});
+        stateShown_ = faceText(model_.stateLine());
         return;
     }
     if (drawnCalls_ == 0) {
         picture_->draw(drawing, drawnCalls_, drawing.size());
         drawnCalls_ = drawing.size();
     } else if (frame) {
-        updateRows({0, topLineBottom(pixels)});
+        // The same line, the same pixels: a slow construction's frames without a new stroke paint nothing.
+        if (const QString line = faceText(model_.stateLine()); line != stateShown_) {
+            stateShown_ = line;
+            updateRows({0, topLineBottom(pixels)});
+        }
         return;
     }
+    stateShown_ = faceText(model_.stateLine());
     update();
 }
 

@@ -111,6 +111,7 @@ private:
     std::unique_ptr<ProjectedPicture> spare_;  // out of date; the next picture draws into its pixels
     std::unique_ptr<LevelsPicture> levels_;
     std::size_t drawnCalls_ = 0;
+    QString stateShown_;  // the construction's line as last handed to the screen
     QTimer follow_;  // while a construction is under way
     QPoint dragFrom_;
     struct ShownCode {

@@ -391,10 +391,15 @@ void ProjectorView::paintEvent(QPaintEvent* event)
     const QImage image = picture();
     const double sx = double(image.width()) / std::max(1, width());
     const double sy = double(image.height()) / std::max(1, height());
-    for (const QRect& part : event->region()) {
-        const QRectF target(part);
-        painter.drawImage(target, image,
-                          QRectF(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy));
+    if (sx == std::floor(sx) && sy == std::floor(sy)) {
+        for (const QRect& part : event->region()) {
+            const QRectF target(part);
+            painter.drawImage(target, image,
+                              QRectF(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy));
+        }
+    } else {
+        // A part of a fractional ratio would start inside an image pixel: the whole image, clipped to the parts.
+        painter.drawImage(QRectF(rect()), image, QRectF(image.rect()));
     }
     painter.scale(1.0 / devicePixelRatioF(), 1.0 / devicePixelRatioF());
     const QRegion devicePart = QTransform::fromScale(sx, sy).map(event->region());

@@ -867,6 +867,69 @@
     </message>
 </context>
 <context>
+    <name>JuegoDelCaos</name>
+    <message>
+        <source>el centro (%1)</source>
+        <translation>el centre (%1)</translation>
+    </message>
+    <message>
+        <source>vértice %1</source>
+        <translation>vèrtex %1</translation>
+    </message>
+    <message>
+        <source>Un dado de %1 caras: cada cara nombra su vértice.</source>
+        <translation>Un dau de %1 cares: cada cara diu el seu vèrtex.</translation>
+    </message>
+    <message>
+        <source>%1 a %2, %3</source>
+        <translation>%1 a %2, %3</translation>
+    </message>
+    <message>
+        <source>Un dado de %1 caras: %2.</source>
+        <translation>Un dau de %1 cares: %2.</translation>
+    </message>
+    <message>
+        <source>El %1 es el centro.</source>
+        <translation>El %1 és el centre.</translation>
+    </message>
+    <message>
+        <source>Con un número impar de vértices no hay vértice opuesto: la regla no cambia nada.</source>
+        <translation>Amb un nombre senar de vèrtexs no hi ha vèrtex oposat: la regla no canvia res.</translation>
+    </message>
+    <message>
+        <source>Si sale un vértice que la regla no deja, se tira otra vez.</source>
+        <translation>Si surt un vèrtex que la regla no permet, es torna a tirar.</translation>
+    </message>
+    <message>
+        <source>El dado rueda…</source>
+        <translation>El dau roda…</translation>
+    </message>
+    <message>
+        <source>Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 del camino hacia el vértice que nombra el dado, y allí se marca.</source>
+        <translation>Prem «Tira» per llançar el dau. A cada tirada, el punt avança %1 del camí cap al vèrtex que diu el dau, i s’hi marca.</translation>
+    </message>
+    <message>
+        <source>Sale un %1: %2. El punto avanza %3 del camino hacia él y se marca donde llega.</source>
+        <translation>Surt un %1: %2. El punt avança %3 del camí cap a ell i es marca on arriba.</translation>
+    </message>
+    <message>
+        <source>Tiradas repetidas por la regla: %1.</source>
+        <translation>Tirades repetides per la regla: %1.</translation>
+    </message>
+    <message>
+        <source>La última tirada: un %1, %2.</source>
+        <translation>L’última tirada: un %1, %2.</translation>
+    </message>
+    <message>
+        <source>Puntos marcados: %1. Veces que ha salido cada vértice:</source>
+        <translation>Punts marcats: %1. Vegades que ha sortit cada vèrtex:</translation>
+    </message>
+    <message>
+        <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
+        <translation>Cada nivell treu el triangle del mig: de cada 4 trossos en queden 3. Al nivell %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triangle, uns %2 de cada 100 trossos; la resta són forats. Amb molts nivells gairebé no queda res, i els punts sempre cauen en el que queda.</translation>
+    </message>
+</context>
+<context>
     <name>LevelCaption</name>
     <message>
         <source>Nivel %1</source>

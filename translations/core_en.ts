@@ -867,6 +867,69 @@
     </message>
 </context>
 <context>
+    <name>JuegoDelCaos</name>
+    <message>
+        <source>el centro (%1)</source>
+        <translation>the center (%1)</translation>
+    </message>
+    <message>
+        <source>vértice %1</source>
+        <translation>vertex %1</translation>
+    </message>
+    <message>
+        <source>Un dado de %1 caras: cada cara nombra su vértice.</source>
+        <translation>A die with %1 faces: each face names its vertex.</translation>
+    </message>
+    <message>
+        <source>%1 a %2, %3</source>
+        <translation>%1 to %2, %3</translation>
+    </message>
+    <message>
+        <source>Un dado de %1 caras: %2.</source>
+        <translation>A die with %1 faces: %2.</translation>
+    </message>
+    <message>
+        <source>El %1 es el centro.</source>
+        <translation>%1 is the center.</translation>
+    </message>
+    <message>
+        <source>Con un número impar de vértices no hay vértice opuesto: la regla no cambia nada.</source>
+        <translation>With an odd number of vertices there is no opposite vertex: the rule changes nothing.</translation>
+    </message>
+    <message>
+        <source>Si sale un vértice que la regla no deja, se tira otra vez.</source>
+        <translation>If the die names a vertex the rule does not allow, it is rolled again.</translation>
+    </message>
+    <message>
+        <source>El dado rueda…</source>
+        <translation>The die is rolling…</translation>
+    </message>
+    <message>
+        <source>Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 del camino hacia el vértice que nombra el dado, y allí se marca.</source>
+        <translation>Press “Roll” to roll the die. Each roll, the point moves %1 of the way toward the vertex the die names, and is marked there.</translation>
+    </message>
+    <message>
+        <source>Sale un %1: %2. El punto avanza %3 del camino hacia él y se marca donde llega.</source>
+        <translation>It shows %1: %2. The point moves %3 of the way toward it and is marked where it lands.</translation>
+    </message>
+    <message>
+        <source>Tiradas repetidas por la regla: %1.</source>
+        <translation>Rolls repeated for the rule: %1.</translation>
+    </message>
+    <message>
+        <source>La última tirada: un %1, %2.</source>
+        <translation>The last roll: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Puntos marcados: %1. Veces que ha salido cada vértice:</source>
+        <translation>Points marked: %1. Times each vertex came up:</translation>
+    </message>
+    <message>
+        <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
+        <translation>Each level takes away the middle triangle: of every 4 pieces, 3 are left. At level %1, (3/4)&lt;sup&gt;%1&lt;/sup&gt; of the first triangle is left, about %2 of every 100 pieces; the rest are holes. With many levels almost nothing is left, and the points always land on what is left.</translation>
+    </message>
+</context>
+<context>
     <name>LevelCaption</name>
     <message>
         <source>Nivel %1</source>

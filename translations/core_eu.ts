@@ -867,6 +867,69 @@
     </message>
 </context>
 <context>
+    <name>JuegoDelCaos</name>
+    <message>
+        <source>el centro (%1)</source>
+        <translation>erdigunea (%1)</translation>
+    </message>
+    <message>
+        <source>vértice %1</source>
+        <translation>%1. erpina</translation>
+    </message>
+    <message>
+        <source>Un dado de %1 caras: cada cara nombra su vértice.</source>
+        <translation>%1 aurpegiko dado bat: aurpegi bakoitzak bere erpina izendatzen du.</translation>
+    </message>
+    <message>
+        <source>%1 a %2, %3</source>
+        <translation>%1–%2: %3</translation>
+    </message>
+    <message>
+        <source>Un dado de %1 caras: %2.</source>
+        <translation>%1 aurpegiko dado bat: %2.</translation>
+    </message>
+    <message>
+        <source>El %1 es el centro.</source>
+        <translation>%1. erpina erdigunea da.</translation>
+    </message>
+    <message>
+        <source>Con un número impar de vértices no hay vértice opuesto: la regla no cambia nada.</source>
+        <translation>Erpin kopurua bakoitia denean ez dago aurkako erpinik: arauak ez du ezer aldatzen.</translation>
+    </message>
+    <message>
+        <source>Si sale un vértice que la regla no deja, se tira otra vez.</source>
+        <translation>Arauak uzten ez duen erpin bat ateratzen bada, berriro botatzen da.</translation>
+    </message>
+    <message>
+        <source>El dado rueda…</source>
+        <translation>Dadoa biraka…</translation>
+    </message>
+    <message>
+        <source>Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 del camino hacia el vértice que nombra el dado, y allí se marca.</source>
+        <translation>Sakatu «Bota» dadoa botatzeko. Tirada bakoitzean, puntuak bidearen %1 aurreratzen du dadoak izendatzen duen erpinerantz, eta han markatzen da.</translation>
+    </message>
+    <message>
+        <source>Sale un %1: %2. El punto avanza %3 del camino hacia él y se marca donde llega.</source>
+        <translation>Atera da: %1, %2. Puntuak bidearen %3 aurreratzen du harantz, eta iristen den tokian markatzen da.</translation>
+    </message>
+    <message>
+        <source>Tiradas repetidas por la regla: %1.</source>
+        <translation>Arauak errepikatutako tiradak: %1.</translation>
+    </message>
+    <message>
+        <source>La última tirada: un %1, %2.</source>
+        <translation>Azken tirada: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Puntos marcados: %1. Veces que ha salido cada vértice:</source>
+        <translation>Markatutako puntuak: %1. Erpin bakoitza zenbat aldiz atera den:</translation>
+    </message>
+    <message>
+        <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
+        <translation>Maila bakoitzak erdiko triangelua kentzen du: 4 zatitik 3 geratzen dira. Maila honetan, %1, lehen triangeluaren (3/4)&lt;sup&gt;%1&lt;/sup&gt; geratzen da, 100 zatitik %2 inguru; gainerakoa zuloak dira. Maila askorekin ia ezer ez da geratzen, eta puntuak beti geratzen den horretan erortzen dira.</translation>
+    </message>
+</context>
+<context>
     <name>LevelCaption</name>
     <message>
         <source>Nivel %1</source>

@@ -867,6 +867,69 @@
     </message>
 </context>
 <context>
+    <name>JuegoDelCaos</name>
+    <message>
+        <source>el centro (%1)</source>
+        <translation>o centro (%1)</translation>
+    </message>
+    <message>
+        <source>vértice %1</source>
+        <translation>vértice %1</translation>
+    </message>
+    <message>
+        <source>Un dado de %1 caras: cada cara nombra su vértice.</source>
+        <translation>Un dado de %1 caras: cada cara nomea o seu vértice.</translation>
+    </message>
+    <message>
+        <source>%1 a %2, %3</source>
+        <translation>%1 a %2, %3</translation>
+    </message>
+    <message>
+        <source>Un dado de %1 caras: %2.</source>
+        <translation>Un dado de %1 caras: %2.</translation>
+    </message>
+    <message>
+        <source>El %1 es el centro.</source>
+        <translation>O %1 é o centro.</translation>
+    </message>
+    <message>
+        <source>Con un número impar de vértices no hay vértice opuesto: la regla no cambia nada.</source>
+        <translation>Cun número impar de vértices non hai vértice oposto: a regra non cambia nada.</translation>
+    </message>
+    <message>
+        <source>Si sale un vértice que la regla no deja, se tira otra vez.</source>
+        <translation>Se sae un vértice que a regra non deixa, tírase outra vez.</translation>
+    </message>
+    <message>
+        <source>El dado rueda…</source>
+        <translation>O dado roda…</translation>
+    </message>
+    <message>
+        <source>Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 del camino hacia el vértice que nombra el dado, y allí se marca.</source>
+        <translation>Preme «Tirar» para lanzar o dado. En cada tirada, o punto avanza %1 do camiño cara ao vértice que nomea o dado, e alí márcase.</translation>
+    </message>
+    <message>
+        <source>Sale un %1: %2. El punto avanza %3 del camino hacia él y se marca donde llega.</source>
+        <translation>Sae un %1: %2. O punto avanza %3 do camiño cara a el e márcase onde chega.</translation>
+    </message>
+    <message>
+        <source>Tiradas repetidas por la regla: %1.</source>
+        <translation>Tiradas repetidas pola regra: %1.</translation>
+    </message>
+    <message>
+        <source>La última tirada: un %1, %2.</source>
+        <translation>A última tirada: un %1, %2.</translation>
+    </message>
+    <message>
+        <source>Puntos marcados: %1. Veces que ha salido cada vértice:</source>
+        <translation>Puntos marcados: %1. Veces que saíu cada vértice:</translation>
+    </message>
+    <message>
+        <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
+        <translation>Cada nivel quita o triángulo do medio: de cada 4 anacos quedan 3. No nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; do primeiro triángulo, uns %2 de cada 100 anacos; o demais son buratos. Con moitos niveis case non queda nada, e os puntos caen sempre no que queda.</translation>
+    </message>
+</context>
+<context>
     <name>LevelCaption</name>
     <message>
         <source>Nivel %1</source>

@@ -1,5 +1,8 @@
 #include "chaos/chaos_presets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace trevanos {
 
 ChaosSetup presetSetup(ChaosPreset preset)
@@ -26,6 +29,41 @@ ChaosSetup presetSetup(ChaosPreset preset)
         break;
     }
     return s;
+}
+
+namespace {
+
+bool near(double a, double b) { return std::abs(a - b) < 1e-9; }
+
+}  // namespace
+
+int presetOf(const ChaosSetup& s)
+{
+    for (std::size_t k = 0; k < kChaosPresets.size(); ++k) {
+        const ChaosSetup p = presetSetup(kChaosPresets[k]);
+        if (p.vertices.size() != s.vertices.size() || p.midpoints != s.midpoints || p.centre != s.centre ||
+            p.rule != s.rule || !near(p.ratio, s.ratio))
+            continue;
+        if (std::ranges::equal(p.vertices, s.vertices,
+                               [](ChaosPoint a, ChaosPoint b) { return near(a.x, b.x) && near(a.y, b.y); }))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+int ratioChoiceOf(const ChaosSetup& s)
+{
+    for (std::size_t k = 0; k < kNamedRatios.size(); ++k)
+        if (near(s.ratio, kNamedRatios[k]))
+            return static_cast<int>(k);
+    return near(s.ratio, touchingRatio(static_cast<int>(s.vertices.size()))) ? kTouchingChoice : kTypedChoice;
+}
+
+double ratioOfChoice(int choice, int corners, double typed)
+{
+    if (choice >= 0 && choice < static_cast<int>(kNamedRatios.size()))
+        return kNamedRatios[static_cast<std::size_t>(choice)];
+    return choice == kTouchingChoice ? touchingRatio(corners) : typed;
 }
 
 }  // namespace trevanos

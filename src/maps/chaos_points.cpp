@@ -19,7 +19,7 @@ Vec2 fixedPoint(const AffineMap& m)
 
 }  // namespace
 
-ChaosGame::ChaosGame(const MapSet& set, std::uint64_t seed)
+MapsGame::MapsGame(const MapSet& set, std::uint64_t seed)
     : maps_(set.maps), random_(seed), point_(set.maps.empty() ? Vec2{} : fixedPoint(set.maps.front()))
 {
     double sum = 0;
@@ -38,7 +38,7 @@ ChaosPoints chaosPoints(const MapSet& set, std::uint64_t seed, std::size_t count
         return out;
     out.xy.resize(count * 2);
     out.map.resize(count);
-    ChaosGame game(set, seed);
+    MapsGame game(set, seed);
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 p = game.move(out.map[i]);
         out.xy[2 * i] = static_cast<float>(p.x);
@@ -68,7 +68,7 @@ Density chaosDensity(const MapSet& set, std::uint64_t seed, std::size_t count, c
         return d;
     const double sx = view.width / view.shown.width();
     const double sy = view.height / view.shown.height();
-    ChaosGame game(set, seed);
+    MapsGame game(set, seed);
     std::uint8_t map = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 p = game.move(map);
@@ -93,7 +93,7 @@ std::vector<std::uint8_t> plottedPoints(const MapSet& set, std::uint64_t seed, s
         return out;
     const double sx = view.width / view.shown.width();
     const double sy = view.height / view.shown.height();
-    ChaosGame game(set, seed);
+    MapsGame game(set, seed);
     std::uint8_t map = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 p = game.move(map);

@@ -15,9 +15,9 @@ inline constexpr int kSkippedMoves = 20;
 // The chance game on a set of maps, one move at a time: a map drawn by its
 // probability, the point moved by it. Every face plays through this one, so
 // that one seed places the same points on the desktop and on the page.
-class ChaosGame {
+class MapsGame {
 public:
-    ChaosGame(const MapSet& set, std::uint64_t seed);
+    MapsGame(const MapSet& set, std::uint64_t seed);
 
     // The next point and the map that placed it.
     Vec2 move(std::uint8_t& map)

@@ -22,6 +22,7 @@
 #include "window/chaos/chaos_board.h"
 #include "window/chaos/chaos_die.h"
 #include "window/chaos/chaos_projector.h"
+#include "chaos/chaos_text.h"
 #include "window/chaos/chaos_words.h"
 
 namespace trevanos {
@@ -32,31 +33,6 @@ constexpr std::uint64_t kFirstSeed = 2024;
 constexpr int kMaxSeed = 999'999'999;
 constexpr std::array kMany{10, 100, 10'000};
 constexpr int kRunMs = 16;
-constexpr int kMostPerTick = 20'000;
-
-// The fractions offered by name, in the order of their choice; the last
-// two choices are the touching copies' and one typed.
-constexpr std::array kNamedRatios{1.0 / 2, 1.0 / 3, 2.0 / 3};
-constexpr int kTouchingChoice = 3;
-constexpr int kTypedChoice = 4;
-
-// The example a game is, or -1: the examples' list shows none once the
-// game has been changed from it.
-int presetOf(const ChaosSetup& s)
-{
-    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
-    for (std::size_t k = 0; k < kChaosPresets.size(); ++k) {
-        const ChaosSetup p = presetSetup(kChaosPresets[k]);
-        if (p.vertices.size() != s.vertices.size() || p.midpoints != s.midpoints || p.centre != s.centre ||
-            p.rule != s.rule || !near(p.ratio, s.ratio))
-            continue;
-        if (std::ranges::equal(p.vertices, s.vertices, [&near](ChaosPoint a, ChaosPoint b) {
-                return near(a.x, b.x) && near(a.y, b.y);
-            }))
-            return static_cast<int>(k);
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -318,13 +294,7 @@ void ChaosWindow::showControls()
     const QSignalBlocker b1(vertices_), b2(ratio_), b3(ratioChoice_), b4(rule_), b5(midpoints_), b6(centre_);
     vertices_->setValue(static_cast<int>(s.vertices.size()));
     ratio_->setValue(s.ratio);
-    int choice = kTypedChoice;
-    for (std::size_t k = 0; k < kNamedRatios.size(); ++k)
-        if (std::abs(s.ratio - kNamedRatios[k]) < 1e-9)
-            choice = static_cast<int>(k);
-    if (choice == kTypedChoice && std::abs(s.ratio - touchingRatio(static_cast<int>(s.vertices.size()))) < 1e-9)
-        choice = kTouchingChoice;
-    ratioChoice_->setCurrentIndex(choice);
+    ratioChoice_->setCurrentIndex(ratioChoiceOf(s));
     rule_->setCurrentIndex(static_cast<int>(s.rule));
     midpoints_->setChecked(s.midpoints);
     centre_->setChecked(s.centre);
@@ -344,7 +314,7 @@ void ChaosWindow::applyControls()
             ratio_->setValue(touchingRatio(n));
         }
     }
-    s.ratio = ratioChoice_->currentIndex() == kTouchingChoice ? touchingRatio(n) : ratio_->value();
+    s.ratio = ratioOfChoice(ratioChoice_->currentIndex(), n, ratio_->value());
     s.rule = static_cast<ChaosRule>(std::max(rule_->currentIndex(), 0));
     s.midpoints = midpoints_->isChecked();
     s.centre = centre_->isChecked();
@@ -422,12 +392,10 @@ void ChaosWindow::throwMany(int moves)
     showTexts();
 }
 
-// "Hasta que pare": a few points at first, so that they are seen arriving,
-// then more each time, never holding the window for long.
+// "Hasta que pare", a step each tick.
 void ChaosWindow::run()
 {
-    const auto played = static_cast<std::int64_t>(game_.dots().size());
-    game_.play(std::clamp<std::int64_t>(played / 6, 1, kMostPerTick));
+    game_.play(runStep(game_));
     if (game_.full())
         run_->setChecked(false);
     if (const auto& m = game_.lastMove())

@@ -355,5 +355,39 @@ TEST(ChaosPictureTest, PointsInTheirTargetsColoursAndAgainAfterARestart)
     EXPECT_LE(plotted, 10);
 }
 
+
+// The window and the page show the examples' list and the fraction's choice
+// from the game itself: each preset is found again, a moved corner or a
+// changed fraction is none, and each choice gives back its fraction.
+TEST(ChaosControls, PresetsAndFractionChoicesFoundAgain)
+{
+    for (std::size_t k = 0; k < kChaosPresets.size(); ++k)
+        EXPECT_EQ(presetOf(presetSetup(kChaosPresets[k])), static_cast<int>(k));
+    ChaosSetup moved = presetSetup(ChaosPreset::Triangle);
+    moved.vertices[0].x += 0.01;
+    EXPECT_EQ(presetOf(moved), -1);
+    ChaosSetup third = presetSetup(ChaosPreset::Triangle);
+    third.ratio = 1.0 / 3;
+    EXPECT_EQ(presetOf(third), -1);
+
+    struct Case {
+        int choice;
+        int corners;
+        double ratio;
+    };
+    for (const Case c : {Case{0, 3, 0.5}, Case{1, 4, 1.0 / 3}, Case{2, 8, 2.0 / 3}, Case{kTouchingChoice, 5, touchingRatio(5)},
+                         Case{kTypedChoice, 3, 0.7}}) {
+        EXPECT_DOUBLE_EQ(ratioOfChoice(c.choice, c.corners, 0.7), c.ratio) << c.choice;
+        ChaosSetup s;
+        s.vertices = regularPolygon(c.corners);
+        s.ratio = c.ratio;
+        EXPECT_EQ(ratioChoiceOf(s), c.choice) << c.choice;
+    }
+    // Half the way is "1/2" by name, even where the copies touch at it too.
+    ChaosSetup square;
+    square.vertices = regularPolygon(4);
+    EXPECT_EQ(ratioChoiceOf(square), 0);
+}
+
 }  // namespace
 }  // namespace trevanos

@@ -44,8 +44,9 @@ int presetOf(const ChaosSetup& s)
         if (p.vertices.size() != s.vertices.size() || p.midpoints != s.midpoints || p.centre != s.centre ||
             p.rule != s.rule || !near(p.ratio, s.ratio))
             continue;
-        if (std::ranges::equal(p.vertices, s.vertices,
-                               [](ChaosPoint a, ChaosPoint b) { return near(a.x, b.x) && near(a.y, b.y); }))
+        // std::equal: the page's library has no ranges::equal.
+        if (std::equal(p.vertices.begin(), p.vertices.end(), s.vertices.begin(),
+                       [](ChaosPoint a, ChaosPoint b) { return near(a.x, b.x) && near(a.y, b.y); }))
             return static_cast<int>(k);
     }
     return -1;

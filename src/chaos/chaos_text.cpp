@@ -28,6 +28,7 @@ CoreText joined(const std::vector<CoreText>& texts, const std::string& between)
 {
     std::string frame;
     std::vector<TextPart> parts;
+    parts.reserve(texts.size());
     for (const CoreText& t : texts) {
         if (!parts.empty())
             frame += between;
@@ -65,6 +66,7 @@ CoreText dieText(const ChaosGame& game)
                                {smallNumber(faces)}));
     } else {
         std::vector<CoreText> shares;
+        shares.reserve(static_cast<std::size_t>(n));
         const int each = faces / n;
         for (int t = 0; t < n; ++t)
             shares.push_back(sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "%1 a %2, %3"),
@@ -115,6 +117,7 @@ std::vector<ChaosCountRow> countRows(const ChaosGame& game)
 {
     const auto total = static_cast<double>(game.dots().size());
     std::vector<ChaosCountRow> rows;
+    rows.reserve(game.targets().size());
     for (int t = 0; t < static_cast<int>(game.targets().size()); ++t) {
         const std::int64_t count = game.counts()[static_cast<std::size_t>(t)];
         rows.push_back({targetText(game, t), count, total > 0 ? 100.0 * static_cast<double>(count) / total : -1});

@@ -1304,6 +1304,16 @@
         <extracomment>What a screen reader says of the box holding the link of &quot;Compartir&quot;.</extracomment>
         <translation>Irudi honetarako esteka</translation>
     </message>
+    <message>
+        <source>Mapas del juego del caos</source>
+        <extracomment>A button and a panel of the page: the chaos game played with a set of maps (the Barnsley fern, the Sierpinski triangle, a pupil&apos;s own file), its points beside a level of the same maps.</extracomment>
+        <translation>Kaosaren jokoaren mapak</translation>
+    </message>
+    <message>
+        <source>%1 puntos del juego del caos, semilla %2</source>
+        <extracomment>Under the picture of the chaos game&apos;s points: %1 how many points, %2 the seed they were drawn from.</extracomment>
+        <translation>Kaosaren jokoaren %1 puntu, hazia: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectorView</name>

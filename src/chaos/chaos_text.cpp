@@ -40,7 +40,7 @@ CoreText joined(const std::vector<CoreText>& texts, const std::string& between)
 
 }  // namespace
 
-CoreText ratioText(double ratio)
+CoreText fractionText(double ratio)
 {
     static const std::array<std::pair<double, const char*>, 3> named{{{1.0 / 2, "1/2"}, {1.0 / 3, "1/3"}, {2.0 / 3, "2/3"}}};
     for (const auto& [value, name] : named)
@@ -93,13 +93,13 @@ CoreText moveText(const ChaosGame& game, bool rolling, bool moveShown)
     if (!m)
         return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 "
                                                           "del camino hacia el vértice que nombra el dado, y allí se marca."),
-                        {textPart(ratioText(game.setup().ratio))});
+                        {textPart(fractionText(game.setup().ratio))});
     if (!moveShown)
         return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "La última tirada: un %1, %2."),
                         {smallNumber(m->face), textPart(targetText(game, m->target))});
     CoreText text = sentence(
         QT_TRANSLATE_NOOP("JuegoDelCaos", "Sale un %1: %2. El punto avanza %3 del camino hacia él y se marca donde llega."),
-        {smallNumber(m->face), textPart(targetText(game, m->target)), textPart(ratioText(game.setup().ratio))});
+        {smallNumber(m->face), textPart(targetText(game, m->target)), textPart(fractionText(game.setup().ratio))});
     if (m->rethrows > 0)
         return joined({text, sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "Tiradas repetidas por la regla: %1."),
                                       {smallNumber(m->rethrows)})},

@@ -14,7 +14,7 @@ namespace trevanos {
 // what the die shows and how its faces name the targets, the last throw,
 // how often each target came up, and the area Sierpinski's triangle keeps
 // after some levels, which only the triangle played half the way shows.
-CoreText ratioText(double ratio);
+CoreText fractionText(double ratio);
 CoreText targetText(const ChaosGame& game, int target);
 CoreText dieText(const ChaosGame& game);
 CoreText moveText(const ChaosGame& game, bool rolling, bool moveShown);

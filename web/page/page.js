@@ -488,6 +488,8 @@ function speak(code) {
     nameMeasures();
     nameLab();
     nameLevels();
+    nameChaos();
+    nameMaps();
     $("completa").textContent = words.fullScreen;
     $("acercar").setAttribute("aria-label", words.zoomIn);
     $("alejar").setAttribute("aria-label", words.zoomOut);
@@ -518,6 +520,10 @@ function onKey(event) {
         return onProjectorKey(event);
     if (labClassOpen())
         return onLabClassKey(event);
+    if ($("caos-dialogo").open)
+        return onChaosKey(event);
+    if ($("mapas-dialogo").open)
+        return onMapsKey(event);
     if (event.key === "F5" && $("laboratorio").open) {
         event.preventDefault();
         return projectLab();
@@ -573,7 +579,8 @@ function onKey(event) {
         const step = state.core._mvZoomStep();
         const actions = {"+": () => zoomAbout(step, ...centre), "=": () => zoomAbout(step, ...centre),
                          "-": () => zoomAbout(1 / step, ...centre), "0": wholeFigure, "s": savePng,
-                         "m": toggleMeasures, "k": () => switchLevels("copies"), "l": () => switchLevels("strip")};
+                         "m": toggleMeasures, "k": () => switchLevels("copies"), "l": () => switchLevels("strip"),
+                         "j": openChaos, "i": openMaps};
         const action = actions[event.key.toLowerCase()];
         if (action) {
             event.preventDefault();
@@ -702,6 +709,8 @@ function wire() {
     wireLab();
     wireShare();
     wireLevels();
+    wireChaos();
+    wireMaps();
     new ResizeObserver(() => layout()).observe($("lienzo"));
 }
 
@@ -742,5 +751,5 @@ const ready = document.fonts.load('12px "Liberation Sans"').then(() => MorvelaCo
         navigator.serviceWorker.register("sw.js").catch(() => {});
 });
 
-self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab, share, levels,
+self.morvela = {ready, state, show, choose, generator, enterGenerator, projector, lab, share, levels, chaos, maps,
                 showGenerator: (level) => command(() => state.core._mvgSetLevel(level)), redrawTime: () => state.lastRedraw, measures: (code, drawn) => measuresOf(code, drawn).rows};

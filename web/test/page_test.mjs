@@ -16,6 +16,7 @@ import puppeteer from "puppeteer-core";
 
 import {serve} from "./serve.mjs";
 import {backAndForward, hostileLinks, qrCodes, sharedLinks} from "./share_cases.mjs";
+import {chaosGame, mapsPanel} from "./chaos_cases.mjs";
 
 const [pageDir, render, screenshot] = process.argv.slice(2);
 const kFigures = ["copo", "anticopo", "sierpinski", "dragon", "hilbert", "mandelbrot", "arbol", "alfombra"];
@@ -1503,13 +1504,14 @@ async function mapsPoints() {
     await page.close();
 }
 
-const shared = {open, check, origin, browser};
+const shared = {open, check, origin, browser, desktopPixels, differing};
 const only = process.env.MORVELA_ONLY;
 try {
     for (const [name, run] of Object.entries({construction, firstLook, controls, measuresPanel, measuresForClass, svgDownload, pinch,
                                               fullScreen, projectorView, projectorLevels, labPanel, levelsPanel, tableFiles, lesson, offline, generatorView, address, pixelTable, worksheetPrint, pupilsWalk,
                                               sharedLinks: () => sharedLinks(shared), backAndForward: () => backAndForward(shared),
-                                              hostileLinks: () => hostileLinks(shared), qrCodes: () => qrCodes(shared), mapsPoints}))
+                                              hostileLinks: () => hostileLinks(shared), qrCodes: () => qrCodes(shared), mapsPoints,
+                                              chaosGame: () => chaosGame(shared), mapsPanel: () => mapsPanel(shared)}))
         if (!only || only === name)
             await run();
 } catch (error) {

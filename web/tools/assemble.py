@@ -13,7 +13,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "projector.js", "sheet.js", "worksheet.js", "lab.js", "levels.js", "share.js", "words.js", "manifest.webmanifest", "icon.svg"]
+PAGE_FILES = ["index.html", "style.css", "page.js", "measures.js", "generator.js", "projector.js", "sheet.js", "worksheet.js", "lab.js", "levels.js", "chaos.js", "maps.js", "share.js", "words.js", "manifest.webmanifest", "icon.svg"]
 # The QR code encoder the share dialog and the projector draw with: the npm
 # package pinned in web/qr/package-lock.json, installed by scripts/install-deps.
 QR_ENCODER = Path("web/qr/node_modules/qrcode-generator/dist/qrcode.js")
@@ -25,7 +25,7 @@ PARTS = ["core", "window"]
 CONTEXTS = ["Figura", "Explicacion", "Pagina", "Ventana", "Lector", "ConstructionPlayer", "LanguageMenu",
             "CanvasWidget", "MainWindow", "Medidas", "MeasureActions", "MeasuresWindow", "MeasureTableModel", "BoxCountLab", "LevelsView",
             "Generador", "GeneratorWindow", "GeneratorAction", "ProjectorActions", "ProjectorView", "Saving", "FigureActions", "FigureDialogs",
-            "HojaDeTrabajo", "HojaDelGenerador", "Enlace", "LevelCaption"]
+            "HojaDeTrabajo", "HojaDelGenerador", "Enlace", "LevelCaption", "ChaosWindow", "ChaosAction", "JuegoDelCaos", "Mapas"]
 
 
 def main(source, out):

@@ -14,6 +14,7 @@
 
 #include "chaos/chaos_game.h"
 #include "fractal/copy_colours.h"
+#include "language/language.h"
 #include "window/chaos/chaos_action.h"
 #include "window/chaos/chaos_board.h"
 #include "window/chaos/chaos_die.h"
@@ -257,6 +258,25 @@ TEST(ChaosWindowTest, OpenedFromTheProgramsMenus)
     EXPECT_EQ(main.chaosAction().window()->windowTitle(), QStringLiteral("Juego del caos"));
     open->trigger();  // one window, shown again
     EXPECT_EQ(main.findChildren<ChaosWindow*>().size(), 1);
+}
+
+// The game's sentences are the core's, which the page shows too: the window
+// still says them in the language spoken.
+TEST(ChaosWindowTest, SentencesInTheLanguageSpoken)
+{
+    speak(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    {
+        Shown s;
+        ChaosWindow& w = s.window;
+        w.throwMany(10);
+        EXPECT_TRUE(w.dieNote()->text().startsWith(QStringLiteral("A die with 6 faces: 1 to 2, vertex 1;"))) << w.dieNote()->text().toStdString();
+        EXPECT_TRUE(w.countsText()->text().contains(QStringLiteral("vertex 3"))) << w.countsText()->text().toStdString();
+        EXPECT_TRUE(w.areaText()->text().contains(QStringLiteral("(3/4)<sup>3</sup>"))) << w.areaText()->text().toStdString();
+        EXPECT_FALSE(w.moveText()->text().startsWith(QStringLiteral("La última"))) << w.moveText()->text().toStdString();
+    }
+    speak(QStringLiteral("es"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 }  // namespace

@@ -214,25 +214,24 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mvcPixels()
 }
 
 // What the board and the panel show, texts of the core (page_text.h) in a
-// language's marks: the corners and the targets in pixels with their
+// language's marks (no places before the board has a size): the corners and the targets in pixels with their
 // colours, the move (while it is shown), the die's faces and the face up,
 // the controls' state, the counts and the triangle's area at some levels.
 EMSCRIPTEN_KEEPALIVE const char* mvcScene(const char* language, int rolling, int areaLevels)
 {
     Playing& p = playing();
-    if (!p.picture)
-        return p.answer("null");
     const ChaosGame& g = p.game;
     const NumberMarks marks = numberMarks(language);
+    // Places only once the board has a size; the words before it too.
     Json corners = Json::array();
-    for (const ChaosPoint& v : g.setup().vertices)
-        corners.push_back(pixelsOf(p, v));
     Json targets = Json::array();
-    for (std::size_t k = 0; k < g.targets().size(); ++k)
+    for (std::size_t k = 0; p.picture && k < g.setup().vertices.size(); ++k)
+        corners.push_back(pixelsOf(p, g.setup().vertices[k]));
+    for (std::size_t k = 0; p.picture && k < g.targets().size(); ++k)
         targets.push_back({{"at", pixelsOf(p, g.targets()[k])}, {"colour", hex(kCopyColours[k % kCopyColours.size()])}});
     Json move = nullptr;
     const auto& m = g.lastMove();
-    if (m && p.moveShown && rolling == 0)
+    if (p.picture && m && p.moveShown && rolling == 0)
         move = {{"from", pixelsOf(p, m->from)}, {"to", pixelsOf(p, m->to)}, {"target", m->target}};
     Json rows = Json::array();
     for (const ChaosCountRow& r : countRows(g))

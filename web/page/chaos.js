@@ -49,6 +49,9 @@ function nameChaos() {
     $("caos-niveles-texto").textContent = chaosWord("Niveles del triángulo:");
     $("caos-cerrar").textContent = pageWords().close;
     $("caos-tablero").setAttribute("aria-label", chaosWord("Juego del caos"));
+    $("caos-razon-escrita").setAttribute("aria-label", chaosWord("otra parte del camino, escrita"));
+    chaos.scene = chaosScene();
+    $("caos-dado").setAttribute("aria-label", spokenText(chaos.scene.die));
     if ($("caos-dialogo").open)
         drawChaos();
 }
@@ -95,7 +98,7 @@ function drawChaos() {
     const pointer = core._mvcPixels();
     const scene = chaosScene();
     chaos.scene = scene;
-    if (!pointer || !scene)
+    if (!pointer)
         return;
     const context = canvas.getContext("2d");
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, canvas.width * canvas.height * 4);
@@ -183,7 +186,8 @@ function drawChaosDie() {
     context.fill();
     context.stroke();
     const face = chaos.shownFace;
-    canvas.setAttribute("aria-label", face ? String(face) : "");
+    // Named by its faces' sentence, then the face up.
+    canvas.setAttribute("aria-label", [spokenText(chaos.scene.die), face ? String(face) : ""].join(" ").trim());
     if (!face || !chaos.scene)
         return;
     context.fillStyle = "black";

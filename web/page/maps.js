@@ -30,6 +30,9 @@ function nameMaps() {
     $("mapas-png").textContent = words.savePng;
     $("mapas-svg").textContent = words.saveSvg;
     $("mapas-cerrar").textContent = words.close;
+    // Named by the set and the level once drawn; by the panel before.
+    for (const id of ["mapas-puntos", "mapas-nivel"])
+        $(id).setAttribute("aria-label", mapsTitle());
     if ($("mapas-dialogo").open)
         drawMaps();
 }

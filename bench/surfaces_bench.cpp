@@ -1,6 +1,6 @@
 // Every figure at its highest level, drawn the way the window redraws it
 // (clear, then the driver), into a surface that discards every call, the
-// raster surface and QPainter on an image of the same size, at scale 1 and 2
+// raster surface, QPainter and cairo on an image of the same size, at scale 1 and 2
 // (the window on an ordinary and a dense screen); through the window's canvas
 // at scale 1 and 2, keeping its calls (rows x1/canvas and x2/canvas; the
 // browser page on a 1920 x 1080 screen draws at nearly scale 2, keeping
@@ -8,7 +8,7 @@
 // (x1/canvas_redrawn); then into 3840 x 2160 views of the raster surface at zoom 1, 8 and 64, as on a 4K projector, and as the
 // projector view draws it: the figure's extent filling the screen, with the
 // medium pen. After the runs two tables give the fastest time of each, and
-// QPainter's time over the raster surface's; the 4K table also gives the time
+// QPainter's and cairo's times over the raster surface's; the 4K table also gives the time
 // to clear a 3840 x 2160 buffer, the floor of any redraw on this machine's
 // memory, and each projector redraw as a multiple of it.
 //
@@ -49,6 +49,7 @@
 #include "fractal/generator_fractal.h"
 #include "generator/generator_curve.h"
 #include "logic/projector_frame.h"
+#include "cairo_surface.h"
 #include "preset_file.h"
 #include "window/projector/projected_picture.h"
 
@@ -73,8 +74,8 @@ namespace {
 
 using namespace trevanos;
 
-enum class Kind { Discard, Raster, Painter };
-constexpr const char* kKindNames[] = {"discard", "raster", "qpainter"};
+enum class Kind { Discard, Raster, Painter, Cairo };
+constexpr const char* kKindNames[] = {"discard", "raster", "qpainter", "cairo"};
 constexpr double kScales[] = {1.0, 2.0};
 
 // The 4K screen and the scale at which the whole canvas fits it at zoom 1.
@@ -130,6 +131,8 @@ void finish(Surface& canvas)
 {
     if (auto* raster = dynamic_cast<RasterSurface*>(&canvas))
         benchmark::DoNotOptimize(raster->pixels().pixels.data());
+    else if (auto* cairo = dynamic_cast<bench::CairoSurface*>(&canvas))
+        benchmark::DoNotOptimize(cairo->finish());
 }
 
 void redraw(Surface& canvas, const Subject& subject)
@@ -163,6 +166,11 @@ void drawFigureInto(benchmark::State& state, const Subject& figure, Kind kind, d
     RasterSurface raster(kFigureCanvasWidth, kFigureCanvasHeight, scale, kCanvasGrey, kRed);
     if (kind == Kind::Raster) {
         timeRedraws(state, raster, figure);
+        return;
+    }
+    if (kind == Kind::Cairo) {
+        bench::CairoSurface cairo(raster.widthPixels(), raster.heightPixels(), scale, kCanvasGrey, kRed);
+        timeRedraws(state, cairo, figure);
         return;
     }
     QImage image(raster.widthPixels(), raster.heightPixels(), QImage::Format_RGB32);
@@ -276,15 +284,17 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nFastest redraw at the highest level, in ms:\n");
-        std::printf("%-11s %5s %9s %9s %9s %15s\n", "figure", "scale", "discard", "raster", "qpainter",
-                    "qpainter/raster");
+        std::printf("%-11s %5s %9s %9s %9s %9s %15s %12s\n", "figure", "scale", "discard", "raster", "qpainter",
+                    "cairo", "qpainter/raster", "cairo/raster");
         for (const Figure& f : kFigures) {
             for (double scale : kScales) {
                 const std::string key = std::string(f.name) + "/" + scaleName(scale) + "/";
                 const double raster = time(key + "raster");
                 const double painter = time(key + "qpainter");
-                std::printf("%-11s %5s %9.3f %9.3f %9.3f %14.1fx\n", std::string(f.name).c_str(), scaleName(scale).c_str(),
-                            time(key + "discard"), raster, painter, raster > 0 ? painter / raster : 0.0);
+                const double cairo = time(key + "cairo");
+                std::printf("%-11s %5s %9.3f %9.3f %9.3f %9.3f %14.1fx %11.1fx\n", std::string(f.name).c_str(),
+                            scaleName(scale).c_str(), time(key + "discard"), raster, painter, cairo,
+                            raster > 0 ? painter / raster : 0.0, raster > 0 ? cairo / raster : 0.0);
             }
         }
         std::printf("\nRaster redraw on a %d x %d screen (scale %.3f at zoom 1), in ms:\n", kScreenWidth,
@@ -342,8 +352,8 @@ void registerRows(const Subject& subject, Rows rows)
     for (double scale : kScales) {
         if (rows == Rows::Raster && scale != 1.0)
             continue;
-        for (Kind kind : {Kind::Discard, Kind::Raster, Kind::Painter})
-            if (rows == Rows::All || kind != Kind::Painter)
+        for (Kind kind : {Kind::Discard, Kind::Raster, Kind::Painter, Kind::Cairo})
+            if (rows == Rows::All || kind == Kind::Discard || kind == Kind::Raster)
                 add(scaleName(scale) + "/" + kKindNames[static_cast<int>(kind)],
                     [kind, scale](benchmark::State& s, const Subject& f) { drawFigureInto(s, f, kind, scale); });
     }

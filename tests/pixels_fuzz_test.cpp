@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
+#include <utility>
 #include <random>
 #include <sstream>
 #include <string>
@@ -225,6 +227,111 @@ private:
     bool hasLast_ = false;
 };
 
+// Where a view lies, in twips, and how many twips make one of its pixels.
+struct Window {
+    double left;
+    double top;
+    double right;
+    double bottom;
+    double pixelTwips;
+};
+
+// Lines of 0 to 8.5 pixels of the view, the lengths most of every deep level
+// draws and the ones the short walk takes, at every angle and at 45 degrees
+// or within a few 64ths of a pixel of it, most of them across an edge or a
+// corner of the view; some as polylines, some dotted or with a wider pen, some
+// on either side of the distance beyond which the short walk leaves a line to
+// the general one.
+class ShortLines {
+public:
+    ShortLines(unsigned seed, const Window& w) : random_(seed), w_(w) {}
+
+    std::vector<Call> calls(int count)
+    {
+        std::vector<Call> out;
+        while (static_cast<int>(out.size()) < count)
+            out.push_back(next());
+        return out;
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    double uniform(double from, double to) { return std::uniform_real_distribution<double>(from, to)(random_); }
+
+    // The rise and run of a line, in pixels.
+    std::pair<double, double> direction()
+    {
+        const double length = pick(8) == 0 ? uniform(0, 1) : uniform(0, 8.5);
+        const double sx = pick(2) ? 1 : -1;
+        const double sy = pick(2) ? 1 : -1;
+        switch (pick(4)) {
+        case 0: {  // 45 degrees, exactly or within a few 64ths
+            const double run = length / std::sqrt(2.0);
+            return {sx * run, sy * (run + (pick(5) - 2) / 64.0)};
+        }
+        case 1: {  // nearly along an axis
+            const double off = (pick(5) - 2) / 64.0;
+            return pick(2) ? std::pair{sx * length, off} : std::pair{off, sy * length};
+        }
+        default: {
+            const double angle = uniform(0, 2 * std::numbers::pi);
+            return {length * std::cos(angle), length * std::sin(angle)};
+        }
+        }
+    }
+
+    // A point in twips: near an edge or a corner of the view, inside it, or
+    // near the short walk's reach, 2^20 pixels from the buffer's corner.
+    std::pair<float, float> start()
+    {
+        const double slack = 10 * w_.pixelTwips;
+        const auto near = [&](double edge) { return edge + uniform(-slack, slack); };
+        const double x = uniform(w_.left - slack, w_.right + slack);
+        const double y = uniform(w_.top - slack, w_.bottom + slack);
+        switch (pick(8)) {
+        case 0: return {near(w_.left), y};
+        case 1: return {near(w_.right), y};
+        case 2: return {x, near(w_.top)};
+        case 3: return {x, near(w_.bottom)};
+        case 4: return {near(pick(2) ? w_.left : w_.right), near(pick(2) ? w_.top : w_.bottom)};
+        case 5: {
+            const double reach = (pick(2) ? 1 : -1) * 1048576.0 * w_.pixelTwips;
+            return {static_cast<float>(near(w_.left + reach)), static_cast<float>(y)};
+        }
+        default: return {x, y};
+        }
+    }
+
+    Call next()
+    {
+        std::ostringstream text;
+        const int kind = pick(100);
+        if (kind < 3) {
+            const int width = 1 + pick(3);
+            text << "setDrawWidth(" << width << ")";
+            return {text.str(), [=](Surface& s) { s.setDrawWidth(width); }};
+        }
+        if (kind < 6) {
+            const int style = pick(2) ? Surface::kSolid : Surface::kDotted;
+            text << "setDrawStyle(" << style << ")";
+            return {text.str(), [=](Surface& s) { s.setDrawStyle(style); }};
+        }
+        const auto [dx, dy] = direction();
+        const float tx = static_cast<float>(dx * w_.pixelTwips);
+        const float ty = static_cast<float>(dy * w_.pixelTwips);
+        if (kind < 50) {
+            text << "rline(" << tx << "," << ty << ")";
+            return {text.str(), [=](Surface& s) { s.rline(tx, ty); }};
+        }
+        const auto [x, y] = start();
+        text << "line(" << x << "," << y << " to " << x + tx << "," << y + ty << ")";
+        return {text.str(), [=](Surface& s) { s.line(x, y, x + tx, y + ty); }};
+    }
+
+    std::mt19937 random_;
+    Window w_;
+};
+
 // The first few pixels where two pictures differ.
 std::string differences(const QImage& a, const QImage& b)
 {
@@ -257,15 +364,25 @@ void PrintTo(const View& v, std::ostream* out) { *out << v.name; }
 
 class AgainstTheReference : public ::testing::TestWithParam<View> {};
 
-TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
+int widthOf(const View& v)
 {
-    const View v = GetParam();
-    const int width = v.width > 0 ? v.width : static_cast<int>(std::lround(kWidthTwips * v.scale / kTwipsPerPixel));
-    const int height =
-        v.height > 0 ? v.height : static_cast<int>(std::lround(kHeightTwips * v.scale / kTwipsPerPixel));
+    return v.width > 0 ? v.width : static_cast<int>(std::lround(kWidthTwips * v.scale / kTwipsPerPixel));
+}
+
+int heightOf(const View& v)
+{
+    return v.height > 0 ? v.height : static_cast<int>(std::lround(kHeightTwips * v.scale / kTwipsPerPixel));
+}
+
+// Each seed's calls drawn by the raster surface and the reference; a failure
+// names the seed, the calls and the first pixels that differ.
+void expectSamePixels(const View& v, const std::function<std::vector<Call>(unsigned seed)>& stream)
+{
+    const int width = widthOf(v);
+    const int height = heightOf(v);
     int failures = 0;
     for (unsigned seed = 1; seed <= 1000 && failures < 3; ++seed) {
-        const std::vector<Call> calls = Stream(seed).calls(40);
+        const std::vector<Call> calls = stream(seed);
         RasterSurface fast(PixelSize{width, height}, v.scale, ViewOrigin{v.originX, v.originY}, kCanvasGrey, kRed,
                            v.penScale > 0 ? std::optional<double>(v.penScale) : std::nullopt);
         test::ReferenceSurface plain({width, height, v.scale, v.originX, v.originY, v.penScale}, kCanvasGrey,
@@ -286,6 +403,20 @@ TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
                       << trail.str() << "pixels (x, y) that differ, raster surface / reference:\n"
                       << differences(a, b);
     }
+}
+
+TEST_P(AgainstTheReference, EveryRandomStreamPaintsTheSamePixels)
+{
+    expectSamePixels(GetParam(), [](unsigned seed) { return Stream(seed).calls(40); });
+}
+
+TEST_P(AgainstTheReference, ShortLinesAcrossTheEdgesPaintTheSamePixels)
+{
+    const View v = GetParam();
+    const double pixelTwips = kTwipsPerPixel / v.scale;
+    const Window w{v.originX, v.originY, v.originX + widthOf(v) * pixelTwips, v.originY + heightOf(v) * pixelTwips,
+                   pixelTwips};
+    expectSamePixels(v, [&w](unsigned seed) { return ShortLines(seed, w).calls(60); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, AgainstTheReference,

@@ -180,6 +180,88 @@ inline bool finite(double ax, double ay, double bx, double by)
     return std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
 }
 
+// Lines whose ends lie within this many pixels of the buffer's corner, and
+// that span at most kShortWalk pixels along their major axis and move at most
+// kSteepestShort pixels across it for each pixel along it, are most of every
+// deep level. Every whole-pixel floor such a line needs fits an int, so it is
+// a conversion and a compare, with none of pixelOf's guards, and its few
+// pixels are worked out once each, its ends among them.
+inline constexpr double kNearShort = 1 << 20;
+inline constexpr int kShortWalk = 8;
+inline constexpr double kSteepestShort = 64;
+
+// floor(d), for |d| well below 2^31.
+inline int nearFloor(double d)
+{
+    const int i = static_cast<int>(d);
+    return i - (d < i ? 1 : 0);
+}
+
+inline bool nearShort(double ax, double ay, double bx, double by)
+{
+    // False for NaN and infinities too.
+    return std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by)}) < kNearShort;
+}
+
+// The same test as isSteep's, in ints: the 64ths of a near coordinate fit one.
+inline bool isSteepNear(double ax, double ay, double bx, double by)
+{
+    const auto sixtyFourths = [](double d) { return nearFloor(d * 64); };
+    return std::abs(sixtyFourths(bx) - sixtyFourths(ax)) < std::abs(sixtyFourths(by) - sixtyFourths(ay));
+}
+
+// The pixels and ends walkMajor gives for a near line, when it is short and
+// not too steep for its major axis; false, with nothing plotted, otherwise.
+// The same arithmetic as Walk's, each floor in ints.
+template <bool Steep, typename Plot>
+[[gnu::always_inline]] inline bool walkShort(double au, double av, double bu, double bv, Cap cap, const ClipBox& box,
+                                             Plot& plot, LineEnds& ends)
+{
+    const double start = au;
+    const bool reversed = bu < au;
+    if (reversed) {
+        std::swap(au, bu);
+        std::swap(av, bv);
+    }
+    if (bu - au > kShortWalk - 2)
+        return false;
+    const double slope = bu > au ? (bv - av) / (bu - au) : 0.0;
+    if (!(std::abs(slope) <= kSteepestShort))
+        return false;
+    const double sampleAt = slope > 0 ? 0.5 : 0.0;
+    const double reach = cap == Cap::Square ? 0.5 : 0.0;
+    const int first = nearFloor(au - reach - 0.5) + 1;
+    const int last = nearFloor(bu + reach - 0.5);
+    if (first > last) {
+        ends = {};
+        return true;
+    }
+    const int uLo = Steep ? box.top : box.left;
+    const int uHi = Steep ? box.bottom : box.right;
+    const int vLo = Steep ? box.left : box.top;
+    const int vHi = Steep ? box.right : box.bottom;
+    int r = 0;
+    int firstR = 0;
+    for (int c = first; c <= last; ++c) {
+        r = nearFloor(av + (c + sampleAt - au) * slope);
+        if (c == first)
+            firstR = r;
+        if (c < uLo || c > uHi || r < vLo || r > vHi)
+            continue;
+        const int x = Steep ? r : c;
+        const int y = Steep ? c : r;
+        if constexpr (std::is_invocable_v<Plot&, int, int, int>)
+            plot(x, y, reversed ? nearFloor(start - (c + 0.5)) : nearFloor(c + 0.5 - start));
+        else
+            plot(x, y);
+    }
+    const auto at = [](int c, int v) { return Steep ? Pixel{v, c} : Pixel{c, v}; };
+    const Pixel low = at(first, firstR);
+    const Pixel high = at(last, r);
+    ends = reversed ? LineEnds{high, low} : LineEnds{low, high};
+    return true;
+}
+
 }  // namespace detail
 
 // The one-pixel line from a to b, in device pixels. Along its major axis it
@@ -199,6 +281,17 @@ inline bool finite(double ax, double ay, double bx, double by)
 template <typename Plot>
 LineEnds walkLine(double ax, double ay, double bx, double by, Cap cap, const ClipBox& box, Plot&& plot)
 {
+    if (detail::nearShort(ax, ay, bx, by)) {
+        LineEnds ends;
+        if (detail::isSteepNear(ax, ay, bx, by)) {
+            if (detail::walkShort<true>(ay, ax, by, bx, cap, box, plot, ends))
+                return ends;
+            return detail::walkMajor<true>(ay, ax, by, bx, cap, box, plot);
+        }
+        if (detail::walkShort<false>(ax, ay, bx, by, cap, box, plot, ends))
+            return ends;
+        return detail::walkMajor<false>(ax, ay, bx, by, cap, box, plot);
+    }
     if (!detail::finite(ax, ay, bx, by))
         return {};
     if (detail::isSteep(ax, ay, bx, by))

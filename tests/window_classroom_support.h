@@ -101,7 +101,7 @@ inline QByteArray renderedPicture(int figure, int level, const QString& output)
 inline const std::string kMenu =
     "Guardar imagen… | Copiar | Imprimir… | Medidas | Hoja de trabajo… |  | Ver la construcción | Un trazo más | "
     "Terminar la construcción | Más despacio | Más deprisa |  | Comparar con el nivel anterior | Guardar animación… |  | "
-    "Proyectar | Trazo | Fondo |  | Haz tu fractal… | Juego del caos… |  | Compartir enlace… |  | Idioma |  | "
+    "Proyectar | Trazo | Fondo |  | Haz tu fractal… | Haz tus mapas… | Juego del caos… |  | Compartir enlace… |  | Idioma |  | "
     "Colorear las copias | Tira de niveles";
 
 // The commands' texts as the menu shows them, without access keys, one line.

@@ -14,5 +14,7 @@ struct MapsOpened {
     QString error;
 };
 MapsOpened openMapSet(const QString& path);
+// Writes the set's file; an empty string, or the one line that says why not.
+QString saveMapSet(const MapSet& set, const QString& path);
 
 }  // namespace trevanos

@@ -26,6 +26,7 @@
 #include "window/shown_figure.h"
 #include "window/generator/generator_action.h"
 #include "window/chaos/chaos_action.h"
+#include "window/maps/maps_action.h"
 #include "window/figure_title_label.h"
 #include "window/language_menu.h"
 #include "window/layout_table.h"
@@ -155,6 +156,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     projector_ = std::make_unique<ProjectorActions>(ProjectorSource{
         *this, *picture1_, *shown_, dialogs});
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
+    maps_ = std::make_unique<MapsAction>(*picture1_);
     chaos_ = std::make_unique<ChaosAction>(*picture1_);
     generator_->setOpenShared([this](const SharedState& state) { openShared(state); });
     share_ = std::make_unique<ShareActions>(ShareSource{
@@ -176,7 +178,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     projector_->setShare(share_.get());
     languages_ = std::make_unique<LanguageMenu>(*picture1_);
     levels_ = std::make_unique<LevelsView>(*picture1_, [this] { return shownFigure(*logic_); });
-    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *chaos_, *share_,
+    menuBar_ = new WindowMenuBar(this, {*actions_, *measures_, *player_, *projector_, *generator_, *maps_, *chaos_, *share_,
                                         *languages_, *levels_});
     // The form keeps its design size under the menu bar: the window grows by the bar.
     setMinimumSize(design + QSize(0, menuBarHeight()));
@@ -427,6 +429,7 @@ void MainWindow::retranslate()
     measures_->retranslate();
     player_->retranslate();
     generator_->retranslate();
+    maps_->retranslate();
     chaos_->retranslate();
     share_->retranslate();
     languages_->retranslate();

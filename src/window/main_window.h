@@ -20,6 +20,7 @@ class FigureActions;
 class LevelsView;
 class GeneratorAction;
 class ChaosAction;
+class MapsAction;
 class MeasureActions;
 class FigureTitleLabel;
 class LanguageMenu;
@@ -64,6 +65,7 @@ public:
     LanguageMenu& languageMenu() { return *languages_; }
     ProjectorActions& projector() { return *projector_; }
     GeneratorAction& generatorAction() { return *generator_; }
+    MapsAction& mapsAction() { return *maps_; }
     ChaosAction& chaosAction() { return *chaos_; }
     // "Compartir…", and the links pasted into the window.
     ShareActions& share() { return *share_; }
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<ConstructionPlayer> player_;
     std::unique_ptr<ProjectorActions> projector_;
     std::unique_ptr<GeneratorAction> generator_;
+    std::unique_ptr<MapsAction> maps_;
     std::unique_ptr<ChaosAction> chaos_;
     std::unique_ptr<ShareActions> share_;
     std::unique_ptr<LanguageMenu> languages_;

@@ -6,6 +6,7 @@
 #include "window/canvas/figure_actions.h"
 #include "window/chaos/chaos_action.h"
 #include "window/generator/generator_action.h"
+#include "window/maps/maps_action.h"
 #include "window/canvas/levels_view.h"
 #include "window/language_menu.h"
 #include "window/numbers/measure_actions.h"
@@ -37,7 +38,7 @@ WindowMenuBar::WindowMenuBar(QWidget* parent, Commands c) : QMenuBar(parent), la
     figure_.addSeparator();
     figure_.addActions({c.measures.measuresAction(), c.measures.worksheetAction()});
     figure_.addSeparator();
-    figure_.addActions({c.generator.action(), c.chaos.action()});
+    figure_.addActions({c.generator.action(), c.maps.action(), c.chaos.action()});
     figure_.addSeparator();
     figure_.addAction(c.share.shareAction());
 

@@ -8,6 +8,7 @@ namespace trevanos {
 class ConstructionPlayer;
 class FigureActions;
 class ChaosAction;
+class MapsAction;
 class GeneratorAction;
 class LanguageMenu;
 class LevelsView;
@@ -32,6 +33,7 @@ public:
         ConstructionPlayer& player;
         ProjectorActions& projector;
         GeneratorAction& generator;
+        MapsAction& maps;
         ChaosAction& chaos;
         ShareActions& share;
         LanguageMenu& languages;

@@ -68,4 +68,17 @@ void askAndWriteGeneratorWorksheet(QWidget* parent, FigureDialogs& dialogs, cons
     });
 }
 
+void askAndWriteFractalWorksheet(QWidget* parent, FigureDialogs& dialogs, std::shared_ptr<const Fractal> fractal)
+{
+    WorksheetRequest proposed;
+    proposed.from = 1;
+    proposed.to = std::min(3, fractal->sheetHighest());
+    proposed.grid = fractal->sheetGrid();
+    proposed.solutions = true;
+    proposed.fractal = std::move(fractal);
+    const Fractal& f = *proposed.fractal;
+    askAndWrite(parent, dialogs, proposed,
+                [&](int to) { return suggestedPath(SavedFile::Worksheet, f, to, QStringLiteral(".pdf")); });
+}
+
 }  // namespace trevanos

@@ -22,3 +22,10 @@ gtest_discover_tests(maps_cli_tests NO_PRETTY_VALUES
 add_executable(maps_fuzz_tests maps_fuzz_test.cpp)
 target_link_libraries(maps_fuzz_tests PRIVATE trevanos_export trevanos_maps Qt6::Gui GTest::gtest)
 gtest_discover_tests(maps_fuzz_tests NO_PRETTY_VALUES)
+
+# "Haz tus mapas" clicked on the offscreen platform.
+add_executable(maps_window_tests maps_window_test.cpp window_test_main.cpp)
+target_link_libraries(maps_window_tests PRIVATE trevanos_window trevanos_test_support Qt6::Test Qt6::PrintSupport GTest::gtest)
+# The shared window helpers name the render command, which these tests do not run.
+target_compile_definitions(maps_window_tests PRIVATE TREVANOS_RENDER="$<TARGET_FILE:trevanos-render>")
+gtest_discover_tests(maps_window_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)

@@ -44,7 +44,8 @@ constexpr QSize kFirstSize(1240, 760);
 // The levels' canvas a little smaller than the main window's, for the
 // editor and the points to stand beside it.
 constexpr double kCanvasShare = 0.8;
-constexpr int kFirstLevel = 4;
+// Deep enough for the levels to look like the points, where the set allows it.
+constexpr int kFirstLevel = 6;
 constexpr std::uint64_t kFirstSeed = 2024;
 constexpr int kMaxSeed = 999'999'999;
 // Enough for the fern's thin leaves to show, few enough to follow a drag.

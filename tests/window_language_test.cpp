@@ -34,6 +34,8 @@
 #include "window/generator/generator_action.h"
 #include "window/chaos/chaos_action.h"
 #include "window/chaos/chaos_window.h"
+#include "window/maps/maps_action.h"
+#include "window/maps/maps_window.h"
 #include "window/generator/generator_window.h"
 #include "window/language_menu.h"
 #include "window/layout_table.h"
@@ -474,7 +476,8 @@ void expectDistinctDialogKeys(const std::function<void()>& ask, const std::strin
 }
 
 // Every menu and dialog of the window, of "Haz tu fractal", of "Juego del
-// caos" and of "Compartir", and Medidas on each of its tabs, in every language.
+// caos", of "Haz tus mapas" and of "Compartir", and Medidas on each of its
+// tabs, in every language.
 TEST_P(EveryLanguage, MenusAndDialogsGiveEachAccessKeyOnce)
 {
     ShownWindow w;
@@ -485,11 +488,13 @@ TEST_P(EveryLanguage, MenusAndDialogsGiveEachAccessKeyOnce)
     GeneratorWindow& generator = w.window.generatorAction().openWindow();
     generator.openMeasures();
     ChaosWindow& chaos = w.window.chaosAction().openWindow();
+    MapsWindow& maps = w.window.mapsAction().openWindow();
     const Speaking language(GetParam());
     const std::string code = GetParam();
     expectDistinctWindowKeys(w.window, code + ", the window");
     expectDistinctWindowKeys(generator, code + ", Haz tu fractal");
     expectDistinctWindowKeys(chaos, code + ", Juego del caos");
+    expectDistinctWindowKeys(maps, code + ", Haz tus mapas");
     for (MeasuresWindow* m : {medidas, generator.measuresWindow()}) {
         ASSERT_NE(m, nullptr);
         for (int tab = 0; tab < m->tabs()->count(); ++tab) {

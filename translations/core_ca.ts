@@ -625,6 +625,10 @@
         <source>El archivo no es texto UTF-8: un conjunto de mapas de trevanos es un texto JSON.</source>
         <translation>El fitxer no és text UTF-8: un conjunt de mapes del trevanos és un text JSON.</translation>
     </message>
+    <message>
+        <source>No se pudo guardar el conjunto de mapas en «%1»: %2.</source>
+        <translation>No s&apos;ha pogut desar el conjunt de mapes a «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>

@@ -625,6 +625,10 @@
         <source>El archivo no es texto UTF-8: un conjunto de mapas de trevanos es un texto JSON.</source>
         <translation>The file is not UTF-8 text: a trevanos set of maps is a JSON text.</translation>
     </message>
+    <message>
+        <source>No se pudo guardar el conjunto de mapas en «%1»: %2.</source>
+        <translation>Could not save the set of maps to “%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>

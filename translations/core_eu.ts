@@ -625,6 +625,10 @@
         <source>El archivo no es texto UTF-8: un conjunto de mapas de trevanos es un texto JSON.</source>
         <translation>Fitxategia ez da UTF-8 testua: trevanos-en mapa multzoa JSON testu bat da.</translation>
     </message>
+    <message>
+        <source>No se pudo guardar el conjunto de mapas en «%1»: %2.</source>
+        <translation>Ezin izan da mapen multzoa «%1» fitxategian gorde: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>

@@ -625,6 +625,10 @@
         <source>El archivo no es texto UTF-8: un conjunto de mapas de trevanos es un texto JSON.</source>
         <translation>O ficheiro non é texto UTF-8: un conxunto de mapas do trevanos é un texto JSON.</translation>
     </message>
+    <message>
+        <source>No se pudo guardar el conjunto de mapas en «%1»: %2.</source>
+        <translation>Non se puido gardar o conxunto de mapas en «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>GeneratorMeasures</name>

@@ -636,6 +636,144 @@
         </message>
     </context>
     <context>
+        <name>MapsAction</name>
+        <message>
+            <source>Haz t&amp;us mapas…</source>
+            <translation>Fes els teus mapes…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MapsWindow</name>
+        <message>
+            <source>Elige uno…</source>
+            <translation>Tria&apos;n un…</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplos:</source>
+            <translation>&amp;Exemples:</translation>
+        </message>
+        <message>
+            <source>&amp;Abrir…</source>
+            <translation>&amp;Obre…</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar…</source>
+            <translation>&amp;Desa…</translation>
+        </message>
+        <message>
+            <source>Deshacer</source>
+            <translation>Desfés</translation>
+        </message>
+        <message>
+            <source>Rehacer</source>
+            <translation>Refés</translation>
+        </message>
+        <message>
+            <source>Añadir &amp;mapa</source>
+            <translation>Afegeix un &amp;mapa</translation>
+        </message>
+        <message>
+            <source>&amp;Quitar mapa</source>
+            <translation>&amp;Treu el mapa</translation>
+        </message>
+        <message>
+            <source>&amp;Probabilidad:</source>
+            <extracomment>Of the map chosen on the editor: how likely the game is to choose it at each move.</extracomment>
+            <translation>&amp;Probabilitat:</translation>
+        </message>
+        <message>
+            <source>Según el á&amp;rea</source>
+            <extracomment>Every map&apos;s probability in proportion to its area again.</extracomment>
+            <translation>Segons l&apos;à&amp;rea</translation>
+        </message>
+        <message>
+            <source>&amp;Semilla:</source>
+            <translation>&amp;Llavor:</translation>
+        </message>
+        <message>
+            <source>&amp;Otra tirada</source>
+            <translation>&amp;Una altra tirada</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Los puntos del juego del caos&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Els punts del joc del caos&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Los mapas nivel a nivel&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Els mapes nivell a nivell&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Cada punto se mueve con un mapa elegido al azar. El nivel n pone el cuadrado en cada combinación de n mapas: cuanto más alto el nivel, más se acerca a la figura que llenan los puntos.</source>
+            <extracomment>Under the points and the levels, side by side.</extracomment>
+            <translation>Cada punt es mou amb un mapa triat a l&apos;atzar. El nivell n posa el quadrat a cada combinació de n mapes: com més alt és el nivell, més s&apos;acosta a la figura que omplen els punts.</translation>
+        </message>
+        <message>
+            <source>Cada mapa lleva el cuadrado de puntos a su paralelogramo. Arrastra una esquina para moverla o el interior para mover el mapa entero; el botón derecho lo quita.</source>
+            <translation>Cada mapa porta el quadrat de punts al seu paral·lelogram. Arrossega una cantonada per moure-la o l&apos;interior per moure el mapa sencer; el botó dret el treu.</translation>
+        </message>
+        <message>
+            <source>Medidas y &amp;cajas</source>
+            <translation>Mesures i &amp;capses</translation>
+        </message>
+        <message>
+            <source>&amp;Medidas</source>
+            <translation>&amp;Mesures</translation>
+        </message>
+        <message>
+            <source>&amp;Hoja de trabajo…</source>
+            <translation>Full de tre&amp;ball…</translation>
+        </message>
+        <message>
+            <source>Nivel anterior (-)</source>
+            <translation>Nivell anterior (-)</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente (+)</source>
+            <translation>Nivell següent (+)</translation>
+        </message>
+        <message>
+            <source>Mapas</source>
+            <translation>Mapes</translation>
+        </message>
+        <message>
+            <source>Los puntos del juego del caos</source>
+            <translation>Els punts del joc del caos</translation>
+        </message>
+        <message>
+            <source>Los mapas nivel a nivel</source>
+            <translation>Els mapes nivell a nivell</translation>
+        </message>
+        <message>
+            <source>Haz tus mapas: %1</source>
+            <translation>Fes els teus mapes: %1</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2</source>
+            <translation>Nivell %1 de %2</translation>
+        </message>
+        <message>
+            <source>%1 Mapa %2: el %3 % de los puntos, probabilidad %4 %</source>
+            <extracomment>%1 is a coloured square, %2 the map&apos;s number, %3 and %4 percentages.</extracomment>
+            <translation>%1 Mapa %2: el %3 % dels punts, probabilitat %4 %</translation>
+        </message>
+        <message>
+            <source>Todos los mapas llevan el cuadrado a un punto: no hay dimensión que calcular.</source>
+            <translation>Tots els mapes porten el quadrat a un punt: no hi ha dimensió per calcular.</translation>
+        </message>
+        <message>
+            <source>Abrir un conjunto de mapas</source>
+            <translation>Obre un conjunt de mapes</translation>
+        </message>
+        <message>
+            <source>Conjunto de mapas de trevanos (*.json)</source>
+            <translation>Conjunt de mapes del trevanos (*.json)</translation>
+        </message>
+        <message>
+            <source>Guardar el conjunto de mapas</source>
+            <translation>Desa el conjunt de mapes</translation>
+        </message>
+    </context>
+    <context>
         <name>MeasureActions</name>
         <message>
             <source>&amp;Medidas</source>

@@ -636,6 +636,144 @@
         </message>
     </context>
     <context>
+        <name>MapsAction</name>
+        <message>
+            <source>Haz t&amp;us mapas…</source>
+            <translation>Make yo&amp;ur own maps…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MapsWindow</name>
+        <message>
+            <source>Elige uno…</source>
+            <translation>Choose one…</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplos:</source>
+            <translation>&amp;Examples:</translation>
+        </message>
+        <message>
+            <source>&amp;Abrir…</source>
+            <translation>&amp;Open…</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar…</source>
+            <translation>&amp;Save…</translation>
+        </message>
+        <message>
+            <source>Deshacer</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Rehacer</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>Añadir &amp;mapa</source>
+            <translation>Add a &amp;map</translation>
+        </message>
+        <message>
+            <source>&amp;Quitar mapa</source>
+            <translation>&amp;Remove map</translation>
+        </message>
+        <message>
+            <source>&amp;Probabilidad:</source>
+            <extracomment>Of the map chosen on the editor: how likely the game is to choose it at each move.</extracomment>
+            <translation>&amp;Probability:</translation>
+        </message>
+        <message>
+            <source>Según el á&amp;rea</source>
+            <extracomment>Every map&apos;s probability in proportion to its area again.</extracomment>
+            <translation>By &amp;area</translation>
+        </message>
+        <message>
+            <source>&amp;Semilla:</source>
+            <translation>See&amp;d:</translation>
+        </message>
+        <message>
+            <source>&amp;Otra tirada</source>
+            <translation>Another ro&amp;ll</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Los puntos del juego del caos&lt;/b&gt;</source>
+            <translation>&lt;b&gt;The points of the chaos game&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Los mapas nivel a nivel&lt;/b&gt;</source>
+            <translation>&lt;b&gt;The maps level by level&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Cada punto se mueve con un mapa elegido al azar. El nivel n pone el cuadrado en cada combinación de n mapas: cuanto más alto el nivel, más se acerca a la figura que llenan los puntos.</source>
+            <extracomment>Under the points and the levels, side by side.</extracomment>
+            <translation>Each point moves by a map chosen at random. Level n puts the square through every combination of n maps: the higher the level, the closer it comes to the figure the points fill.</translation>
+        </message>
+        <message>
+            <source>Cada mapa lleva el cuadrado de puntos a su paralelogramo. Arrastra una esquina para moverla o el interior para mover el mapa entero; el botón derecho lo quita.</source>
+            <translation>Each map takes the dotted square to its parallelogram. Drag a corner to move it, or the inside to move the whole map; the right button removes it.</translation>
+        </message>
+        <message>
+            <source>Medidas y &amp;cajas</source>
+            <translation>Measures and &amp;boxes</translation>
+        </message>
+        <message>
+            <source>&amp;Medidas</source>
+            <translation>&amp;Measures</translation>
+        </message>
+        <message>
+            <source>&amp;Hoja de trabajo…</source>
+            <translation>Wor&amp;ksheet…</translation>
+        </message>
+        <message>
+            <source>Nivel anterior (-)</source>
+            <translation>Previous level (-)</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente (+)</source>
+            <translation>Next level (+)</translation>
+        </message>
+        <message>
+            <source>Mapas</source>
+            <translation>Maps</translation>
+        </message>
+        <message>
+            <source>Los puntos del juego del caos</source>
+            <translation>The points of the chaos game</translation>
+        </message>
+        <message>
+            <source>Los mapas nivel a nivel</source>
+            <translation>The maps level by level</translation>
+        </message>
+        <message>
+            <source>Haz tus mapas: %1</source>
+            <translation>Make your own maps: %1</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2</source>
+            <translation>Level %1 of %2</translation>
+        </message>
+        <message>
+            <source>%1 Mapa %2: el %3 % de los puntos, probabilidad %4 %</source>
+            <extracomment>%1 is a coloured square, %2 the map&apos;s number, %3 and %4 percentages.</extracomment>
+            <translation>%1 Map %2: %3% of the points, probability %4%</translation>
+        </message>
+        <message>
+            <source>Todos los mapas llevan el cuadrado a un punto: no hay dimensión que calcular.</source>
+            <translation>Every map takes the square to a single point: there is no dimension to work out.</translation>
+        </message>
+        <message>
+            <source>Abrir un conjunto de mapas</source>
+            <translation>Open a set of maps</translation>
+        </message>
+        <message>
+            <source>Conjunto de mapas de trevanos (*.json)</source>
+            <translation>trevanos set of maps (*.json)</translation>
+        </message>
+        <message>
+            <source>Guardar el conjunto de mapas</source>
+            <translation>Save the set of maps</translation>
+        </message>
+    </context>
+    <context>
         <name>MeasureActions</name>
         <message>
             <source>&amp;Medidas</source>

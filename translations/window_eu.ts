@@ -636,6 +636,144 @@
         </message>
     </context>
     <context>
+        <name>MapsAction</name>
+        <message>
+            <source>Haz t&amp;us mapas…</source>
+            <translation>Egin zure mapak…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MapsWindow</name>
+        <message>
+            <source>Elige uno…</source>
+            <translation>Aukeratu bat…</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplos:</source>
+            <translation>&amp;Adibideak:</translation>
+        </message>
+        <message>
+            <source>&amp;Abrir…</source>
+            <translation>&amp;Ireki…</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar…</source>
+            <translation>&amp;Gorde…</translation>
+        </message>
+        <message>
+            <source>Deshacer</source>
+            <translation>Desegin</translation>
+        </message>
+        <message>
+            <source>Rehacer</source>
+            <translation>Berregin</translation>
+        </message>
+        <message>
+            <source>Añadir &amp;mapa</source>
+            <translation>Gehitu &amp;mapa</translation>
+        </message>
+        <message>
+            <source>&amp;Quitar mapa</source>
+            <translation>&amp;Kendu mapa</translation>
+        </message>
+        <message>
+            <source>&amp;Probabilidad:</source>
+            <extracomment>Of the map chosen on the editor: how likely the game is to choose it at each move.</extracomment>
+            <translation>&amp;Probabilitatea:</translation>
+        </message>
+        <message>
+            <source>Según el á&amp;rea</source>
+            <extracomment>Every map&apos;s probability in proportion to its area again.</extracomment>
+            <translation>Azaleraren a&amp;rabera</translation>
+        </message>
+        <message>
+            <source>&amp;Semilla:</source>
+            <translation>Ha&amp;zia:</translation>
+        </message>
+        <message>
+            <source>&amp;Otra tirada</source>
+            <translation>Beste &amp;tirada</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Los puntos del juego del caos&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Kaosaren jokoko puntuak&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Los mapas nivel a nivel&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Mapak mailaz maila&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Cada punto se mueve con un mapa elegido al azar. El nivel n pone el cuadrado en cada combinación de n mapas: cuanto más alto el nivel, más se acerca a la figura que llenan los puntos.</source>
+            <extracomment>Under the points and the levels, side by side.</extracomment>
+            <translation>Puntu bakoitza ausaz aukeratutako mapa batekin mugitzen da. n mailak karratua n maparen konbinazio bakoitzean jartzen du: zenbat eta maila handiagoa, orduan eta gehiago hurbiltzen da puntuek betetzen duten irudira.</translation>
+        </message>
+        <message>
+            <source>Cada mapa lleva el cuadrado de puntos a su paralelogramo. Arrastra una esquina para moverla o el interior para mover el mapa entero; el botón derecho lo quita.</source>
+            <translation>Mapa bakoitzak puntuzko karratua bere paralelogramora eramaten du. Arrastatu izkina bat hura mugitzeko, edo barrualdea mapa osoa mugitzeko; eskuineko botoiak kentzen du.</translation>
+        </message>
+        <message>
+            <source>Medidas y &amp;cajas</source>
+            <translation>Neurriak eta k&amp;utxak</translation>
+        </message>
+        <message>
+            <source>&amp;Medidas</source>
+            <translation>&amp;Neurriak</translation>
+        </message>
+        <message>
+            <source>&amp;Hoja de trabajo…</source>
+            <translation>&amp;Lan-fitxa…</translation>
+        </message>
+        <message>
+            <source>Nivel anterior (-)</source>
+            <translation>Aurreko maila (-)</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente (+)</source>
+            <translation>Hurrengo maila (+)</translation>
+        </message>
+        <message>
+            <source>Mapas</source>
+            <translation>Mapak</translation>
+        </message>
+        <message>
+            <source>Los puntos del juego del caos</source>
+            <translation>Kaosaren jokoko puntuak</translation>
+        </message>
+        <message>
+            <source>Los mapas nivel a nivel</source>
+            <translation>Mapak mailaz maila</translation>
+        </message>
+        <message>
+            <source>Haz tus mapas: %1</source>
+            <translation>Egin zure mapak: %1</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2</source>
+            <translation>%1. maila, %2 mailatatik</translation>
+        </message>
+        <message>
+            <source>%1 Mapa %2: el %3 % de los puntos, probabilidad %4 %</source>
+            <extracomment>%1 is a coloured square, %2 the map&apos;s number, %3 and %4 percentages.</extracomment>
+            <translation>%1 %2. mapa: puntuen % %3, probabilitatea % %4</translation>
+        </message>
+        <message>
+            <source>Todos los mapas llevan el cuadrado a un punto: no hay dimensión que calcular.</source>
+            <translation>Mapa guztiek karratua puntu batera eramaten dute: ez dago dimentsiorik kalkulatzeko.</translation>
+        </message>
+        <message>
+            <source>Abrir un conjunto de mapas</source>
+            <translation>Ireki mapen multzo bat</translation>
+        </message>
+        <message>
+            <source>Conjunto de mapas de trevanos (*.json)</source>
+            <translation>trevanos-en mapen multzoa (*.json)</translation>
+        </message>
+        <message>
+            <source>Guardar el conjunto de mapas</source>
+            <translation>Gorde mapen multzoa</translation>
+        </message>
+    </context>
+    <context>
         <name>MeasureActions</name>
         <message>
             <source>&amp;Medidas</source>

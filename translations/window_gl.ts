@@ -636,6 +636,144 @@
         </message>
     </context>
     <context>
+        <name>MapsAction</name>
+        <message>
+            <source>Haz t&amp;us mapas…</source>
+            <translation>Fai os te&amp;us mapas…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MapsWindow</name>
+        <message>
+            <source>Elige uno…</source>
+            <translation>Escolle un…</translation>
+        </message>
+        <message>
+            <source>&amp;Ejemplos:</source>
+            <translation>&amp;Exemplos:</translation>
+        </message>
+        <message>
+            <source>&amp;Abrir…</source>
+            <translation>&amp;Abrir…</translation>
+        </message>
+        <message>
+            <source>&amp;Guardar…</source>
+            <translation>&amp;Gardar…</translation>
+        </message>
+        <message>
+            <source>Deshacer</source>
+            <translation>Desfacer</translation>
+        </message>
+        <message>
+            <source>Rehacer</source>
+            <translation>Refacer</translation>
+        </message>
+        <message>
+            <source>Añadir &amp;mapa</source>
+            <translation>Engadir &amp;mapa</translation>
+        </message>
+        <message>
+            <source>&amp;Quitar mapa</source>
+            <translation>&amp;Quitar mapa</translation>
+        </message>
+        <message>
+            <source>&amp;Probabilidad:</source>
+            <extracomment>Of the map chosen on the editor: how likely the game is to choose it at each move.</extracomment>
+            <translation>&amp;Probabilidade:</translation>
+        </message>
+        <message>
+            <source>Según el á&amp;rea</source>
+            <extracomment>Every map&apos;s probability in proportion to its area again.</extracomment>
+            <translation>Segundo a á&amp;rea</translation>
+        </message>
+        <message>
+            <source>&amp;Semilla:</source>
+            <translation>&amp;Semente:</translation>
+        </message>
+        <message>
+            <source>&amp;Otra tirada</source>
+            <translation>&amp;Outra tirada</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Los puntos del juego del caos&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Os puntos do xogo do caos&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Los mapas nivel a nivel&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Os mapas nivel a nivel&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Cada punto se mueve con un mapa elegido al azar. El nivel n pone el cuadrado en cada combinación de n mapas: cuanto más alto el nivel, más se acerca a la figura que llenan los puntos.</source>
+            <extracomment>Under the points and the levels, side by side.</extracomment>
+            <translation>Cada punto móvese cun mapa escollido ao chou. O nivel n pon o cadrado en cada combinación de n mapas: canto máis alto é o nivel, máis se achega á figura que enchen os puntos.</translation>
+        </message>
+        <message>
+            <source>Cada mapa lleva el cuadrado de puntos a su paralelogramo. Arrastra una esquina para moverla o el interior para mover el mapa entero; el botón derecho lo quita.</source>
+            <translation>Cada mapa leva o cadrado de puntos ao seu paralelogramo. Arrastra unha esquina para movela ou o interior para mover o mapa enteiro; o botón dereito quítao.</translation>
+        </message>
+        <message>
+            <source>Medidas y &amp;cajas</source>
+            <translation>Medidas e &amp;caixas</translation>
+        </message>
+        <message>
+            <source>&amp;Medidas</source>
+            <translation>&amp;Medidas</translation>
+        </message>
+        <message>
+            <source>&amp;Hoja de trabajo…</source>
+            <translation>Folla de tra&amp;ballo…</translation>
+        </message>
+        <message>
+            <source>Nivel anterior (-)</source>
+            <translation>Nivel anterior (-)</translation>
+        </message>
+        <message>
+            <source>Nivel siguiente (+)</source>
+            <translation>Nivel seguinte (+)</translation>
+        </message>
+        <message>
+            <source>Mapas</source>
+            <translation>Mapas</translation>
+        </message>
+        <message>
+            <source>Los puntos del juego del caos</source>
+            <translation>Os puntos do xogo do caos</translation>
+        </message>
+        <message>
+            <source>Los mapas nivel a nivel</source>
+            <translation>Os mapas nivel a nivel</translation>
+        </message>
+        <message>
+            <source>Haz tus mapas: %1</source>
+            <translation>Fai os teus mapas: %1</translation>
+        </message>
+        <message>
+            <source>Nivel %1 de %2</source>
+            <translation>Nivel %1 de %2</translation>
+        </message>
+        <message>
+            <source>%1 Mapa %2: el %3 % de los puntos, probabilidad %4 %</source>
+            <extracomment>%1 is a coloured square, %2 the map&apos;s number, %3 and %4 percentages.</extracomment>
+            <translation>%1 Mapa %2: o %3 % dos puntos, probabilidade %4 %</translation>
+        </message>
+        <message>
+            <source>Todos los mapas llevan el cuadrado a un punto: no hay dimensión que calcular.</source>
+            <translation>Todos os mapas levan o cadrado a un punto: non hai dimensión que calcular.</translation>
+        </message>
+        <message>
+            <source>Abrir un conjunto de mapas</source>
+            <translation>Abrir un conxunto de mapas</translation>
+        </message>
+        <message>
+            <source>Conjunto de mapas de trevanos (*.json)</source>
+            <translation>Conxunto de mapas do trevanos (*.json)</translation>
+        </message>
+        <message>
+            <source>Guardar el conjunto de mapas</source>
+            <translation>Gardar o conxunto de mapas</translation>
+        </message>
+    </context>
+    <context>
         <name>MeasureActions</name>
         <message>
             <source>&amp;Medidas</source>

@@ -18,7 +18,7 @@ MapsAction::~MapsAction() = default;
 
 void MapsAction::retranslate()
 {
-    open_.setText(QCoreApplication::translate("MapsAction", "Haz tus &mapas…"));
+    open_.setText(QCoreApplication::translate("MapsAction", "Haz t&us mapas…"));
 }
 
 MapsWindow& MapsAction::openWindow()

@@ -432,8 +432,8 @@ QString MapsWindow::numbersText() const
 void MapsWindow::showNumbers()
 {
     const CoreText note = MapsFractal(editor_->maps()).measuresNote();
-    dimension_->setText(note.empty() ? QCoreApplication::translate("MapsWindow", "Ningún mapa tiene área: no hay "
-                                                                                 "dimensión que calcular.")
+    dimension_->setText(note.empty() ? QCoreApplication::translate("MapsWindow", "Todos los mapas llevan el cuadrado a "
+                                                                                 "un punto: no hay dimensión que calcular.")
                                      : spokenText(note));
     shares_->setText(numbersText());
 }

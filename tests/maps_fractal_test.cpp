@@ -83,6 +83,24 @@ TEST_P(MapsAsFractal, BoxCountOfADeepLevelFindsTheSet)
     }
 }
 
+// A million points fill the set's boxes down to a pixel of a 1024 mask: their
+// count finds the triangle's dimension within a tenth. The dragon and the
+// Lévy curve cover an area, D = 2, but their ragged edges still show in every
+// box size a mask holds, and the count stays near 1,8 there.
+TEST_P(MapsAsFractal, BoxCountOnAMillionPointsFindsTheDimension)
+{
+    const std::optional<double> exact = similarityDimension(set());
+    if (!exact)
+        GTEST_SKIP() << "no closed form";
+    const BoxCountResult count = pointsBoxCount(set(), 2024, 1'000'000, 1024);
+    if (*exact < 1.99) {
+        EXPECT_NEAR(count.fit.slope, *exact, 0.1);
+    } else {
+        EXPECT_GT(count.fit.slope, 1.7);
+        EXPECT_LT(count.fit.slope, *exact);
+    }
+}
+
 TEST_P(MapsAsFractal, WorksheetIsMadeWithAndWithoutSolutions)
 {
     for (const bool solutions : {false, true}) {

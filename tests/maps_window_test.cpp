@@ -96,6 +96,9 @@ TEST(MapsWindow, APresetShowsItsDimensionAndShares)
     const QString numbers = e.window.numbersText();
     EXPECT_EQ(numbers.count(QStringLiteral("Mapa ")), 3) << numbers.toStdString();
     EXPECT_TRUE(numbers.contains(QStringLiteral("probabilidad 33,3 %"))) << numbers.toStdString();
+    EXPECT_TRUE(e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en los puntos: D ≈ 1,5")) ||
+                e.window.boxCountText().startsWith(QStringLiteral("Contando cajas en los puntos: D ≈ 1,6")))
+        << e.window.boxCountText().toStdString();
     EXPECT_EQ(e.window.presetBox()->currentIndex(), 0) << "the list is ready for another choice";
     e.window.undoAction()->trigger();
     EXPECT_EQ(e.maps(), fern());

@@ -772,6 +772,11 @@
             <source>Guardar el conjunto de mapas</source>
             <translation>Desa el conjunt de mapes</translation>
         </message>
+        <message>
+            <source>Contando cajas en los puntos: D ≈ %1. Medidas cuenta las cajas de los niveles.</source>
+            <extracomment>%1 is the slope of the box count on the chaos game&apos;s points.</extracomment>
+            <translation>Comptant capses als punts: D ≈ %1. Mesures compta les capses dels nivells.</translation>
+        </message>
     </context>
     <context>
         <name>MeasureActions</name>

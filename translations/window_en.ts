@@ -772,6 +772,11 @@
             <source>Guardar el conjunto de mapas</source>
             <translation>Save the set of maps</translation>
         </message>
+        <message>
+            <source>Contando cajas en los puntos: D ≈ %1. Medidas cuenta las cajas de los niveles.</source>
+            <extracomment>%1 is the slope of the box count on the chaos game&apos;s points.</extracomment>
+            <translation>Counting boxes on the points: D ≈ %1. Measures counts the boxes of the levels.</translation>
+        </message>
     </context>
     <context>
         <name>MeasureActions</name>

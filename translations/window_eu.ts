@@ -772,6 +772,11 @@
             <source>Guardar el conjunto de mapas</source>
             <translation>Gorde mapen multzoa</translation>
         </message>
+        <message>
+            <source>Contando cajas en los puntos: D ≈ %1. Medidas cuenta las cajas de los niveles.</source>
+            <extracomment>%1 is the slope of the box count on the chaos game&apos;s points.</extracomment>
+            <translation>Puntuetako kutxak zenbatuta: D ≈ %1. Neurriak leihoak mailetako kutxak zenbatzen ditu.</translation>
+        </message>
     </context>
     <context>
         <name>MeasureActions</name>

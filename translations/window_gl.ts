@@ -772,6 +772,11 @@
             <source>Guardar el conjunto de mapas</source>
             <translation>Gardar o conxunto de mapas</translation>
         </message>
+        <message>
+            <source>Contando cajas en los puntos: D ≈ %1. Medidas cuenta las cajas de los niveles.</source>
+            <extracomment>%1 is the slope of the box count on the chaos game&apos;s points.</extracomment>
+            <translation>Contando caixas nos puntos: D ≈ %1. Medidas conta as caixas dos niveis.</translation>
+        </message>
     </context>
     <context>
         <name>MeasureActions</name>

@@ -9,7 +9,9 @@
 #include "animation/faint_surface.h"
 #include "canvas/translatable.h"
 #include "fractal/count_notes.h"
+#include "maps/chaos_points.h"
 #include "maps/map_levels.h"
+#include "measure/box_mask.h"
 #include "maps/map_presets.h"
 #include "measure/exact_value.h"
 
@@ -183,6 +185,19 @@ MapsPlacement placementOf(const MapSet& set)
     p.originX = kSquareLeft + (kSquareSide - p.scale * b.width()) / 2 - p.scale * b.left;
     p.originY = kSquareTop + (kSquareSide - p.scale * b.height()) / 2 + p.scale * b.top;
     return p;
+}
+
+BoxCountResult pointsBoxCount(const MapSet& set, std::uint64_t seed, std::size_t count, int side)
+{
+    const PixelView view = pictureView(set, side);
+    const std::vector<std::uint8_t> placed = plottedPoints(set, seed, count, view);
+    BoxMask mask(side);
+    for (int y = 0; y < view.height; ++y)
+        for (int x = 0; x < view.width; ++x)
+            if (placed[static_cast<std::size_t>(y) * static_cast<std::size_t>(view.width) + static_cast<std::size_t>(x)])
+                mask.set(x, y, true);
+    // A point is a pixel: the finest piece there is.
+    return countMask(mask, 1, 1);
 }
 
 MapsFractal::MapsFractal(MapSet set) : set_(std::move(set)) {}

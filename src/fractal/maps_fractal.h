@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
@@ -21,6 +23,11 @@ struct MapsPlacement {
 // The box the first levels and the set lie in, fitted and centred in the
 // square the carpet fills.
 MapsPlacement placementOf(const MapSet& set);
+
+// The box count on the chance game's points rather than on a level: the
+// points plotted one pixel each on a mask of that side, fitted as the lab
+// fits a drawing. Enough points leave no box of the set empty.
+BoxCountResult pointsBoxCount(const MapSet& set, std::uint64_t seed, std::size_t count, int side);
 
 // A pupil's set of maps drawn level by level: level n is the unit square
 // under every composition of n maps, the copies of the level before. It

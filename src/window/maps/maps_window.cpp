@@ -50,6 +50,9 @@ constexpr std::uint64_t kFirstSeed = 2024;
 constexpr int kMaxSeed = 999'999'999;
 // Enough for the fern's thin leaves to show, few enough to follow a drag.
 constexpr std::size_t kPoints = 200'000;
+// The mask the points' boxes are counted on: these points still fill its
+// smallest boxes, for sets up to an area's dimension.
+constexpr int kPointsMask = 512;
 
 void setAction(QAction& action, QWidget& owner, const QKeySequence& keys)
 {
@@ -90,6 +93,9 @@ MapsWindow::MapsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     caption_->setWordWrap(true);
     dimension_ = new QLabel(this);
     dimension_->setWordWrap(true);
+    boxes_ = new QLabel(this);
+    boxes_->setTextFormat(Qt::PlainText);
+    boxes_->setWordWrap(true);
     dimension_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     shares_ = new QLabel(this);
     shares_->setWordWrap(true);
@@ -192,7 +198,8 @@ MapsWindow::MapsWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     grid->addWidget(caption_, 3, 1, 1, 2);
     grid->addWidget(status_, 4, 0, 1, 3);
     grid->addWidget(dimension_, 5, 0, 1, 3);
-    grid->addWidget(shares_, 6, 0, 1, 3);
+    grid->addWidget(boxes_, 6, 0, 1, 3);
+    grid->addWidget(shares_, 7, 0, 1, 3);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 1);
@@ -405,6 +412,9 @@ void MapsWindow::replot()
     counted_.assign(set.maps.size(), 0);
     for (const std::uint8_t m : placed.map)
         ++counted_[m];
+    // The count takes a few frames: it waits for the map to be let go.
+    if (!editor_->model().dragging())
+        pointsSlope_ = pointsBoxCount(set, seed(), kPoints, kPointsMask).fit.slope;
     showNumbers();
 }
 
@@ -429,12 +439,21 @@ QString MapsWindow::numbersText() const
     return lines.join(QStringLiteral("<br>"));
 }
 
+QString MapsWindow::boxCountText() const
+{
+    //: %1 is the slope of the box count on the chaos game's points.
+    return QCoreApplication::translate("MapsWindow", "Contando cajas en los puntos: D ≈ %1. Medidas cuenta las cajas "
+                                                     "de los niveles.")
+        .arg(spokenNumber(pointsSlope_, 2));
+}
+
 void MapsWindow::showNumbers()
 {
     const CoreText note = MapsFractal(editor_->maps()).measuresNote();
     dimension_->setText(note.empty() ? QCoreApplication::translate("MapsWindow", "Todos los mapas llevan el cuadrado a "
                                                                                  "un punto: no hay dimensión que calcular.")
                                      : spokenText(note));
+    boxes_->setText(boxCountText());
     shares_->setText(numbersText());
 }
 

@@ -54,6 +54,8 @@ public:
     std::uint64_t seed() const;
     void setSeed(std::uint64_t seed);
     QString numbersText() const;
+    // The box count on the points shown, beside the dimension.
+    QString boxCountText() const;
     QComboBox* presetBox() const { return presets_; }
     QDoubleSpinBox* probabilityBox() const { return probability_; }
     QAction* undoAction() const { return undo_; }
@@ -109,6 +111,7 @@ private:
     QLabel* levelsTitle_;
     QLabel* caption_;
     QLabel* dimension_;
+    QLabel* boxes_;
     QLabel* shares_;
     QLabel* seedLabel_;
     QSpinBox* seed_;
@@ -132,6 +135,7 @@ private:
     std::unique_ptr<FigureActions> actions_;
     std::unique_ptr<ProjectorActions> projector_;
     std::vector<std::int64_t> counted_;  // the points each map placed
+    double pointsSlope_ = 0;
     bool showPrevious_ = false;
     double growth_ = 0;
     int level_ = 1;

@@ -331,8 +331,8 @@ void MapsWindow::growBy(double by)
 {
     growth_ = by;
     const double factor = by * kCanvasShare;
-    const QSize canvasSize(static_cast<int>(std::lround((kFigureCanvasWidth / kTwipsPerPixel + 4) * factor)),
-                           static_cast<int>(std::lround((kFigureCanvasHeight / kTwipsPerPixel + 4) * factor)));
+    const QSize canvasSize(static_cast<int>(std::lround((double{kFigureCanvasWidth} / kTwipsPerPixel + 4) * factor)),
+                           static_cast<int>(std::lround((double{kFigureCanvasHeight} / kTwipsPerPixel + 4) * factor)));
     holder_->setFixedSize(canvasSize);
     canvas_->place(QRect(QPoint(0, 0), canvasSize), factor);
     editor_->setScale(by);

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -170,19 +172,26 @@ Shard fuzzShard()
 // The slowest file is told, for the sanitized run.
 TEST(GeneratorFuzz, AnyGeneratorFileIsDrawnMeasuredCountedAndSheeted)
 {
-    const std::vector<std::string> known = {
+    std::vector<std::string> known = {
         R"({"formato":"trevanos-generador","version":1,"iniciador":"triangulo","puntos":[[16,16],[-16,-16],[16,-16]],)"
         R"("marcas":["reflejar","sustituir","mantener","mantener"]})",
         R"({"formato":"trevanos-generador","version":1,"iniciador":"segmento","puntos":[[0.5,16]],)"
         R"("marcas":["sustituir","sustituir"]})",
         R"({"formato":"trevanos-generador","version":1,"iniciador":"segmento","puntos":[[0.5,1e999]],)"
         R"("marcas":["sustituir","sustituir"]})"};
+    // TREVANOS_FUZZ_FILE runs one file alone: a slow one a long run told of.
+    const char* alone = std::getenv("TREVANOS_FUZZ_FILE");
+    if (alone) {
+        std::ifstream in(alone);
+        ASSERT_TRUE(in) << alone;
+        known = {std::string(std::istreambuf_iterator<char>(in), {})};
+    }
     std::mt19937 random(20261214);
     const Shard shard = fuzzShard();
     int generators = 0, refused = 0, drawn = 0;
     double slowest = 0, slowestCpu = 0;
     std::string slowestFile;
-    for (std::size_t k = 0; generators < generatorCount(); ++k) {
+    for (std::size_t k = 0; generators < generatorCount() && !(alone && k == known.size()); ++k) {
         const std::string file = k < known.size() ? known[k] : randomFile(random);
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t startCpu = std::clock();
@@ -226,7 +235,8 @@ TEST(GeneratorFuzz, AnyGeneratorFileIsDrawnMeasuredCountedAndSheeted)
     }
     std::cout << drawn << " generators drawn, " << refused << " files refused; the slowest took " << slowestCpu
               << " s of processor time (" << slowest << " s by the clock):\n" << slowestFile << "\n";
-    EXPECT_GT(refused, generators / 10);  // the broken files were reached too
+    if (!alone)
+        EXPECT_GT(refused, generators / 10);  // the broken files were reached too
 }
 
 int main(int argc, char** argv)

@@ -164,6 +164,17 @@ protected:
         if (runOpen_)
             handOverRun();
     }
+    // Takes over another surface's pen and current point, as if it had been
+    // given the same calls; neither holds a run still open.
+    void takePenFrom(const Surface& other)
+    {
+        cx_ = other.cx_;
+        cy_ = other.cy_;
+        fore_ = other.fore_;
+        pen_ = other.pen_;
+        width_ = other.width_;
+        style_ = other.style_;
+    }
 
 private:
     static Ink named(Rgb colour) { return {colour, true}; }

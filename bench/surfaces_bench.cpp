@@ -254,6 +254,23 @@ void redrawCanvas(benchmark::State& state, const Subject& figure)
     }
 }
 
+// A level change in the generator's window: the level drawn on the canvas,
+// kept as its calls or whole (the generator and its level), and shown.
+void changeLevel(benchmark::State& state, const GeneratorCase& c, bool whole)
+{
+    const ShownFractal shown{std::make_shared<GeneratorFractal>(loadPreset(c.file)), c.nivel, false};
+    CanvasSurface canvas(canvasView(), kRed);
+    for (auto _ : state) {
+        if (whole)
+            drawWhole(canvas, shown);
+        else
+            shown.fractal->draw(canvas, shown.nivel, false);
+        benchmark::DoNotOptimize(rasterImage(canvas.view()).constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["kept calls"] = static_cast<double>(canvas.drawing().size());
+}
+
 void clearScreen(benchmark::State& state)
 {
     RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, kFitScale, ViewOrigin{0, 0}, kCanvasGrey, kRed);
@@ -285,7 +302,8 @@ public:
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && !fastest))
                 continue;
             const std::string& name = run.run_name.function_name;  // e.g. "alfombra/x1/raster"
-            times_[name] = name.find("/bands") != std::string::npos ? run.GetAdjustedRealTime()
+            const bool threads = name.find("/bands") != std::string::npos || name.find("/level_change") != std::string::npos;
+            times_[name] = threads ? run.GetAdjustedRealTime()
                                                                      : run.GetAdjustedCPUTime();  // ms
         }
     }
@@ -338,6 +356,14 @@ public:
                         static_cast<long long>(strokesAt(loadPreset(c.file), c.nivel)), time(key + "x1/discard"),
                         time(key + "x1/raster"), time(key + "x1/canvas"), time(key + "4k/zoom1"),
                         time(key + "4k/zoom1/bands2"), projected, floor > 0 ? projected / floor : 0.0);
+        }
+        std::printf("\nA level change in the generator's window (drawn on the canvas at scale 1 and shown), in\n"
+                    "ms by the clock on the wall, with the canvas keeping the calls or the generator and level:\n");
+        std::printf("%-11s %9s %9s %12s\n", "generator", "calls", "whole", "whole/calls");
+        for (const GeneratorCase& c : kGenerators) {
+            const std::string key = std::string(c.name) + "/x1/level_change/";
+            std::printf("%-11s %9.3f %9.3f %12.2f\n", c.name, time(key + "calls"), time(key + "whole"),
+                        ratio(key + "whole", key + "calls"));
         }
     }
 
@@ -408,8 +434,14 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     for (const Figure& figure : kFigures)
         registerRows(figureSubject(figure), Rows::All);
-    for (const GeneratorCase& c : kGenerators)
+    for (const GeneratorCase& c : kGenerators) {
         registerRows(generatorSubject(c), Rows::Raster);
+        for (bool whole : {false, true})
+            withFastest(benchmark::RegisterBenchmark(
+                            (std::string(c.name) + "/x1/level_change/" + (whole ? "whole" : "calls")).c_str(),
+                            [&c, whole](benchmark::State& s) { changeLevel(s, c, whole); }))
+                ->UseRealTime();
+    }
     withFastest(benchmark::RegisterBenchmark("clear/4k", clearScreen));
     // Five repetitions unless told otherwise; the tables take the fastest.
     std::vector<char*> arguments(argv, argv + argc);

@@ -6,6 +6,25 @@
 
 namespace trevanos {
 
+namespace {
+
+// Below this many strokes a drawing is drawn on one thread: waking a thread
+// and joining it costs tens of microseconds, about what a curve of this many
+// one-pixel strokes takes, and each band walks the ends of every stroke.
+constexpr std::size_t kBandedFrom = 20000;
+
+}  // namespace
+
+int RasterSurface::bandsFor(std::size_t strokes)
+{
+    return strokes >= kBandedFrom ? BandPool::shared().width() : 1;
+}
+
+void RasterSurface::onDrawWhole(const std::function<void(Surface&)>& draw, std::size_t strokes)
+{
+    drawInBands(bandsFor(strokes), draw);
+}
+
 // Every band is given every call, and walks only the part of each line in its
 // rows: a line's pixels are worked out from its ends alone, so a line cut at
 // a band's edge places there what the whole line places. A band drawn ends

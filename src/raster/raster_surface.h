@@ -86,6 +86,9 @@ public:
     // continued afterwards as `draw` leaves them. `draw` prints nothing, and
     // draws the same calls every time it is called.
     void drawInBands(int bands, const std::function<void(Surface&)>& draw);
+    // The bands a drawing of about that many strokes pays to be cut into:
+    // one for a small one, whose threads would cost more than they save.
+    static int bandsFor(std::size_t strokes);
 
     // Hands the buffer on to another surface; this one must draw no more.
     PixelBuffer giveUpPixels() && { return std::move(buffer_); }
@@ -104,6 +107,7 @@ public:
 
 protected:
     void onClear() override;
+    void onDrawWhole(const std::function<void(Surface&)>& draw, std::size_t strokes) override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
     // Straight to the line, not through another virtual call: the curves are

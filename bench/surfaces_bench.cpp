@@ -18,8 +18,13 @@
 // 8 (2097152), drawn as the generator's window draws them, and a table of
 // their own.
 //
+// The 4K rows at zoom 1 are drawn in one band and in two (the pool's
+// threads), timed by the clock on the wall, as is a level change of the two
+// generators (drawn on the window's canvas and shown) with the canvas keeping
+// the calls or the generator and its level.
+//
 // Heap allocations are counted by replacing operator new: a redraw should
-// need none.
+// need none, but for the few bands of a drawing cut into them.
 
 #include <QGuiApplication>
 #include <QImage>

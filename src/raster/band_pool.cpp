@@ -17,6 +17,7 @@
 
 namespace trevanos {
 
+#if TREVANOS_BAND_THREADS
 namespace {
 
 // More would cut a 4K picture into bands thinner than a pen is wide at the
@@ -24,6 +25,7 @@ namespace {
 constexpr int kMostWorkers = 7;
 
 }  // namespace
+#endif
 
 struct BandPool::State {
     std::mutex running;  // one caller's parts at a time

@@ -276,6 +276,21 @@ void changeLevel(benchmark::State& state, const GeneratorCase& c, bool whole)
     state.counters["kept calls"] = static_cast<double>(canvas.drawing().size());
 }
 
+constexpr int kThresholdLevels[] = {8, 10, 12, 14};
+
+void bandsAtScale1(benchmark::State& state, const Figure& figure, int level, int bands)
+{
+    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
+    const std::function<void(Surface&)> draw = [&figure, level](Surface& s) {
+        drawFigureAsShown(s, figure, Int16(level));
+    };
+    for (auto _ : state) {
+        canvas.drawInBands(bands, draw);
+        finish(canvas);
+        benchmark::ClobberMemory();
+    }
+}
+
 void clearScreen(benchmark::State& state)
 {
     RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, kFitScale, ViewOrigin{0, 0}, kCanvasGrey, kRed);
@@ -307,7 +322,8 @@ public:
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && !fastest))
                 continue;
             const std::string& name = run.run_name.function_name;  // e.g. "alfombra/x1/raster"
-            const bool threads = name.find("/bands") != std::string::npos || name.find("/level_change") != std::string::npos;
+            const bool threads = name.find("/bands") != std::string::npos ||
+                                 name.find("/level_change") != std::string::npos;
             times_[name] = threads ? run.GetAdjustedRealTime()
                                                                      : run.GetAdjustedCPUTime();  // ms
         }
@@ -361,6 +377,13 @@ public:
                         static_cast<long long>(strokesAt(loadPreset(c.file), c.nivel)), time(key + "x1/discard"),
                         time(key + "x1/raster"), time(key + "x1/canvas"), time(key + "4k/zoom1"),
                         time(key + "4k/zoom1/bands2"), projected, floor > 0 ? projected / floor : 0.0);
+        }
+        std::printf("\nThe dragon curve on the window's canvas at scale 1, in ms by the clock on the wall:\n");
+        std::printf("%-11s %9s %9s %9s %12s\n", "level", "strokes", "1 band", "2 bands", "2 bands/1");
+        for (int level : kThresholdLevels) {
+            const std::string key = "threshold/dragon" + std::to_string(level) + "/bands";
+            std::printf("%-11d %9d %9.3f %9.3f %12.2f\n", level, 1 << level, time(key + "1"), time(key + "2"),
+                        ratio(key + "2", key + "1"));
         }
         std::printf("\nA level change in the generator's window (drawn on the canvas at scale 1 and shown), in\n"
                     "ms by the clock on the wall, with the canvas keeping the calls or the generator and level:\n");
@@ -448,6 +471,17 @@ int main(int argc, char** argv)
                 ->UseRealTime();
     }
     withFastest(benchmark::RegisterBenchmark("clear/4k", clearScreen));
+    // Where two bands start to pay: the dragon curve's levels, 2^level
+    // strokes, on the window's canvas at scale 1.
+    const Figure& dragon = *figureByCode(static_cast<int>(FigureId::Dragon));
+    for (int level : kThresholdLevels)
+        for (int bands : {1, 2})
+            withFastest(benchmark::RegisterBenchmark(("threshold/dragon" + std::to_string(level) + "/bands" +
+                                                      std::to_string(bands)).c_str(),
+                                                     [&dragon, level, bands](benchmark::State& s) {
+                                                         bandsAtScale1(s, dragon, level, bands);
+                                                     }))
+                ->UseRealTime();
     // Five repetitions unless told otherwise; the tables take the fastest.
     std::vector<char*> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";

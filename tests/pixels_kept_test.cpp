@@ -97,6 +97,10 @@ TEST(KeptWhole, DrawsAsItsCallsKept)
             c->show(wholeCanvas());
         }
         EXPECT_TRUE(samePixels(whole, calls));
+        // A 4K screen's view, drawn in bands where the machine has cores for them.
+        for (CanvasSurface* c : {&whole, &calls})
+            c->show(std::make_unique<RasterSurface>(PixelSize{3840, 2160}, 5.0, ViewOrigin{0, 0}, kCanvasGrey, kRed));
+        EXPECT_TRUE(samePixels(whole, calls));
         EXPECT_EQ(traced(whole.drawing()), traced(calls.drawing()));
     }
 }

@@ -24,7 +24,7 @@ void CanvasSurface::show(std::unique_ptr<RasterSurface> view)
         if (drawing_.prints())
             drawing_.replay(*view_);
         else
-            view_->drawInBands(RasterSurface::bandsFor(drawing_.strokes()),
+            view_->drawInBands(view_->bandsFor(drawing_.strokes()),
                                [this](Surface& s) { drawing_.replay(s); });
         return;
     }

@@ -8,16 +8,21 @@ namespace trevanos {
 
 namespace {
 
-// Below this many strokes a drawing is drawn on one thread: waking a thread
-// and joining it costs tens of microseconds, about what a curve of this many
-// one-pixel strokes takes, and each band walks the ends of every stroke.
+// Each band walks the ends of every stroke, and a stroke a pixel or two long
+// costs about as much to pass by as to draw: on the window's canvas two bands
+// took each as long as one did the whole, and only pictures of a 4K screen's
+// size, whose strokes are longer, saved a tenth to a third with both cores
+// idle. Busy cores make any split slower. Below these a picture is drawn on
+// one thread.
 constexpr std::size_t kBandedFrom = 20000;
+constexpr long long kBandedPixels = 3840LL * 2160;
 
 }  // namespace
 
-int RasterSurface::bandsFor(std::size_t strokes)
+int RasterSurface::bandsFor(std::size_t strokes) const
 {
-    return strokes >= kBandedFrom ? BandPool::shared().width() : 1;
+    const long long pixels = static_cast<long long>(width_) * (bottom_ - top_ + 1);
+    return strokes >= kBandedFrom && pixels >= kBandedPixels ? BandPool::shared().width() : 1;
 }
 
 void RasterSurface::onDrawWhole(const std::function<void(Surface&)>& draw, std::size_t strokes)

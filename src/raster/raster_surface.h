@@ -86,9 +86,9 @@ public:
     // continued afterwards as `draw` leaves them. `draw` prints nothing, and
     // draws the same calls every time it is called.
     void drawInBands(int bands, const std::function<void(Surface&)>& draw);
-    // The bands a drawing of about that many strokes pays to be cut into:
-    // one for a small one, whose threads would cost more than they save.
-    static int bandsFor(std::size_t strokes);
+    // The bands a drawing of about that many strokes on this surface pays to
+    // be cut into: one for a small one, whose threads cost more than they save.
+    int bandsFor(std::size_t strokes) const;
 
     // Hands the buffer on to another surface; this one must draw no more.
     PixelBuffer giveUpPixels() && { return std::move(buffer_); }

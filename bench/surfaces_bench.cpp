@@ -18,8 +18,13 @@
 // 8 (2097152), drawn as the generator's window draws them, and a table of
 // their own.
 //
+// The 4K rows at zoom 1 are drawn in one band and in two (the pool's
+// threads), timed by the clock on the wall, as is a level change of the two
+// generators (drawn on the window's canvas and shown) with the canvas keeping
+// the calls or the generator and its level.
+//
 // Heap allocations are counted by replacing operator new: a redraw should
-// need none.
+// need none, but for the few bands of a drawing cut into them.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -41,6 +46,7 @@
 #include "common/int16.h"
 #include "figures/figure_table.h"
 #include "picture/painter_surface.h"
+#include "raster/band_pool.h"
 #include "raster/raster_surface.h"
 #include "animation/figure_as_shown.h"
 #include "canvas/drawing.h"
@@ -181,7 +187,7 @@ void drawFigureInto(benchmark::State& state, const Subject& figure, Kind kind, d
 
 // A full-screen view at a zoom: the whole canvas at zoom 1, the middle of the
 // figure square nearer in.
-void drawFigureOnScreen(benchmark::State& state, const Subject& figure, int zoom)
+void drawFigureOnScreen(benchmark::State& state, const Subject& figure, int zoom, int bands = 1)
 {
     const double scale = kFitScale * zoom;
     const double twipsPerPixel = kTwipsPerPixel / scale;
@@ -189,7 +195,14 @@ void drawFigureOnScreen(benchmark::State& state, const Subject& figure, int zoom
                                      : QPointF(kSquareCentreX - kScreenWidth / 2.0 * twipsPerPixel,
                                                kSquareCentreY - kScreenHeight / 2.0 * twipsPerPixel);
     RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, scale, viewOrigin(origin), kCanvasGrey, kRed);
-    timeRedraws(state, screen, figure);
+    if (bands == 1) {
+        timeRedraws(state, screen, figure);
+        return;
+    }
+    const Subject inBands{figure.name, [&figure, bands](Surface& canvas) {
+                              static_cast<RasterSurface&>(canvas).drawInBands(bands, figure.draw);
+                          }};
+    timeRedraws(state, screen, inBands);
 }
 
 // What the projector does when the figure or the level changes: a picture
@@ -246,6 +259,38 @@ void redrawCanvas(benchmark::State& state, const Subject& figure)
     }
 }
 
+// A level change in the generator's window: the level drawn on the canvas,
+// kept as its calls or whole (the generator and its level), and shown.
+void changeLevel(benchmark::State& state, const GeneratorCase& c, bool whole)
+{
+    const ShownFractal shown{std::make_shared<GeneratorFractal>(loadPreset(c.file)), c.nivel, false};
+    CanvasSurface canvas(canvasView(), kRed);
+    for (auto _ : state) {
+        if (whole)
+            drawWhole(canvas, shown);
+        else
+            shown.fractal->draw(canvas, shown.nivel, false);
+        benchmark::DoNotOptimize(rasterImage(canvas.view()).constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["kept calls"] = static_cast<double>(canvas.drawing().size());
+}
+
+constexpr int kThresholdLevels[] = {8, 10, 12, 14};
+
+void bandsAtScale1(benchmark::State& state, const Figure& figure, int level, int bands)
+{
+    RasterSurface canvas(kFigureCanvasWidth, kFigureCanvasHeight, 1.0, kCanvasGrey, kRed);
+    const std::function<void(Surface&)> draw = [&figure, level](Surface& s) {
+        drawFigureAsShown(s, figure, Int16(level));
+    };
+    for (auto _ : state) {
+        canvas.drawInBands(bands, draw);
+        finish(canvas);
+        benchmark::ClobberMemory();
+    }
+}
+
 void clearScreen(benchmark::State& state)
 {
     RasterSurface screen(PixelSize{kScreenWidth, kScreenHeight}, kFitScale, ViewOrigin{0, 0}, kCanvasGrey, kRed);
@@ -276,7 +321,11 @@ public:
             const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && !fastest))
                 continue;
-            times_[run.run_name.function_name] = run.GetAdjustedCPUTime();  // ms, e.g. "alfombra/x1/raster"
+            const std::string& name = run.run_name.function_name;  // e.g. "alfombra/x1/raster"
+            const bool threads = name.find("/bands") != std::string::npos ||
+                                 name.find("/level_change") != std::string::npos;
+            times_[name] = threads ? run.GetAdjustedRealTime()
+                                                                     : run.GetAdjustedCPUTime();  // ms
         }
     }
 
@@ -300,31 +349,59 @@ public:
         std::printf("\nRaster redraw on a %d x %d screen (scale %.3f at zoom 1), in ms:\n", kScreenWidth,
                     kScreenHeight, kFitScale);
         const double floor = time("clear/4k");
-        std::printf("%-11s %9s %9s %9s %10s %12s\n", "figure", "zoom 1", "zoom 8", "zoom 64", "projector",
-                    "x clear");
+        std::printf("%-11s %9s %9s %9s %9s %9s %10s %12s %12s\n", "figure", "zoom 1", "1 band", "2 bands", "zoom 8",
+                    "zoom 64", "projector", "x clear", "2 bands/1");
         for (const Figure& f : kFigures) {
-            std::printf("%-11s", std::string(f.name).c_str());
+            const std::string key = std::string(f.name) + "/4k/";
+            std::printf("%-11s %9.3f %9.3f %9.3f", std::string(f.name).c_str(), time(key + "zoom1"),
+                        time(key + "zoom1/bands1"), time(key + "zoom1/bands2"));
             for (int zoom : kZooms)
-                std::printf(" %9.3f", time(std::string(f.name) + "/4k/zoom" + std::to_string(zoom)));
-            const double projected = time(std::string(f.name) + "/4k/projector");
-            std::printf(" %10.3f %11.1fx\n", projected, floor > 0 ? projected / floor : 0.0);
+                if (zoom != 1)
+                    std::printf(" %9.3f", time(key + "zoom" + std::to_string(zoom)));
+            const double projected = time(key + "projector");
+            std::printf(" %10.3f %11.1fx %12.2f\n", projected, floor > 0 ? projected / floor : 0.0,
+                        ratio(key + "zoom1/bands2", key + "zoom1/bands1"));
         }
         std::printf("%-11s %9.3f  (clearing the %d x %d buffer: the floor)\n", "clear", floor, kScreenWidth,
                     kScreenHeight);
+        std::printf("(\"1 band\" and \"2 bands\": the clock on the wall, %d threads in the pool; the rest the\n"
+                    " caller's processor time. Two threads gain only where two cores are idle.)\n",
+                    BandPool::shared().width());
         std::printf("\nA pupil's generator near a million strokes, in ms:\n");
-        std::printf("%-11s %9s %9s %9s %9s %9s %10s %12s\n", "generator", "strokes", "discard", "raster", "canvas",
-                    "4k", "projector", "x clear");
+        std::printf("%-11s %9s %9s %9s %9s %9s %9s %10s %12s\n", "generator", "strokes", "discard", "raster",
+                    "canvas", "4k", "2 bands", "projector", "x clear");
         for (const GeneratorCase& c : kGenerators) {
             const std::string key = std::string(c.name) + "/";
             const double projected = time(key + "4k/projector");
-            std::printf("%-11s %9lld %9.3f %9.3f %9.3f %9.3f %10.3f %11.1fx\n", c.name,
+            std::printf("%-11s %9lld %9.3f %9.3f %9.3f %9.3f %9.3f %10.3f %11.1fx\n", c.name,
                         static_cast<long long>(strokesAt(loadPreset(c.file), c.nivel)), time(key + "x1/discard"),
-                        time(key + "x1/raster"), time(key + "x1/canvas"), time(key + "4k/zoom1"), projected,
-                        floor > 0 ? projected / floor : 0.0);
+                        time(key + "x1/raster"), time(key + "x1/canvas"), time(key + "4k/zoom1"),
+                        time(key + "4k/zoom1/bands2"), projected, floor > 0 ? projected / floor : 0.0);
+        }
+        std::printf("\nThe dragon curve on the window's canvas at scale 1, in ms by the clock on the wall:\n");
+        std::printf("%-11s %9s %9s %9s %12s\n", "level", "strokes", "1 band", "2 bands", "2 bands/1");
+        for (int level : kThresholdLevels) {
+            const std::string key = "threshold/dragon" + std::to_string(level) + "/bands";
+            std::printf("%-11d %9d %9.3f %9.3f %12.2f\n", level, 1 << level, time(key + "1"), time(key + "2"),
+                        ratio(key + "2", key + "1"));
+        }
+        std::printf("\nA level change in the generator's window (drawn on the canvas at scale 1 and shown), in\n"
+                    "ms by the clock on the wall, with the canvas keeping the calls or the generator and level:\n");
+        std::printf("%-11s %9s %9s %12s\n", "generator", "calls", "whole", "whole/calls");
+        for (const GeneratorCase& c : kGenerators) {
+            const std::string key = std::string(c.name) + "/x1/level_change/";
+            std::printf("%-11s %9.3f %9.3f %12.2f\n", c.name, time(key + "calls"), time(key + "whole"),
+                        ratio(key + "whole", key + "calls"));
         }
     }
 
 private:
+    double ratio(const std::string& over, const std::string& under) const
+    {
+        const double below = time(under);
+        return below > 0 ? time(over) / below : 0.0;
+    }
+
     double time(const std::string& name) const
     {
         const auto it = times_.find(name);
@@ -366,6 +443,14 @@ void registerRows(const Subject& subject, Rows rows)
         if (rows == Rows::All || zoom == 1)
             add("4k/zoom" + std::to_string(zoom),
                 [zoom](benchmark::State& s, const Subject& f) { drawFigureOnScreen(s, f, zoom); });
+    // Threads are timed by the clock on the wall: the other thread's time is
+    // not the caller's.
+    for (int bands : {1, 2})
+        withFastest(benchmark::RegisterBenchmark((subject.name + "/4k/zoom1/bands" + std::to_string(bands)).c_str(),
+                                                 [subject, bands](benchmark::State& s) {
+                                                     drawFigureOnScreen(s, subject, 1, bands);
+                                                 }))
+            ->UseRealTime();
     add("4k/projector", drawFigureProjected);
 }
 
@@ -377,9 +462,26 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     for (const Figure& figure : kFigures)
         registerRows(figureSubject(figure), Rows::All);
-    for (const GeneratorCase& c : kGenerators)
+    for (const GeneratorCase& c : kGenerators) {
         registerRows(generatorSubject(c), Rows::Raster);
+        for (bool whole : {false, true})
+            withFastest(benchmark::RegisterBenchmark(
+                            (std::string(c.name) + "/x1/level_change/" + (whole ? "whole" : "calls")).c_str(),
+                            [&c, whole](benchmark::State& s) { changeLevel(s, c, whole); }))
+                ->UseRealTime();
+    }
     withFastest(benchmark::RegisterBenchmark("clear/4k", clearScreen));
+    // Where two bands start to pay: the dragon curve's levels, 2^level
+    // strokes, on the window's canvas at scale 1.
+    const Figure& dragon = *figureByCode(static_cast<int>(FigureId::Dragon));
+    for (int level : kThresholdLevels)
+        for (int bands : {1, 2})
+            withFastest(benchmark::RegisterBenchmark(("threshold/dragon" + std::to_string(level) + "/bands" +
+                                                      std::to_string(bands)).c_str(),
+                                                     [&dragon, level, bands](benchmark::State& s) {
+                                                         bandsAtScale1(s, dragon, level, bands);
+                                                     }))
+                ->UseRealTime();
     // Five repetitions unless told otherwise; the tables take the fastest.
     std::vector<char*> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";

@@ -12,6 +12,7 @@ add_executable(pixels_tests
   pixels_render_test.cpp
   pixels_generator_test.cpp
   pixels_copies_test.cpp
+  pixels_kept_test.cpp
 )
 target_link_libraries(pixels_tests PRIVATE
   trevanos_picture trevanos_explain trevanos_figures trevanos_measure trevanos_generator trevanos_export trevanos_fractal trevanos_test_support Qt6::Svg

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <utility>
 #include <random>
@@ -419,22 +420,84 @@ TEST_P(AgainstTheReference, ShortLinesAcrossTheEdgesPaintTheSamePixels)
     expectSamePixels(v, [&w](unsigned seed) { return ShortLines(seed, w).calls(60); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, AgainstTheReference,
-                         ::testing::Values(View{"scale 1", 1, 0, 0, 0}, View{"scale 2", 2, 0, 0, 0},
-                                           View{"scale 3", 3, 0, 0, 0}, View{"scale 1.5", 1.5, 0, 0, 0},
-                                           View{"a view at zoom 3 of scale 2", 6, 97.5, 61.25, 2},
-                                           View{"a view at a pixel a twip", 15, 20.5, 10.25, 2, 160, 120},
-                                           View{"a view at zoom 8 of scale 2", 16, 130.5, 40.25, 2, 160, 120},
-                                           View{"a view at zoom 24 of scale 2", 48, 150.25, 90.5, 2, 160, 120},
-                                           View{"a view at zoom 16 of scale 1", 16, 40.5, 20.25, 1, 160, 120},
-                                           View{"a view at zoom 64 of scale 1", 64, 120.25, 80.5, 1, 160, 120}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+const View kViews[] = {View{"scale 1", 1, 0, 0, 0},
+                       View{"scale 2", 2, 0, 0, 0},
+                       View{"scale 3", 3, 0, 0, 0},
+                       View{"scale 1.5", 1.5, 0, 0, 0},
+                       View{"a view at zoom 3 of scale 2", 6, 97.5, 61.25, 2},
+                       View{"a view at a pixel a twip", 15, 20.5, 10.25, 2, 160, 120},
+                       View{"a view at zoom 8 of scale 2", 16, 130.5, 40.25, 2, 160, 120},
+                       View{"a view at zoom 24 of scale 2", 48, 150.25, 90.5, 2, 160, 120},
+                       View{"a view at zoom 16 of scale 1", 16, 40.5, 20.25, 1, 160, 120},
+                       View{"a view at zoom 64 of scale 1", 64, 120.25, 80.5, 1, 160, 120}};
+
+std::string viewName(const ::testing::TestParamInfo<View>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, AgainstTheReference, ::testing::ValuesIn(kViews), viewName);
+
+// The same streams drawn in bands of the picture, each band given every call
+// and walking only its rows: the pixels of any split are those of the whole
+// drawn at once, lines, bridges, corners, wide and dotted pens crossing band
+// edges included, from a single row per band up. The rest of each stream
+// is then drawn on the whole, which must continue the pen, the current point
+// and the polyline the bands left.
+class InBands : public ::testing::TestWithParam<View> {};
+
+TEST_P(InBands, EverySplitPaintsTheSamePixelsAsTheWhole)
+{
+    const View v = GetParam();
+    const int width = widthOf(v);
+    const int height = heightOf(v);
+    const double pixelTwips = kTwipsPerPixel / v.scale;
+    const Window w{v.originX, v.originY, v.originX + width * pixelTwips, v.originY + height * pixelTwips, pixelTwips};
+    const auto view = [&] {
+        return std::make_unique<RasterSurface>(PixelSize{width, height}, v.scale, ViewOrigin{v.originX, v.originY},
+                                               kCanvasGrey, kRed,
+                                               v.penScale > 0 ? std::optional<double>(v.penScale) : std::nullopt);
+    };
+    int failures = 0;
+    for (unsigned seed = 1; seed <= 600 && failures < 3; ++seed) {
+        // Every other stream is of short lines, most of them across the band edges.
+        const std::vector<Call> calls = seed % 2 != 0 ? Stream(seed).calls(40) : ShortLines(seed, w).calls(60);
+        std::unique_ptr<RasterSurface> whole = view();
+        for (const Call& call : calls)
+            call.draw(*whole);
+        const QImage expected = rasterImage(*whole);
+        for (int bands : {1, 2, 3, 4, 7, height / 2, height}) {
+            // Cut somewhere else for every seed and split.
+            const auto half = calls.begin() + static_cast<std::ptrdiff_t>((seed * 7 + static_cast<unsigned>(bands)) %
+                                                                          (calls.size() + 1));
+            const auto first = [&](Surface& s) {
+                for (auto c = calls.begin(); c != half; ++c)
+                    c->draw(s);
+            };
+            std::unique_ptr<RasterSurface> banded = view();
+            banded->drawInBands(bands, first);
+            for (auto c = half; c != calls.end(); ++c)
+                c->draw(*banded);
+            const QImage a = rasterImage(*banded);
+            if (a == expected)
+                continue;
+            ++failures;
+            std::ostringstream trail;
+            for (auto c = calls.begin(); c != calls.end(); ++c)
+                trail << (c == half ? "  -- on the whole:\n" : "") << "  " << c->text << "\n";
+            ADD_FAILURE() << "seed " << seed << " in " << bands << " bands at " << v.name << ":\n"
+                          << trail.str() << "pixels (x, y) that differ, in bands / whole:\n"
+                          << differences(a, expected);
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, InBands, ::testing::ValuesIn(kViews), viewName);
 
 // The carpet zoomed in: its squares are runs of lines a twip apart, and a
 // twip is more than a pixel wide, so the runs must be filled whole. The view

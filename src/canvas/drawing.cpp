@@ -8,12 +8,14 @@ void Drawing::clear()
 {
     calls_.clear();
     texts_.clear();
+    wholes_.clear();
+    wholeStrokes_ = 0;
 }
 
 bool Drawing::isStroke(std::size_t k) const
 {
     const Op op = calls_[k].op;
-    return op == Op::Line || op == Op::RelativeLine || op == Op::ColumnRun;
+    return op == Op::Line || op == Op::RelativeLine || op == Op::ColumnRun || op == Op::Whole;
 }
 
 void Drawing::replay(Surface& s, std::size_t from, std::size_t to) const
@@ -48,6 +50,9 @@ void Drawing::replay(Surface& s, std::size_t from, std::size_t to) const
             break;
         case Op::Print:
             s.print(texts_[c.n], static_cast<PrintMode>(c.mode));
+            break;
+        case Op::Whole:
+            s.drawAfterClearing(wholes_[c.n]);
             break;
         }
     }
@@ -99,6 +104,13 @@ void RecordingSurface::onDrawWidth(int pixels)
 void RecordingSurface::onDrawStyle(int style)
 {
     add(Drawing::Op::DrawStyle, {kBlack, false}, static_cast<std::uint32_t>(style));
+}
+
+void RecordingSurface::keepWhole(std::function<void(Surface&)> draw, std::size_t strokes)
+{
+    drawing_.wholes_.push_back(std::move(draw));
+    drawing_.wholeStrokes_ += strokes;
+    add(Drawing::Op::Whole, {kBlack, false}, static_cast<std::uint32_t>(drawing_.wholes_.size() - 1));
 }
 
 void RecordingSurface::onPrint(std::string_view text, PrintMode mode)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     void replay(Surface& target, std::size_t from, std::size_t to) const;
     void replay(Surface& target) const { replay(target, 0, size()); }
 
+    // Whether it prints: a drawing that does cannot be cut into bands.
+    bool prints() const { return !texts_.empty(); }
+    // About how many strokes it draws, a redraw kept whole counted by its own.
+    std::size_t strokes() const { return calls_.size() + wholeStrokes_; }
+
     // Whether call k draws a stroke (a line or a run of lines), as opposed to
     // setting the pen, marking where it starts with a dot, clearing or
     // printing: what a construction counts and the numbers call a segment.
@@ -36,7 +42,7 @@ public:
 private:
     friend class RecordingSurface;
 
-    enum class Op : std::uint8_t { Clear, Dot, Line, RelativeLine, ColumnRun, ForeColor, DrawWidth, DrawStyle, Print };
+    enum class Op : std::uint8_t { Clear, Dot, Line, RelativeLine, ColumnRun, ForeColor, DrawWidth, DrawStyle, Print, Whole };
     struct Call {
         Op op;
         bool given;          // the call named its colour
@@ -48,6 +54,10 @@ private:
 
     std::vector<Call> calls_;
     std::vector<std::string> texts_;
+    // Redraws kept as what draws them (Surface::drawWhole): a pupil's curve
+    // is drawn again faster than a million calls kept are read back.
+    std::vector<std::function<void(Surface&)>> wholes_;
+    std::size_t wholeStrokes_ = 0;
 };
 
 // Whether a recorder keeps a run of lines as one call. A drawing shown stroke
@@ -63,6 +73,9 @@ public:
     // Keeps a run another surface gathered as one call, as if its lines had
     // come one by one to a recorder that keeps runs.
     void keep(const ColumnRun& run) { onColumnRun(run); }
+    // Keeps a whole redraw (Surface::drawWhole) as one call: what `draw`
+    // draws after its clearing. Every other redraw is kept as its calls.
+    void keepWhole(std::function<void(Surface&)> draw, std::size_t strokes);
 
 protected:
     void onClear() override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "canvas/rgb.h"
@@ -29,7 +31,30 @@ public:
     void cls()
     {
         runOpen_ = false;  // what it would have drawn is cleared anyway
+        if (skipsClear_) {
+            skipsClear_ = false;
+            return;
+        }
         onClear();
+    }
+    // A whole redraw, as `draw` makes it from its first call, which clears
+    // the surface, in about `strokes` strokes: a surface that can keep it as
+    // `draw` rather than as its calls, or cut it into bands, does so; any
+    // other is given its calls. `draw` prints nothing and draws the same
+    // calls every time it is called.
+    void drawWhole(const std::function<void(Surface&)>& draw, std::size_t strokes)
+    {
+        endColumnRun();
+        onDrawWhole(draw, strokes);
+    }
+    // Such a redraw given on a surface that holds what came before it, as
+    // its calls after the clearing would be given: the clearing is left out.
+    void drawAfterClearing(const std::function<void(Surface&)>& draw)
+    {
+        endColumnRun();
+        skipsClear_ = true;
+        draw(*this);
+        skipsClear_ = false;
     }
     void pset(float x, float y) { dot(x, y, pen_); }
     void pset(float x, float y, Rgb colour) { dot(x, y, named(colour)); }
@@ -112,6 +137,7 @@ protected:
     };
 
     virtual void onClear() = 0;
+    virtual void onDrawWhole(const std::function<void(Surface&)>& draw, std::size_t) { draw(*this); }
     virtual void onDot(float x, float y, Ink ink) = 0;
     virtual void onLine(float x1, float y1, float x2, float y2, Ink ink) = 0;
     // A relative line ends where the current point moves to; a surface that only
@@ -163,6 +189,17 @@ protected:
     {
         if (runOpen_)
             handOverRun();
+    }
+    // Takes over another surface's pen and current point, as if it had been
+    // given the same calls; neither holds a run still open.
+    void takePenFrom(const Surface& other)
+    {
+        cx_ = other.cx_;
+        cy_ = other.cy_;
+        fore_ = other.fore_;
+        pen_ = other.pen_;
+        width_ = other.width_;
+        style_ = other.style_;
     }
 
 private:
@@ -235,6 +272,7 @@ private:
     bool gathers_ = false;
     bool followsCopies_ = false;
     bool runOpen_ = false;
+    bool skipsClear_ = false;
     // Handed over where it lies: a copy read at once would straddle the
     // stores that just grew it, and stall.
     ColumnRun run_;

@@ -1,5 +1,7 @@
 #include "fractal/fractal.h"
 
+#include <algorithm>
+
 #include "canvas/translatable.h"
 
 namespace trevanos {
@@ -20,6 +22,16 @@ FileStemWords Fractal::fileStem(SavedFile what, int nivel) const
         break;
     }
     return {nullptr, nivel};
+}
+
+void drawWhole(Surface& canvas, const ShownFractal& shown)
+{
+    const std::shared_ptr<const Fractal> fractal = shown.fractal;
+    const int nivel = shown.nivel;
+    const bool previous = shown.previous && nivel > 1;
+    const long long pieces = fractal->drawnPieces(nivel) + (previous ? fractal->drawnPieces(nivel - 1) : 0);
+    canvas.drawWhole([fractal, nivel, previous](Surface& s) { fractal->draw(s, nivel, previous); },
+                     static_cast<std::size_t>(std::max(pieces, 0LL)));
 }
 
 }  // namespace trevanos

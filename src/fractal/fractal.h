@@ -165,4 +165,9 @@ struct ShownFractal {
     explicit operator bool() const { return fractal != nullptr; }
 };
 
+// The canvas's redraw of what is shown, handed over whole (Surface::drawWhole):
+// a canvas that keeps a large one whole keeps the fractal and its level, and
+// draws them again for a new view rather than a million calls kept.
+void drawWhole(Surface& canvas, const ShownFractal& shown);
+
 }  // namespace trevanos

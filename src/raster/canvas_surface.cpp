@@ -4,6 +4,12 @@
 
 namespace trevanos {
 
+namespace {
+
+constexpr std::size_t kKeptWholeFrom = 20000;
+
+}  // namespace
+
 CanvasSurface::CanvasSurface(std::unique_ptr<RasterSurface> view, Rgb pen, KeptCalls kept)
     : Surface(pen), pen_(pen), keeps_(kept == KeptCalls::All), recorder_(drawing_, pen), view_(std::move(view))
 {
@@ -15,7 +21,11 @@ void CanvasSurface::show(std::unique_ptr<RasterSurface> view)
     settle();
     view_ = std::move(view);
     if (keeps_) {
-        drawing_.replay(*view_);
+        if (drawing_.prints())
+            drawing_.replay(*view_);
+        else
+            view_->drawInBands(view_->bandsFor(drawing_.strokes()),
+                               [this](Surface& s) { drawing_.replay(s); });
         return;
     }
     view_->setForeColor(foreColor());
@@ -41,6 +51,22 @@ void CanvasSurface::onClear()
         recorder_.setDrawWidth(drawWidth());
     if (drawStyle() != kSolid)
         recorder_.setDrawStyle(drawStyle());
+}
+
+// Smaller redraws are kept as their calls: the turtle that draws a figure
+// again costs more per stroke than reading a kept call back, and a redraw of
+// a few thousand strokes costs little either way.
+void CanvasSurface::onDrawWhole(const std::function<void(Surface&)>& draw, std::size_t strokes)
+{
+    if (strokes < kKeptWholeFrom) {
+        draw(*this);
+        return;
+    }
+    cls();
+    if (keeps_)
+        recorder_.keepWhole(draw, strokes);
+    view_->drawWhole(draw, strokes);
+    takePenFrom(*view_);
 }
 
 void CanvasSurface::onDot(float x, float y, Ink ink)

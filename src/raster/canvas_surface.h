@@ -20,6 +20,11 @@ namespace trevanos {
 // first call. A new view starts where the kept calls start; the callers set
 // the current point after clearing before they draw from it.
 //
+// A whole redraw (Surface::drawWhole) large enough is kept as what draws it,
+// not as its calls: drawn again from the fractal, a curve of a million
+// strokes costs less than its calls kept and read back. It is drawn in bands,
+// on a new view too, as is a large drawing of calls that prints nothing.
+//
 // A canvas that keeps no calls shows a new view blank but for its pen, and
 // its owner draws it again: where views seldom change, as in the browser,
 // that costs less than keeping a curve's hundreds of thousands of calls on
@@ -50,6 +55,7 @@ public:
 
 protected:
     void onClear() override;
+    void onDrawWhole(const std::function<void(Surface&)>& draw, std::size_t strokes) override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
     void onRelativeLine(float x1, float y1, float dx, float dy, float x2, float y2, Ink ink) override;

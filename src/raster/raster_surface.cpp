@@ -47,7 +47,8 @@ RasterSurface::RasterSurface(PixelBuffer&& recycled, PixelSize pixels, double sc
       perTwip_(scale_ / kTwipsPerPixel),
       background_(0xFF000000u | (std::uint32_t{background.r} << 16) | (std::uint32_t{background.g} << 8) |
                   background.b),
-      buffer_(std::move(recycled))
+      buffer_(std::move(recycled)),
+      bottom_(height_ - 1)
 {
     if (buffer_.width == width_ && buffer_.height == height_)
         std::fill(buffer_.pixels.begin(), buffer_.pixels.end(), background_);
@@ -55,6 +56,47 @@ RasterSurface::RasterSurface(PixelBuffer&& recycled, PixelSize pixels, double sc
         buffer_ = PixelBuffer(width_, height_, background_);
     gatherColumnRuns();
     onDrawWidth(drawWidth());
+}
+
+RasterSurface::RasterSurface(RasterSurface& whole, int top, int bottom)
+    : Surface(whole.foreColor()),
+      width_(whole.width_),
+      height_(whole.height_),
+      scale_(whole.scale_),
+      penScale_(whole.penScale_),
+      originX_(whole.originX_),
+      originY_(whole.originY_),
+      perTwip_(whole.perTwip_),
+      background_(whole.background_),
+      buffer_(0, 0, 0),
+      target_(whole.target_),
+      top_(std::max(top, whole.top_)),
+      bottom_(std::min(bottom, whole.bottom_))
+{
+    gatherColumnRuns();
+    continueFrom(whole);
+    blank_ = whole.blank_;
+}
+
+void RasterSurface::continueFrom(RasterSurface& band)
+{
+    band.fillWaiting();
+    takePenFrom(band);
+    pen_ = band.pen_;
+    penShift_ = band.penShift_;
+    thinSolid_ = band.thinSolid_;
+    polyline_ = band.polyline_;
+    blank_ = blank_ && band.blank_;
+}
+
+void RasterSurface::fillBackground()
+{
+    if (top_ > bottom_)
+        return;
+    const auto rowStart = [this](int y) {
+        return target_->pixels.begin() + static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(width_);
+    };
+    std::fill(rowStart(top_), rowStart(bottom_ + 1), background_);
 }
 
 // A run and columns still waiting are part of the drawing as issued; only a
@@ -65,7 +107,7 @@ const PixelBuffer& RasterSurface::pixels() const
     auto* self = const_cast<RasterSurface*>(this);
     self->fillWaiting();
     self->blank_ = false;  // what is done with the pixels is no longer known
-    return buffer_;
+    return *target_;
 }
 
 Rgb RasterSurface::pixel(int x, int y) const
@@ -73,7 +115,7 @@ Rgb RasterSurface::pixel(int x, int y) const
     const_cast<RasterSurface*>(this)->fillWaiting();
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return kBlack;
-    return buffer_.at(x, y);
+    return target_->at(x, y);
 }
 
 void RasterSurface::setText(std::unique_ptr<TextHook> text) { text_ = std::move(text); }
@@ -82,7 +124,7 @@ void RasterSurface::onClear()
 {
     waiting_.count = 0;
     if (!blank_)
-        std::fill(buffer_.pixels.begin(), buffer_.pixels.end(), background_);
+        fillBackground();
     blank_ = true;
     forgetLastLine();
 }
@@ -140,7 +182,7 @@ void RasterSurface::updateRows(float y1, float y2)
     rows_.y1 = y1;
     rows_.y2 = y2;
     rows_.span = span;
-    rows_.painted = {std::max(span.first, 0), std::min(span.last, height_ - 1)};
+    rows_.painted = {std::max(span.first, top_), std::min(span.last, bottom_)};
     rows_.meeting = raster::pixelOf(a);
     rows_.down = a <= b;
 }
@@ -243,7 +285,7 @@ raster::LineEnds RasterSurface::thinLine(float x1, float y1, float x2, float y2,
         const raster::Pixel right{along.last, row};
         return ax <= bx ? raster::LineEnds{left, right} : raster::LineEnds{right, left};
     }
-    std::uint32_t* const pixels = buffer_.pixels.data();
+    std::uint32_t* const pixels = target_->pixels.data();
     const std::size_t stride = static_cast<std::size_t>(width_);
     return raster::walkLine(ax, ay, bx, by, raster::Cap::Flat, box(), [=](int x, int y) {
         pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] = colour;
@@ -260,9 +302,9 @@ void RasterSurface::wideLine(float x1, float y1, float x2, float y2, std::uint32
     const double bx = deviceX(x2);
     const double by = deviceY(y2);
     const int size = pen_.size();
-    // Wholly outside the buffer: nothing to do.
-    if (std::max(ax, bx) < -size || std::min(ax, bx) > width_ + size || std::max(ay, by) < -size ||
-        std::min(ay, by) > height_ + size || !raster::detail::finite(ax, ay, bx, by))
+    // Wholly outside the rows drawn: nothing to do.
+    if (std::max(ax, bx) < -size || std::min(ax, bx) > width_ + size || std::max(ay, by) < top_ - size ||
+        std::min(ay, by) > bottom_ + 1 + size || !raster::detail::finite(ax, ay, bx, by))
         return;
     if (x1 == x2 || y1 == y2) {
         const bool vertical = x1 == x2;
@@ -290,7 +332,7 @@ void RasterSurface::wideLine(float x1, float y1, float x2, float y2, std::uint32
 void RasterSurface::dottedLine(double ax, double ay, double bx, double by, std::uint32_t colour)
 {
     const int size = pen_.size();
-    const raster::ClipBox reach{1 - size, 1 - size, width_ - 1, height_ - 1};
+    const raster::ClipBox reach{1 - size, top_ + 1 - size, width_ - 1, bottom_};
     const int period = 2 * size;
     raster::walkLine(ax - penShift_, ay - penShift_, bx - penShift_, by - penShift_, raster::Cap::Square, reach,
                      [&](int x, int y, int step) {
@@ -309,13 +351,13 @@ void RasterSurface::setPen(int x, int y, std::uint32_t colour)
 
 void RasterSurface::fillRow(int y, int from, int to, std::uint32_t colour)
 {
-    if (y < 0 || y >= height_)
+    if (y < top_ || y > bottom_)
         return;
     from = std::max(from, 0);
     to = std::min(to, width_ - 1);
     if (from > to)
         return;
-    std::fill_n(buffer_.pixels.data() + static_cast<std::size_t>(y) * width_ + from, to - from + 1, colour);
+    std::fill_n(target_->pixels.data() + static_cast<std::size_t>(y) * width_ + from, to - from + 1, colour);
 }
 
 // Column x of the rows in rows_.painted waits with the others in the same
@@ -358,7 +400,7 @@ void RasterSurface::fillWaitingColumns()
     const std::uint32_t colour = w.colour;
     const int* const columns = w.columns.data();
     const std::size_t stride = static_cast<std::size_t>(width_);
-    std::uint32_t* row = buffer_.pixels.data() + static_cast<std::size_t>(w.from) * stride;
+    std::uint32_t* row = target_->pixels.data() + static_cast<std::size_t>(w.from) * stride;
     for (int y = w.from; y <= w.to; ++y, row += stride)
         for (int k = 0; k < count; ++k)
             row[columns[k]] = colour;
@@ -368,12 +410,12 @@ void RasterSurface::fillColumn(int x, int from, int to, std::uint32_t colour)
 {
     if (x < 0 || x >= width_)
         return;
-    from = std::max(from, 0);
-    to = std::min(to, height_ - 1);
+    from = std::max(from, top_);
+    to = std::min(to, bottom_);
     if (from > to)
         return;
     const std::ptrdiff_t stride = width_;
-    std::uint32_t* p = buffer_.pixels.data() + from * stride + x;
+    std::uint32_t* p = target_->pixels.data() + from * stride + x;
     for (int y = from; y <= to; ++y, p += stride)
         *p = colour;
 }
@@ -385,7 +427,7 @@ void RasterSurface::onPrint(std::string_view text, PrintMode)
     forgetLastLine();
     if (text.empty() || !text_)
         return;
-    text_->draw(buffer_, (currentX() - originX_) * perTwip_, (currentY() - originY_) * perTwip_, text, foreColor());
+    text_->draw(*target_, (currentX() - originX_) * perTwip_, (currentY() - originY_) * perTwip_, text, foreColor());
 }
 
 float RasterSurface::textWidth(std::string_view text) const

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -69,6 +70,26 @@ public:
     RasterSurface(PixelBuffer&& recycled, PixelSize pixels, double scale, ViewOrigin origin, Rgb background,
                   Rgb foreColor, std::optional<double> penScale = std::nullopt);
 
+    // Rows top..bottom of `whole`'s picture and no others, drawn as `whole`
+    // would draw them from its pen and current point on: a band of a large
+    // drawing, drawn on a thread of its own while `whole` draws nothing. It
+    // prints no text, which would cross bands.
+    RasterSurface(RasterSurface& whole, int top, int bottom);
+    // Takes over a band's pen, current point and the line it may continue,
+    // which every band of a drawing ends with alike, as if this surface had
+    // drawn the band's calls itself.
+    void continueFrom(RasterSurface& band);
+
+    // Draws what `draw` draws as if on this surface, its rows cut into
+    // `bands` bands drawn side by side by the shared BandPool: the same
+    // pixels for any number of bands, and the pen, current point and line
+    // continued afterwards as `draw` leaves them. `draw` prints nothing, and
+    // draws the same calls every time it is called.
+    void drawInBands(int bands, const std::function<void(Surface&)>& draw);
+    // The bands a drawing of about that many strokes on this surface pays to
+    // be cut into: one for a small one, whose threads cost more than they save.
+    int bandsFor(std::size_t strokes) const;
+
     // Hands the buffer on to another surface; this one must draw no more.
     PixelBuffer giveUpPixels() && { return std::move(buffer_); }
 
@@ -86,6 +107,7 @@ public:
 
 protected:
     void onClear() override;
+    void onDrawWhole(const std::function<void(Surface&)>& draw, std::size_t strokes) override;
     void onDot(float x, float y, Ink ink) override;
     void onLine(float x1, float y1, float x2, float y2, Ink ink) override;
     // Straight to the line, not through another virtual call: the curves are
@@ -132,7 +154,7 @@ private:
 
     double deviceX(float twips) const { return (twips - originX_) * perTwip_ + kBoundaryNudge; }
     double deviceY(float twips) const { return (twips - originY_) * perTwip_ + kBoundaryNudge; }
-    raster::ClipBox box() const { return {0, 0, width_ - 1, height_ - 1}; }
+    raster::ClipBox box() const { return {0, top_, width_ - 1, bottom_}; }
     void forgetLastLine() { polyline_.end(); }
     [[gnu::noinline]] void otherLine(float x1, float y1, float x2, float y2, std::uint32_t colour);
     [[gnu::always_inline]] void verticalLine(float x, float y1, float y2, std::uint32_t colour);
@@ -150,10 +172,11 @@ private:
     void setPixel(int x, int y, std::uint32_t colour)
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(height_))
-            buffer_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                           static_cast<std::size_t>(x)] = colour;
+            static_cast<unsigned>(y - top_) < static_cast<unsigned>(bottom_ - top_ + 1))
+            target_->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                            static_cast<std::size_t>(x)] = colour;
     }
+    void fillBackground();
     void setPen(int x, int y, std::uint32_t colour);
     void fillRow(int y, int from, int to, std::uint32_t colour);
     void fillColumn(int x, int from, int to, std::uint32_t colour);
@@ -179,7 +202,12 @@ private:
     Rows rows_;
     ColumnBatch waiting_;
     raster::Polyline polyline_;
-    PixelBuffer buffer_;
+    PixelBuffer buffer_;  // a band's is empty
+    // The picture drawn into, this surface's own or the whole's of a band,
+    // and the rows drawn, all of them but in a band.
+    PixelBuffer* target_ = &buffer_;
+    int top_ = 0;
+    int bottom_;
     std::unique_ptr<TextHook> text_;
 };
 

@@ -452,8 +452,7 @@ void GeneratorWindow::redraw()
     player_->abandon();  // the redraw shows the figure whole
     {
         const BusyPointer busy;
-        const ShownFractal s = shown();
-        s.fractal->draw(canvas_->surface(), s.nivel, s.previous);
+        drawWhole(canvas_->surface(), shown());
     }
     canvas_->update();
     levelView_->setText(QCoreApplication::translate("GeneratorWindow", "Nivel %1 de %2").arg(level_).arg(highest_));

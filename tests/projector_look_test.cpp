@@ -69,5 +69,30 @@ TEST(ProjectorLook, APupilsGeneratorReadsAsTheFiguresDo)
     view->close();
 }
 
+// The window's canvas keeps a large figure as the figure and its level, not
+// its strokes: a level changed in the window, with the projector open on a
+// second screen, must still reach the projector.
+TEST(ProjectorLook, FollowsALevelChangedInTheGeneratorsWindow)
+{
+    GeneratorWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    window.setLevel(window.highest());
+    QTest::keyClick(&window.canvas(), Qt::Key_F5);
+    ProjectorView* view = window.projector().view();
+    ASSERT_NE(view, nullptr);
+    const QImage top = view->shown(false);
+    window.setLevel(window.highest() - 1);
+    const QImage below = view->shown(false);
+    EXPECT_NE(below, top);
+    view->close();
+    QTest::keyClick(&window.canvas(), Qt::Key_F5);
+    ProjectorView* fresh = window.projector().view();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->shown(false), below);
+    fresh->close();
+}
+
 } // namespace
 } // namespace trevanos::test

@@ -702,6 +702,64 @@
     </message>
 </context>
 <context>
+    <name>ChaosExport</name>
+    <message>
+        <source>Juego del caos, semilla %1</source>
+        <translation>Joc del caos, llavor %1</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDelCaos</name>
+    <message>
+        <source>Juego del caos</source>
+        <translation>Joc del caos</translation>
+    </message>
+    <message>
+        <source>Tirada</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>El dado saca</source>
+        <translation>Surt al dau</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Vèrtex</translation>
+    </message>
+    <message>
+        <source>Punto nuevo</source>
+        <translation>Punt nou</translation>
+    </message>
+    <message>
+        <source>Empieza en el punto P₀. Tira el dado: con 1 o 2 vas hacia el vértice 1-2, con 3 o 4 hacia el 3-4 y con 5 o 6 hacia el 5-6. Mide con la regla la mitad del camino desde tu punto hasta ese vértice y marca allí el punto nuevo, P₁. Desde él vuelve a tirar, y así cada vez. Apunta cada tirada en la tabla.</source>
+        <translation>Comença al punt P₀. Tira el dau: amb 1 o 2 vas cap al vèrtex 1-2, amb 3 o 4 cap al 3-4 i amb 5 o 6 cap al 5-6. Mesura amb el regle la meitat del camí des del teu punt fins a aquest vèrtex i marca-hi el punt nou, P₁. Des d&apos;aquest punt torna a tirar, i així cada vegada. Apunta cada tirada a la taula.</translation>
+    </message>
+    <message>
+        <source>1. Si la clase entera juega miles de tiradas, ¿qué figura crees que forman los puntos?</source>
+        <translation>1. Si tota la classe juga milers de tirades, quina figura creus que formen els punts?</translation>
+    </message>
+    <message>
+        <source>2. ¿Y con cuatro puntos? Juega con las cuatro esquinas de un cuadrado y un dado de cuatro caras: ¿aparece una figura?</source>
+        <translation>2. I amb quatre punts? Juga amb els quatre vèrtexs d&apos;un quadrat i un dau de quatre cares: apareix alguna figura?</translation>
+    </message>
+    <message>
+        <source>3. ¿Y a un tercio del camino? Con el triángulo, avanza cada vez solo un tercio del camino hacia el vértice: ¿qué cambia?</source>
+        <translation>3. I a un terç del camí? Amb el triangle, avança cada vegada només un terç del camí cap al vèrtex: què canvia?</translation>
+    </message>
+    <message>
+        <source>1. Aparece el triángulo de Sierpinski. Cada punto nuevo cae en una de las tres copias del triángulo de la mitad de tamaño, y nunca en el hueco del centro: el triángulo entero es tres copias de sí mismo.</source>
+        <translation>1. Apareix el triangle de Sierpinski. Cada punt nou cau en una de les tres còpies del triangle de la meitat de mida, i mai al forat del centre: el triangle sencer és tres còpies d&apos;ell mateix.</translation>
+    </message>
+    <message>
+        <source>2. No aparece ninguna figura: los puntos llenan todo el cuadrado. Las cuatro copias de la mitad de tamaño lo cubren entero y no dejan ningún hueco. Si el dado no puede sacar dos veces seguidas la misma esquina, vuelve a aparecer un fractal.</source>
+        <translation>2. No apareix cap figura: els punts omplen tot el quadrat. Les quatre còpies de la meitat de mida el cobreixen sencer i no deixen cap forat. Si el dau no pot treure dues vegades seguides el mateix vèrtex, torna a aparèixer un fractal.</translation>
+    </message>
+    <message>
+        <source>3. Los puntos llenan el triángulo: cada copia mide ahora dos tercios del triángulo, y las tres copias se solapan sin dejar huecos.</source>
+        <translation>3. Els punts omplen el triangle: ara cada còpia fa dos terços del triangle, i les tres còpies se superposen sense deixar forats.</translation>
+    </message>
+</context>
+<context>
     <name>HojaDeTrabajo</name>
     <message>
         <source>Nivel %1</source>

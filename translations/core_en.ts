@@ -702,6 +702,64 @@
     </message>
 </context>
 <context>
+    <name>ChaosExport</name>
+    <message>
+        <source>Juego del caos, semilla %1</source>
+        <translation>Chaos game, seed %1</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDelCaos</name>
+    <message>
+        <source>Juego del caos</source>
+        <translation>Chaos game</translation>
+    </message>
+    <message>
+        <source>Tirada</source>
+        <translation>Throw</translation>
+    </message>
+    <message>
+        <source>El dado saca</source>
+        <translation>The die shows</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>Punto nuevo</source>
+        <translation>New point</translation>
+    </message>
+    <message>
+        <source>Empieza en el punto P₀. Tira el dado: con 1 o 2 vas hacia el vértice 1-2, con 3 o 4 hacia el 3-4 y con 5 o 6 hacia el 5-6. Mide con la regla la mitad del camino desde tu punto hasta ese vértice y marca allí el punto nuevo, P₁. Desde él vuelve a tirar, y así cada vez. Apunta cada tirada en la tabla.</source>
+        <translation>Start at the point P₀. Throw the die: with 1 or 2 you go toward the vertex 1-2, with 3 or 4 toward 3-4 and with 5 or 6 toward 5-6. Measure with the ruler half the way from your point to that vertex and mark the new point there, P₁. Throw again from it, and so on each time. Write each throw in the table.</translation>
+    </message>
+    <message>
+        <source>1. Si la clase entera juega miles de tiradas, ¿qué figura crees que forman los puntos?</source>
+        <translation>1. If the whole class plays thousands of throws, what figure do you think the points make?</translation>
+    </message>
+    <message>
+        <source>2. ¿Y con cuatro puntos? Juega con las cuatro esquinas de un cuadrado y un dado de cuatro caras: ¿aparece una figura?</source>
+        <translation>2. And with four points? Play with the four corners of a square and a four-sided die: does a figure appear?</translation>
+    </message>
+    <message>
+        <source>3. ¿Y a un tercio del camino? Con el triángulo, avanza cada vez solo un tercio del camino hacia el vértice: ¿qué cambia?</source>
+        <translation>3. And a third of the way? With the triangle, move only a third of the way toward the vertex each time: what changes?</translation>
+    </message>
+    <message>
+        <source>1. Aparece el triángulo de Sierpinski. Cada punto nuevo cae en una de las tres copias del triángulo de la mitad de tamaño, y nunca en el hueco del centro: el triángulo entero es tres copias de sí mismo.</source>
+        <translation>1. The Sierpinski triangle appears. Each new point falls in one of the three copies of the triangle, half the size, and never in the hole in the middle: the whole triangle is three copies of itself.</translation>
+    </message>
+    <message>
+        <source>2. No aparece ninguna figura: los puntos llenan todo el cuadrado. Las cuatro copias de la mitad de tamaño lo cubren entero y no dejan ningún hueco. Si el dado no puede sacar dos veces seguidas la misma esquina, vuelve a aparecer un fractal.</source>
+        <translation>2. No figure appears: the points fill the whole square. The four copies, half the size, cover all of it and leave no hole. If the die may not show the same corner twice in a row, a fractal appears again.</translation>
+    </message>
+    <message>
+        <source>3. Los puntos llenan el triángulo: cada copia mide ahora dos tercios del triángulo, y las tres copias se solapan sin dejar huecos.</source>
+        <translation>3. The points fill the triangle: each copy is now two thirds as large as the triangle, and the three copies overlap, leaving no holes.</translation>
+    </message>
+</context>
+<context>
     <name>HojaDeTrabajo</name>
     <message>
         <source>Nivel %1</source>

@@ -702,6 +702,64 @@
     </message>
 </context>
 <context>
+    <name>ChaosExport</name>
+    <message>
+        <source>Juego del caos, semilla %1</source>
+        <translation>Kaosaren jokoa, %1 hazia</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDelCaos</name>
+    <message>
+        <source>Juego del caos</source>
+        <translation>Kaosaren jokoa</translation>
+    </message>
+    <message>
+        <source>Tirada</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>El dado saca</source>
+        <translation>Dadoak ateratzen du</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Erpina</translation>
+    </message>
+    <message>
+        <source>Punto nuevo</source>
+        <translation>Puntu berria</translation>
+    </message>
+    <message>
+        <source>Empieza en el punto P₀. Tira el dado: con 1 o 2 vas hacia el vértice 1-2, con 3 o 4 hacia el 3-4 y con 5 o 6 hacia el 5-6. Mide con la regla la mitad del camino desde tu punto hasta ese vértice y marca allí el punto nuevo, P₁. Desde él vuelve a tirar, y así cada vez. Apunta cada tirada en la tabla.</source>
+        <translation>Hasi P₀ puntuan. Bota dadoa: 1 edo 2 ateratzen bada, joan 1-2 erpinerantz; 3 edo 4 bada, 3-4 erpinerantz; eta 5 edo 6 bada, 5-6 erpinerantz. Neurtu erregelarekin zure puntutik erpin horretarainoko bidearen erdia, eta markatu han puntu berria, P₁. Hortik bota berriro, eta horrela aldi bakoitzean. Idatzi tirada bakoitza taulan.</translation>
+    </message>
+    <message>
+        <source>1. Si la clase entera juega miles de tiradas, ¿qué figura crees que forman los puntos?</source>
+        <translation>1. Klase osoak milaka tirada jokatzen baditu, zer irudi osatzen dutela uste duzu puntuek?</translation>
+    </message>
+    <message>
+        <source>2. ¿Y con cuatro puntos? Juega con las cuatro esquinas de un cuadrado y un dado de cuatro caras: ¿aparece una figura?</source>
+        <translation>2. Eta lau punturekin? Jokatu karratu baten lau erpinekin eta lau aurpegiko dado batekin: irudirik agertzen da?</translation>
+    </message>
+    <message>
+        <source>3. ¿Y a un tercio del camino? Con el triángulo, avanza cada vez solo un tercio del camino hacia el vértice: ¿qué cambia?</source>
+        <translation>3. Eta bidearen herenera? Triangeluarekin, aurreratu aldi bakoitzean erpinerako bidearen heren bat bakarrik: zer aldatzen da?</translation>
+    </message>
+    <message>
+        <source>1. Aparece el triángulo de Sierpinski. Cada punto nuevo cae en una de las tres copias del triángulo de la mitad de tamaño, y nunca en el hueco del centro: el triángulo entero es tres copias de sí mismo.</source>
+        <translation>1. Sierpinskiren triangelua agertzen da. Puntu berri bakoitza triangeluaren hiru kopietako batean erortzen da, tamainaz erdia direnetan, eta inoiz ez erdiko hutsunean: triangelu osoa bere buruaren hiru kopia da.</translation>
+    </message>
+    <message>
+        <source>2. No aparece ninguna figura: los puntos llenan todo el cuadrado. Las cuatro copias de la mitad de tamaño lo cubren entero y no dejan ningún hueco. Si el dado no puede sacar dos veces seguidas la misma esquina, vuelve a aparecer un fractal.</source>
+        <translation>2. Ez da irudirik agertzen: puntuek karratu osoa betetzen dute. Tamainaz erdia diren lau kopiek osorik estaltzen dute, eta ez dute hutsunerik uzten. Dadoak erpin bera bi aldiz jarraian ateratzerik ez badu, fraktal bat agertzen da berriro.</translation>
+    </message>
+    <message>
+        <source>3. Los puntos llenan el triángulo: cada copia mide ahora dos tercios del triángulo, y las tres copias se solapan sin dejar huecos.</source>
+        <translation>3. Puntuek triangelua betetzen dute: orain kopia bakoitzak triangeluaren bi heren neurtzen ditu, eta hiru kopiak gainjartzen dira hutsunerik utzi gabe.</translation>
+    </message>
+</context>
+<context>
     <name>HojaDeTrabajo</name>
     <message>
         <source>Nivel %1</source>

@@ -702,6 +702,64 @@
     </message>
 </context>
 <context>
+    <name>ChaosExport</name>
+    <message>
+        <source>Juego del caos, semilla %1</source>
+        <translation>Xogo do caos, semente %1</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDelCaos</name>
+    <message>
+        <source>Juego del caos</source>
+        <translation>Xogo do caos</translation>
+    </message>
+    <message>
+        <source>Tirada</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>El dado saca</source>
+        <translation>Sae no dado</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Vértice</translation>
+    </message>
+    <message>
+        <source>Punto nuevo</source>
+        <translation>Punto novo</translation>
+    </message>
+    <message>
+        <source>Empieza en el punto P₀. Tira el dado: con 1 o 2 vas hacia el vértice 1-2, con 3 o 4 hacia el 3-4 y con 5 o 6 hacia el 5-6. Mide con la regla la mitad del camino desde tu punto hasta ese vértice y marca allí el punto nuevo, P₁. Desde él vuelve a tirar, y así cada vez. Apunta cada tirada en la tabla.</source>
+        <translation>Comeza no punto P₀. Tira o dado: con 1 ou 2 vas cara ao vértice 1-2, con 3 ou 4 cara ao 3-4 e con 5 ou 6 cara ao 5-6. Mide coa regra a metade do camiño desde o teu punto ata ese vértice e marca alí o punto novo, P₁. Desde el volve tirar, e así cada vez. Apunta cada tirada na táboa.</translation>
+    </message>
+    <message>
+        <source>1. Si la clase entera juega miles de tiradas, ¿qué figura crees que forman los puntos?</source>
+        <translation>1. Se a clase enteira xoga miles de tiradas, que figura cres que forman os puntos?</translation>
+    </message>
+    <message>
+        <source>2. ¿Y con cuatro puntos? Juega con las cuatro esquinas de un cuadrado y un dado de cuatro caras: ¿aparece una figura?</source>
+        <translation>2. E con catro puntos? Xoga cos catro vértices dun cadrado e un dado de catro caras: aparece algunha figura?</translation>
+    </message>
+    <message>
+        <source>3. ¿Y a un tercio del camino? Con el triángulo, avanza cada vez solo un tercio del camino hacia el vértice: ¿qué cambia?</source>
+        <translation>3. E a un terzo do camiño? Co triángulo, avanza cada vez só un terzo do camiño cara ao vértice: que cambia?</translation>
+    </message>
+    <message>
+        <source>1. Aparece el triángulo de Sierpinski. Cada punto nuevo cae en una de las tres copias del triángulo de la mitad de tamaño, y nunca en el hueco del centro: el triángulo entero es tres copias de sí mismo.</source>
+        <translation>1. Aparece o triángulo de Sierpinski. Cada punto novo cae nunha das tres copias do triángulo da metade de tamaño, e nunca no oco do centro: o triángulo enteiro é tres copias de si mesmo.</translation>
+    </message>
+    <message>
+        <source>2. No aparece ninguna figura: los puntos llenan todo el cuadrado. Las cuatro copias de la mitad de tamaño lo cubren entero y no dejan ningún hueco. Si el dado no puede sacar dos veces seguidas la misma esquina, vuelve a aparecer un fractal.</source>
+        <translation>2. Non aparece ningunha figura: os puntos enchen todo o cadrado. As catro copias da metade de tamaño cóbreno enteiro e non deixan ningún oco. Se o dado non pode sacar dúas veces seguidas o mesmo vértice, volve aparecer un fractal.</translation>
+    </message>
+    <message>
+        <source>3. Los puntos llenan el triángulo: cada copia mide ahora dos tercios del triángulo, y las tres copias se solapan sin dejar huecos.</source>
+        <translation>3. Os puntos enchen o triángulo: cada copia mide agora dous terzos do triángulo, e as tres copias superpóñense sen deixar ocos.</translation>
+    </message>
+</context>
+<context>
     <name>HojaDeTrabajo</name>
     <message>
         <source>Nivel %1</source>

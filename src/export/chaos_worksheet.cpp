@@ -8,6 +8,7 @@
 #include "chaos/chaos_game.h"
 #include "chaos/chaos_presets.h"
 #include "export/chaos_export.h"
+#include "export/figure_names.h"
 #include "export/save_file.h"
 #include "export/worksheet_parts.h"
 #include "fractal/copy_colours.h"
@@ -162,6 +163,11 @@ QByteArray chaosWorksheetPdf()
         solutionsPage(painter);
         return true;
     });
+}
+
+QString chaosWorksheetStem()
+{
+    return QCoreApplication::translate("Saving", "hoja") + QLatin1Char('-') + fileStemOf(gameName());
 }
 
 QString writeChaosWorksheet(const QString& path)

@@ -13,6 +13,9 @@ namespace trevanos {
 // when the PDF cannot be started.
 QByteArray chaosWorksheetPdf();
 
+// The name offered for it, as for every worksheet: "hoja-juego-del-caos".
+QString chaosWorksheetStem();
+
 // Writes it whole or not at all; returns an empty string or the one line
 // that says why not.
 QString writeChaosWorksheet(const QString& path);

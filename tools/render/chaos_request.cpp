@@ -29,6 +29,10 @@ QString presetNames()
     return names.join(QStringLiteral(", "));
 }
 
+// The rules as typed, the same in every language.
+const QString kNoRepeat = QStringLiteral("norepeat");
+const QString kNotOpposite = QStringLiteral("noopposite");
+
 // The window's range for a fraction of the way: nearer 0 or 1 the points
 // crowd onto the targets or into one place.
 constexpr double kLeastRatio = 0.05;
@@ -63,7 +67,8 @@ void addChaosOptions(QCommandLineParser& parser)
                            Render::tr("Juega el juego del caos en lugar de dibujar una figura: sus puntos con -o ARCHIVO "
                                       "(.png, .svg o .pdf), o su hoja de trabajo con --worksheet -o ARCHIVO.pdf.")),
         QCommandLineOption(QStringLiteral("preset"),
-                           Render::tr("Con --chaos: el ejemplo, uno de %1 (por omisión triangulo).").arg(presetNames()),
+                           Render::tr("Con --chaos: el ejemplo, uno de %1 (por omisión %2).")
+                               .arg(presetNames(), QLatin1String(kPresetNames[0].name)),
                            Render::tr("NOMBRE")),
         QCommandLineOption(QStringLiteral("vertices"),
                            Render::tr("Con --chaos: los vértices de un polígono regular, de 3 a 8, en lugar de un ejemplo."),
@@ -73,8 +78,9 @@ void addChaosOptions(QCommandLineParser& parser)
                                       "o una fracción como 1/3 (por omisión 1/2)."),
                            QStringLiteral("R")),
         QCommandLineOption(QStringLiteral("rule"),
-                           Render::tr("Con --chaos: norepeat (nunca el mismo vértice dos veces seguidas) o noopposite "
-                                      "(nunca el opuesto al anterior)."),
+                           Render::tr("Con --chaos: %1 (nunca el mismo vértice dos veces seguidas) o %2 (nunca el "
+                                      "opuesto al anterior).")
+                               .arg(kNoRepeat, kNotOpposite),
                            Render::tr("REGLA")),
         QCommandLineOption(QStringLiteral("centre"), Render::tr("Con --chaos: el centro también es un vértice.")),
     });
@@ -118,17 +124,17 @@ QString parseChaosRequest(const QCommandLineParser& parser, RunKind kind, Render
     }
     if (parser.isSet(QStringLiteral("rule"))) {
         const QString rule = parser.value(QStringLiteral("rule"));
-        if (rule == QLatin1String("norepeat"))
+        if (rule == kNoRepeat)
             setup.rule = ChaosRule::NoRepeat;
-        else if (rule == QLatin1String("noopposite"))
+        else if (rule == kNotOpposite)
             setup.rule = ChaosRule::NotOpposite;
         else
-            return Render::tr("--rule «%1» no admitido; se admiten: norepeat, noopposite").arg(rule);
+            return Render::tr("--rule «%1» no admitido; se admiten: %2, %3").arg(rule, kNoRepeat, kNotOpposite);
     }
     if (parser.isSet(QStringLiteral("centre")))
         setup.centre = true;
     if (!ruleApplies(setup))
-        return Render::tr("--rule noopposite necesita un número par de vértices; se admiten 4, 6 u 8");
+        return Render::tr("--rule %1 necesita un número par de vértices; se admiten 4, 6 u 8").arg(kNotOpposite);
     if (parser.isSet(QStringLiteral("points"))) {
         bool ok = false;
         const qlonglong n = parser.value(QStringLiteral("points")).toLongLong(&ok);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAction>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "chaos/chaos_game.h"
 
@@ -17,6 +20,7 @@ namespace trevanos {
 class ChaosBoard;
 class ChaosDie;
 class ChaosProjector;
+class FigureDialogs;
 
 // "Juego del caos" as played in class: a polygon with numbered corners, a die
 // that names one, and the point moved part of the way towards it, marked, and
@@ -26,7 +30,10 @@ class ChaosProjector;
 // the centre and the sides' middles as targets, and the seed, which "Otra
 // tirada" draws anew: the same seed throws the same. Beside it, how often each
 // corner came up and, for the triangle, how much of it each level leaves. The
-// texts grow with the window; F5 projects the board for the class.
+// texts grow with the window; F5 projects the board for the class. Its
+// picture is saved as a PNG, SVG or PDF, copied and printed (Ctrl+S, Ctrl+C,
+// Ctrl+P, the board's menu and the buttons), and the game on paper is the
+// worksheet.
 class ChaosWindow : public QWidget {
     Q_OBJECT
 
@@ -57,6 +64,15 @@ public:
     QLabel* dieNote() const { return dieNote_; }
     QLabel* countsText() const { return counts_; }
     QLabel* areaText() const { return area_; }
+    QAction* saveAction() { return &save_; }
+    QAction* copyAction() { return &copy_; }
+    QAction* printAction() { return &print_; }
+    QAction* worksheetAction() { return &worksheet_; }
+    // The questions the files ask; tests put answers of their own here.
+    void setDialogs(std::unique_ptr<FigureDialogs> dialogs);
+    // The picture a PNG and the clipboard get, the same as trevanos-render's
+    // for the same game.
+    QImage picture() const;
 
 public slots:
     void throwOnce();
@@ -64,6 +80,10 @@ public slots:
     void choosePreset(int index);
     void anotherSeed();
     void project();
+    void saveImage();
+    void copyImage();
+    void printGame();
+    void makeWorksheet();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -112,6 +132,12 @@ private:
     QLabel* areaLabel_ = nullptr;
     QSpinBox* areaLevels_ = nullptr;
     QLabel* area_ = nullptr;
+    std::unique_ptr<FigureDialogs> dialogs_;
+    QAction save_;
+    QAction copy_;
+    QAction print_;
+    QAction worksheet_;
+    QPushButton* fileButtons_[4] = {};
 };
 
 }  // namespace trevanos

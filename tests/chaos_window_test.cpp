@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +26,9 @@
 #include "window/chaos/chaos_window.h"
 #include "window/main_window.h"
 #include "window/window_menu_bar.h"
+#include "support/pdf_text.h"
+#include "support/run_render.h"
+#include "window_classroom_support.h"
 
 namespace trevanos {
 namespace {
@@ -277,6 +284,64 @@ TEST(ChaosWindowTest, SentencesInTheLanguageSpoken)
     }
     speak(QStringLiteral("es"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The game's files from its window: the picture copied is the render
+// command's for the same game and seed, pixel for pixel; saved, printed to a
+// PDF file and as a worksheet, each named for what it holds.
+TEST(ChaosWindowTest, ItsFilesAreTheRenderCommandsForTheSameSeed)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    test::Answers answers;
+    w.setDialogs(std::make_unique<test::ScriptedDialogs>(answers));
+    for (QAction* a : {w.saveAction(), w.copyAction(), w.printAction(), w.worksheetAction()})
+        EXPECT_TRUE(w.board()->actions().contains(a)) << a->text().toStdString();
+
+    w.seedBox()->setValue(77);
+    w.choosePreset(3);  // the square, never the same corner twice
+    QTest::mouseClick(w.manyButton(2), Qt::LeftButton);
+    QTest::mouseClick(w.manyButton(2), Qt::LeftButton);
+    ASSERT_EQ(w.game().dots().size(), 20'000U);
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("orden.png"));
+    const test::RenderResult r = test::render({"--chaos", "--preset", "cuadrado", "--points", "20000", "--seed", "77", "-o", png});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), QImage(png).convertToFormat(QImage::Format_RGB32));
+
+    answers.savePath = dir.filePath(QStringLiteral("juego.svg"));
+    w.saveAction()->trigger();
+    EXPECT_TRUE(QFileInfo(answers.savePath).size() > 1000);
+    EXPECT_EQ(QFileInfo(answers.suggested.constLast()).fileName(), QStringLiteral("juego-del-caos-semilla-77.png"));
+
+    const QString printed = dir.filePath(QStringLiteral("impreso.pdf"));
+    QString offered;
+    answers.setPrinter = [&](QPrinter& printer) {
+        offered = printer.outputFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    w.printAction()->trigger();
+    EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("juego-del-caos-semilla-77.pdf"));
+
+    answers.savePath = dir.filePath(QStringLiteral("hoja"));
+    w.worksheetAction()->trigger();
+    EXPECT_EQ(QFileInfo(answers.suggested.constLast()).fileName(), QStringLiteral("hoja-juego-del-caos.pdf"));
+    EXPECT_TRUE(answers.errors.empty());
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        EXPECT_TRUE(test::pageText(printed, 1).contains(QStringLiteral("Juego del caos, semilla 77")));
+        EXPECT_TRUE(test::pageText(dir.filePath(QStringLiteral("hoja.pdf")), 2).contains(QStringLiteral("Soluciones")));
+    }
+
+    // A folder that is not there: one message, no file.
+    answers.savePath = dir.filePath(QStringLiteral("nada/juego.png"));
+    w.saveAction()->trigger();
+    ASSERT_EQ(answers.errors.size(), 1U);
+    EXPECT_TRUE(answers.errors[0].second.contains(QStringLiteral("no existe"))) << answers.errors[0].second.toStdString();
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST(ChaosWindowTest, ExamplesSetTheControls)
 {
     Shown s;
     ChaosWindow& w = s.window;
+    EXPECT_EQ(w.presetBox()->currentText(), QStringLiteral("Triángulo de Sierpinski"));  // the game it starts with
     EXPECT_TRUE(w.areaText()->isVisible());  // the triangle's area, level by level
     EXPECT_TRUE(w.areaText()->text().contains(QStringLiteral("(3/4)<sup>3</sup>")));
     EXPECT_TRUE(w.areaText()->text().contains(QStringLiteral("unos 42,2 de cada 100")));

@@ -52,6 +52,7 @@ ChaosWindow::ChaosWindow(QWidget* parent)
     build();
     retranslate();
     showControls();
+    preset_->setCurrentIndex(presetOf(game_.setup()));
     started();
     resize(1100, 720);
 }

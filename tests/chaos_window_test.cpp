@@ -25,6 +25,8 @@
 #include "window/chaos/chaos_projector.h"
 #include "window/chaos/chaos_window.h"
 #include "window/main_window.h"
+#include "shown/share_link.h"
+#include "figures/figure_table.h"
 #include "window/window_menu_bar.h"
 #include "support/pdf_text.h"
 #include "support/run_render.h"
@@ -343,6 +345,73 @@ TEST(ChaosWindowTest, ItsFilesAreTheRenderCommandsForTheSameSeed)
     w.saveAction()->trigger();
     ASSERT_EQ(answers.errors.size(), 1U);
     EXPECT_TRUE(answers.errors[0].second.contains(QStringLiteral("no existe"))) << answers.errors[0].second.toStdString();
+}
+
+// A link carries the game: another window set up from it throws the same
+// points; pasted into the program's window, it opens the game's.
+TEST(ChaosWindowTest, ALinkSetsUpTheSameGameAndThrowsTheSame)
+{
+    Shown sender;
+    ChaosWindow& a = sender.window;
+    a.seedBox()->setValue(4321);
+    a.verticesBox()->setValue(6);
+    a.ruleBox()->setCurrentIndex(2);
+    emit a.ruleBox()->activated(2);
+    a.centreBox()->setChecked(true);
+    // A corner dragged off the polygon goes with the link.
+    const QPoint corner = a.board()->targetAt(0).toPoint();
+    QTest::mousePress(a.board(), Qt::LeftButton, {}, corner);
+    QTest::mouseMove(a.board(), corner + QPoint(30, 40));
+    QTest::mouseRelease(a.board(), Qt::LeftButton, {}, corner + QPoint(30, 40));
+    QTest::mouseClick(a.manyButton(1), Qt::LeftButton);
+    ASSERT_EQ(a.game().dots().size(), 100U);
+    const std::string fragment = shareFragment(a.sharedState());
+    EXPECT_NE(fragment.find("&e=o&o=c&s=4321&n=100"), std::string::npos) << fragment;
+    const ShareRead read = readShareFragment(fragment);
+    ASSERT_TRUE(read.state) << read.refusal.spanish;
+
+    Shown receiver;
+    ChaosWindow& b = receiver.window;
+    b.openShared(*read.state);
+    EXPECT_EQ(b.seedBox()->value(), 4321);
+    EXPECT_EQ(b.verticesBox()->value(), 6);
+    EXPECT_EQ(b.ruleBox()->currentIndex(), 2);
+    EXPECT_TRUE(b.centreBox()->isChecked());
+    ASSERT_EQ(b.game().dots().size(), 100U);
+    // The corner to a thousandth, as the link writes it: the points alike to
+    // within what that moves them.
+    for (std::size_t k = 0; k < a.game().targets().size(); ++k) {
+        EXPECT_NEAR(b.game().targets()[k].x, a.game().targets()[k].x, 6e-4);
+        EXPECT_NEAR(b.game().targets()[k].y, a.game().targets()[k].y, 6e-4);
+    }
+    EXPECT_EQ(targetsPlayed(b.game()), targetsPlayed(a.game()));
+    EXPECT_EQ(shareFragment(b.sharedState()), fragment);
+
+    // A broken link is one message, and the game stays.
+    test::Answers answers;
+    b.setDialogs(std::make_unique<test::ScriptedDialogs>(answers));
+    QApplication::clipboard()->setText(QStringLiteral("https://escuela.example/morvela/#v=1&j=3&s=0&n=5"));
+    QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(answers.errors.size(), 1U);
+    EXPECT_TRUE(answers.errors[0].second.contains(QStringLiteral("«s=0»"))) << answers.errors[0].second.toStdString();
+    EXPECT_EQ(b.game().dots().size(), 100U);
+
+    MainWindow main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QApplication::clipboard()->setText(QStringLiteral("https://escuela.example/morvela/#v=1&j=4&e=s&s=9&n=1000"));
+    QTest::keyClick(&main, Qt::Key_V, Qt::ControlModifier);
+    ChaosWindow* opened = main.chaosAction().window();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->presetBox()->currentIndex(), 3);  // the square, never the same corner twice
+    EXPECT_EQ(opened->game().seed(), 9U);
+    EXPECT_EQ(opened->game().dots().size(), 1000U);
+    // A figure's link pasted into the game's window goes to the program's.
+    QApplication::clipboard()->setText(QStringLiteral("https://escuela.example/morvela/#v=1&f=dragon&n=4"));
+    QTest::keyClick(opened, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(main.logic().figura().id, FigureId::Dragon);
+    EXPECT_EQ(main.logic().nivel().value(), 4);
 }
 
 }  // namespace

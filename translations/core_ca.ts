@@ -81,9 +81,9 @@
         <translation>Aquest enllaç porta «%1», que no és una dada: cada dada és una lletra, «=» i el seu valor, com ara «n=10».</translation>
     </message>
     <message>
-        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, j, p, m, t, r, e, o, s, n, a, z, c y l.</source>
         <extracomment>%1 is a key of a link that the program does not know.</extracomment>
-        <translation>Aquest enllaç porta la dada «%1», que aquest programa no coneix: les seves dades són v, f, g, p, m, t, n, a, z, c i l.</translation>
+        <translation>Aquest enllaç porta la dada «%1», que aquest programa no coneix: les seves dades són v, f, g, j, p, m, t, r, e, o, s, n, a, z, c i l.</translation>
     </message>
     <message>
         <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
@@ -121,8 +121,8 @@
         <translation>Aquest enllaç és d&apos;una altra versió («v=%1»): aquest programa obre els de la versió 1.</translation>
     </message>
     <message>
-        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
-        <translation>Un enllaç ha de dir quin fractal mostra: una figura («f=») o un generador («g=»), només un dels dos.</translation>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=»), un generador («g=») o el juego del caos («j=»), uno solo.</source>
+        <translation>Un enllaç ha de dir quin fractal mostra: una figura («f=»), un generador («g=») o el joc del caos («j=»), només un.</translation>
     </message>
     <message>
         <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
@@ -179,6 +179,45 @@
     <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>Un enllaç seria massa llarg per a un codi QR: desa el fractal com a fitxer i comparteix-lo així.</translation>
+    </message>
+    <message>
+        <source>«j=%1» no es un juego del caos: es su número de vértices, de 3 a 8, o sus vértices «x,y» separados por «;».</source>
+        <extracomment>&quot;j=&quot; in a link: the chaos game&apos;s corners.</extracomment>
+        <translation>«j=%1» no és un joc del caos: és el seu nombre de vèrtexs, de 3 a 8, o els seus vèrtexs «x,y» separats per «;».</translation>
+    </message>
+    <message>
+        <source>La parte del camino del enlace («r=%1») no vale: es un número de 0.05 a 0.95.</source>
+        <translation>La part del camí de l&apos;enllaç («r=%1») no és vàlida: és un nombre de 0.05 a 0.95.</translation>
+    </message>
+    <message>
+        <source>«e=%1» no vale: es s (nunca el mismo vértice dos veces seguidas) u o (nunca el opuesto al anterior).</source>
+        <translation>«e=%1» no és vàlid: és s (mai el mateix vèrtex dues vegades seguides) o o (mai l&apos;oposat a l&apos;anterior).</translation>
+    </message>
+    <message>
+        <source>«o=%1» no vale: es m (los puntos medios de los lados), c (el centro) o los dos, «mc».</source>
+        <translation>«o=%1» no és vàlid: és m (els punts mitjans dels costats), c (el centre) o tots dos, «mc».</translation>
+    </message>
+    <message>
+        <source>La semilla del enlace («s=%1») no vale: es un entero de 1 a 999999999.</source>
+        <translation>La llavor de l&apos;enllaç («s=%1») no és vàlida: és un enter entre 1 i 999999999.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace del juego del caos («j=»).</source>
+        <extracomment>%1 is a key that only the chaos game&apos;s link holds (r, e, o or s).</extracomment>
+        <translation>La dada «%1» només va a l&apos;enllaç del joc del caos («j=»).</translation>
+    </message>
+    <message>
+        <source>El dato «%1» no va en el enlace del juego del caos.</source>
+        <extracomment>%1 is a key that a fractal&apos;s link holds and the chaos game&apos;s does not.</extracomment>
+        <translation>La dada «%1» no va a l&apos;enllaç del joc del caos.</translation>
+    </message>
+    <message>
+        <source>Las tiradas del enlace («n=%1») no valen: son un entero de 0 a 10000000.</source>
+        <translation>Les tirades de l&apos;enllaç («n=%1») no són vàlides: són un enter entre 0 i 10000000.</translation>
+    </message>
+    <message>
+        <source>El enlace es del juego del caos, que aquí aún no se puede jugar: ábrelo en Morvela en el ordenador.</source>
+        <translation>Aquest enllaç és del joc del caos, que aquí encara no s&apos;hi pot jugar: obre&apos;l a Morvela a l&apos;ordinador.</translation>
     </message>
 </context>
 <context>

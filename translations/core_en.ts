@@ -81,9 +81,9 @@
         <translation>The link holds “%1”, which is not a field: each field is a letter, “=” and its value, like “n=10”.</translation>
     </message>
     <message>
-        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, j, p, m, t, r, e, o, s, n, a, z, c y l.</source>
         <extracomment>%1 is a key of a link that the program does not know.</extracomment>
-        <translation>The link holds the field “%1”, which this program does not know: its fields are v, f, g, p, m, t, n, a, z, c and l.</translation>
+        <translation>The link holds the field “%1”, which this program does not know: its fields are v, f, g, j, p, m, t, r, e, o, s, n, a, z, c and l.</translation>
     </message>
     <message>
         <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
@@ -121,8 +121,8 @@
         <translation>The link is from another version (“v=%1”): this program opens those of version 1.</translation>
     </message>
     <message>
-        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
-        <translation>The link must say which fractal it shows: a figure (“f=”) or a generator (“g=”), only one of the two.</translation>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=»), un generador («g=») o el juego del caos («j=»), uno solo.</source>
+        <translation>The link must say which fractal it shows: a figure (“f=”), a generator (“g=”) or the chaos game (“j=”), only one.</translation>
     </message>
     <message>
         <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
@@ -179,6 +179,45 @@
     <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>The link would be too long for a QR code: save the fractal as a file and share it that way.</translation>
+    </message>
+    <message>
+        <source>«j=%1» no es un juego del caos: es su número de vértices, de 3 a 8, o sus vértices «x,y» separados por «;».</source>
+        <extracomment>&quot;j=&quot; in a link: the chaos game&apos;s corners.</extracomment>
+        <translation>“j=%1” is not a chaos game: it is its number of vertices, 3 to 8, or its vertices “x,y” separated by “;”.</translation>
+    </message>
+    <message>
+        <source>La parte del camino del enlace («r=%1») no vale: es un número de 0.05 a 0.95.</source>
+        <translation>The part of the way in the link (“r=%1”) is not valid: it is a number from 0.05 to 0.95.</translation>
+    </message>
+    <message>
+        <source>«e=%1» no vale: es s (nunca el mismo vértice dos veces seguidas) u o (nunca el opuesto al anterior).</source>
+        <translation>“e=%1” is not valid: it is s (never the same vertex twice in a row) or o (never the one opposite the last).</translation>
+    </message>
+    <message>
+        <source>«o=%1» no vale: es m (los puntos medios de los lados), c (el centro) o los dos, «mc».</source>
+        <translation>“o=%1” is not valid: it is m (the midpoints of the sides), c (the center) or both, “mc”.</translation>
+    </message>
+    <message>
+        <source>La semilla del enlace («s=%1») no vale: es un entero de 1 a 999999999.</source>
+        <translation>The seed in the link (“s=%1”) is not valid: it is a whole number from 1 to 999999999.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace del juego del caos («j=»).</source>
+        <extracomment>%1 is a key that only the chaos game&apos;s link holds (r, e, o or s).</extracomment>
+        <translation>The field “%1” only goes in the link of the chaos game (“j=”).</translation>
+    </message>
+    <message>
+        <source>El dato «%1» no va en el enlace del juego del caos.</source>
+        <extracomment>%1 is a key that a fractal&apos;s link holds and the chaos game&apos;s does not.</extracomment>
+        <translation>The field “%1” does not go in the link of the chaos game.</translation>
+    </message>
+    <message>
+        <source>Las tiradas del enlace («n=%1») no valen: son un entero de 0 a 10000000.</source>
+        <translation>The throws in the link (“n=%1”) are not valid: they are a whole number from 0 to 10000000.</translation>
+    </message>
+    <message>
+        <source>El enlace es del juego del caos, que aquí aún no se puede jugar: ábrelo en Morvela en el ordenador.</source>
+        <translation>The link is to the chaos game, which cannot be played here yet: open it in Morvela on the computer.</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,8 @@
 #include "window/files/busy_pointer.h"
 #include "window/files/figure_dialogs.h"
 #include "window/files/saving.h"
+#include "window/share/share_actions.h"
+#include "language/language.h"
 
 namespace trevanos {
 
@@ -170,6 +172,11 @@ void ChaosWindow::build()
     connect(&copy_, &QAction::triggered, this, &ChaosWindow::copyImage);
     connect(&print_, &QAction::triggered, this, &ChaosWindow::printGame);
     connect(&worksheet_, &QAction::triggered, this, &ChaosWindow::makeWorksheet);
+    share_ = std::make_unique<ShareActions>(ShareSource{
+        *board_, [this]() -> std::optional<SharedState> { return sharedState(); },
+        [this](const SharedState& state) { openShared(state); }, [this]() -> FigureDialogs& { return *dialogs_; }});
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
+            [this] { share_->paste(this, QApplication::clipboard()->text()); });
 
     auto* panel = new QVBoxLayout;
     panel->addLayout(form);
@@ -285,6 +292,8 @@ void ChaosWindow::retranslate()
     copy_.setText(QCoreApplication::translate("FigureActions", "&Copiar"));
     print_.setText(QCoreApplication::translate("FigureActions", "&Imprimir…"));
     worksheet_.setText(QCoreApplication::translate("MeasureActions", "&Hoja de trabajo…"));
+    if (share_)
+        share_->retranslate();
     const std::array<QAction*, 4> commands{&save_, &copy_, &print_, &worksheet_};
     for (std::size_t k = 0; k < commands.size(); ++k)
         fileButtons_[k]->setText(QString(commands[k]->text()).remove(QLatin1Char('&')));
@@ -502,6 +511,64 @@ void ChaosWindow::makeWorksheet()
     writeAndTell(*dialogs_, this, path,
                  QCoreApplication::translate("WorksheetDialog", "No se pudo guardar la hoja de trabajo"),
                  [&] { return writeChaosWorksheet(path); });
+}
+
+SharedState ChaosWindow::sharedState() const
+{
+    const ChaosSetup& setup = game_.setup();
+    SharedState state;
+    state.kind = SharedKind::Chaos;
+    SharedGame& g = state.game;
+    g.vertices = static_cast<int>(setup.vertices.size());
+    // Corners dragged off the regular polygon go in the link one by one.
+    const std::vector<ChaosPoint> regular = regularPolygon(g.vertices);
+    if (!std::ranges::equal(setup.vertices, regular, [](ChaosPoint a, ChaosPoint b) {
+            return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+        }))
+        for (const ChaosPoint& c : setup.vertices)
+            g.corners.emplace_back(c.x, c.y);
+    g.ratio = setup.ratio;
+    g.rule = static_cast<int>(setup.rule);
+    g.midpoints = setup.midpoints;
+    g.centre = setup.centre;
+    g.seed = game_.seed();
+    state.level = static_cast<int>(game_.dots().size());
+    state.language = spokenLanguage().toStdString();
+    return state;
+}
+
+// As the controls would set it up, then thrown as often as the sender had.
+void ChaosWindow::openShared(const SharedState& state)
+{
+    if (state.kind != SharedKind::Chaos) {
+        if (openElsewhere_)
+            openElsewhere_(state);
+        return;
+    }
+    const SharedGame& g = state.game;
+    ChaosSetup setup;
+    if (g.corners.empty())
+        setup.vertices = regularPolygon(g.vertices);
+    for (const auto& [x, y] : g.corners)
+        setup.vertices.push_back({x, y});
+    setup.ratio = g.ratio;
+    setup.rule = static_cast<ChaosRule>(g.rule);
+    setup.midpoints = g.midpoints;
+    setup.centre = g.centre;
+    {
+        const QSignalBlocker block(seed_);
+        seed_->setValue(static_cast<int>(g.seed));
+    }
+    game_.restart(g.seed);
+    game_.setSetup(std::move(setup));
+    showControls();
+    preset_->setCurrentIndex(presetOf(game_.setup()));
+    started();
+    if (state.level > 0)
+        throwMany(state.level);
+    show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace trevanos

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "chaos/chaos_game.h"
+#include "shown/share_link.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +23,7 @@ class ChaosBoard;
 class ChaosDie;
 class ChaosProjector;
 class FigureDialogs;
+class ShareActions;
 
 // "Juego del caos" as played in class: a polygon with numbered corners, a die
 // that names one, and the point moved part of the way towards it, marked, and
@@ -33,7 +36,8 @@ class FigureDialogs;
 // texts grow with the window; F5 projects the board for the class. Its
 // picture is saved as a PNG, SVG or PDF, copied and printed (Ctrl+S, Ctrl+C,
 // Ctrl+P, the board's menu and the buttons), and the game on paper is the
-// worksheet.
+// worksheet. "Compartir enlace…" makes a link that sets up the same game and
+// throws the same with its seed; a link pasted (Ctrl+V) opens here.
 class ChaosWindow : public QWidget {
     Q_OBJECT
 
@@ -73,6 +77,12 @@ public:
     // The picture a PNG and the clipboard get, the same as trevanos-render's
     // for the same game.
     QImage picture() const;
+    ShareActions* share() const { return share_.get(); }
+    // The game as a link carries it, and a link's game set up and played.
+    SharedState sharedState() const;
+    void openShared(const SharedState& state);
+    // Where a link of something else than the game goes.
+    void setOpenShared(std::function<void(const SharedState&)> open) { openElsewhere_ = std::move(open); }
 
 public slots:
     void throwOnce();
@@ -138,6 +148,8 @@ private:
     QAction print_;
     QAction worksheet_;
     QPushButton* fileButtons_[4] = {};
+    std::unique_ptr<ShareActions> share_;
+    std::function<void(const SharedState&)> openElsewhere_;
 };
 
 }  // namespace trevanos

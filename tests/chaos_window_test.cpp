@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,7 +25,12 @@
 #include "window/chaos/chaos_projector.h"
 #include "window/chaos/chaos_window.h"
 #include "window/main_window.h"
+#include "shown/share_link.h"
+#include "figures/figure_table.h"
 #include "window/window_menu_bar.h"
+#include "support/pdf_text.h"
+#include "support/run_render.h"
+#include "window_classroom_support.h"
 
 namespace trevanos {
 namespace {
@@ -111,6 +120,7 @@ TEST(ChaosWindowTest, ExamplesSetTheControls)
 {
     Shown s;
     ChaosWindow& w = s.window;
+    EXPECT_EQ(w.presetBox()->currentText(), QStringLiteral("Triángulo de Sierpinski"));  // the game it starts with
     EXPECT_TRUE(w.areaText()->isVisible());  // the triangle's area, level by level
     EXPECT_TRUE(w.areaText()->text().contains(QStringLiteral("(3/4)<sup>3</sup>")));
     EXPECT_TRUE(w.areaText()->text().contains(QStringLiteral("unos 42,2 de cada 100")));
@@ -277,6 +287,131 @@ TEST(ChaosWindowTest, SentencesInTheLanguageSpoken)
     }
     speak(QStringLiteral("es"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// The game's files from its window: the picture copied is the render
+// command's for the same game and seed, pixel for pixel; saved, printed to a
+// PDF file and as a worksheet, each named for what it holds.
+TEST(ChaosWindowTest, ItsFilesAreTheRenderCommandsForTheSameSeed)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    test::Answers answers;
+    w.setDialogs(std::make_unique<test::ScriptedDialogs>(answers));
+    for (QAction* a : {w.saveAction(), w.copyAction(), w.printAction(), w.worksheetAction()})
+        EXPECT_TRUE(w.board()->actions().contains(a)) << a->text().toStdString();
+
+    w.seedBox()->setValue(77);
+    w.choosePreset(3);  // the square, never the same corner twice
+    QTest::mouseClick(w.manyButton(2), Qt::LeftButton);
+    QTest::mouseClick(w.manyButton(2), Qt::LeftButton);
+    ASSERT_EQ(w.game().dots().size(), 20'000U);
+    QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("orden.png"));
+    const test::RenderResult r = test::render({"--chaos", "--preset", "cuadrado", "--points", "20000", "--seed", "77", "-o", png});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), QImage(png).convertToFormat(QImage::Format_RGB32));
+
+    answers.savePath = dir.filePath(QStringLiteral("juego.svg"));
+    w.saveAction()->trigger();
+    EXPECT_TRUE(QFileInfo(answers.savePath).size() > 1000);
+    EXPECT_EQ(QFileInfo(answers.suggested.constLast()).fileName(), QStringLiteral("juego-del-caos-semilla-77.png"));
+
+    const QString printed = dir.filePath(QStringLiteral("impreso.pdf"));
+    QString offered;
+    answers.setPrinter = [&](QPrinter& printer) {
+        offered = printer.outputFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    w.printAction()->trigger();
+    EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("juego-del-caos-semilla-77.pdf"));
+
+    answers.savePath = dir.filePath(QStringLiteral("hoja"));
+    w.worksheetAction()->trigger();
+    EXPECT_EQ(QFileInfo(answers.suggested.constLast()).fileName(), QStringLiteral("hoja-juego-del-caos.pdf"));
+    EXPECT_TRUE(answers.errors.empty());
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        EXPECT_TRUE(test::pageText(printed, 1).contains(QStringLiteral("Juego del caos, semilla 77")));
+        EXPECT_TRUE(test::pageText(dir.filePath(QStringLiteral("hoja.pdf")), 2).contains(QStringLiteral("Soluciones")));
+    }
+
+    // A folder that is not there: one message, no file.
+    answers.savePath = dir.filePath(QStringLiteral("nada/juego.png"));
+    w.saveAction()->trigger();
+    ASSERT_EQ(answers.errors.size(), 1U);
+    EXPECT_TRUE(answers.errors[0].second.contains(QStringLiteral("no existe"))) << answers.errors[0].second.toStdString();
+}
+
+// A link carries the game: another window set up from it throws the same
+// points; pasted into the program's window, it opens the game's.
+TEST(ChaosWindowTest, ALinkSetsUpTheSameGameAndThrowsTheSame)
+{
+    Shown sender;
+    ChaosWindow& a = sender.window;
+    a.seedBox()->setValue(4321);
+    a.verticesBox()->setValue(6);
+    a.ruleBox()->setCurrentIndex(2);
+    emit a.ruleBox()->activated(2);
+    a.centreBox()->setChecked(true);
+    // A corner dragged off the polygon goes with the link.
+    const QPoint corner = a.board()->targetAt(0).toPoint();
+    QTest::mousePress(a.board(), Qt::LeftButton, {}, corner);
+    QTest::mouseMove(a.board(), corner + QPoint(30, 40));
+    QTest::mouseRelease(a.board(), Qt::LeftButton, {}, corner + QPoint(30, 40));
+    QTest::mouseClick(a.manyButton(1), Qt::LeftButton);
+    ASSERT_EQ(a.game().dots().size(), 100U);
+    const std::string fragment = shareFragment(a.sharedState());
+    EXPECT_NE(fragment.find("&e=o&o=c&s=4321&n=100"), std::string::npos) << fragment;
+    const ShareRead read = readShareFragment(fragment);
+    ASSERT_TRUE(read.state) << read.refusal.spanish;
+
+    Shown receiver;
+    ChaosWindow& b = receiver.window;
+    b.openShared(*read.state);
+    EXPECT_EQ(b.seedBox()->value(), 4321);
+    EXPECT_EQ(b.verticesBox()->value(), 6);
+    EXPECT_EQ(b.ruleBox()->currentIndex(), 2);
+    EXPECT_TRUE(b.centreBox()->isChecked());
+    ASSERT_EQ(b.game().dots().size(), 100U);
+    // The corner to a thousandth, as the link writes it: the points alike to
+    // within what that moves them.
+    for (std::size_t k = 0; k < a.game().targets().size(); ++k) {
+        EXPECT_NEAR(b.game().targets()[k].x, a.game().targets()[k].x, 6e-4);
+        EXPECT_NEAR(b.game().targets()[k].y, a.game().targets()[k].y, 6e-4);
+    }
+    EXPECT_EQ(targetsPlayed(b.game()), targetsPlayed(a.game()));
+    EXPECT_EQ(shareFragment(b.sharedState()), fragment);
+
+    // A broken link is one message, and the game stays.
+    test::Answers answers;
+    b.setDialogs(std::make_unique<test::ScriptedDialogs>(answers));
+    QApplication::clipboard()->setText(QStringLiteral("https://escuela.example/morvela/#v=1&j=3&s=0&n=5"));
+    QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(answers.errors.size(), 1U);
+    EXPECT_TRUE(answers.errors[0].second.contains(QStringLiteral("«s=0»"))) << answers.errors[0].second.toStdString();
+    EXPECT_EQ(b.game().dots().size(), 100U);
+
+    MainWindow main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QApplication::clipboard()->setText(QStringLiteral("https://escuela.example/morvela/#v=1&j=4&e=s&s=9&n=1000"));
+    QTest::keyClick(&main, Qt::Key_V, Qt::ControlModifier);
+    ChaosWindow* opened = main.chaosAction().window();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->presetBox()->currentIndex(), 3);  // the square, never the same corner twice
+    EXPECT_EQ(opened->game().seed(), 9U);
+    EXPECT_EQ(opened->game().dots().size(), 1000U);
+    // A figure's link pasted into the game's window goes to the program's.
+    QApplication::clipboard()->setText(QStringLiteral("https://escuela.example/morvela/#v=1&f=dragon&n=4"));
+    QTest::keyClick(opened, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(main.logic().figura().id, FigureId::Dragon);
+    EXPECT_EQ(main.logic().nivel().value(), 4);
 }
 
 }  // namespace

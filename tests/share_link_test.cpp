@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chaos/chaos_game.h"
 #include "common/seeded_random.h"
 #include "figures/figure_table.h"
 #include "generator/generator_curve.h"
@@ -171,6 +172,44 @@ TEST(ShareLink, LatticePointsAreWrittenAsSteps)
     EXPECT_EQ(nearLink.link, std::string(kPage) + "#v=1&g=sc4&p=1,2;0.7,0&m=sss&n=3");
 }
 
+// "Juego del caos": its corners, regular or dragged, its rule, its targets,
+// its seed and the throws played come back as they went.
+TEST(ShareLink, TheChaosGameComesBackThrowForThrow)
+{
+    const auto game = [](SharedGame g, int throws, std::string language = {}) {
+        SharedState s;
+        s.kind = SharedKind::Chaos;
+        s.game = std::move(g);
+        s.level = throws;
+        s.language = std::move(language);
+        return s;
+    };
+    SharedGame pentagon;
+    pentagon.vertices = 5;
+    pentagon.ratio = (std::sqrt(5.0) - 1) / 2;
+    pentagon.rule = 2;
+    pentagon.midpoints = true;
+    pentagon.centre = true;
+    pentagon.seed = 999'999'999;
+    SharedGame dragged;
+    dragged.corners = {{-0.5, 0.25}, {1.125, -0.001}, {0, 2.5}, {-9.999, 10}};
+    dragged.vertices = 4;
+    dragged.ratio = 1.0 / 3;
+    dragged.rule = 1;
+    dragged.seed = 2024;
+    SharedGame triangle;
+    triangle.seed = 2024;
+    for (const SharedState& s : {game(triangle, 0), game(pentagon, 10'000'000, "eu"), game(dragged, 12)})
+        expectRoundTrip(s);
+    EXPECT_EQ(shareFragment(game(triangle, 100, "es")), "v=1&j=3&s=2024&n=100&l=es");
+    EXPECT_EQ(shareFragment(game(dragged, 12)), "v=1&j=-0.5,0.25;1.125,-0.001;0,2.5;-9.999,10&r=0.3333333333333333&e=s&s=2024&n=12");
+    // The board has no view of its own to carry.
+    SharedState zoomed = game(triangle, 5);
+    zoomed.zoom = 2;
+    zoomed.previous = true;
+    EXPECT_EQ(shareFragment(zoomed), "v=1&j=3&s=2024&n=5");
+}
+
 TEST(ShareLink, BrokenLinksOpenNothingAndSayWhy)
 {
     const std::string huge(kMaxShareFragment + 1, 'a');
@@ -246,6 +285,30 @@ TEST(ShareLink, BrokenLinksOpenNothingAndSayWhy)
         {"v=1&g=sc4&p=1,1&m=ss&t=%4&n=1", "El nombre del generador"},
         {"v=1&g=sc4&p=1,1&m=ss&t=%zz&n=1", "El nombre del generador"},
         {"v=1&g=sc4&p=1,1&m=ss&t=" + std::string(101, 'a') + "&n=1", "El nombre del generador"},
+        {"v=1&f=dragon&j=3&s=1&n=1", "qué fractal"},
+        {"v=1&j=9&s=1&n=1", "«j=9» no es un juego del caos"},
+        {"v=1&j=2&s=1&n=1", "«j=2»"},
+        {"v=1&j=x&s=1&n=1", "«j=x»"},
+        {"v=1&j=&s=1&n=1", "«j=»"},
+        {"v=1&j=0,0;1,0&s=1&n=1", "«j=0,0;1,0»"},
+        {"v=1&j=0,0;1,0;0,11&s=1&n=1", "«j=0,0;1,0;0,11»"},
+        {"v=1&j=0,0;1,0;0,1;&s=1&n=1", "«j=0,0;1,0;0,1;»"},
+        {"v=1&j=0,0;1,0;0,1;1,1;2,2;3,3;4,4;5,5;6,6&s=1&n=1", "no es un juego del caos"},
+        {"v=1&j=3&r=0.99&s=1&n=1", "«r=0.99») no vale"},
+        {"v=1&j=3&r=0.04&s=1&n=1", "«r=0.04»"},
+        {"v=1&j=3&r=NaN&s=1&n=1", "«r=NaN»"},
+        {"v=1&j=3&e=x&s=1&n=1", "«e=x» no vale"},
+        {"v=1&j=3&o=cm&s=1&n=1", "«o=cm» no vale"},
+        {"v=1&j=3&n=1", "«s=»"},
+        {"v=1&j=3&s=0&n=1", "«s=0»"},
+        {"v=1&j=3&s=1000000000&n=1", "«s=1000000000»"},
+        {"v=1&j=3&s=1&n=10000001", "«n=10000001») no valen"},
+        {"v=1&j=3&s=1&n=-1", "«n=-1»"},
+        {"v=1&j=3&s=1", "«n=»"},
+        {"v=1&j=3&s=1&n=5&z=2", "«z» no va en el enlace del juego del caos"},
+        {"v=1&j=3&s=1&n=5&p=1,1", "«p» no va en el enlace del juego del caos"},
+        {"v=1&f=dragon&n=3&s=5", "«s» solo va en el enlace del juego del caos"},
+        {"v=1&g=sc4&p=1,1&m=ss&n=1&r=0.5", "«r» solo va en el enlace del juego del caos"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fragment.substr(0, 80));
@@ -313,7 +376,7 @@ TEST(ShareLink, OnlyWebAddressesMakeAndOpenLinks)
 TEST(ShareLink, FuzzedFragmentsGiveAStateOrARefusal)
 {
     SeededRandom dice(38);
-    const std::string alphabet = "vfgpmtnazcl=&,;%.-_~0123456789eEsrxAF#<>\"' \n\x01\xC3\xA9";
+    const std::string alphabet = "vfgpmtnazcljo=&,;%.-_~0123456789eEsrxAF#<>\"' \n\x01\xC3\xA9";
     std::vector<std::string> seeds;
     for (const Figure& f : kFigures) {
         SharedState s;
@@ -327,6 +390,8 @@ TEST(ShareLink, FuzzedFragmentsGiveAStateOrARefusal)
     SharedState pupil = generatorState(pupilsGenerator(), 3);
     pupil.previous = true;
     seeds.push_back(shareFragment(pupil));
+    seeds.push_back("v=1&j=5&r=0.6180339887498949&e=o&o=mc&s=77&n=10000");
+    seeds.push_back("v=1&j=-0.5,0.25;1.125,-0.001;0,2.5&e=s&s=2024&n=12&l=gl");
 
     int opened = 0;
     for (int round = 0; round < 20000; ++round) {
@@ -355,8 +420,15 @@ TEST(ShareLink, FuzzedFragmentsGiveAStateOrARefusal)
             continue;
         ++opened;
         const SharedState& s = *read.state;
-        const int highest = s.kind == SharedKind::Figure ? figureByCode(s.figure)->maximum : highestLevel(s.generator);
-        ASSERT_TRUE(s.level >= 1 && s.level <= highest);
+        if (s.kind == SharedKind::Chaos) {
+            ASSERT_TRUE(s.level >= 0 && s.level <= kMaxDots);
+            ASSERT_TRUE(s.game.vertices >= kMinVertices && s.game.vertices <= kMaxVertices);
+            ASSERT_TRUE(s.game.corners.empty() || s.game.corners.size() == static_cast<std::size_t>(s.game.vertices));
+            ASSERT_TRUE(s.game.ratio >= 0.05 && s.game.ratio <= 0.95);
+        } else {
+            const int highest = s.kind == SharedKind::Figure ? figureByCode(s.figure)->maximum : highestLevel(s.generator);
+            ASSERT_TRUE(s.level >= 1 && s.level <= highest);
+        }
         ASSERT_TRUE(s.zoom >= 1 && s.zoom <= CanvasView::kMaxZoom);
         const ShareRead again = readShareFragment(shareFragment(s));
         ASSERT_TRUE(again.state);

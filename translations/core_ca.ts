@@ -81,9 +81,9 @@
         <translation>Aquest enllaç porta «%1», que no és una dada: cada dada és una lletra, «=» i el seu valor, com ara «n=10».</translation>
     </message>
     <message>
-        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, j, p, m, t, r, e, o, s, n, a, z, c y l.</source>
         <extracomment>%1 is a key of a link that the program does not know.</extracomment>
-        <translation>Aquest enllaç porta la dada «%1», que aquest programa no coneix: les seves dades són v, f, g, p, m, t, n, a, z, c i l.</translation>
+        <translation>Aquest enllaç porta la dada «%1», que aquest programa no coneix: les seves dades són v, f, g, j, p, m, t, r, e, o, s, n, a, z, c i l.</translation>
     </message>
     <message>
         <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
@@ -121,8 +121,8 @@
         <translation>Aquest enllaç és d&apos;una altra versió («v=%1»): aquest programa obre els de la versió 1.</translation>
     </message>
     <message>
-        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
-        <translation>Un enllaç ha de dir quin fractal mostra: una figura («f=») o un generador («g=»), només un dels dos.</translation>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=»), un generador («g=») o el juego del caos («j=»), uno solo.</source>
+        <translation>Un enllaç ha de dir quin fractal mostra: una figura («f=»), un generador («g=») o el joc del caos («j=»), només un.</translation>
     </message>
     <message>
         <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
@@ -179,6 +179,45 @@
     <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>Un enllaç seria massa llarg per a un codi QR: desa el fractal com a fitxer i comparteix-lo així.</translation>
+    </message>
+    <message>
+        <source>«j=%1» no es un juego del caos: es su número de vértices, de 3 a 8, o sus vértices «x,y» separados por «;».</source>
+        <extracomment>&quot;j=&quot; in a link: the chaos game&apos;s corners.</extracomment>
+        <translation>«j=%1» no és un joc del caos: és el seu nombre de vèrtexs, de 3 a 8, o els seus vèrtexs «x,y» separats per «;».</translation>
+    </message>
+    <message>
+        <source>La parte del camino del enlace («r=%1») no vale: es un número de 0.05 a 0.95.</source>
+        <translation>La part del camí de l&apos;enllaç («r=%1») no és vàlida: és un nombre de 0.05 a 0.95.</translation>
+    </message>
+    <message>
+        <source>«e=%1» no vale: es s (nunca el mismo vértice dos veces seguidas) u o (nunca el opuesto al anterior).</source>
+        <translation>«e=%1» no és vàlid: és s (mai el mateix vèrtex dues vegades seguides) o o (mai l&apos;oposat a l&apos;anterior).</translation>
+    </message>
+    <message>
+        <source>«o=%1» no vale: es m (los puntos medios de los lados), c (el centro) o los dos, «mc».</source>
+        <translation>«o=%1» no és vàlid: és m (els punts mitjans dels costats), c (el centre) o tots dos, «mc».</translation>
+    </message>
+    <message>
+        <source>La semilla del enlace («s=%1») no vale: es un entero de 1 a 999999999.</source>
+        <translation>La llavor de l&apos;enllaç («s=%1») no és vàlida: és un enter entre 1 i 999999999.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace del juego del caos («j=»).</source>
+        <extracomment>%1 is a key that only the chaos game&apos;s link holds (r, e, o or s).</extracomment>
+        <translation>La dada «%1» només va a l&apos;enllaç del joc del caos («j=»).</translation>
+    </message>
+    <message>
+        <source>El dato «%1» no va en el enlace del juego del caos.</source>
+        <extracomment>%1 is a key that a fractal&apos;s link holds and the chaos game&apos;s does not.</extracomment>
+        <translation>La dada «%1» no va a l&apos;enllaç del joc del caos.</translation>
+    </message>
+    <message>
+        <source>Las tiradas del enlace («n=%1») no valen: son un entero de 0 a 10000000.</source>
+        <translation>Les tirades de l&apos;enllaç («n=%1») no són vàlides: són un enter entre 0 i 10000000.</translation>
+    </message>
+    <message>
+        <source>El enlace es del juego del caos, que aquí aún no se puede jugar: ábrelo en Morvela en el ordenador.</source>
+        <translation>Aquest enllaç és del joc del caos, que aquí encara no s&apos;hi pot jugar: obre&apos;l a Morvela a l&apos;ordinador.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +738,64 @@
     <message>
         <source>otra ejecución está escribiendo fotogramas en esa carpeta</source>
         <translation>una altra execució està escrivint fotogrames en aquesta carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>ChaosExport</name>
+    <message>
+        <source>Juego del caos, semilla %1</source>
+        <translation>Joc del caos, llavor %1</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDelCaos</name>
+    <message>
+        <source>Juego del caos</source>
+        <translation>Joc del caos</translation>
+    </message>
+    <message>
+        <source>Tirada</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>El dado saca</source>
+        <translation>Surt al dau</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Vèrtex</translation>
+    </message>
+    <message>
+        <source>Punto nuevo</source>
+        <translation>Punt nou</translation>
+    </message>
+    <message>
+        <source>Empieza en el punto P₀. Tira el dado: con 1 o 2 vas hacia el vértice 1-2, con 3 o 4 hacia el 3-4 y con 5 o 6 hacia el 5-6. Mide con la regla la mitad del camino desde tu punto hasta ese vértice y marca allí el punto nuevo, P₁. Desde él vuelve a tirar, y así cada vez. Apunta cada tirada en la tabla.</source>
+        <translation>Comença al punt P₀. Tira el dau: amb 1 o 2 vas cap al vèrtex 1-2, amb 3 o 4 cap al 3-4 i amb 5 o 6 cap al 5-6. Mesura amb el regle la meitat del camí des del teu punt fins a aquest vèrtex i marca-hi el punt nou, P₁. Des d&apos;aquest punt torna a tirar, i així cada vegada. Apunta cada tirada a la taula.</translation>
+    </message>
+    <message>
+        <source>1. Si la clase entera juega miles de tiradas, ¿qué figura crees que forman los puntos?</source>
+        <translation>1. Si tota la classe juga milers de tirades, quina figura creus que formen els punts?</translation>
+    </message>
+    <message>
+        <source>2. ¿Y con cuatro puntos? Juega con las cuatro esquinas de un cuadrado y un dado de cuatro caras: ¿aparece una figura?</source>
+        <translation>2. I amb quatre punts? Juga amb els quatre vèrtexs d&apos;un quadrat i un dau de quatre cares: apareix alguna figura?</translation>
+    </message>
+    <message>
+        <source>3. ¿Y a un tercio del camino? Con el triángulo, avanza cada vez solo un tercio del camino hacia el vértice: ¿qué cambia?</source>
+        <translation>3. I a un terç del camí? Amb el triangle, avança cada vegada només un terç del camí cap al vèrtex: què canvia?</translation>
+    </message>
+    <message>
+        <source>1. Aparece el triángulo de Sierpinski. Cada punto nuevo cae en una de las tres copias del triángulo de la mitad de tamaño, y nunca en el hueco del centro: el triángulo entero es tres copias de sí mismo.</source>
+        <translation>1. Apareix el triangle de Sierpinski. Cada punt nou cau en una de les tres còpies del triangle de la meitat de mida, i mai al forat del centre: el triangle sencer és tres còpies d&apos;ell mateix.</translation>
+    </message>
+    <message>
+        <source>2. No aparece ninguna figura: los puntos llenan todo el cuadrado. Las cuatro copias de la mitad de tamaño lo cubren entero y no dejan ningún hueco. Si el dado no puede sacar dos veces seguidas la misma esquina, vuelve a aparecer un fractal.</source>
+        <translation>2. No apareix cap figura: els punts omplen tot el quadrat. Les quatre còpies de la meitat de mida el cobreixen sencer i no deixen cap forat. Si el dau no pot treure dues vegades seguides el mateix vèrtex, torna a aparèixer un fractal.</translation>
+    </message>
+    <message>
+        <source>3. Los puntos llenan el triángulo: cada copia mide ahora dos tercios del triángulo, y las tres copias se solapan sin dejar huecos.</source>
+        <translation>3. Els punts omplen el triangle: ara cada còpia fa dos terços del triangle, i les tres còpies se superposen sense deixar forats.</translation>
     </message>
 </context>
 <context>

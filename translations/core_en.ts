@@ -81,9 +81,9 @@
         <translation>The link holds “%1”, which is not a field: each field is a letter, “=” and its value, like “n=10”.</translation>
     </message>
     <message>
-        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, j, p, m, t, r, e, o, s, n, a, z, c y l.</source>
         <extracomment>%1 is a key of a link that the program does not know.</extracomment>
-        <translation>The link holds the field “%1”, which this program does not know: its fields are v, f, g, p, m, t, n, a, z, c and l.</translation>
+        <translation>The link holds the field “%1”, which this program does not know: its fields are v, f, g, j, p, m, t, r, e, o, s, n, a, z, c and l.</translation>
     </message>
     <message>
         <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
@@ -121,8 +121,8 @@
         <translation>The link is from another version (“v=%1”): this program opens those of version 1.</translation>
     </message>
     <message>
-        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
-        <translation>The link must say which fractal it shows: a figure (“f=”) or a generator (“g=”), only one of the two.</translation>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=»), un generador («g=») o el juego del caos («j=»), uno solo.</source>
+        <translation>The link must say which fractal it shows: a figure (“f=”), a generator (“g=”) or the chaos game (“j=”), only one.</translation>
     </message>
     <message>
         <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
@@ -179,6 +179,45 @@
     <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>The link would be too long for a QR code: save the fractal as a file and share it that way.</translation>
+    </message>
+    <message>
+        <source>«j=%1» no es un juego del caos: es su número de vértices, de 3 a 8, o sus vértices «x,y» separados por «;».</source>
+        <extracomment>&quot;j=&quot; in a link: the chaos game&apos;s corners.</extracomment>
+        <translation>“j=%1” is not a chaos game: it is its number of vertices, 3 to 8, or its vertices “x,y” separated by “;”.</translation>
+    </message>
+    <message>
+        <source>La parte del camino del enlace («r=%1») no vale: es un número de 0.05 a 0.95.</source>
+        <translation>The part of the way in the link (“r=%1”) is not valid: it is a number from 0.05 to 0.95.</translation>
+    </message>
+    <message>
+        <source>«e=%1» no vale: es s (nunca el mismo vértice dos veces seguidas) u o (nunca el opuesto al anterior).</source>
+        <translation>“e=%1” is not valid: it is s (never the same vertex twice in a row) or o (never the one opposite the last).</translation>
+    </message>
+    <message>
+        <source>«o=%1» no vale: es m (los puntos medios de los lados), c (el centro) o los dos, «mc».</source>
+        <translation>“o=%1” is not valid: it is m (the midpoints of the sides), c (the center) or both, “mc”.</translation>
+    </message>
+    <message>
+        <source>La semilla del enlace («s=%1») no vale: es un entero de 1 a 999999999.</source>
+        <translation>The seed in the link (“s=%1”) is not valid: it is a whole number from 1 to 999999999.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace del juego del caos («j=»).</source>
+        <extracomment>%1 is a key that only the chaos game&apos;s link holds (r, e, o or s).</extracomment>
+        <translation>The field “%1” only goes in the link of the chaos game (“j=”).</translation>
+    </message>
+    <message>
+        <source>El dato «%1» no va en el enlace del juego del caos.</source>
+        <extracomment>%1 is a key that a fractal&apos;s link holds and the chaos game&apos;s does not.</extracomment>
+        <translation>The field “%1” does not go in the link of the chaos game.</translation>
+    </message>
+    <message>
+        <source>Las tiradas del enlace («n=%1») no valen: son un entero de 0 a 10000000.</source>
+        <translation>The throws in the link (“n=%1”) are not valid: they are a whole number from 0 to 10000000.</translation>
+    </message>
+    <message>
+        <source>El enlace es del juego del caos, que aquí aún no se puede jugar: ábrelo en Morvela en el ordenador.</source>
+        <translation>The link is to the chaos game, which cannot be played here yet: open it in Morvela on the computer.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +738,64 @@
     <message>
         <source>otra ejecución está escribiendo fotogramas en esa carpeta</source>
         <translation>another run is writing frames into that folder</translation>
+    </message>
+</context>
+<context>
+    <name>ChaosExport</name>
+    <message>
+        <source>Juego del caos, semilla %1</source>
+        <translation>Chaos game, seed %1</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDelCaos</name>
+    <message>
+        <source>Juego del caos</source>
+        <translation>Chaos game</translation>
+    </message>
+    <message>
+        <source>Tirada</source>
+        <translation>Throw</translation>
+    </message>
+    <message>
+        <source>El dado saca</source>
+        <translation>The die shows</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>Punto nuevo</source>
+        <translation>New point</translation>
+    </message>
+    <message>
+        <source>Empieza en el punto P₀. Tira el dado: con 1 o 2 vas hacia el vértice 1-2, con 3 o 4 hacia el 3-4 y con 5 o 6 hacia el 5-6. Mide con la regla la mitad del camino desde tu punto hasta ese vértice y marca allí el punto nuevo, P₁. Desde él vuelve a tirar, y así cada vez. Apunta cada tirada en la tabla.</source>
+        <translation>Start at the point P₀. Throw the die: with 1 or 2 you go toward the vertex 1-2, with 3 or 4 toward 3-4 and with 5 or 6 toward 5-6. Measure with the ruler half the way from your point to that vertex and mark the new point there, P₁. Throw again from it, and so on each time. Write each throw in the table.</translation>
+    </message>
+    <message>
+        <source>1. Si la clase entera juega miles de tiradas, ¿qué figura crees que forman los puntos?</source>
+        <translation>1. If the whole class plays thousands of throws, what figure do you think the points make?</translation>
+    </message>
+    <message>
+        <source>2. ¿Y con cuatro puntos? Juega con las cuatro esquinas de un cuadrado y un dado de cuatro caras: ¿aparece una figura?</source>
+        <translation>2. And with four points? Play with the four corners of a square and a four-sided die: does a figure appear?</translation>
+    </message>
+    <message>
+        <source>3. ¿Y a un tercio del camino? Con el triángulo, avanza cada vez solo un tercio del camino hacia el vértice: ¿qué cambia?</source>
+        <translation>3. And a third of the way? With the triangle, move only a third of the way toward the vertex each time: what changes?</translation>
+    </message>
+    <message>
+        <source>1. Aparece el triángulo de Sierpinski. Cada punto nuevo cae en una de las tres copias del triángulo de la mitad de tamaño, y nunca en el hueco del centro: el triángulo entero es tres copias de sí mismo.</source>
+        <translation>1. The Sierpinski triangle appears. Each new point falls in one of the three copies of the triangle, half the size, and never in the hole in the middle: the whole triangle is three copies of itself.</translation>
+    </message>
+    <message>
+        <source>2. No aparece ninguna figura: los puntos llenan todo el cuadrado. Las cuatro copias de la mitad de tamaño lo cubren entero y no dejan ningún hueco. Si el dado no puede sacar dos veces seguidas la misma esquina, vuelve a aparecer un fractal.</source>
+        <translation>2. No figure appears: the points fill the whole square. The four copies, half the size, cover all of it and leave no hole. If the die may not show the same corner twice in a row, a fractal appears again.</translation>
+    </message>
+    <message>
+        <source>3. Los puntos llenan el triángulo: cada copia mide ahora dos tercios del triángulo, y las tres copias se solapan sin dejar huecos.</source>
+        <translation>3. The points fill the triangle: each copy is now two thirds as large as the triangle, and the three copies overlap, leaving no holes.</translation>
     </message>
 </context>
 <context>

@@ -81,9 +81,9 @@
         <translation>Estekak «%1» darama, eta hori ez da datu bat: datu bakoitza letra bat, «=» eta haren balioa da, «n=10» bezala.</translation>
     </message>
     <message>
-        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, j, p, m, t, r, e, o, s, n, a, z, c y l.</source>
         <extracomment>%1 is a key of a link that the program does not know.</extracomment>
-        <translation>Estekak «%1» datua darama, eta programa honek ez du ezagutzen: haren datuak v, f, g, p, m, t, n, a, z, c eta l dira.</translation>
+        <translation>Estekak «%1» datua darama, eta programa honek ez du ezagutzen: haren datuak v, f, g, j, p, m, t, r, e, o, s, n, a, z, c eta l dira.</translation>
     </message>
     <message>
         <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
@@ -121,8 +121,8 @@
         <translation>Esteka beste bertsio batekoa da («v=%1»): programa honek 1. bertsioko estekak irekitzen ditu.</translation>
     </message>
     <message>
-        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
-        <translation>Estekak zein fraktal erakusten duen esan behar du: irudi bat («f=») edo sortzaile bat («g=»), bietako bat bakarrik.</translation>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=»), un generador («g=») o el juego del caos («j=»), uno solo.</source>
+        <translation>Estekak zein fraktal erakusten duen esan behar du: irudi bat («f=»), sortzaile bat («g=») edo kaosaren jokoa («j=»), bakar bat.</translation>
     </message>
     <message>
         <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
@@ -179,6 +179,45 @@
     <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>Esteka luzeegia izango litzateke QR kode baterako: gorde fraktala fitxategi gisa eta partekatu horrela.</translation>
+    </message>
+    <message>
+        <source>«j=%1» no es un juego del caos: es su número de vértices, de 3 a 8, o sus vértices «x,y» separados por «;».</source>
+        <extracomment>&quot;j=&quot; in a link: the chaos game&apos;s corners.</extracomment>
+        <translation>«j=%1» ez da kaosaren joko bat: bere erpin kopurua da, 3 eta 8 artean, edo bere erpinak «x,y», «;» bidez bereizita.</translation>
+    </message>
+    <message>
+        <source>La parte del camino del enlace («r=%1») no vale: es un número de 0.05 a 0.95.</source>
+        <translation>Estekako bidearen zatia («r=%1») ez da baliozkoa: 0.05 eta 0.95 arteko zenbaki bat da.</translation>
+    </message>
+    <message>
+        <source>«e=%1» no vale: es s (nunca el mismo vértice dos veces seguidas) u o (nunca el opuesto al anterior).</source>
+        <translation>«e=%1» ez da baliozkoa: s da (inoiz ez erpin bera bi aldiz jarraian) edo o (inoiz ez aurrekoaren aurkakoa).</translation>
+    </message>
+    <message>
+        <source>«o=%1» no vale: es m (los puntos medios de los lados), c (el centro) o los dos, «mc».</source>
+        <translation>«o=%1» ez da baliozkoa: m da (aldeen erdiko puntuak), c (erdigunea) edo biak, «mc».</translation>
+    </message>
+    <message>
+        <source>La semilla del enlace («s=%1») no vale: es un entero de 1 a 999999999.</source>
+        <translation>Estekaren hazia («s=%1») ez da baliozkoa: 1 eta 999999999 arteko zenbaki osoa da.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace del juego del caos («j=»).</source>
+        <extracomment>%1 is a key that only the chaos game&apos;s link holds (r, e, o or s).</extracomment>
+        <translation>«%1» datua kaosaren jokoaren estekan bakarrik doa («j=»).</translation>
+    </message>
+    <message>
+        <source>El dato «%1» no va en el enlace del juego del caos.</source>
+        <extracomment>%1 is a key that a fractal&apos;s link holds and the chaos game&apos;s does not.</extracomment>
+        <translation>«%1» datua ez doa kaosaren jokoaren estekan.</translation>
+    </message>
+    <message>
+        <source>Las tiradas del enlace («n=%1») no valen: son un entero de 0 a 10000000.</source>
+        <translation>Estekako tiradak («n=%1») ez dira baliozkoak: 0 eta 10000000 arteko zenbaki osoa dira.</translation>
+    </message>
+    <message>
+        <source>El enlace es del juego del caos, que aquí aún no se puede jugar: ábrelo en Morvela en el ordenador.</source>
+        <translation>Esteka kaosaren jokoarena da, eta hemen oraindik ezin da jokatu: ireki Morvela ordenagailuan.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +738,64 @@
     <message>
         <source>otra ejecución está escribiendo fotogramas en esa carpeta</source>
         <translation>beste exekuzio bat fotogramak idazten ari da karpeta horretan</translation>
+    </message>
+</context>
+<context>
+    <name>ChaosExport</name>
+    <message>
+        <source>Juego del caos, semilla %1</source>
+        <translation>Kaosaren jokoa, %1 hazia</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDelCaos</name>
+    <message>
+        <source>Juego del caos</source>
+        <translation>Kaosaren jokoa</translation>
+    </message>
+    <message>
+        <source>Tirada</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>El dado saca</source>
+        <translation>Dadoak ateratzen du</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Erpina</translation>
+    </message>
+    <message>
+        <source>Punto nuevo</source>
+        <translation>Puntu berria</translation>
+    </message>
+    <message>
+        <source>Empieza en el punto P₀. Tira el dado: con 1 o 2 vas hacia el vértice 1-2, con 3 o 4 hacia el 3-4 y con 5 o 6 hacia el 5-6. Mide con la regla la mitad del camino desde tu punto hasta ese vértice y marca allí el punto nuevo, P₁. Desde él vuelve a tirar, y así cada vez. Apunta cada tirada en la tabla.</source>
+        <translation>Hasi P₀ puntuan. Bota dadoa: 1 edo 2 ateratzen bada, joan 1-2 erpinerantz; 3 edo 4 bada, 3-4 erpinerantz; eta 5 edo 6 bada, 5-6 erpinerantz. Neurtu erregelarekin zure puntutik erpin horretarainoko bidearen erdia, eta markatu han puntu berria, P₁. Hortik bota berriro, eta horrela aldi bakoitzean. Idatzi tirada bakoitza taulan.</translation>
+    </message>
+    <message>
+        <source>1. Si la clase entera juega miles de tiradas, ¿qué figura crees que forman los puntos?</source>
+        <translation>1. Klase osoak milaka tirada jokatzen baditu, zer irudi osatzen dutela uste duzu puntuek?</translation>
+    </message>
+    <message>
+        <source>2. ¿Y con cuatro puntos? Juega con las cuatro esquinas de un cuadrado y un dado de cuatro caras: ¿aparece una figura?</source>
+        <translation>2. Eta lau punturekin? Jokatu karratu baten lau erpinekin eta lau aurpegiko dado batekin: irudirik agertzen da?</translation>
+    </message>
+    <message>
+        <source>3. ¿Y a un tercio del camino? Con el triángulo, avanza cada vez solo un tercio del camino hacia el vértice: ¿qué cambia?</source>
+        <translation>3. Eta bidearen herenera? Triangeluarekin, aurreratu aldi bakoitzean erpinerako bidearen heren bat bakarrik: zer aldatzen da?</translation>
+    </message>
+    <message>
+        <source>1. Aparece el triángulo de Sierpinski. Cada punto nuevo cae en una de las tres copias del triángulo de la mitad de tamaño, y nunca en el hueco del centro: el triángulo entero es tres copias de sí mismo.</source>
+        <translation>1. Sierpinskiren triangelua agertzen da. Puntu berri bakoitza triangeluaren hiru kopietako batean erortzen da, tamainaz erdia direnetan, eta inoiz ez erdiko hutsunean: triangelu osoa bere buruaren hiru kopia da.</translation>
+    </message>
+    <message>
+        <source>2. No aparece ninguna figura: los puntos llenan todo el cuadrado. Las cuatro copias de la mitad de tamaño lo cubren entero y no dejan ningún hueco. Si el dado no puede sacar dos veces seguidas la misma esquina, vuelve a aparecer un fractal.</source>
+        <translation>2. Ez da irudirik agertzen: puntuek karratu osoa betetzen dute. Tamainaz erdia diren lau kopiek osorik estaltzen dute, eta ez dute hutsunerik uzten. Dadoak erpin bera bi aldiz jarraian ateratzerik ez badu, fraktal bat agertzen da berriro.</translation>
+    </message>
+    <message>
+        <source>3. Los puntos llenan el triángulo: cada copia mide ahora dos tercios del triángulo, y las tres copias se solapan sin dejar huecos.</source>
+        <translation>3. Puntuek triangelua betetzen dute: orain kopia bakoitzak triangeluaren bi heren neurtzen ditu, eta hiru kopiak gainjartzen dira hutsunerik utzi gabe.</translation>
     </message>
 </context>
 <context>

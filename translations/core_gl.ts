@@ -81,9 +81,9 @@
         <translation>A ligazón leva «%1», que non é un dato: cada dato é unha letra, «=» e o seu valor, como «n=10».</translation>
     </message>
     <message>
-        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, p, m, t, n, a, z, c y l.</source>
+        <source>El enlace lleva el dato «%1», que este programa no conoce: sus datos son v, f, g, j, p, m, t, r, e, o, s, n, a, z, c y l.</source>
         <extracomment>%1 is a key of a link that the program does not know.</extracomment>
-        <translation>A ligazón leva o dato «%1», que este programa non coñece: os seus datos son v, f, g, p, m, t, n, a, z, c e l.</translation>
+        <translation>A ligazón leva o dato «%1», que este programa non coñece: os seus datos son v, f, g, j, p, m, t, r, e, o, s, n, a, z, c e l.</translation>
     </message>
     <message>
         <source>El dato «%1» va dos veces en el enlace: cada dato va una sola vez.</source>
@@ -121,8 +121,8 @@
         <translation>A ligazón é doutra versión («v=%1»): este programa abre as da versión 1.</translation>
     </message>
     <message>
-        <source>El enlace debe decir qué fractal muestra: una figura («f=») o un generador («g=»), uno solo de los dos.</source>
-        <translation>A ligazón debe dicir que fractal mostra: unha figura («f=») ou un xerador («g=»), só un dos dous.</translation>
+        <source>El enlace debe decir qué fractal muestra: una figura («f=»), un generador («g=») o el juego del caos («j=»), uno solo.</source>
+        <translation>A ligazón debe dicir que fractal mostra: unha figura («f=»), un xerador («g=») ou o xogo do caos («j=»), só un.</translation>
     </message>
     <message>
         <source>El dato «%1» solo va en el enlace de un generador («g=»), no en el de una figura.</source>
@@ -179,6 +179,45 @@
     <message>
         <source>El enlace sería demasiado largo para un código QR: guarda el fractal como archivo y compártelo así.</source>
         <translation>A ligazón sería demasiado longa para un código QR: garda o fractal como ficheiro e compárteo así.</translation>
+    </message>
+    <message>
+        <source>«j=%1» no es un juego del caos: es su número de vértices, de 3 a 8, o sus vértices «x,y» separados por «;».</source>
+        <extracomment>&quot;j=&quot; in a link: the chaos game&apos;s corners.</extracomment>
+        <translation>«j=%1» non é un xogo do caos: é o seu número de vértices, de 3 a 8, ou os seus vértices «x,y» separados por «;».</translation>
+    </message>
+    <message>
+        <source>La parte del camino del enlace («r=%1») no vale: es un número de 0.05 a 0.95.</source>
+        <translation>A parte do camiño da ligazón («r=%1») non vale: é un número de 0.05 a 0.95.</translation>
+    </message>
+    <message>
+        <source>«e=%1» no vale: es s (nunca el mismo vértice dos veces seguidas) u o (nunca el opuesto al anterior).</source>
+        <translation>«e=%1» non vale: é s (nunca o mesmo vértice dúas veces seguidas) ou o (nunca o oposto ao anterior).</translation>
+    </message>
+    <message>
+        <source>«o=%1» no vale: es m (los puntos medios de los lados), c (el centro) o los dos, «mc».</source>
+        <translation>«o=%1» non vale: é m (os puntos medios dos lados), c (o centro) ou os dous, «mc».</translation>
+    </message>
+    <message>
+        <source>La semilla del enlace («s=%1») no vale: es un entero de 1 a 999999999.</source>
+        <translation>A semente da ligazón («s=%1») non vale: é un enteiro de 1 a 999999999.</translation>
+    </message>
+    <message>
+        <source>El dato «%1» solo va en el enlace del juego del caos («j=»).</source>
+        <extracomment>%1 is a key that only the chaos game&apos;s link holds (r, e, o or s).</extracomment>
+        <translation>O dato «%1» só vai na ligazón do xogo do caos («j=»).</translation>
+    </message>
+    <message>
+        <source>El dato «%1» no va en el enlace del juego del caos.</source>
+        <extracomment>%1 is a key that a fractal&apos;s link holds and the chaos game&apos;s does not.</extracomment>
+        <translation>O dato «%1» non vai na ligazón do xogo do caos.</translation>
+    </message>
+    <message>
+        <source>Las tiradas del enlace («n=%1») no valen: son un entero de 0 a 10000000.</source>
+        <translation>As tiradas da ligazón («n=%1») non valen: son un enteiro de 0 a 10000000.</translation>
+    </message>
+    <message>
+        <source>El enlace es del juego del caos, que aquí aún no se puede jugar: ábrelo en Morvela en el ordenador.</source>
+        <translation>A ligazón é do xogo do caos, que aquí aínda non se pode xogar: ábrea en Morvela no ordenador.</translation>
     </message>
 </context>
 <context>
@@ -699,6 +738,64 @@
     <message>
         <source>otra ejecución está escribiendo fotogramas en esa carpeta</source>
         <translation>outra execución está a escribir fotogramas nese cartafol</translation>
+    </message>
+</context>
+<context>
+    <name>ChaosExport</name>
+    <message>
+        <source>Juego del caos, semilla %1</source>
+        <translation>Xogo do caos, semente %1</translation>
+    </message>
+</context>
+<context>
+    <name>HojaDelCaos</name>
+    <message>
+        <source>Juego del caos</source>
+        <translation>Xogo do caos</translation>
+    </message>
+    <message>
+        <source>Tirada</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>El dado saca</source>
+        <translation>Sae no dado</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Vértice</translation>
+    </message>
+    <message>
+        <source>Punto nuevo</source>
+        <translation>Punto novo</translation>
+    </message>
+    <message>
+        <source>Empieza en el punto P₀. Tira el dado: con 1 o 2 vas hacia el vértice 1-2, con 3 o 4 hacia el 3-4 y con 5 o 6 hacia el 5-6. Mide con la regla la mitad del camino desde tu punto hasta ese vértice y marca allí el punto nuevo, P₁. Desde él vuelve a tirar, y así cada vez. Apunta cada tirada en la tabla.</source>
+        <translation>Comeza no punto P₀. Tira o dado: con 1 ou 2 vas cara ao vértice 1-2, con 3 ou 4 cara ao 3-4 e con 5 ou 6 cara ao 5-6. Mide coa regra a metade do camiño desde o teu punto ata ese vértice e marca alí o punto novo, P₁. Desde el volve tirar, e así cada vez. Apunta cada tirada na táboa.</translation>
+    </message>
+    <message>
+        <source>1. Si la clase entera juega miles de tiradas, ¿qué figura crees que forman los puntos?</source>
+        <translation>1. Se a clase enteira xoga miles de tiradas, que figura cres que forman os puntos?</translation>
+    </message>
+    <message>
+        <source>2. ¿Y con cuatro puntos? Juega con las cuatro esquinas de un cuadrado y un dado de cuatro caras: ¿aparece una figura?</source>
+        <translation>2. E con catro puntos? Xoga cos catro vértices dun cadrado e un dado de catro caras: aparece algunha figura?</translation>
+    </message>
+    <message>
+        <source>3. ¿Y a un tercio del camino? Con el triángulo, avanza cada vez solo un tercio del camino hacia el vértice: ¿qué cambia?</source>
+        <translation>3. E a un terzo do camiño? Co triángulo, avanza cada vez só un terzo do camiño cara ao vértice: que cambia?</translation>
+    </message>
+    <message>
+        <source>1. Aparece el triángulo de Sierpinski. Cada punto nuevo cae en una de las tres copias del triángulo de la mitad de tamaño, y nunca en el hueco del centro: el triángulo entero es tres copias de sí mismo.</source>
+        <translation>1. Aparece o triángulo de Sierpinski. Cada punto novo cae nunha das tres copias do triángulo da metade de tamaño, e nunca no oco do centro: o triángulo enteiro é tres copias de si mesmo.</translation>
+    </message>
+    <message>
+        <source>2. No aparece ninguna figura: los puntos llenan todo el cuadrado. Las cuatro copias de la mitad de tamaño lo cubren entero y no dejan ningún hueco. Si el dado no puede sacar dos veces seguidas la misma esquina, vuelve a aparecer un fractal.</source>
+        <translation>2. Non aparece ningunha figura: os puntos enchen todo o cadrado. As catro copias da metade de tamaño cóbreno enteiro e non deixan ningún oco. Se o dado non pode sacar dúas veces seguidas o mesmo vértice, volve aparecer un fractal.</translation>
+    </message>
+    <message>
+        <source>3. Los puntos llenan el triángulo: cada copia mide ahora dos tercios del triángulo, y las tres copias se solapan sin dejar huecos.</source>
+        <translation>3. Os puntos enchen o triángulo: cada copia mide agora dous terzos do triángulo, e as tres copias superpóñense sen deixar ocos.</translation>
     </message>
 </context>
 <context>

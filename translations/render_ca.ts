@@ -461,12 +461,12 @@ Exemples:
         <translation>Dibuixa el conjunt de mapes del fitxer en lloc d&apos;una figura: els seus punts del joc del caos (o el seu nivell amb --level L) amb -o FITXER (.png, .svg o .pdf), o amb --measures [--csv] o --boxcount, sense F.</translation>
     </message>
     <message>
-        <source>Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
-        <translation>Amb --ifs: quants punts es dibuixen, entre 1 i 100000000 (per defecte 100000); un SVG o un PDF de més de 40000 els dibuixa com a imatge de densitat.</translation>
+        <source>Con --ifs o --chaos: cuántos puntos se dibujan, de 1 a 100000000, o a 10000000 con --chaos (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
+        <translation>Amb --ifs o --chaos: quants punts es dibuixen, entre 1 i 100000000, o fins a 10000000 amb --chaos (per defecte 100000); un SVG o un PDF de més de 40000 els dibuixa com a imatge de densitat.</translation>
     </message>
     <message>
-        <source>Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
-        <translation>Amb --ifs: la llavor de les tirades, un enter de 0 a 18446744073709551615 (per defecte 1); la mateixa llavor dona els mateixos punts.</translation>
+        <source>Con --ifs o --chaos: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
+        <translation>Amb --ifs o --chaos: la llavor de les tirades, un enter de 0 a 18446744073709551615 (per defecte 1); la mateixa llavor dona els mateixos punts.</translation>
     </message>
     <message>
         <source>--points «%1» no admitido; se admite un entero de 1 a 100000000</source>
@@ -475,6 +475,74 @@ Exemples:
     <message>
         <source>--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615</source>
         <translation>--seed «%1» no admès; s&apos;admet un enter de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>Juega el juego del caos en lugar de dibujar una figura: sus puntos con -o ARCHIVO (.png, .svg o .pdf), o su hoja de trabajo con --worksheet -o ARCHIVO.pdf.</source>
+        <translation>Juga al joc del caos en lloc de dibuixar una figura: els seus punts amb -o FITXER (.png, .svg o .pdf), o el seu full de treball amb --worksheet -o FITXER.pdf.</translation>
+    </message>
+    <message>
+        <source>Con --chaos: el ejemplo, uno de %1 (por omisión %2).</source>
+        <translation>Amb --chaos: l&apos;exemple, un de %1 (per defecte %2).</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>Con --chaos: los vértices de un polígono regular, de 3 a 8, en lugar de un ejemplo.</source>
+        <translation>Amb --chaos: els vèrtexs d&apos;un polígon regular, de 3 a 8, en lloc d&apos;un exemple.</translation>
+    </message>
+    <message>
+        <source>Con --chaos: qué parte del camino avanza el punto en cada tirada, de 0,05 a 0,95 o una fracción como 1/3 (por omisión 1/2).</source>
+        <translation>Amb --chaos: quina part del camí avança el punt a cada tirada, de 0,05 a 0,95 o una fracció com 1/3 (per defecte 1/2).</translation>
+    </message>
+    <message>
+        <source>Con --chaos: %1 (nunca el mismo vértice dos veces seguidas) o %2 (nunca el opuesto al anterior).</source>
+        <translation>Amb --chaos: %1 (mai el mateix vèrtex dues vegades seguides) o %2 (mai l&apos;oposat a l&apos;anterior).</translation>
+    </message>
+    <message>
+        <source>REGLA</source>
+        <translation>REGLA</translation>
+    </message>
+    <message>
+        <source>Con --chaos: el centro también es un vértice.</source>
+        <translation>Amb --chaos: el centre també és un vèrtex.</translation>
+    </message>
+    <message>
+        <source>--preset «%1» no admitido; se admiten: %2</source>
+        <translation>--preset «%1» no admès; s&apos;admeten: %2</translation>
+    </message>
+    <message>
+        <source>--vertices «%1» no admitido; se admite un entero de 3 a 8</source>
+        <translation>--vertices «%1» no admès; s&apos;admet un enter entre 3 i 8</translation>
+    </message>
+    <message>
+        <source>--ratio «%1» no admitido; se admite un número de 0,05 a 0,95 o una fracción como 1/3</source>
+        <translation>--ratio «%1» no admès; s&apos;admet un nombre entre 0,05 i 0,95 o una fracció com 1/3</translation>
+    </message>
+    <message>
+        <source>--rule «%1» no admitido; se admiten: %2, %3</source>
+        <translation>--rule «%1» no admès; s&apos;admeten: %2, %3</translation>
+    </message>
+    <message>
+        <source>--rule %1 necesita un número par de vértices; se admiten 4, 6 u 8</source>
+        <translation>--rule %1 necessita un nombre parell de vèrtexs; s&apos;admeten 4, 6 o 8</translation>
+    </message>
+    <message>
+        <source>--points «%1» no admitido; se admite un entero de 1 a 10000000</source>
+        <translation>--points «%1» no admès; s&apos;admet un enter entre 1 i 10000000</translation>
+    </message>
+    <message>
+        <source>--chaos -o ARCHIVO</source>
+        <translation>--chaos -o FITXER</translation>
+    </message>
+    <message>
+        <source>--chaos --worksheet -o ARCHIVO.pdf</source>
+        <translation>--chaos --worksheet -o FITXER.pdf</translation>
+    </message>
+    <message>
+        <source>con --chaos elige una salida: -o ARCHIVO (.png, .svg o .pdf) o --worksheet -o ARCHIVO.pdf</source>
+        <translation>amb --chaos tria una sortida: -o FITXER (.png, .svg o .pdf) o --worksheet -o FITXER.pdf</translation>
     </message>
 </context>
 </TS>

@@ -461,12 +461,12 @@ Examples:
         <translation>Draws the set of maps in the file instead of a figure: its chaos game points (or its level with --level L) with -o FILE (.png, .svg or .pdf), or with --measures [--csv] or --boxcount, without F.</translation>
     </message>
     <message>
-        <source>Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
-        <translation>With --ifs: how many points are drawn, 1 to 100000000 (default 100000); an SVG or a PDF of more than 40000 draws them as a density image.</translation>
+        <source>Con --ifs o --chaos: cuántos puntos se dibujan, de 1 a 100000000, o a 10000000 con --chaos (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
+        <translation>With --ifs or --chaos: how many points are drawn, 1 to 100000000, or to 10000000 with --chaos (default 100000); an SVG or a PDF of more than 40000 draws them as a density image.</translation>
     </message>
     <message>
-        <source>Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
-        <translation>With --ifs: the seed of the throws, a whole number from 0 to 18446744073709551615 (default 1); the same seed gives the same points.</translation>
+        <source>Con --ifs o --chaos: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
+        <translation>With --ifs or --chaos: the seed of the throws, a whole number from 0 to 18446744073709551615 (default 1); the same seed gives the same points.</translation>
     </message>
     <message>
         <source>--points «%1» no admitido; se admite un entero de 1 a 100000000</source>
@@ -475,6 +475,74 @@ Examples:
     <message>
         <source>--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615</source>
         <translation>--seed &apos;%1&apos; is not allowed; allowed: a whole number from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>Juega el juego del caos en lugar de dibujar una figura: sus puntos con -o ARCHIVO (.png, .svg o .pdf), o su hoja de trabajo con --worksheet -o ARCHIVO.pdf.</source>
+        <translation>Plays the chaos game instead of drawing a figure: its points with -o FILE (.png, .svg or .pdf), or its worksheet with --worksheet -o FILE.pdf.</translation>
+    </message>
+    <message>
+        <source>Con --chaos: el ejemplo, uno de %1 (por omisión %2).</source>
+        <translation>With --chaos: the example, one of %1 (default %2).</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Con --chaos: los vértices de un polígono regular, de 3 a 8, en lugar de un ejemplo.</source>
+        <translation>With --chaos: the vertices of a regular polygon, 3 to 8, instead of an example.</translation>
+    </message>
+    <message>
+        <source>Con --chaos: qué parte del camino avanza el punto en cada tirada, de 0,05 a 0,95 o una fracción como 1/3 (por omisión 1/2).</source>
+        <translation>With --chaos: how much of the way the point moves at each throw, 0.05 to 0.95 or a fraction such as 1/3 (default 1/2).</translation>
+    </message>
+    <message>
+        <source>Con --chaos: %1 (nunca el mismo vértice dos veces seguidas) o %2 (nunca el opuesto al anterior).</source>
+        <translation>With --chaos: %1 (never the same vertex twice in a row) or %2 (never the one opposite the last).</translation>
+    </message>
+    <message>
+        <source>REGLA</source>
+        <translation>RULE</translation>
+    </message>
+    <message>
+        <source>Con --chaos: el centro también es un vértice.</source>
+        <translation>With --chaos: the center is a vertex too.</translation>
+    </message>
+    <message>
+        <source>--preset «%1» no admitido; se admiten: %2</source>
+        <translation>--preset &apos;%1&apos; is not allowed; allowed: %2</translation>
+    </message>
+    <message>
+        <source>--vertices «%1» no admitido; se admite un entero de 3 a 8</source>
+        <translation>--vertices &apos;%1&apos; is not allowed; allowed: a whole number from 3 to 8</translation>
+    </message>
+    <message>
+        <source>--ratio «%1» no admitido; se admite un número de 0,05 a 0,95 o una fracción como 1/3</source>
+        <translation>--ratio &apos;%1&apos; is not allowed; allowed: a number from 0.05 to 0.95 or a fraction such as 1/3</translation>
+    </message>
+    <message>
+        <source>--rule «%1» no admitido; se admiten: %2, %3</source>
+        <translation>--rule &apos;%1&apos; is not allowed; allowed: %2, %3</translation>
+    </message>
+    <message>
+        <source>--rule %1 necesita un número par de vértices; se admiten 4, 6 u 8</source>
+        <translation>--rule %1 needs an even number of vertices; allowed: 4, 6 or 8</translation>
+    </message>
+    <message>
+        <source>--points «%1» no admitido; se admite un entero de 1 a 10000000</source>
+        <translation>--points &apos;%1&apos; is not allowed; allowed: a whole number from 1 to 10000000</translation>
+    </message>
+    <message>
+        <source>--chaos -o ARCHIVO</source>
+        <translation>--chaos -o FILE</translation>
+    </message>
+    <message>
+        <source>--chaos --worksheet -o ARCHIVO.pdf</source>
+        <translation>--chaos --worksheet -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>con --chaos elige una salida: -o ARCHIVO (.png, .svg o .pdf) o --worksheet -o ARCHIVO.pdf</source>
+        <translation>with --chaos choose an output: -o FILE (.png, .svg or .pdf) or --worksheet -o FILE.pdf</translation>
     </message>
 </context>
 </TS>

@@ -461,12 +461,12 @@ Adibideak:
         <translation>Fitxategiko mapa multzoa marrazten du irudi baten ordez: kaosaren jokoko bere puntuak (edo bere maila --level L aukerarekin) -o FITXATEGIA (.png, .svg edo .pdf) aukerarekin, edo --measures [--csv] edo --boxcount aukerekin, F gabe.</translation>
     </message>
     <message>
-        <source>Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
-        <translation>--ifs aukerarekin: zenbat puntu marrazten diren, 1etik 100000000ra (berez 100000); 40000 baino gehiagoko SVG edo PDF batek dentsitate irudi gisa marrazten ditu.</translation>
+        <source>Con --ifs o --chaos: cuántos puntos se dibujan, de 1 a 100000000, o a 10000000 con --chaos (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
+        <translation>--ifs edo --chaos aukerarekin: zenbat puntu marrazten diren, 1 eta 100000000 artean, edo 10000000 arte --chaos aukerarekin (berez 100000); 40000 baino gehiagoko SVG edo PDF batek dentsitate irudi gisa marrazten ditu.</translation>
     </message>
     <message>
-        <source>Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
-        <translation>--ifs aukerarekin: jaurtiketen hazia, 0tik 18446744073709551615era bitarteko zenbaki oso bat (berez 1); hazi berak puntu berak ematen ditu.</translation>
+        <source>Con --ifs o --chaos: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
+        <translation>--ifs edo --chaos aukerarekin: jaurtiketen hazia, 0tik 18446744073709551615era bitarteko zenbaki oso bat (berez 1); hazi berak puntu berak ematen ditu.</translation>
     </message>
     <message>
         <source>--points «%1» no admitido; se admite un entero de 1 a 100000000</source>
@@ -475,6 +475,74 @@ Adibideak:
     <message>
         <source>--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615</source>
         <translation>--seed «%1» ez da onartzen; 0tik 18446744073709551615era bitarteko zenbaki oso bat onartzen da</translation>
+    </message>
+    <message>
+        <source>Juega el juego del caos en lugar de dibujar una figura: sus puntos con -o ARCHIVO (.png, .svg o .pdf), o su hoja de trabajo con --worksheet -o ARCHIVO.pdf.</source>
+        <translation>Kaosaren jokoan jokatzen du irudi bat marraztu beharrean: bere puntuak -o FITXATEGIA (.png, .svg edo .pdf) aukerarekin, edo bere lan-fitxa --worksheet -o FITXATEGIA.pdf aukerarekin.</translation>
+    </message>
+    <message>
+        <source>Con --chaos: el ejemplo, uno de %1 (por omisión %2).</source>
+        <translation>--chaos aukerarekin: adibidea, hauetako bat: %1 (berez %2).</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>IZENA</translation>
+    </message>
+    <message>
+        <source>Con --chaos: los vértices de un polígono regular, de 3 a 8, en lugar de un ejemplo.</source>
+        <translation>--chaos aukerarekin: poligono erregular baten erpinak, 3 eta 8 artean, adibide baten ordez.</translation>
+    </message>
+    <message>
+        <source>Con --chaos: qué parte del camino avanza el punto en cada tirada, de 0,05 a 0,95 o una fracción como 1/3 (por omisión 1/2).</source>
+        <translation>--chaos aukerarekin: tirada bakoitzean puntuak bidearen zer zati aurreratzen duen, 0,05 eta 0,95 artean edo 1/3 bezalako zatiki bat (berez 1/2).</translation>
+    </message>
+    <message>
+        <source>Con --chaos: %1 (nunca el mismo vértice dos veces seguidas) o %2 (nunca el opuesto al anterior).</source>
+        <translation>--chaos aukerarekin: %1 (inoiz ez erpin bera bi aldiz jarraian) edo %2 (inoiz ez aurrekoaren aurkakoa).</translation>
+    </message>
+    <message>
+        <source>REGLA</source>
+        <translation>ARAUA</translation>
+    </message>
+    <message>
+        <source>Con --chaos: el centro también es un vértice.</source>
+        <translation>--chaos aukerarekin: erdigunea ere erpin bat da.</translation>
+    </message>
+    <message>
+        <source>--preset «%1» no admitido; se admiten: %2</source>
+        <translation>--preset «%1» ez da onartzen; onartzen direnak: %2</translation>
+    </message>
+    <message>
+        <source>--vertices «%1» no admitido; se admite un entero de 3 a 8</source>
+        <translation>--vertices «%1» ez da onartzen; 3 eta 8 arteko zenbaki oso bat onartzen da</translation>
+    </message>
+    <message>
+        <source>--ratio «%1» no admitido; se admite un número de 0,05 a 0,95 o una fracción como 1/3</source>
+        <translation>--ratio «%1» ez da onartzen; 0,05 eta 0,95 arteko zenbaki bat edo 1/3 bezalako zatiki bat onartzen da</translation>
+    </message>
+    <message>
+        <source>--rule «%1» no admitido; se admiten: %2, %3</source>
+        <translation>--rule «%1» ez da onartzen; onartzen direnak: %2, %3</translation>
+    </message>
+    <message>
+        <source>--rule %1 necesita un número par de vértices; se admiten 4, 6 u 8</source>
+        <translation>--rule %1 aukerak erpin kopuru bikoitia behar du; 4, 6 edo 8 onartzen dira</translation>
+    </message>
+    <message>
+        <source>--points «%1» no admitido; se admite un entero de 1 a 10000000</source>
+        <translation>--points «%1» ez da onartzen; 1 eta 10000000 arteko zenbaki oso bat onartzen da</translation>
+    </message>
+    <message>
+        <source>--chaos -o ARCHIVO</source>
+        <translation>--chaos -o FITXATEGIA</translation>
+    </message>
+    <message>
+        <source>--chaos --worksheet -o ARCHIVO.pdf</source>
+        <translation>--chaos --worksheet -o FITXATEGIA.pdf</translation>
+    </message>
+    <message>
+        <source>con --chaos elige una salida: -o ARCHIVO (.png, .svg o .pdf) o --worksheet -o ARCHIVO.pdf</source>
+        <translation>--chaos aukerarekin, aukeratu irteera bat: -o FITXATEGIA (.png, .svg edo .pdf) edo --worksheet -o FITXATEGIA.pdf</translation>
     </message>
 </context>
 </TS>

@@ -461,12 +461,12 @@ Exemplos:
         <translation>Debuxa o conxunto de mapas do ficheiro en lugar dunha figura: os seus puntos do xogo do caos (ou o seu nivel con --level L) con -o FICHEIRO (.png, .svg ou .pdf), ou con --measures [--csv] ou --boxcount, sen F.</translation>
     </message>
     <message>
-        <source>Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
-        <translation>Con --ifs: cantos puntos se debuxan, de 1 a 100000000 (por defecto 100000); un SVG ou un PDF de máis de 40000 debúxaos como imaxe de densidade.</translation>
+        <source>Con --ifs o --chaos: cuántos puntos se dibujan, de 1 a 100000000, o a 10000000 con --chaos (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como imagen de densidad.</source>
+        <translation>Con --ifs ou --chaos: cantos puntos se debuxan, de 1 a 100000000, ou a 10000000 con --chaos (por defecto 100000); un SVG ou un PDF de máis de 40000 debúxaos como imaxe de densidade.</translation>
     </message>
     <message>
-        <source>Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
-        <translation>Con --ifs: a semente das tiradas, un enteiro de 0 a 18446744073709551615 (por defecto 1); a mesma semente dá os mesmos puntos.</translation>
+        <source>Con --ifs o --chaos: la semilla de las tiradas, un entero de 0 a 18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos.</source>
+        <translation>Con --ifs ou --chaos: a semente das tiradas, un enteiro de 0 a 18446744073709551615 (por defecto 1); a mesma semente dá os mesmos puntos.</translation>
     </message>
     <message>
         <source>--points «%1» no admitido; se admite un entero de 1 a 100000000</source>
@@ -475,6 +475,74 @@ Exemplos:
     <message>
         <source>--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615</source>
         <translation>--seed «%1» non admitido; admítese un enteiro de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>Juega el juego del caos en lugar de dibujar una figura: sus puntos con -o ARCHIVO (.png, .svg o .pdf), o su hoja de trabajo con --worksheet -o ARCHIVO.pdf.</source>
+        <translation>Xoga ao xogo do caos en lugar de debuxar unha figura: os seus puntos con -o FICHEIRO (.png, .svg ou .pdf), ou a súa folla de traballo con --worksheet -o FICHEIRO.pdf.</translation>
+    </message>
+    <message>
+        <source>Con --chaos: el ejemplo, uno de %1 (por omisión %2).</source>
+        <translation>Con --chaos: o exemplo, un de %1 (por defecto %2).</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>Con --chaos: los vértices de un polígono regular, de 3 a 8, en lugar de un ejemplo.</source>
+        <translation>Con --chaos: os vértices dun polígono regular, de 3 a 8, en lugar dun exemplo.</translation>
+    </message>
+    <message>
+        <source>Con --chaos: qué parte del camino avanza el punto en cada tirada, de 0,05 a 0,95 o una fracción como 1/3 (por omisión 1/2).</source>
+        <translation>Con --chaos: que parte do camiño avanza o punto en cada tirada, de 0,05 a 0,95 ou unha fracción como 1/3 (por defecto 1/2).</translation>
+    </message>
+    <message>
+        <source>Con --chaos: %1 (nunca el mismo vértice dos veces seguidas) o %2 (nunca el opuesto al anterior).</source>
+        <translation>Con --chaos: %1 (nunca o mesmo vértice dúas veces seguidas) ou %2 (nunca o oposto ao anterior).</translation>
+    </message>
+    <message>
+        <source>REGLA</source>
+        <translation>REGRA</translation>
+    </message>
+    <message>
+        <source>Con --chaos: el centro también es un vértice.</source>
+        <translation>Con --chaos: o centro tamén é un vértice.</translation>
+    </message>
+    <message>
+        <source>--preset «%1» no admitido; se admiten: %2</source>
+        <translation>--preset «%1» non admitido; admítense: %2</translation>
+    </message>
+    <message>
+        <source>--vertices «%1» no admitido; se admite un entero de 3 a 8</source>
+        <translation>--vertices «%1» non admitido; admítese un enteiro de 3 a 8</translation>
+    </message>
+    <message>
+        <source>--ratio «%1» no admitido; se admite un número de 0,05 a 0,95 o una fracción como 1/3</source>
+        <translation>--ratio «%1» non admitido; admítese un número de 0,05 a 0,95 ou unha fracción como 1/3</translation>
+    </message>
+    <message>
+        <source>--rule «%1» no admitido; se admiten: %2, %3</source>
+        <translation>--rule «%1» non admitido; admítense: %2, %3</translation>
+    </message>
+    <message>
+        <source>--rule %1 necesita un número par de vértices; se admiten 4, 6 u 8</source>
+        <translation>--rule %1 necesita un número par de vértices; admítense 4, 6 ou 8</translation>
+    </message>
+    <message>
+        <source>--points «%1» no admitido; se admite un entero de 1 a 10000000</source>
+        <translation>--points «%1» non admitido; admítese un enteiro de 1 a 10000000</translation>
+    </message>
+    <message>
+        <source>--chaos -o ARCHIVO</source>
+        <translation>--chaos -o FICHEIRO</translation>
+    </message>
+    <message>
+        <source>--chaos --worksheet -o ARCHIVO.pdf</source>
+        <translation>--chaos --worksheet -o FICHEIRO.pdf</translation>
+    </message>
+    <message>
+        <source>con --chaos elige una salida: -o ARCHIVO (.png, .svg o .pdf) o --worksheet -o ARCHIVO.pdf</source>
+        <translation>con --chaos escolle unha saída: -o FICHEIRO (.png, .svg ou .pdf) ou --worksheet -o FICHEIRO.pdf</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,7 @@ QColor qColourOf(const MapSet& set, std::size_t map)
 void paintPoints(QPainter& painter, const PointsPicture& p, const PixelView& v)
 {
     painter.fillRect(QRectF(0, 0, v.width, v.height), Qt::white);
-    if (p.count > kMostVectorPoints) {
+    if (!vectorHoldsPoints(p.count)) {
         painter.drawImage(QRectF(0, 0, v.width, v.height), densityImage(p));
         return;
     }
@@ -70,14 +70,17 @@ QImage pointsPng(const PointsPicture& p)
 
 QImage densityImage(const PointsPicture& p)
 {
-    const PixelView v = viewOf(p);
-    const Density d = chaosDensity(*p.set, p.seed, p.count, v);
-    QImage image(v.width, v.height, QImage::Format_Grayscale8);
+    return densityImage(chaosDensity(*p.set, p.seed, p.count, viewOf(p)));
+}
+
+QImage densityImage(const Density& d)
+{
+    QImage image(d.width, d.height, QImage::Format_Grayscale8);
     const double top = std::log1p(static_cast<double>(std::max<std::uint32_t>(d.most, 1)));
-    for (int y = 0; y < v.height; ++y) {
+    for (int y = 0; y < d.height; ++y) {
         uchar* line = image.scanLine(y);
-        for (int x = 0; x < v.width; ++x) {
-            const std::uint32_t c = d.count[static_cast<std::size_t>(y) * static_cast<std::size_t>(v.width) + static_cast<std::size_t>(x)];
+        for (int x = 0; x < d.width; ++x) {
+            const std::uint32_t c = d.count[static_cast<std::size_t>(y) * static_cast<std::size_t>(d.width) + static_cast<std::size_t>(x)];
             // Even one point shows, a third dark.
             const double dark = c == 0 ? 0 : 0.33 + 0.67 * std::log1p(c) / top;
             line[x] = static_cast<uchar>(std::lround(255 * (1 - dark)));

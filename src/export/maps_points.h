@@ -16,7 +16,9 @@ namespace trevanos {
 // face), a small square each in an SVG or a PDF up to kMostVectorPoints.
 // Beyond that count a vector file would grow past a few megabytes: it holds
 // the density picture instead, darker where more points fell.
+// The chaos game's pictures keep to the same rule.
 inline constexpr std::size_t kMostVectorPoints = 40'000;
+constexpr bool vectorHoldsPoints(std::size_t count) { return count <= kMostVectorPoints; }
 
 struct PointsPicture {
     const MapSet* set = nullptr;
@@ -33,6 +35,8 @@ void plotPoints(QImage& image, const MapSet& set, std::uint64_t seed, std::size_
 // Darker where more points fell, on a scale of logarithms: ten points look
 // twice as dark as one would not let the thin parts show at all.
 QImage densityImage(const PointsPicture& p);
+// The counts of any points as that picture, white where none fell.
+QImage densityImage(const Density& d);
 QByteArray pointsSvg(const PointsPicture& p);
 QByteArray pointsPdf(const PointsPicture& p);
 

@@ -1,6 +1,5 @@
 #include "export/worksheet.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -217,28 +216,17 @@ std::optional<WorksheetGrid> worksheetGrid(const QString& name)
 
 QByteArray worksheetPdf(const WorksheetRequest& request)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(72);
-        pdf.setTitle(spokenText(SheetLayout::documentTitle(wordsPart(fractalName(*request.fractal).toStdString()))));
-        pdf.setCreator(QStringLiteral("Morvela"));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return {};
+    const QString title =
+        spokenText(SheetLayout::documentTitle(wordsPart(fractalName(*request.fractal).toStdString())));
+    return sheetPdf(title, [&](QPdfWriter& pdf, QPainter& painter) {
         Sheet sheet(painter, request);
         sheet.firstPage();
         if (request.solutions) {
             pdf.newPage();
             sheet.solutionsPage();
         }
-        painter.end();
-    }
-    return bytes;
+        return true;
+    });
 }
 
 // Made in memory and written whole, like every file the program writes: the

@@ -1,11 +1,35 @@
 #include "export/worksheet_parts.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "fractal/sheet_layout.h"
 #include "fractal/sheet_paper.h"
 
 namespace trevanos {
+
+QByteArray sheetPdf(const QString& title, const std::function<bool(QPdfWriter&, QPainter&)>& pages)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(72);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Morvela"));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return {};
+        if (!pages(pdf, painter))
+            return {};
+        painter.end();
+    }
+    return bytes;
+}
 
 QFont sheetFont(double points, bool bold, bool italic)
 {

@@ -1,18 +1,26 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "fractal/sheet_page.h"
 
 class QPainter;
+class QPdfWriter;
 
 namespace trevanos {
 
 // The worksheet's page drawn with Qt: its paper, its words and its table.
+
+// A worksheet's A4 PDF made in memory, in points from the paper's corner:
+// pages paints them, calling the writer's newPage() between two. Empty when
+// the PDF cannot be started or pages returns false.
+QByteArray sheetPdf(const QString& title, const std::function<bool(QPdfWriter&, QPainter&)>& pages);
 
 // DejaVu has ℓ, √, the subscript ₁ and every superscript the formulas use.
 QFont sheetFont(double points, bool bold = false, bool italic = false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "canvas/translatable.h"
+#include "chaos/chaos_game.h"
 #include "figures/figure_table.h"
 #include "generator/generator_curve.h"
 #include "generator/generator_file.h"
@@ -22,7 +23,7 @@ namespace trevanos {
 namespace {
 
 constexpr const char* kContext = "Enlace";
-constexpr std::string_view kKeys = "vfgpmtnazcl";
+constexpr std::string_view kKeys = "vfgpmtnazcljreos";
 constexpr std::array<std::string_view, 5> kLanguages = {"es", "ca", "gl", "eu", "en"};
 constexpr std::string_view kInitiatorLetters = "stc";
 constexpr std::string_view kLatticeLetters = "ctl";
@@ -219,7 +220,7 @@ std::optional<ShareRead> split(std::string_view fragment, Fields& fields)
         if (key.size() != 1 || kKeys.find(key[0]) == std::string_view::npos)
             //: %1 is a key of a link that the program does not know.
             return refusal(QT_TRANSLATE_NOOP("Enlace", "El enlace lleva el dato «%1», que este programa no conoce: "
-                                                       "sus datos son v, f, g, p, m, t, n, a, z, c y l."),
+                                                       "sus datos son v, f, g, j, p, m, t, r, e, o, s, n, a, z, c y l."),
                            {quoted(key)});
         if (!fields.emplace(key[0], item.substr(eq + 1)).second)
             return refusal(QT_TRANSLATE_NOOP("Enlace", "El dato «%1» va dos veces en el enlace: cada dato va una sola "
@@ -309,6 +310,85 @@ std::variant<Generator, ShareRead> readGeneratorFields(const Fields& fields)
     return std::move(*checked.generator);
 }
 
+// A corner of the game to a thousandth, as the link writes it: a dragged
+// corner is placed by hand, and a thousandth of the board is under a pixel.
+double thousandths(double v) { return std::round(v * 1e3) / 1e3 + 0.0; }
+
+std::string thousandthText(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", thousandths(v));
+    std::string out = text;
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+// The game of j=, r=, e=, o= and s=; its refusal otherwise.
+std::variant<SharedGame, ShareRead> readGameFields(const Fields& fields)
+{
+    SharedGame game;
+    const std::string_view corners = fields.at('j');
+    if (digits(corners) && corners.size() == 1) {
+        game.vertices = corners[0] - '0';
+    } else {
+        std::string_view rest = corners;
+        while (!rest.empty() && game.corners.size() <= kMaxVertices) {
+            const std::size_t semicolon = rest.find(';');
+            const std::string_view corner = rest.substr(0, semicolon);
+            rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
+            const std::size_t comma = corner.find(',');
+            const std::optional<double> x = decimal(corner.substr(0, comma));
+            const std::optional<double> y = comma == std::string_view::npos ? std::nullopt : decimal(corner.substr(comma + 1));
+            if (!x || !y || std::fabs(*x) > 10 || std::fabs(*y) > 10 || (semicolon != std::string_view::npos && rest.empty())) {
+                game.corners.clear();
+                break;
+            }
+            game.corners.emplace_back(thousandths(*x), thousandths(*y));
+        }
+        game.vertices = static_cast<int>(game.corners.size());
+    }
+    if (game.vertices < kMinVertices || game.vertices > kMaxVertices)
+        //: "j=" in a link: the chaos game's corners.
+        return refusal(QT_TRANSLATE_NOOP("Enlace", "«j=%1» no es un juego del caos: es su número de vértices, de 3 a "
+                                                   "8, o sus vértices «x,y» separados por «;»."),
+                       {quoted(corners)});
+    if (const auto ratio = fields.find('r'); ratio != fields.end()) {
+        const std::optional<double> r = decimal(ratio->second);
+        if (!r || *r < 0.05 || *r > 0.95)
+            return refusal(QT_TRANSLATE_NOOP("Enlace", "La parte del camino del enlace («r=%1») no vale: es un número "
+                                                       "de 0.05 a 0.95."),
+                           {quoted(ratio->second)});
+        game.ratio = *r;
+    }
+    if (const auto rule = fields.find('e'); rule != fields.end()) {
+        if (rule->second != "s" && rule->second != "o")
+            return refusal(QT_TRANSLATE_NOOP("Enlace", "«e=%1» no vale: es s (nunca el mismo vértice dos veces "
+                                                       "seguidas) u o (nunca el opuesto al anterior)."),
+                           {quoted(rule->second)});
+        game.rule = rule->second == "s" ? 1 : 2;
+    }
+    if (const auto more = fields.find('o'); more != fields.end()) {
+        if (more->second != "m" && more->second != "c" && more->second != "mc")
+            return refusal(QT_TRANSLATE_NOOP("Enlace", "«o=%1» no vale: es m (los puntos medios de los lados), c (el "
+                                                       "centro) o los dos, «mc»."),
+                           {quoted(more->second)});
+        game.midpoints = more->second.starts_with('m');
+        game.centre = more->second.ends_with('c');
+    }
+    const auto seed = fields.find('s');
+    const std::string_view seedText = seed == fields.end() ? std::string_view() : seed->second;
+    const long seedValue = digits(seedText) && seedText.size() <= 9 ? std::atol(std::string(seedText).c_str()) : 0;
+    if (seedValue < 1)
+        return refusal(QT_TRANSLATE_NOOP("Enlace", "La semilla del enlace («s=%1») no vale: es un entero de 1 a "
+                                                   "999999999."),
+                       {quoted(seedText)});
+    game.seed = static_cast<std::uint64_t>(seedValue);
+    return game;
+}
+
 ShareRead readFields(const Fields& fields)
 {
     const auto version = fields.find('v');
@@ -321,12 +401,37 @@ ShareRead readFields(const Fields& fields)
                        {quoted(version->second)});
 
     const bool figure = fields.contains('f');
-    if (figure == fields.contains('g'))
-        return refusal(QT_TRANSLATE_NOOP("Enlace", "El enlace debe decir qué fractal muestra: una figura («f=») o un "
-                                                   "generador («g=»), uno solo de los dos."));
+    const bool game = fields.contains('j');
+    if (int(figure) + int(fields.contains('g')) + int(game) != 1)
+        return refusal(QT_TRANSLATE_NOOP("Enlace", "El enlace debe decir qué fractal muestra: una figura («f=»), "
+                                                   "un generador («g=») o el juego del caos («j=»), uno solo."));
+    for (const char key : {'r', 'e', 'o', 's'})
+        if (!game && fields.contains(key))
+            //: %1 is a key that only the chaos game's link holds (r, e, o or s).
+            return refusal(QT_TRANSLATE_NOOP("Enlace", "El dato «%1» solo va en el enlace del juego del caos («j=»)."),
+                           {std::string(1, key)});
     SharedState state;
     int highest = 1;
-    if (figure) {
+    if (game) {
+        for (const char key : {'p', 'm', 't', 'a', 'z', 'c'})
+            if (fields.contains(key))
+                //: %1 is a key that a fractal's link holds and the chaos game's does not.
+                return refusal(QT_TRANSLATE_NOOP("Enlace", "El dato «%1» no va en el enlace del juego del caos."),
+                               {std::string(1, key)});
+        auto read = readGameFields(fields);
+        if (auto* refused = std::get_if<ShareRead>(&read))
+            return std::move(*refused);
+        state.kind = SharedKind::Chaos;
+        state.game = std::move(std::get<SharedGame>(read));
+        const auto throws = fields.find('n');
+        const std::string_view text = throws == fields.end() ? std::string_view() : throws->second;
+        const long played = digits(text) && text.size() <= 8 ? std::atol(std::string(text).c_str()) : -1;
+        if (played < 0 || played > kMaxDots)
+            return refusal(QT_TRANSLATE_NOOP("Enlace", "Las tiradas del enlace («n=%1») no valen: son un entero de 0 "
+                                                       "a 10000000."),
+                           {quoted(text)});
+        state.level = static_cast<int>(played);
+    } else if (figure) {
         for (const char key : {'p', 'm', 't'})
             if (fields.contains(key))
                 //: %1 is a key that only a generator's link holds (p, m or t).
@@ -350,15 +455,17 @@ ShareRead readFields(const Fields& fields)
         highest = highestLevel(state.generator);
     }
 
-    const auto level = fields.find('n');
-    const std::string_view levelText = level == fields.end() ? std::string_view() : level->second;
-    const int levelValue = digits(levelText) && levelText.size() <= 3 ? std::atoi(std::string(levelText).c_str()) : 0;
-    if (levelValue < 1 || levelValue > highest)
-        //: %1 is the level a link asks for (maybe empty), %2 the fractal's highest.
-        return refusal(QT_TRANSLATE_NOOP("Enlace", "El nivel del enlace («n=%1») no vale: para este fractal es un "
-                                                   "entero de 1 a %2."),
-                       {quoted(levelText), std::to_string(highest)});
-    state.level = levelValue;
+    if (!game) {
+        const auto level = fields.find('n');
+        const std::string_view levelText = level == fields.end() ? std::string_view() : level->second;
+        const int levelValue = digits(levelText) && levelText.size() <= 3 ? std::atoi(std::string(levelText).c_str()) : 0;
+        if (levelValue < 1 || levelValue > highest)
+            //: %1 is the level a link asks for (maybe empty), %2 the fractal's highest.
+            return refusal(QT_TRANSLATE_NOOP("Enlace", "El nivel del enlace («n=%1») no vale: para este fractal es un "
+                                                       "entero de 1 a %2."),
+                           {quoted(levelText), std::to_string(highest)});
+        state.level = levelValue;
+    }
 
     if (const auto previous = fields.find('a'); previous != fields.end()) {
         if (previous->second != "0" && previous->second != "1")
@@ -429,13 +536,29 @@ std::string shareFragment(const SharedState& state)
             out += letter(kMarkLetters, m);
         if (!g.name.empty())
             out += "&t=" + percentEncoded(g.name);
+    } else if (state.kind == SharedKind::Chaos) {
+        const SharedGame& g = state.game;
+        out += "&j=";
+        if (g.corners.empty())
+            out += std::to_string(g.vertices);
+        for (std::size_t i = 0; i < g.corners.size(); ++i)
+            out += (i > 0 ? ";" : "") + thousandthText(g.corners[i].first) + "," + thousandthText(g.corners[i].second);
+        if (g.ratio != 0.5)
+            out += "&r=" + numberText(g.ratio);
+        if (g.rule == 1 || g.rule == 2)
+            out += g.rule == 1 ? "&e=s" : "&e=o";
+        if (g.midpoints || g.centre)
+            out += std::string("&o=") + (g.midpoints ? "m" : "") + (g.centre ? "c" : "");
+        out += "&s=" + std::to_string(g.seed);
     }
     out += "&n=" + std::to_string(state.level);
-    if (state.previous)
+    // The game's board has no level before and no view of its own.
+    const bool view = state.kind != SharedKind::Chaos;
+    if (view && state.previous)
         out += "&a=1";
-    if (state.zoom != 1.0)
+    if (view && state.zoom != 1.0)
         out += "&z=" + numberText(state.zoom);
-    if (state.centre != kCanvasMiddle)
+    if (view && state.centre != kCanvasMiddle)
         out += "&c=" + numberText(state.centre.x) + "," + numberText(state.centre.y);
     if (!state.language.empty())
         out += "&l=" + percentEncoded(state.language);
@@ -497,6 +620,12 @@ ShareRead readShareLink(std::string_view link)
         return refusal(QT_TRANSLATE_NOOP("Enlace", "No es un enlace de trevanos: es una dirección http o https con "
                                                    "la figura tras «#», de como mucho 2300 caracteres."));
     return readShareFragment(link.substr(hash + 1));
+}
+
+CoreText chaosLinkNotShownHere()
+{
+    return translatable(kContext, QT_TRANSLATE_NOOP("Enlace", "El enlace es del juego del caos, que aquí aún no se "
+                                                              "puede jugar: ábrelo en Morvela en el ordenador."));
 }
 
 ShareLink shareLink(std::string_view pageAddress, const SharedState& state)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "canvas/twips.h"
 #include "fractal/core_text.h"
@@ -31,6 +34,15 @@ namespace trevanos {
 //   z=2.5               the zoom, 1..64 (left out at 1)
 //   c=4267.5,3050       the twip at the view's centre (left out at the canvas's centre)
 //   l=ca                the language: es, ca, gl, eu or en (left out if none)
+// "Juego del caos" in place of a fractal, with no a, z or c:
+//   j=3                 its corners: how many, 3 to 8, round a regular polygon,
+//                       or where they were dragged, "x,y;x,y;x,y" to a thousandth
+//   r=0.333333          the part of the way each move goes, 0.05 to 0.95 (left out at 1/2)
+//   e=s                 the die's rule: s never the same corner twice running,
+//                       o never the one opposite (left out for none)
+//   o=mc                more targets: m the sides' middles, c the centre (left out for none)
+//   s=2024              the seed, 1 to 999999999 (required)
+//   n=10000             the throws played, 0 to 10000000, in place of a level
 // Only unreserved characters, "%", "=", "&", ",", ";" appear: the fragment
 // stays as written in an address bar, a chat message and a QR code.
 enum class SharedKind {
@@ -38,6 +50,23 @@ enum class SharedKind {
     Generator,
     // A set of maps: not in links yet, so neither written nor read.
     Maps,
+    // "Juego del caos".
+    Chaos,
+};
+
+// The game as a link carries it; the window and the page set up their game
+// from it, so that the same seed throws the same on each.
+struct SharedGame {
+    int vertices = 3;
+    // Where the corners were dragged, in the game's units; empty for the
+    // regular polygon.
+    std::vector<std::pair<double, double>> corners;
+    double ratio = 0.5;
+    int rule = 0;  // as ChaosRule counts them: any, never twice running, never the opposite
+    bool midpoints = false;
+    bool centre = false;
+    std::uint64_t seed = 1;
+    friend bool operator==(const SharedGame&, const SharedGame&) = default;
 };
 
 inline constexpr ViewPoint kCanvasMiddle{kFigureCanvasWidth / 2.0, kFigureCanvasHeight / 2.0};
@@ -46,7 +75,8 @@ struct SharedState {
     SharedKind kind = SharedKind::Figure;
     int figure = 0;       // a figure's code (FigureId), for SharedKind::Figure
     Generator generator;  // for SharedKind::Generator
-    int level = 1;
+    SharedGame game;      // for SharedKind::Chaos
+    int level = 1;        // for the game, the throws played
     bool previous = false;  // the level before shown under it
     double zoom = 1.0;      // 1..CanvasView::kMaxZoom
     ViewPoint centre = kCanvasMiddle;  // the twip of the canvas at the view's centre
@@ -76,6 +106,10 @@ ShareRead readShareFragment(std::string_view fragment);
 
 // A whole link as pasted: an http or https address with a fragment.
 ShareRead readShareLink(std::string_view link);
+
+// What a face that cannot show the game yet says of a link to it, in place
+// of showing something else.
+CoreText chaosLinkNotShownHere();
 
 // The page's address (http or https, without "#"; one already there is
 // dropped) joined to the state's fragment; or no link and the refusal, where

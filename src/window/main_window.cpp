@@ -26,6 +26,7 @@
 #include "window/shown_figure.h"
 #include "window/generator/generator_action.h"
 #include "window/chaos/chaos_action.h"
+#include "window/chaos/chaos_window.h"
 #include "window/maps/maps_action.h"
 #include "window/figure_title_label.h"
 #include "window/language_menu.h"
@@ -158,6 +159,7 @@ MainWindow::MainWindow(double canvasScale, Surface* figureTap)
     generator_ = std::make_unique<GeneratorAction>(*picture1_);
     maps_ = std::make_unique<MapsAction>(*picture1_);
     chaos_ = std::make_unique<ChaosAction>(*picture1_);
+    chaos_->setOpenShared([this](const SharedState& state) { openShared(state); });
     generator_->setOpenShared([this](const SharedState& state) { openShared(state); });
     share_ = std::make_unique<ShareActions>(ShareSource{
         *picture1_,
@@ -335,6 +337,10 @@ void MainWindow::openShared(const SharedState& state)
 {
     if (state.kind == SharedKind::Generator) {
         generator_->openWindow().openShared(state);
+        return;
+    }
+    if (state.kind == SharedKind::Chaos) {
+        chaos_->openWindow().openShared(state);
         return;
     }
     const Figure* figure = figureByCode(state.figure);

@@ -38,6 +38,8 @@ int run(const RenderRequest& r)
         return renderGenerator(r);
     if (r.maps)
         return renderMaps(r);
+    if (r.chaos)
+        return renderChaos(r);
     switch (r.mode) {
     case RenderRequest::Mode::Figure:
         if (r.animate)

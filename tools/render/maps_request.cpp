@@ -28,12 +28,13 @@ void addMapsOptions(QCommandLineParser& parser)
                                       "o con --measures [--csv] o --boxcount, sin F."),
                            Render::tr("ARCHIVO")),
         QCommandLineOption(QStringLiteral("points"),
-                           Render::tr("Con --ifs: cuántos puntos se dibujan, de 1 a 100000000 (por omisión 100000); "
-                                      "un SVG o un PDF de más de 40000 los dibuja como imagen de densidad."),
+                           Render::tr("Con --ifs o --chaos: cuántos puntos se dibujan, de 1 a 100000000, o a 10000000 con "
+                                      "--chaos (por omisión 100000); un SVG o un PDF de más de 40000 los dibuja como "
+                                      "imagen de densidad."),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("seed"),
-                           Render::tr("Con --ifs: la semilla de las tiradas, un entero de 0 a 18446744073709551615 "
-                                      "(por omisión 1); la misma semilla da los mismos puntos."),
+                           Render::tr("Con --ifs o --chaos: la semilla de las tiradas, un entero de 0 a "
+                                      "18446744073709551615 (por omisión 1); la misma semilla da los mismos puntos."),
                            QStringLiteral("S")),
     });
 }

@@ -9,6 +9,7 @@
 #include "figure_argument.h"
 #include "generator_request.h"
 #include "maps_request.h"
+#include "chaos_request.h"
 #include "figures/figure_table.h"
 #include "view_options.h"
 #include "numbers_request.h"
@@ -79,12 +80,14 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
     parser.addOptions({figureOpt, levelOpt, traceOpt, outputOpt, scaleOpt, explainOpt, windowOpt, langOpt, generatorOpt,
                        projectorOpt, namesOpt});
     addMapsOptions(parser);
+    addChaosOptions(parser);
     addViewOptions(parser);
     parser.addOptions(animationOptions());
-    // With --generator or --ifs, the questions name no figure: the file is what they ask about.
+    // With --generator, --ifs or --chaos, the questions name no figure: the
+    // file or the game is what they ask about.
     const bool forGenerator = std::ranges::any_of(arguments.mid(1), [](const QString& a) {
         return a == QLatin1String("--generator") || a.startsWith(QLatin1String("--generator=")) ||
-               a == QLatin1String("--ifs") || a.startsWith(QLatin1String("--ifs="));
+               a == QLatin1String("--ifs") || a.startsWith(QLatin1String("--ifs=")) || a == QLatin1String("--chaos");
     });
     const NumbersOptions numbers = addNumbersOptions(parser, forGenerator);
     // Not Qt's help option, which also offers --help-all and the toolkit's
@@ -141,6 +144,11 @@ ParsedArguments parseRenderArguments(const QStringList& arguments)
             return fail(Render::tr("idioma «%1» no admitido; se admiten: %2").arg(r.language, languageCodes()));
     }
 
+    if (isChaos(kind)) {
+        if (const QString wrong = parseChaosRequest(parser, kind, r); !wrong.isEmpty())
+            return fail(wrong);
+        return result;
+    }
     if (isMaps(kind)) {
         if (const QString wrong = parseMapsRequest(parser, kind, r); !wrong.isEmpty())
             return fail(wrong);

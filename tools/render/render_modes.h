@@ -35,6 +35,8 @@ int writeWorksheet(std::shared_ptr<const Fractal> fractal, const RenderRequest& 
 int renderGenerator(const RenderRequest& r);
 // A set of maps, for any mode (maps_modes.cpp).
 int renderMaps(const RenderRequest& r);
+// "Juego del caos", its points or its worksheet (chaos_modes.cpp).
+int renderChaos(const RenderRequest& r);
 int renderAnimation(const RenderRequest& r);
 // What the projector writes over any fractal at the request's level (its
 // caption, its numbers and its keys), or the names the window offers for

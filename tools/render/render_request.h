@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "canvas/twips.h"
+#include "chaos/chaos_game.h"
 #include "figures/figure_table.h"
 #include "generator/generator.h"
 #include "maps/map_set.h"
@@ -55,6 +56,9 @@ struct RenderRequest {
     std::shared_ptr<const MapSet> maps;
     std::size_t points = 100'000;
     std::uint64_t seed = 1;
+    // --chaos: "Juego del caos" so set up, played --points moves from --seed;
+    // Worksheet for its worksheet, Figure for its picture.
+    std::shared_ptr<const ChaosSetup> chaos;
 };
 
 }  // namespace trevanos

@@ -51,6 +51,10 @@ const QList<KindRow>& kindTable()
          {"ifs", "measures", "csv", "tabs", "lang"}},
         {RunKind::MapsBoxCount, QT_TRANSLATE_NOOP("Render", "--ifs ARCHIVO --boxcount"),
          {"ifs", "boxcount", "level", "size", "lang"}},
+        {RunKind::ChaosPicture, QT_TRANSLATE_NOOP("Render", "--chaos -o ARCHIVO"),
+         {"chaos", "preset", "vertices", "ratio", "rule", "centre", "points", "seed", "o", "lang"}},
+        {RunKind::ChaosWorksheet, QT_TRANSLATE_NOOP("Render", "--chaos --worksheet -o ARCHIVO.pdf"),
+         {"chaos", "worksheet", "o", "lang"}},
     };
     return rows;
 }
@@ -121,9 +125,18 @@ RunKind mapsKindOf(const QCommandLineParser& parser, QString& error)
     return measures ? RunKind::MapsMeasures : boxcount ? RunKind::MapsBoxCount : RunKind::MapsPicture;
 }
 
+// The game's outputs: its points or its worksheet, one of them.
+RunKind chaosKindOf(const QCommandLineParser& parser, QString& error)
+{
+    const bool worksheet = parser.isSet(QStringLiteral("worksheet"));
+    if (!parser.isSet(QStringLiteral("output")))
+        error = Render::tr("con --chaos elige una salida: -o ARCHIVO (.png, .svg o .pdf) o --worksheet -o ARCHIVO.pdf");
+    return worksheet ? RunKind::ChaosWorksheet : RunKind::ChaosPicture;
+}
+
 // The kinds an option's owner is looked for among: a figure's, a
-// generator's or a set of maps'.
-int familyOf(RunKind kind) { return isGenerator(kind) ? 1 : isMaps(kind) ? 2 : 0; }
+// generator's, a set of maps' or the game's.
+int familyOf(RunKind kind) { return isGenerator(kind) ? 1 : isMaps(kind) ? 2 : isChaos(kind) ? 3 : 0; }
 
 }  // namespace
 
@@ -131,6 +144,8 @@ bool isMaps(RunKind kind)
 {
     return kind == RunKind::MapsPicture || kind == RunKind::MapsMeasures || kind == RunKind::MapsBoxCount;
 }
+
+bool isChaos(RunKind kind) { return kind == RunKind::ChaosPicture || kind == RunKind::ChaosWorksheet; }
 
 bool isGenerator(RunKind kind)
 {
@@ -141,10 +156,18 @@ bool isGenerator(RunKind kind)
 
 RunKind runKindOf(const QCommandLineParser& parser, QString& error)
 {
-    if (parser.isSet(QStringLiteral("generator")) && parser.isSet(QStringLiteral("ifs"))) {
-        error = Render::tr("%1 y %2 se excluyen; elige una").arg(QStringLiteral("--generator"), QStringLiteral("--ifs"));
-        return RunKind::FigurePicture;
+    QString source;
+    for (const QString& s : {QStringLiteral("generator"), QStringLiteral("ifs"), QStringLiteral("chaos")}) {
+        if (!parser.isSet(s))
+            continue;
+        if (!source.isEmpty()) {
+            error = Render::tr("%1 y %2 se excluyen; elige una").arg(QStringLiteral("--") + source, QStringLiteral("--") + s);
+            return RunKind::FigurePicture;
+        }
+        source = s;
     }
+    if (parser.isSet(QStringLiteral("chaos")))
+        return chaosKindOf(parser, error);
     if (parser.isSet(QStringLiteral("generator")))
         return generatorKindOf(parser, error);
     if (parser.isSet(QStringLiteral("ifs")))

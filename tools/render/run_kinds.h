@@ -32,10 +32,14 @@ enum class RunKind {
     MapsPicture,
     MapsMeasures,
     MapsBoxCount,
+    // "Juego del caos" (--chaos): its points, its worksheet.
+    ChaosPicture,
+    ChaosWorksheet,
 };
 
 bool isGenerator(RunKind kind);
 bool isMaps(RunKind kind);
+bool isChaos(RunKind kind);
 
 // The kind the command line asks for, from the options that choose one. Two
 // choices that exclude each other give one line in error and FigurePicture.

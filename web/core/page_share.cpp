@@ -86,6 +86,9 @@ EMSCRIPTEN_KEEPALIVE int mvShareNewStep(const char* before, const char* after)
 EMSCRIPTEN_KEEPALIVE const char* mvShareRead(const char* fragment)
 {
     ShareRead read = readShareFragment(fragment);
+    // The page has no game to set up from a link yet: said, not shown as a figure.
+    if (read.state && read.state->kind == SharedKind::Chaos)
+        read = {std::nullopt, chaosLinkNotShownHere()};
     sharing().read = read.state;
     if (!read.state)
         return answer(Json{{"refusal", pageText(read.refusal, NumberMarks{})}}.dump());

@@ -1,14 +1,10 @@
 #include "window/canvas/figure_actions.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QWidget>
 
-#include "picture/pdf_page.h"
 #include "export/figure_export.h"
 #include "export/figure_names.h"
 #include "export/figure_page.h"
@@ -32,32 +28,6 @@ void prepare(QAction& action, QWidget& canvas, QKeySequence::StandardKey key)
     action.setShortcutContext(Qt::WindowShortcut);
     action.setEnabled(false);
     canvas.addAction(&action);
-}
-
-// Qt's PDF printer writes its file as it goes and says nothing when the disk
-// fills up, leaving a cut or empty file behind. The page is made in memory
-// instead, with the printer's page and resolution, and written whole.
-QString printToPdfFile(const QPrinter& printer, const ShownFractal& shown)
-{
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
-        QString error = paintFractalPage(writer, *shown.fractal, shown.nivel, shown.previous);
-        if (!error.isEmpty())
-            return error;
-    }
-    const QString why = writeFile(pdf, printer.outputFileName());
-    if (why.isEmpty())
-        return {};
-    //: %1 is the figure and level, %2 the file, %3 why it failed.
-    return QCoreApplication::translate("FigureActions", "No se pudo imprimir «%1» en «%2»: %3.")
-        .arg(fractalAndLevel(*shown.fractal, shown.nivel), shownPath(printer.outputFileName()), why);
 }
 
 }  // namespace
@@ -142,27 +112,10 @@ void FigureActions::printFigure()
     const ShownFractal shown = shown_();
     if (!shown)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(pdfPageLayout());
-    printer.setDocName(fractalAndLevel(*shown.fractal, shown.nivel));
-    printer.setCreator(pdfCreator());
-    printer.setOutputFileName(offeredPath(shown, PictureFormat::Pdf));
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    if (!dialogs_->askPrinter(canvas_.window(), printer))
-        return;
-    const QString title = QCoreApplication::translate("FigureActions", "No se pudo imprimir");
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        writeAndTell(*dialogs_, canvas_.window(), printer.outputFileName(), title,
-                     [&] { return printToPdfFile(printer, shown); });
-        return;
-    }
-    QString error;
-    {
-        BusyPointer busy;
-        error = paintFractalPage(printer, *shown.fractal, shown.nivel, shown.previous);
-    }
-    if (!error.isEmpty())
-        dialogs_->showError(canvas_.window(), title, error);
+    printPage(*dialogs_, canvas_.window(), fractalAndLevel(*shown.fractal, shown.nivel),
+              offeredPath(shown, PictureFormat::Pdf), [&](QPaintDevice& page) {
+                  return paintFractalPage(page, *shown.fractal, shown.nivel, shown.previous);
+              });
 }
 
 }  // namespace trevanos

@@ -23,8 +23,10 @@ void ChaosAction::retranslate()
 
 ChaosWindow& ChaosAction::openWindow()
 {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_unique<ChaosWindow>(canvas_.window());
+        window_->setOpenShared(openElsewhere_);
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QObject>
+#include <functional>
 #include <memory>
+
+#include "shown/share_link.h"
 
 class QWidget;
 
@@ -22,6 +25,8 @@ public:
     QAction* action() { return &open_; }
     ChaosWindow* window() const { return window_.get(); }
     void retranslate();
+    // Where the game's window sends a link of something else than the game.
+    void setOpenShared(std::function<void(const SharedState&)> open) { openElsewhere_ = std::move(open); }
 
 public slots:
     ChaosWindow& openWindow();
@@ -30,6 +35,7 @@ private:
     QWidget& canvas_;
     QAction open_;
     std::unique_ptr<ChaosWindow> window_;
+    std::function<void(const SharedState&)> openElsewhere_;
 };
 
 }  // namespace trevanos

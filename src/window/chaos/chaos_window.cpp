@@ -1,6 +1,7 @@
 #include "window/chaos/chaos_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -18,12 +19,21 @@
 #include <cmath>
 
 #include "chaos/chaos_presets.h"
+#include "export/chaos_export.h"
+#include "export/chaos_worksheet.h"
+#include "export/figure_export.h"
+#include "export/figure_names.h"
 #include "language/spoken_numbers.h"
 #include "window/chaos/chaos_board.h"
 #include "window/chaos/chaos_die.h"
 #include "window/chaos/chaos_projector.h"
 #include "chaos/chaos_text.h"
 #include "window/chaos/chaos_words.h"
+#include "window/files/busy_pointer.h"
+#include "window/files/figure_dialogs.h"
+#include "window/files/saving.h"
+#include "window/share/share_actions.h"
+#include "language/language.h"
 
 namespace trevanos {
 
@@ -37,12 +47,14 @@ constexpr int kRunMs = 16;
 }  // namespace
 
 ChaosWindow::ChaosWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(presetSetup(ChaosPreset::Triangle), kFirstSeed)
+    : QWidget(parent, Qt::Window), game_(presetSetup(ChaosPreset::Triangle), kFirstSeed),
+      dialogs_(standardFigureDialogs())
 {
     setObjectName(QStringLiteral("juegoDelCaos"));
     build();
     retranslate();
     showControls();
+    preset_->setCurrentIndex(presetOf(game_.setup()));
     started();
     resize(1100, 720);
 }
@@ -138,6 +150,34 @@ void ChaosWindow::build()
     areaRow->addStretch();
     areaLabel_->setBuddy(areaLevels_);
 
+    // The files' commands answer their keys anywhere in the window, and are
+    // the board's menu and a row of buttons, named without their mnemonics,
+    // which the game's controls already use.
+    auto* files = new QHBoxLayout;
+    const std::array<std::pair<QAction*, QKeySequence>, 4> commands{{{&save_, QKeySequence::Save},
+                                                                    {&copy_, QKeySequence::Copy},
+                                                                    {&print_, QKeySequence::Print},
+                                                                    {&worksheet_, QKeySequence()}}};
+    for (std::size_t k = 0; k < commands.size(); ++k) {
+        QAction* a = commands[k].first;
+        a->setShortcut(commands[k].second);
+        a->setShortcutContext(Qt::WindowShortcut);
+        board_->addAction(a);
+        fileButtons_[k] = new QPushButton(this);
+        connect(fileButtons_[k], &QPushButton::clicked, a, &QAction::trigger);
+        files->addWidget(fileButtons_[k]);
+    }
+    board_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(&save_, &QAction::triggered, this, &ChaosWindow::saveImage);
+    connect(&copy_, &QAction::triggered, this, &ChaosWindow::copyImage);
+    connect(&print_, &QAction::triggered, this, &ChaosWindow::printGame);
+    connect(&worksheet_, &QAction::triggered, this, &ChaosWindow::makeWorksheet);
+    share_ = std::make_unique<ShareActions>(ShareSource{
+        *board_, [this]() -> std::optional<SharedState> { return sharedState(); },
+        [this](const SharedState& state) { openShared(state); }, [this]() -> FigureDialogs& { return *dialogs_; }});
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
+            [this] { share_->paste(this, QApplication::clipboard()->text()); });
+
     auto* panel = new QVBoxLayout;
     panel->addLayout(form);
     panel->addLayout(dieRow);
@@ -147,6 +187,7 @@ void ChaosWindow::build()
     panel->addLayout(areaRow);
     panel->addWidget(area_);
     panel->addStretch();
+    panel->addLayout(files);
 
     auto* whole = new QHBoxLayout(this);
     whole->addWidget(board_, 3);
@@ -247,6 +288,15 @@ void ChaosWindow::retranslate()
     //: Shows the game's board full screen, large, for the class.
     project_->setText(QCoreApplication::translate("ChaosWindow", "&Proyectar (F5)"));
     areaLabel_->setText(QCoreApplication::translate("ChaosWindow", "Niveles del triángulo:"));
+    save_.setText(QCoreApplication::translate("FigureActions", "&Guardar imagen…"));
+    copy_.setText(QCoreApplication::translate("FigureActions", "&Copiar"));
+    print_.setText(QCoreApplication::translate("FigureActions", "&Imprimir…"));
+    worksheet_.setText(QCoreApplication::translate("MeasureActions", "&Hoja de trabajo…"));
+    if (share_)
+        share_->retranslate();
+    const std::array<QAction*, 4> commands{&save_, &copy_, &print_, &worksheet_};
+    for (std::size_t k = 0; k < commands.size(); ++k)
+        fileButtons_[k]->setText(QString(commands[k]->text()).remove(QLatin1Char('&')));
     showTexts();
 }
 
@@ -416,6 +466,109 @@ void ChaosWindow::showTexts()
     area_->setText(triangleAreaWords(areaLevels_->value()));
     if (projector_ && projector_->isVisible())
         projector_->follow(moveShown_, windowTitle(), moveText_->text());
+}
+
+void ChaosWindow::setDialogs(std::unique_ptr<FigureDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+QImage ChaosWindow::picture() const { return chaosPng(game_); }
+
+// The files are named for the game and its seed, which plays it again.
+namespace {
+
+QString offeredStem(const ChaosGame& game) { return fileStemOf(chaosTitle(game)); }
+
+}  // namespace
+
+void ChaosWindow::saveImage()
+{
+    const QString path = dialogs_->askSavePath(this, suggestedPath(offeredStem(game_), QStringLiteral(".png")));
+    if (path.isEmpty())
+        return;
+    writeAndTell(*dialogs_, this, path, QCoreApplication::translate("FigureActions", "No se pudo guardar la imagen"),
+                 [&] { return saveChaos(game_, path); });
+}
+
+void ChaosWindow::copyImage()
+{
+    BusyPointer busy;
+    QApplication::clipboard()->setImage(picture());
+}
+
+void ChaosWindow::printGame()
+{
+    printPage(*dialogs_, this, chaosTitle(game_), suggestedPath(offeredStem(game_), QStringLiteral(".pdf")),
+              [this](QPaintDevice& page) { return paintChaosPage(page, game_); });
+}
+
+void ChaosWindow::makeWorksheet()
+{
+    const QString offered = suggestedPath(chaosWorksheetStem(), QStringLiteral(".pdf"));
+    QString path = dialogs_->askFilePath(this, QCoreApplication::translate("WorksheetDialog", "Guardar la hoja de trabajo"),
+                                         offered, QCoreApplication::translate("WorksheetDialog", "Documento PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    path = withEnding(path, QStringLiteral(".pdf"));
+    writeAndTell(*dialogs_, this, path,
+                 QCoreApplication::translate("WorksheetDialog", "No se pudo guardar la hoja de trabajo"),
+                 [&] { return writeChaosWorksheet(path); });
+}
+
+SharedState ChaosWindow::sharedState() const
+{
+    const ChaosSetup& setup = game_.setup();
+    SharedState state;
+    state.kind = SharedKind::Chaos;
+    SharedGame& g = state.game;
+    g.vertices = static_cast<int>(setup.vertices.size());
+    // Corners dragged off the regular polygon go in the link one by one.
+    const std::vector<ChaosPoint> regular = regularPolygon(g.vertices);
+    if (!std::ranges::equal(setup.vertices, regular, [](ChaosPoint a, ChaosPoint b) {
+            return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+        }))
+        for (const ChaosPoint& c : setup.vertices)
+            g.corners.emplace_back(c.x, c.y);
+    g.ratio = setup.ratio;
+    g.rule = static_cast<int>(setup.rule);
+    g.midpoints = setup.midpoints;
+    g.centre = setup.centre;
+    g.seed = game_.seed();
+    state.level = static_cast<int>(game_.dots().size());
+    state.language = spokenLanguage().toStdString();
+    return state;
+}
+
+// As the controls would set it up, then thrown as often as the sender had.
+void ChaosWindow::openShared(const SharedState& state)
+{
+    if (state.kind != SharedKind::Chaos) {
+        if (openElsewhere_)
+            openElsewhere_(state);
+        return;
+    }
+    const SharedGame& g = state.game;
+    ChaosSetup setup;
+    if (g.corners.empty())
+        setup.vertices = regularPolygon(g.vertices);
+    for (const auto& [x, y] : g.corners)
+        setup.vertices.push_back({x, y});
+    setup.ratio = g.ratio;
+    setup.rule = static_cast<ChaosRule>(g.rule);
+    setup.midpoints = g.midpoints;
+    setup.centre = g.centre;
+    {
+        const QSignalBlocker block(seed_);
+        seed_->setValue(static_cast<int>(g.seed));
+    }
+    game_.restart(g.seed);
+    game_.setSetup(std::move(setup));
+    showControls();
+    preset_->setCurrentIndex(presetOf(game_.setup()));
+    started();
+    if (state.level > 0)
+        throwMany(state.level);
+    show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace trevanos

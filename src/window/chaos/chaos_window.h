@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QAction>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "chaos/chaos_game.h"
+#include "shown/share_link.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +22,8 @@ namespace trevanos {
 class ChaosBoard;
 class ChaosDie;
 class ChaosProjector;
+class FigureDialogs;
+class ShareActions;
 
 // "Juego del caos" as played in class: a polygon with numbered corners, a die
 // that names one, and the point moved part of the way towards it, marked, and
@@ -26,7 +33,11 @@ class ChaosProjector;
 // the centre and the sides' middles as targets, and the seed, which "Otra
 // tirada" draws anew: the same seed throws the same. Beside it, how often each
 // corner came up and, for the triangle, how much of it each level leaves. The
-// texts grow with the window; F5 projects the board for the class.
+// texts grow with the window; F5 projects the board for the class. Its
+// picture is saved as a PNG, SVG or PDF, copied and printed (Ctrl+S, Ctrl+C,
+// Ctrl+P, the board's menu and the buttons), and the game on paper is the
+// worksheet. "Compartir enlace…" makes a link that sets up the same game and
+// throws the same with its seed; a link pasted (Ctrl+V) opens here.
 class ChaosWindow : public QWidget {
     Q_OBJECT
 
@@ -57,6 +68,21 @@ public:
     QLabel* dieNote() const { return dieNote_; }
     QLabel* countsText() const { return counts_; }
     QLabel* areaText() const { return area_; }
+    QAction* saveAction() { return &save_; }
+    QAction* copyAction() { return &copy_; }
+    QAction* printAction() { return &print_; }
+    QAction* worksheetAction() { return &worksheet_; }
+    // The questions the files ask; tests put answers of their own here.
+    void setDialogs(std::unique_ptr<FigureDialogs> dialogs);
+    // The picture a PNG and the clipboard get, the same as trevanos-render's
+    // for the same game.
+    QImage picture() const;
+    ShareActions* share() const { return share_.get(); }
+    // The game as a link carries it, and a link's game set up and played.
+    SharedState sharedState() const;
+    void openShared(const SharedState& state);
+    // Where a link of something else than the game goes.
+    void setOpenShared(std::function<void(const SharedState&)> open) { openElsewhere_ = std::move(open); }
 
 public slots:
     void throwOnce();
@@ -64,6 +90,10 @@ public slots:
     void choosePreset(int index);
     void anotherSeed();
     void project();
+    void saveImage();
+    void copyImage();
+    void printGame();
+    void makeWorksheet();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -112,6 +142,14 @@ private:
     QLabel* areaLabel_ = nullptr;
     QSpinBox* areaLevels_ = nullptr;
     QLabel* area_ = nullptr;
+    std::unique_ptr<FigureDialogs> dialogs_;
+    QAction save_;
+    QAction copy_;
+    QAction print_;
+    QAction worksheet_;
+    QPushButton* fileButtons_[4] = {};
+    std::unique_ptr<ShareActions> share_;
+    std::function<void(const SharedState&)> openElsewhere_;
 };
 
 }  // namespace trevanos

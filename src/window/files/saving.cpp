@@ -1,12 +1,16 @@
 #include "window/files/saving.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include "export/file_stem.h"
+#include "picture/pdf_page.h"
 #include "language/settings.h"
 #include "window/files/busy_pointer.h"
 #include "window/files/figure_dialogs.h"
@@ -18,6 +22,30 @@ namespace {
 // The program's settings, named here so that they need nothing set at start.
 // The key says pictures for the settings already kept under it.
 const QString kFolderKey = QStringLiteral("carpetaDeImagenes");
+
+// The page made with the printer's page and resolution, then written whole.
+QString printToPdfFile(const QPrinter& printer, const std::function<QString(QPaintDevice&)>& paint)
+{
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        QString error = paint(writer);
+        if (!error.isEmpty())
+            return error;
+    }
+    const QString why = writeFile(pdf, printer.outputFileName());
+    if (why.isEmpty())
+        return {};
+    //: %1 is the figure and level, %2 the file, %3 why it failed.
+    return QCoreApplication::translate("FigureActions", "No se pudo imprimir «%1» en «%2»: %3.")
+        .arg(printer.docName(), shownPath(printer.outputFileName()), why);
+}
 
 }  // namespace
 
@@ -61,6 +89,31 @@ bool writeAndTell(FigureDialogs& dialogs, QWidget* parent, const QString& path, 
     }
     rememberFolder(path);
     return true;
+}
+
+void printPage(FigureDialogs& dialogs, QWidget* parent, const QString& docName, const QString& offered,
+               const std::function<QString(QPaintDevice&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pdfPageLayout());
+    printer.setDocName(docName);
+    printer.setCreator(pdfCreator());
+    printer.setOutputFileName(offered);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    if (!dialogs.askPrinter(parent, printer))
+        return;
+    const QString title = QCoreApplication::translate("FigureActions", "No se pudo imprimir");
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        writeAndTell(dialogs, parent, printer.outputFileName(), title, [&] { return printToPdfFile(printer, paint); });
+        return;
+    }
+    QString error;
+    {
+        BusyPointer busy;
+        error = paint(printer);
+    }
+    if (!error.isEmpty())
+        dialogs.showError(parent, title, error);
 }
 
 }  // namespace trevanos

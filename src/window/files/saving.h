@@ -6,6 +6,7 @@
 #include "export/save_file.h"
 #include "fractal/fractal.h"
 
+class QPaintDevice;
 class QWidget;
 
 namespace trevanos {
@@ -40,5 +41,13 @@ QString withEnding(const QString& path, const QString& ending);
 // message box under title; a success remembers the folder. True when written.
 bool writeAndTell(FigureDialogs& dialogs, QWidget* parent, const QString& path, const QString& title,
                   const std::function<QString()>& write);
+
+// Prints one page, "Imprimir…" in every window: the system's printer offered
+// first, printing to a PDF named `offered` only as a choice. paint paints the
+// page on the device and returns an empty string, or why not. A PDF file is
+// made in memory and written whole, as Qt's own PDF printer says nothing of a
+// disk that fills up half way and leaves a cut file behind.
+void printPage(FigureDialogs& dialogs, QWidget* parent, const QString& docName, const QString& offered,
+               const std::function<QString(QPaintDevice&)>& paint);
 
 }  // namespace trevanos

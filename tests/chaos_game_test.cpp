@@ -12,6 +12,8 @@
 #include "chaos/chaos_game.h"
 #include "chaos/chaos_picture.h"
 #include "chaos/chaos_presets.h"
+#include "maps/chaos_points.h"
+#include "maps/map_presets.h"
 
 namespace trevanos {
 namespace {
@@ -304,6 +306,51 @@ TEST(ChaosSetupTest, TargetsRoundThePolygonThenTheCentre)
     EXPECT_NEAR(t[3].y, (-3 + 2 * centred.vertices[1].y) / 3, 1e-12);
 }
 
+// The fern's maps in the game: each throw rolls the map the set's own game
+// rolls from the same seed (chaosPoints, which every face plots), the point
+// follows the set's points on the board, and each map's share keeps to its
+// probability.
+TEST(ChaosFern, RollsTheMapsAsTheSetsOwnGame)
+{
+    const ChaosSetup fern = presetSetup(ChaosPreset::FernMaps);
+    ASSERT_TRUE(fern.maps);
+    const MapSet& set = *fern.maps;
+    constexpr std::size_t kMoves = 1'000'000;
+    ChaosGame game(fern, 11);
+    game.play(static_cast<std::int64_t>(kMoves));
+    ASSERT_EQ(game.targets().size(), 4U);
+    const ChaosPoints own = chaosPoints(set, 11, kMoves - kSkippedMoves);
+    const Box b = attractorBounds(set);
+    const double s = 2 / std::max(b.width(), b.height());
+    const std::vector<double> p = probabilities(set);
+    std::vector<std::int64_t> counts(4, 0);
+    for (std::size_t i = 0; i < kMoves; ++i) {
+        const ChaosDot& d = game.dots()[i];
+        ++counts[d.target];
+        if (i < kSkippedMoves)
+            continue;
+        const std::size_t k = i - kSkippedMoves;
+        ASSERT_EQ(d.target, own.map[k]) << "move " << i;
+        // The starts differ; after a hundred moves the two points are one.
+        if (i >= 100) {
+            ASSERT_NEAR(d.x, s * (own.xy[2 * k] - (b.left + b.right) / 2), 1e-4) << "move " << i;
+            ASSERT_NEAR(d.y, -s * (own.xy[2 * k + 1] - (b.bottom + b.top) / 2), 1e-4) << "move " << i;
+            // Inside the square the board frames, which the fixed points alone do not fill.
+            ASSERT_LE(std::max(std::abs(d.x), std::abs(d.y)), 1 + 1e-3) << "move " << i;
+        }
+    }
+    for (std::size_t m = 0; m < 4; ++m)
+        EXPECT_NEAR(static_cast<double>(counts[m]) / kMoves, p[m], 0.01) << "map " << m + 1;
+    // Each target is where its map leaves a point where it is.
+    const std::vector<AffineMap> onBoard = boardMaps(set);
+    for (std::size_t m = 0; m < 4; ++m) {
+        const ChaosPoint t = game.targets()[m];
+        const Vec2 moved = onBoard[m].apply({t.x, t.y});
+        EXPECT_NEAR(moved.x, t.x, 1e-12);
+        EXPECT_NEAR(moved.y, t.y, 1e-12);
+    }
+}
+
 TEST(ChaosNumbers, TriangleAreaLeft)
 {
     EXPECT_EQ(triangleAreaLeft(0), 1);
@@ -369,6 +416,10 @@ TEST(ChaosControls, PresetsAndFractionChoicesFoundAgain)
     ChaosSetup third = presetSetup(ChaosPreset::Triangle);
     third.ratio = 1.0 / 3;
     EXPECT_EQ(presetOf(third), -1);
+    // A set of maps is the fern's only with the fern's maps.
+    ChaosSetup bent = presetSetup(ChaosPreset::FernMaps);
+    bent.maps->maps[0].origin.x += 0.01;
+    EXPECT_EQ(presetOf(bent), -1);
 
     struct Case {
         int choice;

@@ -1029,6 +1029,31 @@
         <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
         <translation>Cada nivell treu el triangle del mig: de cada 4 trossos en queden 3. Al nivell %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triangle, uns %2 de cada 100 trossos; la resta són forats. Amb molts nivells gairebé no queda res, i els punts sempre cauen en el que queda.</translation>
     </message>
+    <message>
+        <source>mapa %1</source>
+        <translation>mapa %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <extracomment>A map and the chance the die gives it, in a list: &quot;mapa 2, 85 %&quot;.</extracomment>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>El dado elige un mapa según su probabilidad: %1.</source>
+        <translation>El dau tria un mapa segons la seva probabilitat: %1.</translation>
+    </message>
+    <message>
+        <source>Pulsa «Tirar» para lanzar el dado. Cada tirada elige un mapa, y el punto va adonde lo lleva el mapa. Cada mapa acerca el punto a su círculo.</source>
+        <translation>Prem «Tira» per llançar el dau. Cada tirada tria un mapa, i el punt va allà on el porta el mapa. Cada mapa acosta el punt al seu cercle.</translation>
+    </message>
+    <message>
+        <source>Sale el %1: el punto va adonde lo lleva y se marca allí.</source>
+        <translation>Surt el %1: el punt va allà on el porta i s’hi marca.</translation>
+    </message>
+    <message>
+        <source>Puntos marcados: %1. Veces que ha salido cada mapa:</source>
+        <translation>Punts marcats: %1. Vegades que ha sortit cada mapa:</translation>
+    </message>
 </context>
 <context>
     <name>LevelCaption</name>

@@ -1029,6 +1029,31 @@
         <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
         <translation>Each level takes away the middle triangle: of every 4 pieces, 3 are left. At level %1, (3/4)&lt;sup&gt;%1&lt;/sup&gt; of the first triangle is left, about %2 of every 100 pieces; the rest are holes. With many levels almost nothing is left, and the points always land on what is left.</translation>
     </message>
+    <message>
+        <source>mapa %1</source>
+        <translation>map %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <extracomment>A map and the chance the die gives it, in a list: &quot;mapa 2, 85 %&quot;.</extracomment>
+        <translation>%1, %2%</translation>
+    </message>
+    <message>
+        <source>El dado elige un mapa según su probabilidad: %1.</source>
+        <translation>The die chooses a map by its probability: %1.</translation>
+    </message>
+    <message>
+        <source>Pulsa «Tirar» para lanzar el dado. Cada tirada elige un mapa, y el punto va adonde lo lleva el mapa. Cada mapa acerca el punto a su círculo.</source>
+        <translation>Press “Roll” to roll the die. Each roll chooses a map, and the point goes where the map takes it. Each map brings the point closer to its circle.</translation>
+    </message>
+    <message>
+        <source>Sale el %1: el punto va adonde lo lleva y se marca allí.</source>
+        <translation>It shows %1: the point goes where it takes it and is marked there.</translation>
+    </message>
+    <message>
+        <source>Puntos marcados: %1. Veces que ha salido cada mapa:</source>
+        <translation>Points marked: %1. Times each map came up:</translation>
+    </message>
 </context>
 <context>
     <name>LevelCaption</name>

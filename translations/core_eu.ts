@@ -1029,6 +1029,31 @@
         <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
         <translation>Maila bakoitzak erdiko triangelua kentzen du: 4 zatitik 3 geratzen dira. Maila honetan, %1, lehen triangeluaren (3/4)&lt;sup&gt;%1&lt;/sup&gt; geratzen da, 100 zatitik %2 inguru; gainerakoa zuloak dira. Maila askorekin ia ezer ez da geratzen, eta puntuak beti geratzen den horretan erortzen dira.</translation>
     </message>
+    <message>
+        <source>mapa %1</source>
+        <translation>%1. mapa</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <extracomment>A map and the chance the die gives it, in a list: &quot;mapa 2, 85 %&quot;.</extracomment>
+        <translation>%1, % %2</translation>
+    </message>
+    <message>
+        <source>El dado elige un mapa según su probabilidad: %1.</source>
+        <translation>Dadoak mapa bat aukeratzen du bere probabilitatearen arabera: %1.</translation>
+    </message>
+    <message>
+        <source>Pulsa «Tirar» para lanzar el dado. Cada tirada elige un mapa, y el punto va adonde lo lleva el mapa. Cada mapa acerca el punto a su círculo.</source>
+        <translation>Sakatu «Bota» dadoa botatzeko. Tirada bakoitzak mapa bat aukeratzen du, eta puntua mapak eramaten duen tokira doa. Mapa bakoitzak puntua bere zirkulura hurbiltzen du.</translation>
+    </message>
+    <message>
+        <source>Sale el %1: el punto va adonde lo lleva y se marca allí.</source>
+        <translation>Atera da: %1. Puntua hark eramaten duen tokira doa, eta han markatzen da.</translation>
+    </message>
+    <message>
+        <source>Puntos marcados: %1. Veces que ha salido cada mapa:</source>
+        <translation>Markatutako puntuak: %1. Mapa bakoitza zenbat aldiz atera den:</translation>
+    </message>
 </context>
 <context>
     <name>LevelCaption</name>

@@ -1029,6 +1029,31 @@
         <source>Cada nivel quita el triángulo del medio: de cada 4 trozos quedan 3. En el nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; del primer triángulo, unos %2 de cada 100 trozos; lo demás son agujeros. Con muchos niveles casi no queda nada, y los puntos caen siempre en lo que queda.</source>
         <translation>Cada nivel quita o triángulo do medio: de cada 4 anacos quedan 3. No nivel %1 queda (3/4)&lt;sup&gt;%1&lt;/sup&gt; do primeiro triángulo, uns %2 de cada 100 anacos; o demais son buratos. Con moitos niveis case non queda nada, e os puntos caen sempre no que queda.</translation>
     </message>
+    <message>
+        <source>mapa %1</source>
+        <translation>mapa %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <extracomment>A map and the chance the die gives it, in a list: &quot;mapa 2, 85 %&quot;.</extracomment>
+        <translation>%1, %2 %</translation>
+    </message>
+    <message>
+        <source>El dado elige un mapa según su probabilidad: %1.</source>
+        <translation>O dado escolle un mapa segundo a súa probabilidade: %1.</translation>
+    </message>
+    <message>
+        <source>Pulsa «Tirar» para lanzar el dado. Cada tirada elige un mapa, y el punto va adonde lo lleva el mapa. Cada mapa acerca el punto a su círculo.</source>
+        <translation>Preme «Tirar» para lanzar o dado. Cada tirada escolle un mapa, e o punto vai onde o leva o mapa. Cada mapa achega o punto ao seu círculo.</translation>
+    </message>
+    <message>
+        <source>Sale el %1: el punto va adonde lo lleva y se marca allí.</source>
+        <translation>Sae o %1: o punto vai onde o leva e márcase alí.</translation>
+    </message>
+    <message>
+        <source>Puntos marcados: %1. Veces que ha salido cada mapa:</source>
+        <translation>Puntos marcados: %1. Veces que saíu cada mapa:</translation>
+    </message>
 </context>
 <context>
     <name>LevelCaption</name>

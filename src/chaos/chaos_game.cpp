@@ -21,9 +21,43 @@ std::vector<ChaosPoint> regularPolygon(int n)
     return corners;
 }
 
+std::vector<AffineMap> boardMaps(const MapSet& set)
+{
+    // The board's point P is the set's p scaled about the bounds' middle, y
+    // turned down: each map on the board is T ∘ f ∘ T⁻¹.
+    const Box b = attractorBounds(set);
+    const double side = std::max({b.width(), b.height(), 1e-9});
+    const double s = 2 / side;
+    const double cx = (b.left + b.right) / 2, cy = (b.bottom + b.top) / 2;
+    const AffineMap toBoard{{-s * cx, s * cy}, {s, 0}, {0, -s}};
+    const AffineMap fromBoard{{cx, cy}, {1 / s, 0}, {0, -1 / s}};
+    std::vector<AffineMap> maps;
+    for (const AffineMap& m : set.maps)
+        maps.push_back(compose(toBoard, compose(m, fromBoard)));
+    return maps;
+}
+
+namespace {
+
+// Where the map leaves the point where it is: (I − A)⁻¹ · origin, which a
+// map that shrinks always has.
+ChaosPoint fixedPoint(const AffineMap& m)
+{
+    const double a = m.edgeX.x, c = m.edgeX.y, b = m.edgeY.x, d = m.edgeY.y;
+    const double det = (1 - a) * (1 - d) - b * c;
+    return {((1 - d) * m.origin.x + b * m.origin.y) / det, (c * m.origin.x + (1 - a) * m.origin.y) / det};
+}
+
+}  // namespace
+
 std::vector<ChaosPoint> targetsOf(const ChaosSetup& setup)
 {
     std::vector<ChaosPoint> targets;
+    if (setup.maps) {
+        for (const AffineMap& m : boardMaps(*setup.maps))
+            targets.push_back(fixedPoint(m));
+        return targets;
+    }
     const auto& v = setup.vertices;
     for (std::size_t k = 0; k < v.size(); ++k) {
         targets.push_back(v[k]);
@@ -93,6 +127,14 @@ void ChaosGame::restart(std::uint64_t seed)
     seed_ = seed;
     random_ = SeededRandom(seed);
     targets_ = targetsOf(setup_);
+    maps_.clear();
+    cumulative_.clear();
+    if (setup_.maps) {
+        maps_ = boardMaps(*setup_.maps);
+        double sum = 0;
+        for (const double p : probabilities(*setup_.maps))
+            cumulative_.push_back(sum += p);
+    }
     current_ = {};
     for (const ChaosPoint& t : targets_) {
         current_.x += t.x / static_cast<double>(targets_.size());
@@ -109,9 +151,35 @@ void ChaosGame::setSetup(ChaosSetup setup)
     restart(seed_);
 }
 
+std::vector<ChaosPoint> ChaosGame::framed() const
+{
+    std::vector<ChaosPoint> points = targets_;
+    if (setup_.maps)
+        points.insert(points.end(), {{-1, -1}, {1, 1}});
+    return points;
+}
+
 ChaosMove ChaosGame::move()
 {
     const int n = static_cast<int>(targets_.size());
+    if (!maps_.empty()) {
+        // The map by its chance, as every face rolls a set's maps.
+        const double roll = random_.unit();
+        std::size_t i = 0;
+        while (i + 1 < cumulative_.size() && roll >= cumulative_[i])
+            ++i;
+        ChaosMove m;
+        m.target = static_cast<int>(i);
+        m.face = m.target + 1;
+        m.from = current_;
+        const Vec2 to = maps_[i].apply({current_.x, current_.y});
+        m.to = {to.x, to.y};
+        current_ = m.to;
+        ++counts_[i];
+        dots_.push_back({static_cast<float>(m.to.x), static_cast<float>(m.to.y), static_cast<std::uint8_t>(m.target)});
+        last_ = m;
+        return m;
+    }
     const int faces = dieFaces(n);
     const std::optional<int> forbidden = last_ ? forbiddenAfter(setup_, n, last_->target) : std::nullopt;
     ChaosMove m;

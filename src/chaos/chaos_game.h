@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/seeded_random.h"
+#include "maps/map_set.h"
 
 namespace trevanos {
 
@@ -38,7 +39,16 @@ struct ChaosSetup {
     // 1/2 moves half the way.
     double ratio = 0.5;
     ChaosRule rule = ChaosRule::Any;
+    // A set of maps played instead of the polygon (the fern's): each throw
+    // chooses a map by its probability, and the point goes where the map
+    // takes it. The targets are the maps' fixed points, where each map pulls
+    // the point; the corners, ratio, rule, middles and centre play no part.
+    std::optional<MapSet> maps;
 };
+
+// A set's maps as they act on the board: the set fitted in the square around
+// the circle the polygons lie in, y down.
+std::vector<AffineMap> boardMaps(const MapSet& set);
 
 // The corners of the regular polygon of n sides, the first at the top (or, with
 // an even number of sides, the top side level), numbered clockwise.
@@ -96,6 +106,9 @@ public:
 
     const ChaosSetup& setup() const { return setup_; }
     const std::vector<ChaosPoint>& targets() const { return targets_; }
+    // What the board frames: the targets, and for a set of maps the square
+    // its points fall in, which its fixed points do not fill.
+    std::vector<ChaosPoint> framed() const;
     std::uint64_t seed() const { return seed_; }
 
     // Plays again from the start, with this seed.
@@ -117,6 +130,8 @@ public:
 private:
     ChaosSetup setup_;
     std::vector<ChaosPoint> targets_;
+    std::vector<AffineMap> maps_;      // on the board, for a set of maps
+    std::vector<double> cumulative_;   // their chances added up
     std::uint64_t seed_;
     SeededRandom random_;
     ChaosPoint current_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "maps/map_presets.h"
+
 namespace trevanos {
 
 ChaosSetup presetSetup(ChaosPreset preset)
@@ -27,6 +29,9 @@ ChaosSetup presetSetup(ChaosPreset preset)
         s.vertices = regularPolygon(4);
         s.rule = ChaosRule::NoRepeat;
         break;
+    case ChaosPreset::FernMaps:
+        s.maps = mapPresets().front();
+        break;
     }
     return s;
 }
@@ -41,6 +46,11 @@ int presetOf(const ChaosSetup& s)
 {
     for (std::size_t k = 0; k < kChaosPresets.size(); ++k) {
         const ChaosSetup p = presetSetup(kChaosPresets[k]);
+        if (p.maps || s.maps) {
+            if (p.maps == s.maps)
+                return static_cast<int>(k);
+            continue;
+        }
         if (p.vertices.size() != s.vertices.size() || p.midpoints != s.midpoints || p.centre != s.centre ||
             p.rule != s.rule || !near(p.ratio, s.ratio))
             continue;

@@ -12,9 +12,10 @@ enum class ChaosPreset {
     Carpet,          // the carpet: corners and side middles, two thirds of the way
     Pentagon,        // five corners, at the ratio where the copies just touch
     SquareNoRepeat,  // four corners, half the way, never the same corner twice
+    FernMaps,        // the fern's four maps, each rolled by its probability
 };
 inline constexpr std::array kChaosPresets{ChaosPreset::Triangle, ChaosPreset::Carpet, ChaosPreset::Pentagon,
-                                          ChaosPreset::SquareNoRepeat};
+                                          ChaosPreset::SquareNoRepeat, ChaosPreset::FernMaps};
 
 ChaosSetup presetSetup(ChaosPreset preset);
 

@@ -51,6 +51,8 @@ CoreText fractionText(double ratio)
 
 CoreText targetText(const ChaosGame& game, int target)
 {
+    if (game.setup().maps)
+        return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "mapa %1"), {smallNumber(target + 1)});
     if (game.setup().centre && target == static_cast<int>(game.targets().size()) - 1)
         return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "el centro (%1)"), {smallNumber(target + 1)});
     return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "vértice %1"), {smallNumber(target + 1)});
@@ -59,6 +61,18 @@ CoreText targetText(const ChaosGame& game, int target)
 CoreText dieText(const ChaosGame& game)
 {
     const int n = static_cast<int>(game.targets().size());
+    if (game.setup().maps) {
+        // A set's die is loaded: each map comes up as often as its chance.
+        const std::vector<double> p = probabilities(*game.setup().maps);
+        std::vector<CoreText> chances;
+        chances.reserve(p.size());
+        for (int t = 0; t < n; ++t)
+            //: A map and the chance the die gives it, in a list: "mapa 2, 85 %".
+            chances.push_back(sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "%1, %2 %"),
+                                       {textPart(targetText(game, t)), numberPart(100 * p[static_cast<std::size_t>(t)], 0)}));
+        return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "El dado elige un mapa según su probabilidad: %1."),
+                        {textPart(joined(chances, "; "))});
+    }
     const int faces = dieFaces(n);
     std::vector<CoreText> die;
     if (faces == n) {
@@ -90,6 +104,12 @@ CoreText moveText(const ChaosGame& game, bool rolling, bool moveShown)
     const auto& m = game.lastMove();
     if (rolling)
         return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "El dado rueda…"));
+    if (game.setup().maps && !m)
+        return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "Pulsa «Tirar» para lanzar el dado. Cada tirada elige un mapa, y el "
+                                                          "punto va adonde lo lleva el mapa. Cada mapa acerca el punto a su círculo."));
+    if (game.setup().maps && moveShown)
+        return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "Sale el %1: el punto va adonde lo lleva y se marca allí."),
+                        {textPart(targetText(game, m->target))});
     if (!m)
         return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "Pulsa «Tirar» para lanzar el dado. Cada tirada, el punto avanza %1 "
                                                           "del camino hacia el vértice que nombra el dado, y allí se marca."),
@@ -109,6 +129,9 @@ CoreText moveText(const ChaosGame& game, bool rolling, bool moveShown)
 
 CoreText countsHeading(const ChaosGame& game)
 {
+    if (game.setup().maps)
+        return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "Puntos marcados: %1. Veces que ha salido cada mapa:"),
+                        {numberPart(static_cast<double>(game.dots().size()), 0)});
     return sentence(QT_TRANSLATE_NOOP("JuegoDelCaos", "Puntos marcados: %1. Veces que ha salido cada vértice:"),
                     {numberPart(static_cast<double>(game.dots().size()), 0)});
 }
@@ -127,7 +150,7 @@ std::vector<ChaosCountRow> countRows(const ChaosGame& game)
 
 bool showsTriangleArea(const ChaosGame& game)
 {
-    return game.targets().size() == 3 && std::abs(game.setup().ratio - 0.5) < 1e-9;
+    return !game.setup().maps && game.targets().size() == 3 && std::abs(game.setup().ratio - 0.5) < 1e-9;
 }
 
 CoreText triangleAreaText(int levels)

@@ -153,7 +153,9 @@ TEST(ChaosWindowTest, ExamplesSetTheControls)
         EXPECT_TRUE(w.game().dots().empty());
     }
     // The square without a corner twice in a row keeps its rule on the board.
-    QTest::keyClick(w.presetBox(), Qt::Key_End);
+    QTest::keyClick(w.presetBox(), Qt::Key_Home);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(w.presetBox(), Qt::Key_Down);
     QTest::mouseClick(w.manyButton(2), Qt::LeftButton);
     const std::vector<std::uint8_t> t = targetsPlayed(w.game());
     EXPECT_EQ(std::ranges::adjacent_find(t), t.end());
@@ -268,6 +270,32 @@ TEST(ChaosWindowTest, OpenedFromTheProgramsMenus)
     EXPECT_EQ(main.chaosAction().window()->windowTitle(), QStringLiteral("Juego del caos"));
     open->trigger();  // one window, shown again
     EXPECT_EQ(main.findChildren<ChaosWindow*>().size(), 1);
+}
+
+// The fern's maps as the last example: the polygon's controls rest, the die
+// names maps by their probabilities, and the counts are the maps'; another
+// example gives the polygon back.
+TEST(ChaosWindowTest, TheFernsMapsAreRolledByTheirProbabilities)
+{
+    Shown s;
+    ChaosWindow& w = s.window;
+    w.presetBox()->setFocus();
+    QTest::keyClick(w.presetBox(), Qt::Key_End);
+    ASSERT_TRUE(w.game().setup().maps);
+    EXPECT_FALSE(w.verticesBox()->isEnabled());
+    EXPECT_FALSE(w.ruleBox()->isEnabled());
+    EXPECT_EQ(w.game().targets().size(), 4U);
+    EXPECT_TRUE(w.dieNote()->text().startsWith(QStringLiteral("El dado elige un mapa según su probabilidad: mapa 1, 1 %; "
+                                                              "mapa 2, 85 %")))
+        << w.dieNote()->text().toStdString();
+    QTest::mouseClick(w.manyButton(2), Qt::LeftButton);
+    EXPECT_TRUE(w.countsText()->text().contains(QStringLiteral("Veces que ha salido cada mapa:")));
+    EXPECT_FALSE(w.areaText()->isVisible());
+    const auto& counts = w.game().counts();
+    EXPECT_GT(counts[1], 8 * counts[2]) << "the leaf made smaller comes up most";
+    QTest::keyClick(w.presetBox(), Qt::Key_Home);
+    EXPECT_FALSE(w.game().setup().maps);
+    EXPECT_TRUE(w.verticesBox()->isEnabled());
 }
 
 // The game's sentences are the core's, which the page shows too: the window

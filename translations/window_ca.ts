@@ -144,6 +144,11 @@
             <translation>Quadrat sense repetir vèrtex</translation>
         </message>
         <message>
+            <source>Los mapas del helecho</source>
+            <extracomment>The Barnsley fern&apos;s four maps played as the game: a map rolled by its probability each time.</extracomment>
+            <translation>Els mapes de la falguera</translation>
+        </message>
+        <message>
             <source>&amp;Vértices:</source>
             <translation>&amp;Vèrtexs:</translation>
         </message>

@@ -144,6 +144,11 @@
             <translation>Square without repeating a vertex</translation>
         </message>
         <message>
+            <source>Los mapas del helecho</source>
+            <extracomment>The Barnsley fern&apos;s four maps played as the game: a map rolled by its probability each time.</extracomment>
+            <translation>The fern&apos;s maps</translation>
+        </message>
+        <message>
             <source>&amp;Vértices:</source>
             <translation>&amp;Vertices:</translation>
         </message>

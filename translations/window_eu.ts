@@ -144,6 +144,11 @@
             <translation>Karratua, erpina errepikatu gabe</translation>
         </message>
         <message>
+            <source>Los mapas del helecho</source>
+            <extracomment>The Barnsley fern&apos;s four maps played as the game: a map rolled by its probability each time.</extracomment>
+            <translation>Iratzearen mapak</translation>
+        </message>
+        <message>
             <source>&amp;Vértices:</source>
             <translation>&amp;Erpinak:</translation>
         </message>

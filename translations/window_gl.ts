@@ -144,6 +144,11 @@
             <translation>Cadrado sen repetir vértice</translation>
         </message>
         <message>
+            <source>Los mapas del helecho</source>
+            <extracomment>The Barnsley fern&apos;s four maps played as the game: a map rolled by its probability each time.</extracomment>
+            <translation>Os mapas do fento</translation>
+        </message>
+        <message>
             <source>&amp;Vértices:</source>
             <translation>&amp;Vértices:</translation>
         </message>

@@ -28,7 +28,7 @@ double ChaosBoard::unit() const { return std::max(1.0, std::min(width(), height(
 
 void ChaosBoard::refit()
 {
-    const ChaosFrame frame(width(), height(), game_.targets());
+    const ChaosFrame frame(width(), height(), game_.framed());
     // Points of two pixels and more on a large board, so that a class sees them.
     const int dot = std::max(1, static_cast<int>(std::lround(std::min(width(), height()) / 400.0)));
     picture_ = std::make_unique<ChaosPicture>(frame, kWhite, dot);
@@ -48,7 +48,7 @@ void ChaosBoard::follow(bool showMove)
 
 QPointF ChaosBoard::placeOf(ChaosPoint p) const
 {
-    const ChaosFrame frame = picture_ ? picture_->frame() : ChaosFrame(width(), height(), game_.targets());
+    const ChaosFrame frame = picture_ ? picture_->frame() : ChaosFrame(width(), height(), game_.framed());
     const ChaosPoint q = frame.toPixels(p);
     return {q.x, q.y};
 }

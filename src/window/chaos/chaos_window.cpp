@@ -260,7 +260,9 @@ void ChaosWindow::retranslate()
     const int preset = preset_->currentIndex();
     preset_->clear();
     preset_->addItems({QCoreApplication::translate("ChaosWindow", "Triángulo de Sierpinski"), QCoreApplication::translate("ChaosWindow", "Alfombra de Sierpinski"), QCoreApplication::translate("ChaosWindow", "Pentágono"),
-                       QCoreApplication::translate("ChaosWindow", "Cuadrado sin repetir vértice")});
+                       QCoreApplication::translate("ChaosWindow", "Cuadrado sin repetir vértice"),
+                       //: The Barnsley fern's four maps played as the game: a map rolled by its probability each time.
+                       QCoreApplication::translate("ChaosWindow", "Los mapas del helecho")});
     preset_->setCurrentIndex(preset);
     verticesLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Vértices:"));
     ratioLabel_->setText(QCoreApplication::translate("ChaosWindow", "&Cada tirada, el punto avanza:"));
@@ -348,6 +350,9 @@ void ChaosWindow::showControls()
     rule_->setCurrentIndex(static_cast<int>(s.rule));
     midpoints_->setChecked(s.midpoints);
     centre_->setChecked(s.centre);
+    // A set of maps has no polygon: its own rule is its maps'.
+    for (QWidget* w : std::initializer_list<QWidget*>{vertices_, ratioChoice_, ratio_, rule_, midpoints_, centre_})
+        w->setEnabled(!s.maps);
 }
 
 // The game as the controls set it up, played again from the start; the

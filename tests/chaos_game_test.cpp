@@ -351,6 +351,15 @@ TEST(ChaosFern, RollsTheMapsAsTheSetsOwnGame)
     }
 }
 
+// The fern's throws for the window's first seed, which the page's case
+// counts too: the same seed rolls the same maps on both.
+TEST(ChaosFern, FirstSeedsCountsAsOnThePage)
+{
+    ChaosGame game(presetSetup(ChaosPreset::FernMaps), 2024);
+    game.play(10'000);
+    EXPECT_EQ(game.counts(), (std::vector<std::int64_t>{112, 8515, 697, 676}));
+}
+
 TEST(ChaosNumbers, TriangleAreaLeft)
 {
     EXPECT_EQ(triangleAreaLeft(0), 1);

@@ -112,11 +112,14 @@ EMSCRIPTEN_KEEPALIVE int mvcChoosePreset(int index)
 // places them round a regular polygon again, the same keeps them where they
 // were dragged), the fraction's choice (typed is used by the typed choice
 // alone, kept within the window's bounds), the rule and the extra targets.
-// The game starts again.
+// The game starts again. A set of maps has no polygon: these controls rest,
+// as the window's do, and change nothing.
 EMSCRIPTEN_KEEPALIVE void mvcSetup(int corners, int ratioChoice, double typed, int rule, int midpoints, int centre)
 {
     Playing& p = playing();
     ChaosSetup s = p.game.setup();
+    if (s.maps)
+        return;
     corners = std::clamp(corners, kMinVertices, kMaxVertices);
     if (static_cast<int>(s.vertices.size()) != corners)
         s.vertices = regularPolygon(corners);
@@ -249,6 +252,7 @@ EMSCRIPTEN_KEEPALIVE const char* mvcScene(const char* language, int rolling, int
                          {"rows", rows},
                          {"area", area ? pageText(triangleAreaText(std::clamp(areaLevels, 0, 12)), marks) : Json()},
                          {"preset", presetOf(g.setup())},
+                         {"maps", g.setup().maps.has_value()},
                          {"cornerCount", static_cast<int>(g.setup().vertices.size())},
                          {"ratioChoice", ratioChoiceOf(g.setup())},
                          {"ratio", g.setup().ratio},

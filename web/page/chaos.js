@@ -29,7 +29,7 @@ function nameChaos() {
     $("caos-titulo").textContent = chaosWord("Juego del caos");
     $("caos-ejemplo-texto").textContent = chaosWord("&Ejemplo:");
     $("caos-ejemplo").replaceChildren(...["Triángulo de Sierpinski", "Alfombra de Sierpinski", "Pentágono",
-                                          "Cuadrado sin repetir vértice"].map((t, k) => new Option(chaosWord(t), k)));
+                                          "Cuadrado sin repetir vértice", "Los mapas del helecho"].map((t, k) => new Option(chaosWord(t), k)));
     $("caos-vertices-texto").textContent = chaosWord("&Vértices:");
     $("caos-razon-texto").textContent = chaosWord("&Cada tirada, el punto avanza:");
     $("caos-razon").replaceChildren(...["la mitad del camino (1/2)", "un tercio del camino (1/3)", "dos tercios del camino (2/3)",
@@ -211,12 +211,15 @@ function showChaosControls(scene) {
     const focused = document.activeElement;
     const set = (id, apply) => { if (focused !== $(id)) apply($(id)); };
     set("caos-ejemplo", (e) => { e.selectedIndex = scene.preset; });
-    set("caos-vertices", (e) => { e.value = scene.cornerCount; });
+    set("caos-vertices", (e) => { e.value = scene.maps ? "" : scene.cornerCount; });
     set("caos-razon", (e) => { e.value = scene.ratioChoice; });
     set("caos-razon-escrita", (e) => { e.value = scene.ratio.toFixed(3); });
     set("caos-regla", (e) => { e.value = scene.rule; });
     $("caos-medios").checked = scene.midpoints;
     $("caos-centro").checked = scene.centre;
+    // A set of maps has no polygon: its own rule is its maps'.
+    for (const id of ["caos-vertices", "caos-razon", "caos-razon-escrita", "caos-regla", "caos-medios", "caos-centro"])
+        $(id).disabled = scene.maps;
     set("caos-semilla", (e) => { e.value = scene.seed; });
     $("caos-hasta").setAttribute("aria-pressed", String(chaos.running));
     for (const id of ["caos-tirar", "caos-10", "caos-100", "caos-10000", "caos-hasta"])

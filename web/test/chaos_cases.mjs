@@ -133,6 +133,46 @@ export async function chaosGame({open, check}) {
               `preset ${c.preset}: ${g.corners} corners, ratio choice ${g.ratio}, ${g.die}`);
         check(g.area === null, `preset ${c.preset} tells no triangle's area`);
     }
+    // The fern's maps: a map rolled by its probability, the polygon's controls
+    // resting; the window's first seed rolls the maps the desktop's core rolls
+    // (chaos_game_test's fixture), and the board frames the whole fern.
+    await page.select("#caos-ejemplo", "4");
+    g = await game(page);
+    check(g.preset === 4 && g.scene.maps && g.scene.targets.length === 4 && g.scene.corners.length === 0 && g.area === null,
+          `the fern's maps: preset ${g.preset}, ${g.scene.targets.length} targets`);
+    check(g.die === "El dado elige un mapa según su probabilidad: mapa 1, 1 %; mapa 2, 85 %; mapa 3, 7 %; mapa 4, 7 %.", `the fern's die: ${g.die}`);
+    check(await page.evaluate(() => ["caos-vertices", "caos-razon", "caos-regla", "caos-medios", "caos-centro"]
+        .every((id) => document.getElementById(id).disabled)), "the polygon's controls rest");
+    await page.$eval("#caos-vertices", (e) => {
+        e.value = "6";
+        e.dispatchEvent(new Event("change"));
+    });
+    check((await game(page)).scene.maps, "a polygon's control changes no set of maps");
+    await page.$eval("#caos-semilla", (e) => {
+        e.value = "2024";
+        e.dispatchEvent(new Event("change"));
+    });
+    await page.click("#caos-10000");
+    g = await game(page);
+    const fernCounts = g.scene.rows.map((r) => r[1]).join(" ");
+    check(fernCounts === "112 8515 697 676", `seed 2024's maps, as on the desktop: ${fernCounts}`);
+    check(g.counts.includes("Veces que ha salido cada mapa:") && g.said.startsWith("La última tirada: un "), `the maps counted: ${g.counts}`);
+    const fern = await points(page);
+    const side = await page.$eval("#caos-tablero", (e) => [e.width, e.height]);
+    let [left, top, right, bottom] = [side[0], side[1], -1, -1];
+    for (let k = 0; k < fern.length; k += 4)
+        if (fern[k] !== 255 || fern[k + 1] !== 255 || fern[k + 2] !== 255) {
+            const [x, y] = [(k / 4) % side[0], Math.floor(k / 4 / side[0])];
+            [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+        }
+    // Clear of every edge, and large: no leaf cut off, none lost in a corner.
+    check(left > 0 && top > 0 && right < side[0] - 1 && bottom < side[1] - 1 && bottom - top > 0.7 * Math.min(...side),
+          `the whole fern on the board: ${left},${top} to ${right},${bottom} of ${side}`);
+    if (shots)
+        await page.screenshot({path: join(shots, "chaos-fern.png")});
+    await page.select("#caos-ejemplo", "0");
+    check(!(await page.$eval("#caos-vertices", (e) => e.disabled)), "the triangle gives the controls back");
+
     await page.select("#caos-ejemplo", "0");
     await page.$eval("#caos-vertices", (e) => {
         e.value = "6";

@@ -45,7 +45,7 @@ struct Playing {
             return;
         // Points of two pixels and more on a large board, so that a class sees them.
         const int dot = std::max(1, static_cast<int>(std::lround(std::min(width, height) / 400.0)));
-        picture = std::make_unique<ChaosPicture>(ChaosFrame(width, height, game.targets()), kWhite, dot);
+        picture = std::make_unique<ChaosPicture>(ChaosFrame(width, height, game.framed()), kWhite, dot);
     }
 
     void started()

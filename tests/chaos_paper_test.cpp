@@ -131,6 +131,12 @@ TEST(ChaosCommand, PointsAreTheCoresForTheGameAndSeed)
     const QImage expected = chaosPng(played(ChaosPreset::SquareNoRepeat, 25'000, 31));
     EXPECT_EQ(QImage(png).convertToFormat(expected.format()), expected);
     EXPECT_NE(QImage(png).convertToFormat(expected.format()), chaosPng(played(ChaosPreset::SquareNoRepeat, 25'000, 32)));
+    // The fern's maps too, from the same seed.
+    const QString fern = dir.filePath(QStringLiteral("helecho.png"));
+    const Result f = render({"--chaos", "--preset", "helecho", "--points", "25000", "--seed", "31", "-o", fern});
+    ASSERT_EQ(f.exitCode, 0) << f.err.constData();
+    const QImage fernExpected = chaosPng(played(ChaosPreset::FernMaps, 25'000, 31));
+    EXPECT_EQ(QImage(fern).convertToFormat(fernExpected.format()), fernExpected);
 
     for (const char* name : {"p.svg", "p.pdf"}) {
         const QString out = dir.filePath(QLatin1String(name));
@@ -156,6 +162,8 @@ TEST(ChaosCommand, RefusesInOneLine)
     } cases[] = {
         {{"--chaos", "--preset", "estrella", "-o", out}, "--preset 'estrella' is not allowed; allowed: triangulo"},
         {{"--chaos", "--preset", "triangulo", "--vertices", "4", "-o", out}, "--preset and --vertices"},
+        {{"--chaos", "--preset", "helecho", "--ratio", "1/3", "-o", out}, "--preset helecho and --ratio"},
+        {{"--chaos", "--preset", "helecho", "--centre", "-o", out}, "--preset helecho and --centre"},
         {{"--chaos", "--vertices", "9", "-o", out}, "--vertices '9' is not allowed"},
         {{"--chaos", "--vertices", "tres", "-o", out}, "--vertices 'tres' is not allowed"},
         {{"--chaos", "--ratio", "1/0", "-o", out}, "--ratio '1/0' is not allowed"},

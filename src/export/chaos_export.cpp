@@ -24,7 +24,7 @@ namespace {
 
 QColor qColour(Rgb c) { return {c.r, c.g, c.b}; }
 
-ChaosFrame frameOf(const ChaosGame& game) { return {kChaosSide, kChaosSide, game.targets()}; }
+ChaosFrame frameOf(const ChaosGame& game) { return {kChaosSide, kChaosSide, game.framed()}; }
 
 QPointF at(const ChaosFrame& frame, ChaosPoint p)
 {

@@ -19,7 +19,8 @@ struct PresetName {
 constexpr std::array kPresetNames{PresetName{"triangulo", ChaosPreset::Triangle},
                                   PresetName{"alfombra", ChaosPreset::Carpet},
                                   PresetName{"pentagono", ChaosPreset::Pentagon},
-                                  PresetName{"cuadrado", ChaosPreset::SquareNoRepeat}};
+                                  PresetName{"cuadrado", ChaosPreset::SquareNoRepeat},
+                                  PresetName{"helecho", ChaosPreset::FernMaps}};
 
 QString presetNames()
 {
@@ -107,6 +108,11 @@ QString parseChaosRequest(const QCommandLineParser& parser, RunKind kind, Render
         if (found == kPresetNames.end())
             return Render::tr("--preset «%1» no admitido; se admiten: %2").arg(name, presetNames());
         setup = presetSetup(found->preset);
+        // The fern's maps have no polygon: what would change one changes nothing.
+        for (const char* option : {"ratio", "rule", "centre"})
+            if (setup.maps && parser.isSet(QLatin1String(option)))
+                return Render::tr("%1 y %2 se excluyen; elige una")
+                    .arg(QStringLiteral("--preset ") + name, QStringLiteral("--") + QLatin1String(option));
     }
     if (vertices) {
         bool ok = false;

@@ -27,6 +27,7 @@
 #include "window/main_window.h"
 #include "shown/share_link.h"
 #include "figures/figure_table.h"
+#include "window/share/share_actions.h"
 #include "window/window_menu_bar.h"
 #include "support/pdf_text.h"
 #include "support/run_render.h"
@@ -282,6 +283,7 @@ TEST(ChaosWindowTest, TheFernsMapsAreRolledByTheirProbabilities)
     w.presetBox()->setFocus();
     QTest::keyClick(w.presetBox(), Qt::Key_End);
     ASSERT_TRUE(w.game().setup().maps);
+    EXPECT_FALSE(w.share()->shareAction()->isEnabled()) << "a link holds a polygon's game, not the fern's";
     EXPECT_FALSE(w.verticesBox()->isEnabled());
     EXPECT_FALSE(w.ruleBox()->isEnabled());
     EXPECT_EQ(w.game().targets().size(), 4U);
@@ -296,6 +298,7 @@ TEST(ChaosWindowTest, TheFernsMapsAreRolledByTheirProbabilities)
     QTest::keyClick(w.presetBox(), Qt::Key_Home);
     EXPECT_FALSE(w.game().setup().maps);
     EXPECT_TRUE(w.verticesBox()->isEnabled());
+    EXPECT_TRUE(w.share()->shareAction()->isEnabled());
 }
 
 // The game's sentences are the core's, which the page shows too: the window
@@ -393,7 +396,7 @@ TEST(ChaosWindowTest, ALinkSetsUpTheSameGameAndThrowsTheSame)
     QTest::mouseRelease(a.board(), Qt::LeftButton, {}, corner + QPoint(30, 40));
     QTest::mouseClick(a.manyButton(1), Qt::LeftButton);
     ASSERT_EQ(a.game().dots().size(), 100U);
-    const std::string fragment = shareFragment(a.sharedState());
+    const std::string fragment = shareFragment(*a.sharedState());
     EXPECT_NE(fragment.find("&e=o&o=c&s=4321&n=100"), std::string::npos) << fragment;
     const ShareRead read = readShareFragment(fragment);
     ASSERT_TRUE(read.state) << read.refusal.spanish;
@@ -413,7 +416,7 @@ TEST(ChaosWindowTest, ALinkSetsUpTheSameGameAndThrowsTheSame)
         EXPECT_NEAR(b.game().targets()[k].y, a.game().targets()[k].y, 6e-4);
     }
     EXPECT_EQ(targetsPlayed(b.game()), targetsPlayed(a.game()));
-    EXPECT_EQ(shareFragment(b.sharedState()), fragment);
+    EXPECT_EQ(shareFragment(*b.sharedState()), fragment);
 
     // A broken link is one message, and the game stays.
     test::Answers answers;

@@ -353,6 +353,8 @@ void ChaosWindow::showControls()
     // A set of maps has no polygon: its own rule is its maps'.
     for (QWidget* w : std::initializer_list<QWidget*>{vertices_, ratioChoice_, ratio_, rule_, midpoints_, centre_})
         w->setEnabled(!s.maps);
+    if (share_)
+        share_->follow();
 }
 
 // The game as the controls set it up, played again from the start; the
@@ -518,9 +520,11 @@ void ChaosWindow::makeWorksheet()
                  [&] { return writeChaosWorksheet(path); });
 }
 
-SharedState ChaosWindow::sharedState() const
+std::optional<SharedState> ChaosWindow::sharedState() const
 {
     const ChaosSetup& setup = game_.setup();
+    if (setup.maps)
+        return std::nullopt;
     SharedState state;
     state.kind = SharedKind::Chaos;
     SharedGame& g = state.game;

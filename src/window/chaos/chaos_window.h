@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "chaos/chaos_game.h"
 #include "shown/share_link.h"
@@ -79,7 +80,8 @@ public:
     QImage picture() const;
     ShareActions* share() const { return share_.get(); }
     // The game as a link carries it, and a link's game set up and played.
-    SharedState sharedState() const;
+    // None for the fern's maps: a link holds a polygon's game.
+    std::optional<SharedState> sharedState() const;
     void openShared(const SharedState& state);
     // Where a link of something else than the game goes.
     void setOpenShared(std::function<void(const SharedState&)> open) { openElsewhere_ = std::move(open); }

@@ -34,6 +34,7 @@
 #include "window/files/busy_pointer.h"
 #include "animation/construction.h"
 #include "canvas/drawing.h"
+#include "window/canvas/form_growth.h"
 #include "window/canvas/canvas_widget.h"
 #include "window/canvas/construction_player.h"
 #include "window/canvas/figure_actions.h"
@@ -358,24 +359,10 @@ void GeneratorWindow::resizeEvent(QResizeEvent* event)
     grow();
 }
 
-// The whole form grows with the window, as if seen closer: maximised on a
-// large screen or a projector, the preview and the words read from the back.
+// The whole form grows with the window: the preview and the words read from the back.
 void GeneratorWindow::grow()
 {
-    double by = std::max(1.0, std::min(width() / double{kFirstSize.width()}, height() / double{kFirstSize.height()}));
-    if (std::abs(by - growth_) < 0.01)
-        return;
-    // The margins and the spaces between the parts do not grow: a little
-    // less, until the whole form fits the window.
-    for (int tries = 0; tries < 10; ++tries) {
-        growBy(by);
-        if (by <= 1.0 || !layout())
-            break;
-        const QSize needs = layout()->totalMinimumSize();
-        if (needs.width() <= width() && needs.height() <= height())
-            break;
-        by = std::max(1.0, by - 0.05 * by);
-    }
+    growToFit(*this, kFirstSize, growth_, [this](double by) { growBy(by); });
 }
 
 void GeneratorWindow::growBy(double by)

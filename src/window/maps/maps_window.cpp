@@ -25,6 +25,7 @@
 #include "maps/chaos_points.h"
 #include "maps/map_presets.h"
 #include "shown/shown_model.h"
+#include "window/canvas/form_growth.h"
 #include "window/canvas/canvas_widget.h"
 #include "window/canvas/figure_actions.h"
 #include "window/files/busy_pointer.h"
@@ -313,18 +314,7 @@ void MapsWindow::resizeEvent(QResizeEvent* event)
 // The whole form grows with the window, as "Haz tu fractal" does.
 void MapsWindow::grow()
 {
-    double by = std::max(1.0, std::min(width() / double{kFirstSize.width()}, height() / double{kFirstSize.height()}));
-    if (std::abs(by - growth_) < 0.01)
-        return;
-    for (int tries = 0; tries < 10; ++tries) {
-        growBy(by);
-        if (by <= 1.0 || !layout())
-            break;
-        const QSize needs = layout()->totalMinimumSize();
-        if (needs.width() <= width() && needs.height() <= height())
-            break;
-        by = std::max(1.0, by - 0.05 * by);
-    }
+    growToFit(*this, kFirstSize, growth_, [this](double by) { growBy(by); });
 }
 
 void MapsWindow::growBy(double by)

@@ -1,8 +1,10 @@
 #include "export/figure_names.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "fractal/figure_fractal.h"
+#include "generator/generator_name.h"
 #include "generator/stem_of_words.h"
 #include "language/escaped_text.h"
 
@@ -61,5 +63,16 @@ QString figureAndLevel(const Figure& figura, Int16 nivel) { return fractalAndLev
 QString figureFileStem(const Figure& figura, Int16 nivel) { return fractalFileStem(FigureFractal(figura), nivel.value()); }
 
 QString fileStemOf(const QString& words) { return QString::fromStdString(fileStemFrom(words.toStdString())); }
+
+std::string nameOfFile(const QString& path)
+{
+    QString name = QFileInfo(path).completeBaseName();
+    name.replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
+    // simplified() makes every line break, U+2028 and U+0085 included, a blank.
+    name = name.simplified();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return firstLetters(name.toStdString(), kMaxNameLetters);
+}
 
 }  // namespace trevanos

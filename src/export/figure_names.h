@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "common/int16.h"
 #include "figures/figure_table.h"
@@ -49,5 +50,9 @@ QString figureFileStem(const Figure& figura, Int16 nivel);
 // The same file name from any words ("Mi copo, nivel 3" gives "mi-copo-nivel-3"),
 // by fileStemFrom (generator/stem_of_words.h).
 QString fileStemOf(const QString& words);
+
+// The other way: a name from a file's ("mi-copo.json" gives "Mi copo"), within
+// the letters a generator's or a set of maps' name may have.
+std::string nameOfFile(const QString& path);
 
 }  // namespace trevanos

@@ -54,18 +54,6 @@ namespace {
 constexpr int kFirstLevel = 4;  // where a new generator is shown: its shape is clear, its detail too
 constexpr int kBoxMask = 4096;  // the lab's largest mask
 
-// "mi-copo" gives "Mi copo": a saved generator is called as its file is.
-std::string nameOfFile(const QString& path)
-{
-    QString name = QFileInfo(path).completeBaseName();
-    name.replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
-    // simplified() makes every line break, U+2028 and U+0085 included, a blank.
-    name = name.simplified();
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return firstLetters(name.toStdString(), kMaxNameLetters);
-}
-
 // The size the window opens at, and what it grows from.
 constexpr QSize kFirstSize(1180, 720);
 

@@ -471,14 +471,8 @@ bool MapsWindow::openFile(const QString& path)
 bool MapsWindow::saveFile(const QString& path)
 {
     MapSet set = editor_->maps();
-    if (set.name.empty()) {
-        QString name = QFileInfo(path).completeBaseName();
-        name.replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
-        name = name.simplified().left(60);
-        if (!name.isEmpty())
-            name[0] = name[0].toUpper();
-        set.name = name.toStdString();
-    }
+    if (set.name.empty())
+        set.name = nameOfFile(path);
     const QString error = saveMapSet(set, path);
     if (!error.isEmpty()) {
         figureDialogs().showError(this, QCoreApplication::translate("MapsWindow", "Guardar el conjunto de mapas"), error);

@@ -149,14 +149,9 @@ QString parseChaosRequest(const QCommandLineParser& parser, RunKind kind, Render
                 .arg(parser.value(QStringLiteral("points")));
         r.points = static_cast<std::size_t>(n);
     }
-    if (parser.isSet(QStringLiteral("seed"))) {
-        bool ok = false;
-        const qulonglong s = parser.value(QStringLiteral("seed")).toULongLong(&ok);
-        if (!ok)
-            return Render::tr("--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615")
-                .arg(parser.value(QStringLiteral("seed")));
-        r.seed = s;
-    }
+    if (parser.isSet(QStringLiteral("seed")))
+        if (QString wrong = readSeed(parser.value(QStringLiteral("seed")), r.seed); !wrong.isEmpty())
+            return wrong;
     r.chaos = std::make_shared<const ChaosSetup>(std::move(setup));
     if (!pictureFormatOf(r.output))
         return Render::tr("no se sabe qué tipo de imagen es «%1»; se admite un nombre de archivo acabado en .png, "

@@ -66,14 +66,9 @@ QString parseMapsRequest(const QCommandLineParser& parser, RunKind kind, RenderR
                 .arg(parser.value(QStringLiteral("points")));
         r.points = static_cast<std::size_t>(n);
     }
-    if (parser.isSet(QStringLiteral("seed"))) {
-        bool ok = false;
-        const qulonglong s = parser.value(QStringLiteral("seed")).toULongLong(&ok);
-        if (!ok)
-            return Render::tr("--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615")
-                .arg(parser.value(QStringLiteral("seed")));
-        r.seed = s;
-    }
+    if (parser.isSet(QStringLiteral("seed")))
+        if (QString wrong = readSeed(parser.value(QStringLiteral("seed")), r.seed); !wrong.isEmpty())
+            return wrong;
     if (parser.isSet(QStringLiteral("size")))
         if (QString wrong = readSize(parser.value(QStringLiteral("size")), r.size); !wrong.isEmpty())
             return wrong;

@@ -107,4 +107,14 @@ QString worksheetOutputProblem(const QString& output)
     return {};
 }
 
+QString readSeed(const QString& text, std::uint64_t& seed)
+{
+    bool ok = false;
+    const qulonglong given = text.toULongLong(&ok);
+    if (!ok)
+        return Render::tr("--seed «%1» no admitido; se admite un entero de 0 a 18446744073709551615").arg(text);
+    seed = given;
+    return {};
+}
+
 }  // namespace trevanos

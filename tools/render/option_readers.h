@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace trevanos {
 
@@ -27,5 +28,8 @@ QString worksheetOutputProblem(const QString& output);
 
 // A box count's mask side: a power of 2, 16..4096.
 QString readSize(const QString& text, int& size);
+
+// A chance game's seed: any whole number a 64-bit word holds.
+QString readSeed(const QString& text, std::uint64_t& seed);
 
 }  // namespace trevanos
